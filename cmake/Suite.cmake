@@ -1,0 +1,113 @@
+# Build helpers shared by every deliverable of the suite.
+#
+# Layout of the build folder:
+#   <build>/KALMERO/<Program>/   one folder per program, as installed
+#   <build>/KALMERO/Spolecne/    the shared folder (libraries, monitor, data files)
+#   <build>/KALMERO/tests/       test programs; a sibling of the program folders,
+#                                so every path rule of the suite holds in tests too
+#   <build>/wineprefix/          private Wine prefix (made by tools/wine-run)
+
+set(SUITE_ROOT "${CMAKE_BINARY_DIR}/KALMERO")
+set(SUITE_SHARED_DIR "${SUITE_ROOT}/Spolecne")
+set(SUITE_TEST_DIR "${SUITE_ROOT}/tests")
+file(MAKE_DIRECTORY ${SUITE_SHARED_DIR} ${SUITE_TEST_DIR})
+
+# Sources are UTF-8; every literal is compiled to code page 1250.
+add_compile_options(
+  -fno-omit-frame-pointer
+  "$<$<COMPILE_LANGUAGE:C,CXX>:-finput-charset=UTF-8>"
+  "$<$<COMPILE_LANGUAGE:C,CXX>:-fexec-charset=CP1250>"
+  "$<$<COMPILE_LANGUAGE:C,CXX>:-Wall>"
+  "$<$<COMPILE_LANGUAGE:C,CXX>:-Wno-unknown-pragmas>")
+add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 _WIN32_IE=0x0800 STRICT)
+# Static C++ runtime and thread library: the programs need nothing of the compiler at run time.
+add_link_options(-static -static-libgcc -static-libstdc++)
+# Resource scripts are converted to code page 1250 before they are compiled.
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 1250")
+
+find_program(SUITE_ICONV iconv REQUIRED)
+
+# suite_rc(<target> <file.rc>...): converts the UTF-8 scripts to CP1250 and compiles them.
+function(suite_rc target)
+  foreach(rc ${ARGN})
+    get_filename_component(abs ${rc} ABSOLUTE)
+    get_filename_component(name ${rc} NAME_WE)
+    get_filename_component(dir ${abs} DIRECTORY)
+    set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}_${name}.cp1250.rc")
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${SUITE_ICONV} -f UTF-8 -t CP1250 ${abs} -o ${out}
+      DEPENDS ${abs}
+      COMMENT "CP1250 ${rc}")
+    target_sources(${target} PRIVATE ${out})
+    target_include_directories(${target} PRIVATE ${dir})
+    set_property(SOURCE ${out} APPEND PROPERTY OBJECT_DEPENDS ${abs})
+  endforeach()
+endfunction()
+
+# suite_program(<target> <folder>): a program of the installed tree.
+function(suite_program target folder)
+  set_target_properties(${target} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY "${SUITE_ROOT}/${folder}")
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${target})
+endfunction()
+
+# suite_library(<target> <folder>): a DLL of the installed tree, named exactly like the target.
+function(suite_library target folder)
+  set_target_properties(${target} PROPERTIES
+    PREFIX "" IMPORT_PREFIX "lib"
+    RUNTIME_OUTPUT_DIRECTORY "${SUITE_ROOT}/${folder}"
+    ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+endfunction()
+
+# suite_runtime_dll(<target>): a DLL every program links to at load time
+# (the class library); it is copied beside every program and test.
+function(suite_runtime_dll target)
+  suite_library(${target} Spolecne)
+  set_property(GLOBAL APPEND PROPERTY SUITE_RUNTIME_DLLS ${target})
+endfunction()
+
+# suite_test(<name> SOURCES ... [LIBS ...] [WINDOW] [TIMEOUT s] [NO_MAIN]):
+# one test executable = one CTest entry, run under Wine.
+function(suite_test name)
+  cmake_parse_arguments(T "WINDOW;NO_MAIN" "TIMEOUT" "SOURCES;LIBS;RC" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  if(T_RC)
+    suite_rc(${name} ${T_RC})
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} testkit)
+  if(NOT T_NO_MAIN)
+    target_link_libraries(${name} PRIVATE testkit_main)
+  endif()
+  target_link_libraries(${name} PRIVATE gmock gtest)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_TEST_DIR}")
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY "${SUITE_TEST_DIR}")
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  if(T_WINDOW)
+    set_tests_properties(${name} PROPERTIES LABELS window)
+  endif()
+endfunction()
+
+# Data files of the shared folder.
+function(suite_shared_files)
+  file(GLOB_RECURSE files RELATIVE ${CMAKE_SOURCE_DIR}/Spolecne ${CMAKE_SOURCE_DIR}/Spolecne/*)
+  foreach(f ${files})
+    configure_file(${CMAKE_SOURCE_DIR}/Spolecne/${f} ${SUITE_SHARED_DIR}/${f} COPYONLY)
+  endforeach()
+endfunction()
+
+# Copies the load-time DLLs beside every program and test.
+function(suite_finish)
+  get_property(programs GLOBAL PROPERTY SUITE_PROGRAMS)
+  get_property(dlls GLOBAL PROPERTY SUITE_RUNTIME_DLLS)
+  foreach(p ${programs})
+    foreach(d ${dlls})
+      add_custom_command(TARGET ${p} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${d}> $<TARGET_FILE_DIR:${p}>
+        VERBATIM)
+    endforeach()
+  endforeach()
+endfunction()
