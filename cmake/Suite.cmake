@@ -99,15 +99,22 @@ function(suite_shared_files)
   endforeach()
 endfunction()
 
-# Copies the load-time DLLs beside every program and test.
+# Copies the load-time DLLs beside every program and test. A POST_BUILD step may only be
+# added in the folder that made the target, so each program gets a small copy target
+# (made here, at the top level) that it depends on.
 function(suite_finish)
   get_property(programs GLOBAL PROPERTY SUITE_PROGRAMS)
   get_property(dlls GLOBAL PROPERTY SUITE_RUNTIME_DLLS)
+  if(NOT dlls)
+    return()
+  endif()
   foreach(p ${programs})
+    set(cmds)
     foreach(d ${dlls})
-      add_custom_command(TARGET ${p} POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${d}> $<TARGET_FILE_DIR:${p}>
-        VERBATIM)
+      list(APPEND cmds COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${d}> $<TARGET_FILE_DIR:${p}>)
     endforeach()
+    add_custom_target(${p}_runtime_dlls ${cmds} VERBATIM)
+    add_dependencies(${p}_runtime_dlls ${dlls})
+    add_dependencies(${p} ${p}_runtime_dlls)
   endforeach()
 endfunction()

@@ -1,0 +1,3 @@
+// The whole class library, windows included. Programs and dialogs include this header.
+#pragma once
+#include "afx.h"
