@@ -109,6 +109,9 @@ __attribute__((noinline)) int BajtyPonechaneNaZasobniku(const void* fn, const un
     return left;
 }
 
+// A callee that removes its own arguments, to show that the probe above tells the two apart.
+__attribute__((noinline)) void __stdcall OdstraniSveArgumenty(int, double) {}
+
 // Argument words of one call, in the order of the parameters.
 struct Argumenty
 {
@@ -159,6 +162,8 @@ TEST_F(DxfWriter, SevenEntryPointsByNameAndOrdinalLeaveTheirArgumentsToTheCaller
 
     // Each call goes through the raw entry point; a callee that removed its own
     // arguments would leave 0 bytes behind.
+    const unsigned probe[3] = {1, 0, 0};
+    ASSERT_EQ(BajtyPonechaneNaZasobniku(reinterpret_cast<const void*>(&OdstraniSveArgumenty), probe, 3), 0);
     const std::string path = Cesta("cdecl.dxf");
     struct Volani
     {
