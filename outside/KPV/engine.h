@@ -1,0 +1,194 @@
+// Inside of the print engine: document model, handle table, layout result.
+#pragma once
+#include "kpv.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kpv {
+
+struct Document;
+struct Table;
+struct Text;
+struct Picture;
+
+// ---- fonts ----------------------------------------------------------------
+struct Font {
+    std::wstring face = L"Arial";
+    double size = 10.0; // points
+    int charset = 238;
+    bool operator==(const Font& o) const { return face == o.face && size == o.size && charset == o.charset; }
+};
+
+// ---- text flow --------------------------------------------------------------
+enum class ItemKind { Run, NewLine, NewPage, Tab, PageNumber, PageCount, Anchor, Spacing, Object };
+enum VertPos { VNormal = 0, VSuper = 1, VSub = 2 };
+
+struct Item {
+    ItemKind kind;
+    std::wstring text;   // Run
+    int font = -1;       // index into Text::fonts, -1 = the container's font
+    int style = 0;       // KPVSTYLE_*
+    int vert = VNormal;
+    double value = 0;    // Tab position, Spacing after
+    int id = 0;          // Anchor id
+    Table* table = nullptr;     // Object
+    Picture* picture = nullptr; // Object
+};
+
+struct Text {
+    Document* doc = nullptr;
+    uint32_t handle = 0;
+    std::vector<Item> items;
+    std::vector<Font> fonts;
+    int curFont = -1, curStyle = 0, curVert = VNormal;
+    std::vector<std::unique_ptr<Table>> tables;
+    std::vector<std::unique_ptr<Picture>> pictures;
+    bool empty() const { return items.empty(); }
+};
+
+struct Picture {
+    Document* doc = nullptr;
+    uint32_t handle = 0;
+    HENHMETAFILE emf = nullptr;
+    double x = 0, y = 0, cx = 0, cy = 0;
+    ~Picture() { if (emf) DeleteEnhMetaFile(emf); }
+};
+
+// ---- tables -----------------------------------------------------------------
+struct LineStyle {
+    double width = 0; // 0 = invisible
+    COLORREF color = 0;
+};
+
+struct Cell {
+    std::unique_ptr<Text> text;
+    std::unique_ptr<Table> nested; // shown after the text
+    int colspan = 1, rowspan = 1;
+    bool covered = false;          // inside another cell's merge
+    int halign = KPVH_LEFT, valign = KPVV_TOP;
+    double pad[4] = {0.5, 0.5, 0.3, 0.3}; // left, right, top, bottom
+    uint32_t line[4] = {0, 0, 0, 0};      // line-style handles by side
+    int font = -1;                         // own font, -1 = the table's
+    Font ownFont;
+};
+
+struct ColumnRule {
+    int mode = -1; // -1 none, 0 fixed, 1 content with a minimum, 3 takes the rest
+    double width = 0;
+    int mode2 = 0;
+    double width2 = 0;
+};
+
+struct Table {
+    Document* doc = nullptr;
+    uint32_t handle = 0;
+    int ncols = 0;
+    std::vector<std::vector<Cell>> parts[3]; // [part][row][col]
+    std::vector<ColumnRule> rules;
+    Font font;
+    bool hasFont = false;
+    std::vector<char> keepWithNext; // body rows kept with the row after them
+    std::vector<double> colWidth;   // result of the last layout
+    Cell* cell(int part, int col, int row)
+    {
+        if (part < 0 || part > 2 || col < 0 || col >= ncols || row < 0 || row >= (int)parts[part].size())
+            return nullptr;
+        return &parts[part][row][col];
+    }
+};
+
+// ---- layout result: one page list used by every output ------------------------
+struct Prim {
+    enum Kind { TextRun, Line, Pict } kind = TextRun;
+    double x = 0, y = 0, x2 = 0, y2 = 0; // text: x and baseline; line: ends; picture: rect
+    double width = 0;                    // line width
+    COLORREF color = 0;
+    std::wstring text;
+    std::wstring face;
+    double size = 0;
+    int style = 0;
+    int field = 0; // 1 page number, 2 page count (text filled at output)
+    double fieldRight = -1; // right alignment edge of a field, <0 = left aligned at x
+    const Picture* picture = nullptr;
+};
+
+struct Page {
+    std::vector<Prim> prims;
+};
+
+struct ContentItem {
+    int level = 0;
+    std::wstring text;
+    int anchor = 0;
+};
+
+struct AnchorPos {
+    int id, page;
+    double x, y;
+};
+
+struct Document {
+    uint32_t handle = 0;
+    std::unique_ptr<Text> body;
+    struct HF {
+        int mask = 7;
+        std::unique_ptr<Text> text;   // kind 1
+        std::unique_ptr<Table> table; // kind 2
+    };
+    std::vector<HF> headers, footers;
+    double headerSpacing = 0, footerSpacing = 0;
+    double paperW = 210, paperH = 297;
+    double marginL = 15, marginT = 15, marginR = 10, marginB = 15;
+    bool mirror = false, reverse = false;
+    Font defaultFont;
+    wchar_t numDecimal = L'.', numGroup = L' ', numThird = L' ';
+    std::vector<ContentItem> contents;
+    KPVERRORPROC errorProc = nullptr;
+    KPVDOCERRORPROC docErrorProc = nullptr;
+    int docErrorUser = 0;
+    // printer chosen for the document
+    std::wstring printer;
+    std::vector<BYTE> devmode;
+    short paperCode = DMPAPER_A4, orientation = DMORIENT_PORTRAIT, source = DMBIN_AUTO;
+    // layout
+    bool dirty = true;
+    double bodyTop = 25, bodyBottom = 282; // body area of the first page
+    std::vector<Page> pages;
+    std::vector<AnchorPos> anchors;
+    int previewPage = 1;
+    double zoom = 1.0;
+};
+
+// handle table: every handle is checked here before use
+enum HandleType { HDoc = 1, HText, HTable, HPicture, HLine };
+uint32_t addHandle(HandleType t, void* p, Document* owner);
+void* findHandle(uint32_t h, HandleType t);
+void dropHandles(Document* owner);
+void dropHandle(uint32_t h);
+LineStyle* findLine(uint32_t h);
+
+// journal of calls, switched on by the environment variable KPV_JOURNAL (a file name)
+void journal(const char* fmt, ...);
+std::string jstr(const wchar_t* s);
+
+// errors
+int severityOf(int code);
+const wchar_t* errorText(int code);
+void raiseError(Document* doc, int code, int page, uint32_t object, int v1, int v2);
+
+// layout (layout.cpp): false when the notification stopped it
+bool formatDocument(Document* doc, KPVFORMATPROC notify, int user);
+bool ensureLayout(Document* doc);
+double textWidth(const std::wstring& face, int style, double size, const std::wstring& s);
+
+// outputs
+bool writePdf(Document* doc, const wchar_t* file, const KPVPDFOPTIONS* opt);
+std::string buildRtf(Document* doc, const KPVRTFOPTIONS* opt);
+bool writeText(Document* doc, const wchar_t* file, int codepage, int bom);
+
+HFONT measuringFont(const std::wstring& face, int style);
+bool writeFileBytes(const wchar_t* file, const void* data, size_t size);
+std::string toCodePage(const std::wstring& s, UINT cp);
+
+} // namespace kpv

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Checks the files that kpv_tests wrote, with the tools a user's other programs
+# would use: qpdf and pdftotext for the PDF, iconv for the text, LibreOffice for
+# the RTF (skipped with exit code 77 when LibreOffice is not installed).
+set -u
+dir=${1:?folder with report.pdf, report.rtf, report.txt}
+fail=0
+bad() { echo "FAIL: $*"; fail=1; }
+
+pdf=$dir/report.pdf
+[ -s "$pdf" ] || { echo "FAIL: $pdf missing"; exit 1; }
+qpdf --check "$pdf" >"$dir/qpdf.log" 2>&1 || bad "qpdf --check (see $dir/qpdf.log)"
+pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+[ "${pages:-0}" -ge 5 ] || bad "PDF has ${pages:-0} pages"
+page() { pdftotext -layout -enc UTF-8 -f "$1" -l "$1" "$pdf" - 2>/dev/null; }
+has() { grep -qF -- "$2" <<<"$1" || bad "page $3 lacks '$2'"; }
+
+p1=$(page 1)
+has "$p1" "Výpočet tepelných ztrát" 1
+has "$p1" "přehled řádků" 1
+has "$p1" "T1R001" 1
+last=$(page "$pages")
+has "$last" "T1R300" "$pages"
+has "$last" "žluťoučký kůň úpěl ďábelské ódy" "$pages"
+for ((i = 1; i <= pages; i++)); do
+  t=$(page "$i")
+  has "$t" "Označení" "$i"                      # heading rows on every page
+  # footer with page number and count (joined by no-break spaces)
+  grep -qE "(^|[^0-9])$i(\s|\xc2\xa0)*/(\s|\xc2\xa0)*$pages\s*\$" <<<"$t" || bad "page $i lacks '$i / $pages'"
+  has "$t" "Bytový dům Kolín" "$i"              # header
+  has "$t" "novak@example.cz" "$i"
+  [ "$i" -gt 1 ] && { grep -qF "T1R001" <<<"$t" && bad "T1R001 repeated on page $i"; }
+done
+# every row is on exactly one page, in order
+rows=$(pdftotext -enc UTF-8 "$pdf" - | grep -oE 'T1R[0-9]{3}' | sort -u | wc -l)
+[ "$rows" = 300 ] || bad "PDF holds $rows of 300 rows"
+
+txt=$dir/report.txt
+iconv -f CP1250 -t UTF-8 "$txt" >"$dir/report.utf8.txt" || bad "report.txt is not CP1250"
+n=$(grep -cE '^T1R[0-9]{3}	Obývací pokoj č\. [0-9]+	[0-9]+	[0-9]+,5' "$dir/report.utf8.txt")
+[ "$n" = 300 ] || bad "text file holds $n of 300 rows"
+grep -qF "Výpočet tepelných ztrát" "$dir/report.utf8.txt" || bad "text file lacks the chapter"
+
+if command -v libreoffice >/dev/null 2>&1 || command -v soffice >/dev/null 2>&1; then
+  lo=$(command -v libreoffice || command -v soffice)
+  rm -rf "$dir/lo" && mkdir -p "$dir/lo"
+  HOME="$dir/lo" timeout 180 "$lo" --headless --convert-to pdf --outdir "$dir/lo" "$dir/report.rtf" >"$dir/lo.log" 2>&1 \
+    || bad "LibreOffice could not convert report.rtf (see $dir/lo.log)"
+  if [ -s "$dir/lo/report.pdf" ]; then
+    lt=$(pdftotext -enc UTF-8 "$dir/lo/report.pdf" -)
+    for s in "Výpočet tepelných ztrát" "T1R001" "T1R300" "Označení" "Bytový dům Kolín"; do
+      grep -qF "$s" <<<"$lt" || bad "RTF via LibreOffice lacks '$s'"
+    done
+    echo "RTF via LibreOffice: $(pdfinfo "$dir/lo/report.pdf" | awk '/^Pages:/ {print $2}') pages"
+  else
+    bad "LibreOffice wrote no PDF"
+  fi
+else
+  echo "LibreOffice is not installed: the RTF check is skipped"
+  [ $fail = 0 ] && exit 77
+fi
+[ $fail = 0 ] && echo "PDF ($pages pages), text and RTF checks passed"
+exit $fail

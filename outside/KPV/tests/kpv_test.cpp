@@ -1,0 +1,514 @@
+// Tests of the print engine KPV.dll, loaded by file name and bound by ordinal and
+// by name exactly as the suite's programs bind it.
+#include "kpv.h"
+#include "windriver.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kNamed[43] = {
+    "KPVCallWithCallStack2", "PSSetGlobalErrorCallback", "KPVSetErrorCallback", "PSGetErrorText",
+    "PSGetContext", "PSQuietPrint", "PSPrint", "PSSelectOutputDevice", "PSSetNumbersCallbacks",
+    "KPVDocSetPgNumFormattingCallbacks", "PSSetFont", "PSSetNumbersFormat", "PSSetErrorCallback",
+    "KPVDocSetErrorCallback", "PSWritePDF", "PSSetActivePrinter", "PSPrint2", "PSPrint3", "PSWriteRTF",
+    "PSWriteRTFToClipboard", "PSWriteText", "PSAddItemToContent", "PSTextAddText", "PSTextAddTextFromFile",
+    "PSTextSetFont", "PSCellSetFont", "PSCellSetDigitCharacters", "PSIntCellSetFormat",
+    "PSIntCellSetValueString", "PSRealCellSetFormat", "PSRealCellSetValueString", "PSTableSetTextCell",
+    "PSTableSetIntCellValueString", "PSTableSetRealCellValueString", "PSTableSetCellDigitCharacters",
+    "PSTableSetCellGroupDigitCharacters", "PSTableSetCellFont", "PSTableSetCellGroupFont", "PSTableSetFont",
+    "PSTableSetIntCellFormat", "PSTableSetIntCellGroupFormat", "PSTableSetRealCellFormat",
+    "PSTableSetRealCellGroupFormat"};
+
+// The engine as a program sees it: every entry point through a pointer.
+struct Engine {
+    HMODULE mod = nullptr;
+    FARPROC ord[250] = {};
+#define KPV_ORD(name, n) decltype(&::name) name = nullptr;
+#define KPV_NAME(name) decltype(&::name) name = nullptr;
+#include "entries.inc"
+#undef KPV_ORD
+#undef KPV_NAME
+    decltype(&::KPVVersion) KPVVersion = nullptr;
+
+    bool load()
+    {
+        mod = LoadLibraryW(L"KPV.dll");
+        if (!mod) return false;
+        for (int i = 1; i <= 249; ++i) ord[i] = GetProcAddress(mod, MAKEINTRESOURCEA(i));
+#define KPV_ORD(name, n) name = (decltype(name))ord[n];
+#define KPV_NAME(name) name = (decltype(name))GetProcAddress(mod, #name);
+#include "entries.inc"
+#undef KPV_ORD
+#undef KPV_NAME
+        KPVVersion = (decltype(KPVVersion))GetProcAddress(mod, "KPVVersion");
+        return true;
+    }
+};
+
+Engine& E()
+{
+    static Engine e;
+    if (!e.mod) e.load();
+    return e;
+}
+
+std::string Utf8(const std::wstring& w)
+{
+    int n = WideCharToMultiByte(CP_UTF8, 0, w.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string s(n, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.c_str(), -1, &s[0], n, nullptr, nullptr);
+    s.resize(n - 1);
+    return s;
+}
+
+std::wstring OutDir()
+{
+    std::string d = testkit::OutputDir();
+    if (!d.empty() && d.back() != '\\') d += '\\';
+    d += "kpv\\";
+    CreateDirectoryA(d.c_str(), nullptr);
+    return std::wstring(d.begin(), d.end());
+}
+
+std::string ReadFile(const std::wstring& path)
+{
+    std::ifstream f(path.c_str(), std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Appends a text written with the style codes of the print-document layer
+// ("@h" superscript, "@d" subscript, "@t" bold, "@u" underline, "@n" back to
+// normal), turning them into the engine's calls as that layer does.
+void AddStyled(KPVTEXT t, const std::wstring& s)
+{
+    Engine& e = E();
+    std::wstring run;
+    auto flush = [&] {
+        if (!run.empty()) e.PSTextAddText(t, run.c_str());
+        run.clear();
+    };
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != L'@' || i + 1 >= s.size()) {
+            run += s[i];
+            continue;
+        }
+        wchar_t c = s[++i];
+        if (c == L'@') { run += L'@'; continue; }
+        flush();
+        if (c == L'h') e.PSTextSuperscript(t);
+        else if (c == L'd') e.PSTextSubscript(t);
+        else if (c == L't') e.PSTextStyleOn(t, KPVSTYLE_BOLD);
+        else if (c == L'u') e.PSTextStyleOn(t, KPVSTYLE_UNDERLINE);
+        else if (c == L'n') {
+            e.PSTextBaseline(t);
+            e.PSTextStyleOff(t, KPVSTYLE_BOLD | KPVSTYLE_UNDERLINE);
+        }
+    }
+    flush();
+}
+
+struct Lines {
+    KPVLINE none, thin, thick;
+};
+Lines MakeLines()
+{
+    Engine& e = E();
+    return {e.PSCreateNoLine(), e.PSCreateLine(0.1, RGB(0, 0, 0)), e.PSCreateLine(0.4, RGB(0, 0, 0))};
+}
+
+void CellText(KPVTABLE t, int part, int col, int row, const std::wstring& s)
+{
+    KPVTEXT c = E().PSTableCellAddObject(t, part, col, row, KPVOBJ_TEXT, nullptr);
+    AddStyled(c, s);
+}
+
+// Page header and footer built the way the suite's print layer builds them.
+void HeaderAndFooter(KPVDOC doc, const Lines& l)
+{
+    Engine& e = E();
+    KPVTABLEDESC hd = {1, {3, 0, 0}};
+    KPVTABLE h = e.PSDocCreateHeader(doc, 7, KPVOBJ_TABLE, &hd);
+    e.PSTableOption130(h, 1);
+    e.PSTableSetFont(h, L"Arial", 238, 3.5, 0, 1);
+    e.PSTableSetLines(h, 0, 0, 0, 0, 2, 31, l.none, 1);
+    e.PSTableSetLines(h, 0, 0, 0, 0, 2, 8, l.thick, 1);
+    const wchar_t* left[3] = {L"Zorva", L"Bytový dům Kolín", L"Archiv: 2026/17"};
+    const wchar_t* right[3] = {L"Zorva v.1.0.0 ", L"Datum tisku: 17.12.2026", L"Tepelné ztráty"};
+    for (int r = 0; r < 3; ++r) {
+        KPVTABLEDESC nd = {2, {1, 0, 0}};
+        KPVTABLE n = e.PSTableCellAddObject(h, 0, 0, r, KPVOBJ_TABLE, &nd);
+        e.PSTableOption130(n, 1);
+        e.PSTableSetLines(n, 0, 0, 0, 1, 0, 31, l.none, 1);
+        e.PSTableSetCellAlignment(n, 0, 0, 0, KPVH_LEFT, KPVV_BOTTOM, 0);
+        e.PSTableSetCellAlignment(n, 0, 1, 0, KPVH_RIGHT, KPVV_BOTTOM, 0);
+        KPVTEXT lt = e.PSTableCellAddObject(n, 0, 0, 0, KPVOBJ_TEXT, nullptr);
+        if (r == 0) {
+            e.PSTextSetFont(lt, L"Arial", 238, 4, 1);
+            e.PSTextOption67(lt, 1);
+            e.PSTextStyleOn(lt, KPVSTYLE_BOLD);
+        }
+        e.PSTextAddText(lt, left[r]);
+        CellText(n, 0, 1, 0, right[r]);
+    }
+    e.PSDocSetHeaderSpacing(doc, 4, 1);
+
+    KPVTABLEDESC fd = {4, {1, 0, 0}};
+    KPVTABLE f = e.PSDocCreateFooter(doc, 7, KPVOBJ_TABLE, &fd);
+    e.PSTableSetFont(f, L"Arial", 238, 3.5, 0, 1);
+    e.PSTableSetLines(f, 0, 0, 0, 3, 0, 31, l.none, 1);
+    e.PSTableSetLines(f, 0, 0, 0, 3, 0, 4, l.thick, 1);
+    e.PSTableOption130(f, 1);
+    e.PSTableSetCellAlignment(f, 0, 0, 0, KPVH_LEFT, KPVV_TOP, 0);
+    e.PSTableSetCellAlignment(f, 0, 1, 0, KPVH_CENTER, KPVV_TOP, 0);
+    e.PSTableSetCellAlignment(f, 0, 2, 0, KPVH_CENTER, KPVV_TOP, 0);
+    e.PSTableSetCellAlignment(f, 0, 3, 0, KPVH_RIGHT, KPVV_TOP, 0);
+    e.PSTableSetPadding(f, 0, 0, 0, 3, 0, 4, 0.5);
+    CellText(f, 0, 0, 0, L"Ing. Jan Novák");
+    CellText(f, 0, 1, 0, L"novak@@example.cz");
+    CellText(f, 0, 2, 0, L"Tel.: 123 456 789");
+    KPVTEXT pn = e.PSTableCellAddObject(f, 0, 3, 0, KPVOBJ_TEXT, nullptr);
+    e.PSTextAddPageNumber(pn);
+    e.PSTextAddText(pn, L"\u00A0/\u00A0");
+    e.PSTextAddPageCount(pn);
+    e.PSDocSetFooterSpacing(doc, 4, 1);
+}
+
+// A table like the report composer's: fixed widths, lines, heading rows that
+// repeat on every page and a closing row.
+KPVTABLE RoomTable(KPVTEXT body, const Lines& l, int rows, int tag)
+{
+    Engine& e = E();
+    KPVTABLEDESC td = {4, {rows, 2, 1}};
+    KPVTABLE t = e.PSTextAddObject(body, KPVOBJ_TABLE, &td);
+    e.PSTableOption130(t, 1);
+    e.PSTableSetFont(t, L"Arial", 238, 9, 1, 1);
+    const double widths[4] = {20, 70, 35, 35};
+    for (int c = 0; c < 4; ++c) e.PSTableSetColumnWidth(t, c, 0, widths[c], 1, 0);
+    e.PSTableSetLines(t, 1, 0, 0, 3, 1, 31, l.thin, 1);
+    e.PSTableSetLines(t, 0, 0, 0, 3, rows - 1, 31, l.thin, 1);
+    e.PSTableSetLines(t, 2, 0, 0, 3, 0, 31, l.thick, 1);
+    e.PSTableSetPadding(t, 0, 0, 0, 3, rows - 1, 3, 1.0);
+    e.PSTableMergeCells(t, 1, 2, 0, 3, 0);
+    e.PSTableMergeCells(t, 1, 0, 0, 0, 1);
+    e.PSTableMergeCells(t, 1, 1, 0, 1, 1);
+    CellText(t, 1, 0, 0, L"Označení");
+    CellText(t, 1, 1, 0, L"Místnost");
+    CellText(t, 1, 2, 0, L"Tepelná ztráta");
+    CellText(t, 1, 2, 1, L"Q [W]");
+    CellText(t, 1, 3, 1, L"A [m@h2@n]");
+    e.PSTableSetAlignment(t, 1, 0, 0, 3, 1, KPVH_CENTER, KPVV_MIDDLE, 0);
+    e.PSTableSetAlignment(t, 0, 2, 0, 3, rows - 1, KPVH_RIGHT, KPVV_BOTTOM, 1);
+    wchar_t buf[80];
+    for (int r = 0; r < rows; ++r) {
+        swprintf(buf, 80, L"T%dR%03d", tag, r + 1);
+        CellText(t, 0, 0, r, buf);
+        swprintf(buf, 80, L"Obývací pokoj č. %d", r + 1);
+        CellText(t, 0, 1, r, buf);
+        swprintf(buf, 80, L"%d", 1000 + r);
+        CellText(t, 0, 2, r, buf);
+        swprintf(buf, 80, L"%d,5", 10 + r % 40);
+        CellText(t, 0, 3, r, buf);
+    }
+    e.PSTableMergeCells(t, 2, 0, 0, 1, 0);
+    CellText(t, 2, 0, 0, L"Celkem");
+    CellText(t, 2, 2, 0, L"ΣQ");
+    return t;
+}
+
+KPVDOC ReportDocument(const Lines& l, int rows)
+{
+    Engine& e = E();
+    KPVDOC doc = e.PSCreateDocument();
+    e.PSDocOption187(doc, 1);
+    e.PSDocOption30(doc, 1);
+    e.PSDocOption241(doc, 1);
+    e.PSSetNumbersFormat(doc, 0, 2, L',', L' ', L' ', 0, 0, 0);
+    e.PSDocSetBackground(doc, 7, KPVOBJ_NONE, nullptr);
+    KPVPAGELAYOUT pl = {};
+    pl.dLeft = 25, pl.dTop = 15, pl.dRight = 10, pl.dBottom = 15, pl.nMask = 124;
+    e.PSDocSetPageLayout(doc, &pl);
+    KPVTEXT body = e.PSDocGetBody(doc, 1, 0);
+    e.PSTextSetFont(body, L"Arial", 238, 10, 1);
+    HeaderAndFooter(doc, l);
+
+    // chapter heading: a borderless table with the anchor and the title
+    KPVTABLEDESC cd = {2, {1, 0, 0}};
+    KPVTABLE ch = e.PSTextAddObject(body, KPVOBJ_TABLE, &cd);
+    e.PSTableOption130(ch, 1);
+    e.PSTableSetFont(ch, L"Arial", 238, 14, 1, 1);
+    KPVTEXT ct = e.PSTableCellAddObject(ch, 0, 0, 0, KPVOBJ_TEXT, nullptr);
+    e.PSTextAddAnchor(ct, 0);
+    int level = 0;
+    std::wstring title = L"1 Výpočet tepelných ztrát";
+    e.PSAddItemToContent(doc, &level, title.c_str(), 0, 1, 0, 0);
+    e.PSTextStyleOn(ct, KPVSTYLE_BOLD);
+    e.PSTextAddText(ct, title.c_str());
+    e.PSTextSetSpacing(body, 0, 4, 1, 1);
+
+    AddStyled(body, L"Podlahová plocha je 25 m@h2@n, objem 62,5 m@h3@n a součinitel U@dw@n = 0,35 W/(m@h2@nK); "
+                      L"přehled řádků následuje v tabulce. Dlouhý odstavec se zalomí do více řádků, aby bylo "
+                      L"vidět, že sazba měří text a láme ho mezi slovy.");
+    e.PSTextNewLine(body);
+    e.PSTextAddText(body, L"Tab:");
+    e.PSTextTab(body, 30, 1);
+    e.PSTextAddText(body, L"30 mm");
+    e.PSTextNewLine(body);
+    RoomTable(body, l, rows, 1);
+    e.PSTextNewLine(body);
+    e.PSTextAddText(body, L"Konec zprávy – žluťoučký kůň úpěl ďábelské ódy.");
+    e.PSTextNewLine(body);
+    return doc;
+}
+
+// ---- binding ------------------------------------------------------------------------------
+TEST(KpvBinding, EveryOrdinalAndNameIsExported)
+{
+    Engine& e = E();
+    ASSERT_NE(e.mod, nullptr) << "KPV.dll not found beside the test";
+    for (int i = 1; i <= 249; ++i) EXPECT_NE(e.ord[i], nullptr) << "ordinal " << i;
+    for (const char* n : kNamed) EXPECT_NE(GetProcAddress(e.mod, n), nullptr) << n;
+}
+
+TEST(KpvBinding, VersionIs20Revision267)
+{
+    Engine& e = E();
+    ASSERT_NE(e.ord[1], nullptr);
+    DWORD v = ((DWORD(__cdecl*)())e.ord[1])();
+    EXPECT_EQ(v >> 16, 2u);
+    EXPECT_EQ((v & 0xFFFF) >> 1, 0u);
+    ASSERT_NE(e.KPVVersion, nullptr);
+    short major = -1, minor = -1, build = -1, revision = -1, flags = -1;
+    e.KPVVersion(&major, &minor, &build, &revision, &flags);
+    EXPECT_EQ(major, 2);
+    EXPECT_EQ(minor, 0);
+    EXPECT_EQ(revision, 267);
+}
+
+TEST(KpvBinding, UnusedOrdinalsFailCleanlyEvenWithArguments)
+{
+    Engine& e = E();
+    // ordinal 2 is one nothing calls; extra arguments must not upset the stack
+    int r = ((int(__cdecl*)(int, int, int))e.ord[2])(1, 2, 3);
+    EXPECT_EQ(r, 0);
+}
+
+// ---- handles ------------------------------------------------------------------------------
+TEST(KpvHandles, BadHandlesGiveTheFailureValue)
+{
+    Engine& e = E();
+    KPVDOC bad = (KPVDOC)(uintptr_t)0x12345678;
+    KPVOBJ badObj = (KPVOBJ)(uintptr_t)0xDEAD0000;
+    EXPECT_EQ(e.PSDocGetBody(bad, 1, 0), nullptr);
+    EXPECT_EQ(e.PSDocGetBody(nullptr, 1, 0), nullptr);
+    EXPECT_EQ(e.PSTextAddText(badObj, L"x"), 0);
+    EXPECT_EQ(e.PSTextNewLine(badObj), 0);
+    EXPECT_EQ(e.PSTableSetLines(badObj, 0, 0, 0, 0, 0, 31, nullptr, 1), 0);
+    EXPECT_EQ(e.PSTableCellAddObject(badObj, 0, 0, 0, 1, nullptr), nullptr);
+    EXPECT_EQ(e.PSDestroyDocument(bad), 0);
+    EXPECT_EQ(e.PSWritePDF(bad, L"x.pdf", nullptr), 0);
+    EXPECT_EQ(e.PSDestroyLine((KPVLINE)badObj), 0);
+
+    // a handle of one kind is no handle of another kind
+    KPVDOC doc = e.PSCreateDocument();
+    ASSERT_NE(doc, nullptr);
+    KPVTEXT body = e.PSDocGetBody(doc, 1, 0);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(e.PSTableSetPadding((KPVTABLE)body, 0, 0, 0, 0, 0, 1, 1.0), 0);
+    EXPECT_EQ(e.PSDocGetBody((KPVDOC)body, 1, 0), nullptr);
+    KPVTABLEDESC td = {2, {2, 0, 0}};
+    KPVTABLE t = e.PSTextAddObject(body, KPVOBJ_TABLE, &td);
+    ASSERT_NE(t, nullptr);
+    // cells and ranges outside the table
+    EXPECT_EQ(e.PSTableCellAddObject(t, 0, 2, 0, KPVOBJ_TEXT, nullptr), nullptr);
+    EXPECT_EQ(e.PSTableCellAddObject(t, 1, 0, 0, KPVOBJ_TEXT, nullptr), nullptr);
+    EXPECT_EQ(e.PSTableMergeCells(t, 0, 0, 0, 2, 1), 0);
+    EXPECT_EQ(e.PSTableSetAlignment(t, 0, 1, 0, 0, 0, 1, 1, 0), 0);
+    KPVTABLEDESC wrong = {0, {1, 0, 0}};
+    EXPECT_EQ(e.PSTextAddObject(body, KPVOBJ_TABLE, &wrong), nullptr);
+    EXPECT_EQ(e.PSTextAddObject(body, KPVOBJ_TABLE, nullptr), nullptr);
+    // after the document is gone, its objects are gone too
+    EXPECT_EQ(e.PSDestroyDocument(doc), 1);
+    EXPECT_EQ(e.PSTextAddText(body, L"x"), 0);
+    EXPECT_EQ(e.PSTableMergeCells(t, 0, 0, 0, 1, 0), 0);
+    EXPECT_EQ(e.PSDestroyDocument(doc), 0);
+}
+
+// ---- layout, error 49 and notifications -----------------------------------------------------
+std::vector<int> g_events, g_errors, g_docErrors;
+bool g_tooWide = false;
+int __cdecl OnError(int code, KPVERRORINFO* info)
+{
+    g_errors.push_back(code);
+    EXPECT_EQ(info->nCode, code);
+    EXPECT_NE(info->pszText, nullptr);
+    int cls = E().PSGetErrorSeverity(code);
+    if (code == KPVERR_TABLE_TOO_WIDE && cls != 2) g_tooWide = true;
+    return cls;
+}
+int __cdecl OnDocError(int, int code, KPVERRORINFO*, int user)
+{
+    g_docErrors.push_back(code * 1000 + user);
+    return 0;
+}
+int __cdecl OnFormat(int, int event, int value, int)
+{
+    g_events.push_back(event * 1000 + value);
+    return (event == KPVFMT_PAGE_COMPLETED && g_tooWide) ? 0 : 1;
+}
+
+TEST(KpvLayout, TableWiderThanThePageReportsError49AndStopsAfterItsPage)
+{
+    Engine& e = E();
+    Lines l = MakeLines();
+    KPVDOC doc = e.PSCreateDocument();
+    g_events.clear(), g_errors.clear(), g_docErrors.clear(), g_tooWide = false;
+    e.PSSetErrorCallback(doc, OnError);
+    e.KPVDocSetErrorCallback(doc, OnDocError, 7);
+    KPVTEXT body = e.PSDocGetBody(doc, 1, 0);
+    KPVTABLEDESC td = {3, {200, 0, 0}};
+    KPVTABLE t = e.PSTextAddObject(body, KPVOBJ_TABLE, &td);
+    for (int c = 0; c < 3; ++c) e.PSTableSetColumnWidth(t, c, 0, 90, 1, 0); // 270 mm on A4
+    e.PSTableSetLines(t, 0, 0, 0, 2, 199, 31, l.thin, 1);
+    for (int r = 0; r < 200; ++r) CellText(t, 0, 0, r, L"x");
+    EXPECT_EQ(e.PSDocFormat(doc, OnFormat, 0), 0);
+    EXPECT_TRUE(g_tooWide);
+    EXPECT_NE(e.PSGetErrorSeverity(KPVERR_TABLE_TOO_WIDE), 2);
+    EXPECT_NE(std::wstring(e.PSGetErrorText(KPVERR_TABLE_TOO_WIDE, nullptr)), L"");
+    EXPECT_EQ(g_docErrors, std::vector<int>{49007});
+    // started, then page 1 completed (stopped there), then cancelled
+    EXPECT_EQ(g_events, (std::vector<int>{1000, 2001, 5000}));
+
+    // the same table at 60 mm columns fits: no error, every page reported, finished
+    g_events.clear(), g_errors.clear(), g_tooWide = false;
+    for (int c = 0; c < 3; ++c) e.PSTableSetColumnWidth(t, c, 0, 60, 1, 0);
+    EXPECT_EQ(e.PSDocFormat(doc, OnFormat, 0), 1);
+    EXPECT_TRUE(g_errors.empty());
+    int pages = e.PSPreviewGetPageCount(doc);
+    EXPECT_GT(pages, 1);
+    ASSERT_GE(g_events.size(), 4u);
+    EXPECT_EQ(g_events.front(), 1000);
+    EXPECT_EQ(g_events.back(), 6000 + pages);
+    EXPECT_EQ(std::count_if(g_events.begin(), g_events.end(), [](int v) { return v / 1000 == 2; }), pages);
+    e.PSDestroyDocument(doc);
+    for (KPVLINE x : {l.none, l.thin, l.thick}) EXPECT_EQ(e.PSDestroyLine(x), 1);
+}
+
+TEST(KpvLayout, PageBreaksAnchorsAndContextItems)
+{
+    Engine& e = E();
+    KPVDOC doc = e.PSCreateDocument();
+    KPVTEXT body = e.PSDocGetBody(doc, 1, 0);
+    e.PSTextAddText(body, L"first");
+    e.PSTextNewPage(body);
+    e.PSTextAddAnchor(body, 5);
+    e.PSTextAddText(body, L"second");
+    EXPECT_EQ(e.PSPreviewGetPageCount(doc), 2);
+    KPVANCHORPOS pos = {};
+    ASSERT_EQ(e.PSDocGetAnchorPosition(doc, 5, &pos), 1);
+    EXPECT_EQ(pos.nPage, 2);
+    EXPECT_EQ(e.PSDocGetAnchorPosition(doc, 6, &pos), 0);
+    int n = 0, size = 4;
+    ASSERT_EQ(e.PSGetContext(doc, KPVDCI_PAGE_COUNT, &n, &size), 1);
+    EXPECT_EQ(n, 2);
+    short orient = 0;
+    size = 2;
+    ASSERT_EQ(e.PSGetContext(doc, KPVDCI_PRINTER_PAGE_ORIENTATION, &orient, &size), 1);
+    EXPECT_EQ(orient, DMORIENT_PORTRAIT);
+    KPVPAPER paper = {};
+    paper.dWidth = 297, paper.dHeight = 210, paper.nResolution = 300;
+    EXPECT_EQ(e.PSDocSetPaper(doc, &paper), 1);
+    paper.dWidth = -1;
+    EXPECT_EQ(e.PSDocSetPaper(doc, &paper), 0);
+    e.PSDestroyDocument(doc);
+}
+
+// ---- outputs ----------------------------------------------------------------------------------
+TEST(KpvOutput, ReportWithHeaderFooterChapterAndLongTable)
+{
+    Engine& e = E();
+    std::wstring dir = OutDir();
+    std::wstring journal = dir + L"journal.txt";
+    DeleteFileW(journal.c_str());
+    SetEnvironmentVariableW(L"KPV_JOURNAL", journal.c_str());
+    Lines l = MakeLines();
+    KPVDOC doc = ReportDocument(l, 300);
+    ASSERT_NE(doc, nullptr);
+    int pages = e.PSPreviewGetPageCount(doc);
+    EXPECT_GE(pages, 5);
+    EXPECT_LE(pages, 12);
+    KPVANCHORPOS pos = {};
+    ASSERT_EQ(e.PSDocGetAnchorPosition(doc, 0, &pos), 1);
+    EXPECT_EQ(pos.nPage, 1);
+
+    KPVPDFOPTIONS po = {};
+    po.pszTitle = L"Tepelné ztráty";
+    ASSERT_EQ(e.PSWritePDF(doc, (dir + L"report.pdf").c_str(), &po), 1);
+    ASSERT_EQ(e.PSWriteRTF(doc, (dir + L"report.rtf").c_str(), nullptr), 1);
+    ASSERT_EQ(e.PSWriteText(doc, (dir + L"report.txt").c_str(), 1250, 0), 1);
+    ASSERT_EQ(e.PSWriteText(doc, (dir + L"report-utf16.txt").c_str(), 1200, 1), 1);
+    EXPECT_EQ(e.PSWriteText(doc, (dir + L"bad.txt").c_str(), 4242, 0), 0);
+    EXPECT_EQ(e.PSWritePDF(doc, L"Q:\\no\\such\\folder\\x.pdf", nullptr), 0);
+    e.PSDestroyDocument(doc);
+    SetEnvironmentVariableW(L"KPV_JOURNAL", nullptr);
+
+    std::string pdf = ReadFile(dir + L"report.pdf");
+    EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
+    std::string rtf = ReadFile(dir + L"report.rtf");
+    EXPECT_EQ(rtf.compare(0, 30, "{\\rtf1\\ansi\\ansicpg1250\\deff0\\"), 0);
+    EXPECT_NE(rtf.find("\\trhdr"), std::string::npos);
+    EXPECT_NE(rtf.find("NUMPAGES"), std::string::npos);
+    EXPECT_NE(rtf.find("\\'f8"), std::string::npos); // ř in code page 1250
+    std::string txt = ReadFile(dir + L"report.txt");
+    EXPECT_NE(txt.find("T1R001\tObývací pokoj č. 1\t1000\t10,5"), std::string::npos);
+    EXPECT_NE(txt.find("T1R300\tObývací pokoj č. 300\t1299\t29,5"), std::string::npos);
+    EXPECT_NE(txt.find("Výpočet tepelných ztrát"), std::string::npos);
+    std::string u16 = ReadFile(dir + L"report-utf16.txt");
+    ASSERT_GE(u16.size(), 4u);
+    EXPECT_EQ(u16.compare(0, 2, "\xFF\xFE"), 0);
+    std::wstring w((const wchar_t*)(u16.data() + 2), (u16.size() - 2) / 2);
+    EXPECT_NE(w.find(L"Výpočet tepelných ztrát"), std::wstring::npos);
+    std::string j = ReadFile(journal);
+    EXPECT_NE(j.find("PSCreateDocument() -> 0x"), std::string::npos);
+    EXPECT_NE(j.find("PSTextAddText(0x"), std::string::npos);
+    EXPECT_NE(j.find(Utf8(L"\"1 Výpočet tepelných ztrát\"")), std::string::npos); // journal texts are UTF-8
+    for (KPVLINE x : {l.none, l.thin, l.thick}) e.PSDestroyLine(x);
+}
+
+// A report of 50 tables on about 100 pages, written as PDF; the time goes to the log.
+TEST(KpvBenchmark, FiftyTablesHundredPagesToPdf)
+{
+    Engine& e = E();
+    Lines l = MakeLines();
+    auto t0 = std::chrono::steady_clock::now();
+    KPVDOC doc = ReportDocument(l, 10);
+    KPVTEXT body = e.PSDocGetBody(doc, 1, 0);
+    for (int i = 2; i <= 50; ++i) {
+        wchar_t buf[64];
+        swprintf(buf, 64, L"Tabulka %d", i);
+        e.PSTextAddText(body, buf);
+        e.PSTextNewLine(body);
+        RoomTable(body, l, 115, i);
+    }
+    auto t1 = std::chrono::steady_clock::now();
+    int pages = e.PSPreviewGetPageCount(doc);
+    auto t2 = std::chrono::steady_clock::now();
+    ASSERT_EQ(e.PSWritePDF(doc, (OutDir() + L"benchmark.pdf").c_str(), nullptr), 1);
+    auto t3 = std::chrono::steady_clock::now();
+    e.PSDestroyDocument(doc);
+    auto ms = [](auto a, auto b) { return (long)std::chrono::duration_cast<std::chrono::milliseconds>(b - a).count(); };
+    printf("benchmark: 50 tables, %d pages: build %ld ms, layout %ld ms, PDF %ld ms, total %ld ms\n", pages,
+           ms(t0, t1), ms(t1, t2), ms(t2, t3), ms(t0, t3));
+    EXPECT_GE(pages, 100);
+    for (KPVLINE x : {l.none, l.thin, l.thick}) e.PSDestroyLine(x);
+}
+
+} // namespace
