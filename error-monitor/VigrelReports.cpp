@@ -79,8 +79,14 @@ bool ZapisVypis(HANDLE file, const CVigrelShared& block)
     CONTEXT context = block.Kontext;
     EXCEPTION_POINTERS pointers = {&record, &context};
     MINIDUMP_EXCEPTION_INFORMATION info = {block.IdVlaknaVyjimky, &pointers, FALSE};
-    return MiniDumpWriteDump(block.hProces, block.IdProcesu, file, MiniDumpNormal,
-                             block.IdVlaknaVyjimky ? &info : nullptr, nullptr, nullptr) != FALSE;
+    // The dump needs the debug-help library to know the process; without walking its
+    // modules first, which some systems cannot do for another process.
+    bool symbols = SymInitialize(block.hProces, nullptr, FALSE) != FALSE;
+    bool ok = MiniDumpWriteDump(block.hProces, block.IdProcesu, file, MiniDumpNormal,
+                                block.IdVlaknaVyjimky ? &info : nullptr, nullptr, nullptr) != FALSE;
+    if (symbols)
+        SymCleanup(block.hProces);
+    return ok;
 }
 
 std::vector<std::string> NajdiHlaseni(const std::string& folder)

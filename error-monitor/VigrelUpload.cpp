@@ -136,7 +136,7 @@ bool OdesliHlaseni(const std::string& server, const CVigrelShared& block, const 
                 reply.append(buffer, n);
             size_t begin = reply.find("<response>");
             size_t end = reply.find("</response>");
-            if (reply.compare(0, 9, "HTTP/1.") == 0 && reply.find(" 200") == 8 && begin != std::string::npos &&
+            if (reply.compare(0, 7, "HTTP/1.") == 0 && reply.find(" 200") == 8 && begin != std::string::npos &&
                 end != std::string::npos && end > begin)
                 ok = atoi(reply.substr(begin + 10, end - begin - 10).c_str()) > 0;
         }

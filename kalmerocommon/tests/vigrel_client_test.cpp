@@ -197,8 +197,9 @@ TEST(VigrelClient, MonitorPathIsInTheSharedFolderBesideTheProgramsFolder)
         char path[MAX_PATH] = "";
         bool ok = DejCestuVigrel(c.exe, path, sizeof(path));
         EXPECT_EQ(c.monitor != nullptr, ok) << c.exe;
-        if (c.monitor)
+        if (c.monitor) {
             EXPECT_STREQ(c.monitor, path) << c.exe;
+        }
     }
 }
 
