@@ -68,7 +68,7 @@ public:
     char GrafDok[260];         // 0x2d4 picture of the type
     char TextZnacky[51];       // 0x3d8 brand text
     CString Poznamka;          // 0x40c type text 3
-    TDirectArray<XPrvekHS> Prvky;   // 0x410 elements
+    xlist::TDirectArray<XPrvekHS> Prvky;   // 0x410 elements
 
 private:
     XTypPrvkuHS(const XTypPrvkuHS&) = delete;

@@ -95,9 +95,9 @@ public:
     int ZadavatTmin;           // 0x20c
     int ZadavatSDR;            // 0x210
     int ZadavatS;              // 0x214
-    TDirectArray<int> Pouziti;         // 0x218 usage codes
-    TDirectArray<int> Vrstvy;          // 0x234 layer codes
-    TDirectArray<XPrumer> Prumery;     // 0x250 sizes
+    xlist::TDirectArray<int> Pouziti;         // 0x218 usage codes
+    xlist::TDirectArray<int> Vrstvy;          // 0x234 layer codes
+    xlist::TDirectArray<XPrumer> Prumery;     // 0x250 sizes
 
 private:
     XTypTrubky(const XTypTrubky&) = delete;

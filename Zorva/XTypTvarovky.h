@@ -79,7 +79,7 @@ public:
     char GrafDok[260];         // 0x221 picture of the type
     char TextZnacky[51];       // 0x325 brand text
     CString Poznamka;          // 0x358 type text 3
-    TDirectArray<XTvarovka> Tvarovky;   // 0x35c fittings
+    xlist::TDirectArray<XTvarovka> Tvarovky;   // 0x35c fittings
 
 private:
     XTypTvarovky(const XTypTvarovky&) = delete;

@@ -16,9 +16,6 @@
 
 #include <string.h>
 
-using xlist::TDirectArray;
-using xlist::TIndirectArray;
-
 // Copies a text into a fixed text field, cut to the field's capacity (one byte is kept
 // for the terminating zero); a null text clears the field.
 void XNastavText(char* cil, size_t kapacita, LPCSTR zdroj);

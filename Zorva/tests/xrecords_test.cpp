@@ -84,7 +84,7 @@ void ExpectSame(const XNastE& a, const XNastE& b)
     EQ(Verze); EQ(Cislo1); EQ(DelkaHadice); STR(Provedeni); STR(Typ); EQ(kvsHAD); EQ(kvsKON); EQ(Cislo2); EQ(Hodnota3);
 }
 template <class T>
-void ExpectSameList(TIndirectArray<T>& a, TIndirectArray<T>& b)
+void ExpectSameList(xlist::TIndirectArray<T>& a, xlist::TIndirectArray<T>& b)
 {
     EXPECT_EQ(a.Base, b.Base);
     EXPECT_EQ(a.Delta, b.Delta);
@@ -563,7 +563,7 @@ TEST(XRecordsLists, OwningListDeletesEachItemOnce)
 {
     Pocitany::zniceno = 0;
     {
-        TIndirectArray<Pocitany> s(1, 1, 1);
+        xlist::TIndirectArray<Pocitany> s(1, 1, 1);
         for (int i = 0; i < 4; ++i) s.Add(new Pocitany);
         s.Add(nullptr);
         s.Delete(0);
@@ -579,7 +579,7 @@ TEST(XRecordsLists, OwningListDeletesEachItemOnce)
     Pocitany::zniceno = 0;
     Pocitany p1, p2;
     {
-        TIndirectArray<Pocitany> s(1, 1, 0);
+        xlist::TIndirectArray<Pocitany> s(1, 1, 0);
         s.Add(&p1);
         s.Add(&p2);
     }
