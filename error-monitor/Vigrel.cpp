@@ -84,11 +84,20 @@ void CVigrelMonitor::VyridHlaseni()
             if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
                 files.push_back(path);
         }
-        if (files.empty() || !OdesliHlaseni(server, *m_Blok, files))
+        if (files.empty())
             continue;
-        for (const std::string& f : files)
-            DeleteFileA(f.c_str());
-        sent = true;
+        // Monitors of several programs may deal with the same folder at once: the one
+        // that holds the report's send mark sends it.
+        HANDLE mark = CreateFileA((m_Adresar + "\\" + name + ".ODS").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (mark == INVALID_HANDLE_VALUE)
+            continue;
+        if (OdesliHlaseni(server, *m_Blok, files)) {
+            for (const std::string& f : files)
+                DeleteFileA(f.c_str());
+            sent = true;
+        }
+        CloseHandle(mark);
     }
     if (sent) {
         // The update check warns the user that a newer CD may mend the crash.

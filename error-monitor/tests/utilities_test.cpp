@@ -375,6 +375,7 @@ TEST(Vigrel, MissingArgumentShowsAWarningAndEnds)
     HWND box = testkit::WaitForWindow("Vigrel", "#32770", 30000);
     ASSERT_NE(nullptr, box);
     EXPECT_NE(std::string::npos, testkit::GetItemText(box, 0xFFFF).find("Program Vigrel.exe slouží pro hlášení chyb"));
+    Sleep(1000);  // let the box paint before the picture
     testkit::Screenshot("vigrel-missing-argument");
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(1u, monitor.WaitExit(30000));
@@ -533,6 +534,7 @@ void ExpectNoServerBox(DWORD ownerPid)
     GetWindowThreadProcessId(box, &pid);
     EXPECT_EQ(ownerPid, pid);
     EXPECT_EQ(0u, testkit::GetItemText(box, 0xFFFF).find(TextNoServer));
+    Sleep(1000);
     testkit::Screenshot("wendor-no-server");
     PostMessageA(box, WM_COMMAND, IDOK, 0);
 }
@@ -560,4 +562,32 @@ TEST(Wendor, SecondStartHandsItsRequestToTheRunningInstance)
     EXPECT_EQ(0u, second.WaitExit(30000)) << "the second start ends after handing over";
     ExpectNoServerBox(first.pi.dwProcessId);
     EXPECT_EQ(0u, first.WaitExit(30000));
+}
+
+TEST(Vigrel, ReportThatAnotherMonitorIsSendingIsLeftToIt)
+{
+    std::string folder = TempFolder("vigrel-twomonitors");
+    WriteFile(folder + "\\ZORVA_3.TXT", "report three");
+    WriteFile(folder + "\\ZORVA_4.TXT", "report four");
+    HANDLE mark = CreateFileA((folder + "\\ZORVA_3.ODS").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, mark);
+    std::string request;
+    {
+        LoopbackServer server("<response>5</response>");
+        SetServer("127.0.0.1:" + std::to_string(server.port));
+        TestBlock t(folder);
+        Process monitor;
+        ASSERT_TRUE(t.StartMonitor(monitor));
+        SetEvent(t.block->hUdalostHlaseni);
+        EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(t.block->hUdalostOdpoved, 60000));
+        SetServer("");
+        server.thread.join();
+        request = server.request;
+    }
+    CloseHandle(mark);
+    EXPECT_NE(std::string::npos, request.find("filename=\"ZORVA_4.TXT\""));
+    EXPECT_EQ(std::string::npos, request.find("ZORVA_3"));
+    EXPECT_TRUE(Exists(folder + "\\ZORVA_3.TXT"));
+    EXPECT_FALSE(Exists(folder + "\\ZORVA_4.TXT"));
 }
