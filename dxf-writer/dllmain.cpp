@@ -4,11 +4,15 @@
 #include <windows.h>
 
 #include "afxmodule.h"
-#include "tracehook.h"
+#include "trace.h"
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID)
 {
-    if (reason == DLL_PROCESS_ATTACH)
-        SkevorTraceNames("Skevor", "Dll");
+    if (reason == DLL_PROCESS_ATTACH) {
+        // The trace viewer shows the library's messages under its own name; the thread that
+        // loads it is the one the library's trace client knows.
+        TraceClient.SetProcessName("Skevor");
+        TraceClient.SetThreadName("Dll");
+    }
     return TRUE;
 }

@@ -16,6 +16,8 @@
 #include "commdef.h"
 #include "dxfwriter.h"
 #include "formatujcislo.h"
+#include "trace.h"
+#include "traceviewer.h"
 
 namespace {
 
@@ -328,6 +330,45 @@ TEST_F(DxfWriter, WritesTheSampleDrawingForTheReaderCheck)
                "STANDARD", "Popisy těles");
     dxf.CloseFile()();
     EXPECT_GT(Obsah(path).size(), 0u);
+}
+
+// Run a second time as a child process that only loads the library, while this process
+// acts as the trace viewer: the library's trace client connects when it is loaded.
+TEST(SkevorTrace, LoadingGivesTheViewerTheLibraryAndThreadNames)
+{
+    const char kDite[] = "SKEVOR_TRACE_CHILD";
+    if (GetEnvironmentVariableA(kDite, nullptr, 0) > 0) {
+        ASSERT_NE(LoadLibraryA(kKnihovna), nullptr);
+        return;
+    }
+    CTestTraceViewer viewer;
+    ASSERT_TRUE(viewer.Start(CTestTraceViewer::TakeClientHandles));
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    std::string command = std::string("\"") + exe + "\" --gtest_filter=SkevorTrace.*";
+    STARTUPINFOA startup = {sizeof(startup)};
+    PROCESS_INFORMATION process;
+    SetEnvironmentVariableA(kDite, "1");
+    const BOOL started = CreateProcessA(exe, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
+    SetEnvironmentVariableA(kDite, nullptr);
+    ASSERT_TRUE(started);
+    DWORD exitCode = 0xFFFFFFFF;
+    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process.hProcess, &exitCode);
+    else
+        TerminateProcess(process.hProcess, 99);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    EXPECT_EQ(exitCode, 0u);
+    viewer.WaitForClientEnd(10000);
+
+    std::string names, log;
+    for (const TraceViewerMessage& m : viewer.Messages()) {
+        log += CTestTraceViewer::Describe(m).substr(0, 200) + "\n";
+        if (m.type == CTraceClient::ttProcessName || m.type == CTraceClient::ttThreadName)
+            names += std::to_string(m.type) + ":" + m.data.c_str() + ";";
+    }
+    EXPECT_EQ(names, "2:Skevor;3:Dll;") << log;
 }
 
 TEST(FormatujCislo, RoundsHalvesDownAndCutsToTheDecimals)
