@@ -117,7 +117,12 @@ struct RtfWriter {
                 open = false;
                 break;
             case ItemKind::Object:
-                if (it.table) {
+                if (it.picture && it.picture->emf) {
+                    if (open) out += "\\par\r\n" + paraStart(depth, halign, tabs);
+                    picture(*it.picture);
+                    out += "\\par\r\n" + paraStart(depth, halign, tabs);
+                    open = false;
+                } else if (it.table) {
                     if (open) out += "\\par\r\n";
                     table(it.table, base, depth + 1);
                     out += paraStart(depth, halign, tabs);
@@ -126,6 +131,29 @@ struct RtfWriter {
                 break;
             }
         }
+    }
+
+    // The metafile itself goes into the RTF, at the size it was given.
+    void picture(const Picture& p)
+    {
+        UINT n = GetEnhMetaFileBits(p.emf, 0, nullptr);
+        if (n == 0 || n > (32u << 20)) return;
+        std::string bits(n, '\0');
+        if (GetEnhMetaFileBits(p.emf, n, (BYTE*)&bits[0]) != n) return;
+        if (p.x > 0) out += "\\li" + std::to_string(twips(p.x)) + " ";
+        // the offset from above is an empty line of that height (LibreOffice falls
+        // over space-before on a paragraph that holds a picture)
+        if (p.y > 0) out += "\\sl-" + std::to_string(twips(p.y)) + "\\slmult0{\\fs2\\par}\\sl0 ";
+        out += "{\\pict\\emfblip\\picw" + std::to_string((int)std::lround(p.cx * 100)) + "\\pich" +
+               std::to_string((int)std::lround(p.cy * 100)) + "\\picwgoal" + std::to_string(twips(p.cx)) +
+               "\\pichgoal" + std::to_string(twips(p.cy)) + "\r\n";
+        static const char hex[] = "0123456789abcdef";
+        for (size_t i = 0; i < bits.size(); ++i) {
+            out += hex[(unsigned char)bits[i] >> 4];
+            out += hex[(unsigned char)bits[i] & 15];
+            if (i % 64 == 63) out += "\r\n";
+        }
+        out += "}";
     }
 
     std::string border(const char* side, uint32_t line)

@@ -31,6 +31,8 @@ for ((i = 1; i <= pages; i++)); do
   has "$t" "novak@example.cz" "$i"
   [ "$i" -gt 1 ] && { grep -qF "T1R001" <<<"$t" && bad "T1R001 repeated on page $i"; }
 done
+imgs=$(pdfimages -list -f 1 -l 1 "$pdf" | tail -n +3 | wc -l)
+[ "$imgs" = 1 ] || bad "page 1 has $imgs pictures instead of the one drawing"
 # every row is on exactly one page, in order
 rows=$(pdftotext -enc UTF-8 "$pdf" - | grep -oE 'T1R[0-9]{3}' | sort -u | wc -l)
 [ "$rows" = 300 ] || bad "PDF holds $rows of 300 rows"

@@ -224,7 +224,7 @@ KPVTABLE RoomTable(KPVTEXT body, const Lines& l, int rows, int tag)
     return t;
 }
 
-KPVDOC ReportDocument(const Lines& l, int rows)
+KPVDOC ReportDocument(const Lines& l, int rows, bool picture)
 {
     Engine& e = E();
     KPVDOC doc = e.PSCreateDocument();
@@ -262,6 +262,23 @@ KPVDOC ReportDocument(const Lines& l, int rows)
     e.PSTextTab(body, 30, 1);
     e.PSTextAddText(body, L"30 mm");
     e.PSTextNewLine(body);
+    if (picture) {
+        // a drawing: the engine keeps its own copy, the caller's handle goes at once
+        RECT frame = {0, 0, 4000, 2000}; // 0.01 mm
+        HDC mdc = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
+        HPEN pen = CreatePen(PS_SOLID, 2, RGB(200, 0, 0));
+        SelectObject(mdc, pen);
+        Rectangle(mdc, 10, 10, 150, 75);
+        Ellipse(mdc, 30, 20, 130, 65);
+        HENHMETAFILE emf = CloseEnhMetaFile(mdc);
+        DeleteObject(pen);
+        KPVPICTUREDESC pd = {};
+        pd.one1 = pd.one2 = 1;
+        KPVPICTURE pic = e.PSTextAddObject(body, KPVOBJ_PICTURE, &pd);
+        EXPECT_EQ(e.PSPictureSetMetafile(pic, emf, 0, 2, 40, 20, nullptr), 1);
+        DeleteEnhMetaFile(emf);
+        e.PSTextNewLine(body);
+    }
     RoomTable(body, l, rows, 1);
     e.PSTextNewLine(body);
     e.PSTextAddText(body, L"Konec zprávy – žluťoučký kůň úpěl ďábelské ódy.");
@@ -440,7 +457,7 @@ TEST(KpvOutput, ReportWithHeaderFooterChapterAndLongTable)
     DeleteFileW(journal.c_str());
     SetEnvironmentVariableW(L"KPV_JOURNAL", journal.c_str());
     Lines l = MakeLines();
-    KPVDOC doc = ReportDocument(l, 300);
+    KPVDOC doc = ReportDocument(l, 300, true);
     ASSERT_NE(doc, nullptr);
     int pages = e.PSPreviewGetPageCount(doc);
     EXPECT_GE(pages, 5);
@@ -466,6 +483,7 @@ TEST(KpvOutput, ReportWithHeaderFooterChapterAndLongTable)
     EXPECT_EQ(rtf.compare(0, 30, "{\\rtf1\\ansi\\ansicpg1250\\deff0\\"), 0);
     EXPECT_NE(rtf.find("\\trhdr"), std::string::npos);
     EXPECT_NE(rtf.find("NUMPAGES"), std::string::npos);
+    EXPECT_NE(rtf.find("\\pict\\emfblip"), std::string::npos);
     EXPECT_NE(rtf.find("\\'f8"), std::string::npos); // ř in code page 1250
     std::string txt = ReadFile(dir + L"report.txt");
     EXPECT_NE(txt.find("T1R001\tObývací pokoj č. 1\t1000\t10,5"), std::string::npos);
@@ -489,7 +507,7 @@ TEST(KpvBenchmark, FiftyTablesHundredPagesToPdf)
     Engine& e = E();
     Lines l = MakeLines();
     auto t0 = std::chrono::steady_clock::now();
-    KPVDOC doc = ReportDocument(l, 10);
+    KPVDOC doc = ReportDocument(l, 10, false);
     KPVTEXT body = e.PSDocGetBody(doc, 1, 0);
     for (int i = 2; i <= 50; ++i) {
         wchar_t buf[64];
