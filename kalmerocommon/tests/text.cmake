@@ -8,3 +8,9 @@ suite_test(kalmerocommon_text_tests
           ${CMAKE_CURRENT_LIST_DIR}/traceviewer.cpp
   LIBS kalmerocommon
   NO_MAIN)
+
+# A trace viewer that prints what it receives; a developer's tool, built beside the tests.
+add_executable(traceviewer_test_tool
+  ${CMAKE_CURRENT_LIST_DIR}/traceviewer_tool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/traceviewer.cpp)
+set_target_properties(traceviewer_test_tool PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_TEST_DIR}")

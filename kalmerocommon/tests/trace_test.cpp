@@ -48,6 +48,35 @@ void FatalBoxToTrace(LPCSTR text, LPCSTR caption)
     TRACE_INFO("BOX[" << caption << "]" << text);
 }
 
+volatile LONG secondFatalReturned = 0;
+
+DWORD WINAPI SecondFatal(LPVOID)
+{
+    TRACE_C("druha fatalni chyba");
+    secondFatalReturned = 1;
+    return 0;
+}
+
+// While the first box is open, a second fatal message from another thread is sent but parks
+// its thread for good.
+void FatalBoxWithSecondFatal(LPCSTR text, LPCSTR caption)
+{
+    HANDLE second = CreateThread(NULL, 0, SecondFatal, NULL, 0, NULL);
+    DWORD wait = WaitForSingleObject(second, 1500);
+    CloseHandle(second);
+    TRACE_INFO("second returned " << secondFatalReturned << ", thread " << (wait == WAIT_TIMEOUT ? "waits" : "ended"));
+    FatalBoxToTrace(text, caption);
+}
+
+// The trace client is built before the program's own static objects, which may trace.
+struct TracingStaticObject
+{
+    TracingStaticObject()
+    {
+        if (strstr(GetCommandLineA(), "--trace-child messages")) TRACE_INFO("static object");
+    }
+} tracingStaticObject;
+
 LONG WINAPI CrashToTrace(EXCEPTION_POINTERS* info)
 {
     const EXCEPTION_RECORD* record = info->ExceptionRecord;
@@ -100,6 +129,12 @@ int RunTraceChild(const char* scenario)
     {
         TRACE_C("Fatalni chyba " << 7);
         return 4;  // never reached: the process ends in the crash filter
+    }
+    if (strcmp(scenario, "fatal2") == 0)
+    {
+        AfxSetFatalTraceHandler(FatalBoxWithSecondFatal);
+        TRACE_C("prvni fatalni chyba");
+        return 4;
     }
     if (strcmp(scenario, "runaway") == 0)
     {
@@ -192,6 +227,9 @@ TEST_P(TraceViewerTest, ViewerReceivesHeadersAndData)
     EXPECT_EQ(m[0].Text(), "Connected.");
     EXPECT_EQ(m[0].order, 0);
 
+    EXPECT_EQ(m[1].Text(), "static object");
+    m.erase(m.begin() + 1);
+
     EXPECT_EQ(m[1].type, 2u);
     EXPECT_EQ(m[1].data, std::string("Zorva", 6));
     EXPECT_EQ(m[1].fileLength, 0u);
@@ -250,7 +288,10 @@ TEST_P(TraceViewerTest, ViewerReceivesHeadersAndData)
     EXPECT_EQ(warnings, 1);
     for (size_t i = 1; i < m.size(); ++i)
     {
-        if (m[i].type <= 1 && m[i - 1].type <= 1) EXPECT_GE(m[i].timeStamp, m[i - 1].timeStamp) << i;
+        if (m[i].type <= 1 && m[i - 1].type <= 1)
+        {
+            EXPECT_GE(m[i].timeStamp, m[i - 1].timeStamp) << i;
+        }
     }
 
     // Two threads at the same time: every message complete, each thread's in its order.
@@ -293,6 +334,24 @@ TEST(Trace, FatalMessageShowsBoxThenCrashesWithAccessViolation)
     EXPECT_EQ(box.substr(0, expected.size()), expected);
     EXPECT_NE(box.find("use Ctrl+C key."), std::string::npos);
     EXPECT_EQ(m[3].Text(), "CRASH in TraceFatalCrash");
+}
+
+TEST(Trace, SecondFatalMessageWhileTheBoxIsOpenNeverReturns)
+{
+    CTestTraceViewer viewer;
+    ASSERT_TRUE(viewer.Start(CTestTraceViewer::TakeClientHandles));
+    EXPECT_TRUE(IsCrashCode(RunChild("fatal2")));
+    ASSERT_TRUE(viewer.WaitForClientEnd(10000));
+    viewer.Stop();
+    std::vector<TraceViewerMessage> m = viewer.Messages();
+    SCOPED_TRACE(Log(m));
+    ASSERT_EQ(m.size(), 6u);
+    EXPECT_EQ(m[1].Text(), "prvni fatalni chyba");
+    EXPECT_EQ(m[2].Text(), "druha fatalni chyba");
+    EXPECT_EQ(m[2].type, 1u);
+    EXPECT_EQ(m[3].Text(), "second returned 0, thread waits");
+    EXPECT_NE(m[4].Text().find("Message: prvni fatalni chyba"), std::string::npos);
+    EXPECT_EQ(m[5].Text(), "CRASH in TraceFatalCrash");
 }
 
 TEST(Trace, RunawayFormattedTextIsFatal)
