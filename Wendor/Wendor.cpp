@@ -40,10 +40,10 @@ HANDLE g_hPripraven = nullptr;
 HANDLE g_hPrevzat = nullptr;
 bool g_AktualizaceBezi = false;
 
-// "/a", "-a", "/A..." start the automatic update.
+// "/a", "-a" (and anything that begins so) start the automatic update.
 bool JeAutomatickaAktualizace(const char* argument)
 {
-    return argument && (argument[0] == '/' || argument[0] == '-') && (argument[1] == 'a' || argument[1] == 'A');
+    return argument && (argument[0] == '/' || argument[0] == '-') && argument[1] == 'a';
 }
 
 // No address of an update server is built into this program, and downloading is not

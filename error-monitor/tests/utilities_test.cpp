@@ -542,7 +542,7 @@ void ExpectNoServerBox(DWORD ownerPid)
 
 TEST(Wendor, AutomaticUpdateReportsThatTheServerIsOutOfReachAndEnds)
 {
-    for (const char* argument : {"/a", "-A"}) {
+    for (const char* argument : {"/a", "-auto"}) {
         Process tool;
         ASSERT_TRUE(tool.Start(SharedFolderFile("Wendor.exe"), argument));
         ExpectNoServerBox(tool.pi.dwProcessId);
