@@ -38,7 +38,13 @@ public:
     // Software\<registry key>\<application name>\<section>; without one in the INI file
     // m_pszProfileName.
     void SetRegistryKey(LPCSTR lpszRegistryKey);
-    void SetRegistryKey(UINT nIDRegistryKey);
+    // The key is a string resource of the calling module.
+    void SetRegistryKey(UINT nIDRegistryKey)
+    {
+        CString key;
+        key.LoadString(nIDRegistryKey);
+        SetRegistryKey(key);
+    }
 
     UINT GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault);
     BOOL WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue);

@@ -4,25 +4,39 @@
 // Every module that uses the class library registers itself when it is loaded (the
 // registrar below is part of every module that includes the library's headers) and
 // leaves when it is unloaded. The functions below act for the module whose code calls
-// them, so a library that loads a string or a dialog template finds its own resources
-// first, then those of the program and of the other modules.
+// them (they are inline, so they know the module they are compiled into): a library
+// that loads a string or a dialog template finds its own resources first, then those of
+// the program and of the other modules.
 #pragma once
 #include "afxdefs.h"
 
-// The module that calls these functions (the program or the suite library).
-CLASSLIB_API HINSTANCE AfxGetInstanceHandle();
-CLASSLIB_API HINSTANCE AfxGetResourceHandle();
-CLASSLIB_API void AfxSetResourceHandle(HINSTANCE hInstResource);
+// This module (the program or suite library whose code is being compiled). Inline, so
+// that each module answers with its own handle.
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+inline HINSTANCE AfxThisModule() { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
 
-// The module whose resources hold the item: the calling module's resource handle
-// first, then the program's, then the other registered modules in the order they were
-// loaded, then the class library's own. Returns the calling module's resource handle
-// when nobody has the item.
-CLASSLIB_API HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType);
+// Resource handle of a module: the module itself unless it was set otherwise.
+CLASSLIB_API HINSTANCE AfxGetModuleResourceHandle(HINSTANCE hModule);
+CLASSLIB_API void AfxSetModuleResourceHandle(HINSTANCE hModule, HINSTANCE hInstResource);
 
-// The same search for code that already knows which module it acts for (used by the
-// library's own members, which are called from many modules).
+// The module whose resources hold the item: the given module's resource handle first,
+// then the program's, then the other registered modules in the order they were loaded,
+// then the class library's own. Returns the given module's resource handle when nobody
+// has the item.
 CLASSLIB_API HINSTANCE AfxFindResourceHandleFrom(HINSTANCE hFirst, LPCSTR lpszName, LPCSTR lpszType);
+
+// The same search for one string: string resources are stored in blocks of sixteen, so
+// two modules may both have the block but only one of them the string.
+CLASSLIB_API HINSTANCE AfxFindStringResourceHandle(HINSTANCE hFirst, UINT nID);
+
+// The calling module and its resources.
+inline HINSTANCE AfxGetInstanceHandle() { return AfxThisModule(); }
+inline HINSTANCE AfxGetResourceHandle() { return AfxGetModuleResourceHandle(AfxThisModule()); }
+inline void AfxSetResourceHandle(HINSTANCE hInstResource) { AfxSetModuleResourceHandle(AfxThisModule(), hInstResource); }
+inline HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType)
+{
+    return AfxFindResourceHandleFrom(AfxThisModule(), lpszName, lpszType);
+}
 
 // The module that contains an address (code or data); null for none.
 CLASSLIB_API HINSTANCE AfxModuleFromAddress(const void* address);
@@ -33,10 +47,9 @@ CLASSLIB_API void AfxUnregisterModule(HINSTANCE hInstance);
 
 // Every module that includes this header gets exactly one registrar (an inline
 // variable is one object per module), built when the module is loaded.
-extern "C" IMAGE_DOS_HEADER __ImageBase;
 struct AfxModuleRegistrar
 {
-    AfxModuleRegistrar() { AfxRegisterModule(reinterpret_cast<HINSTANCE>(&__ImageBase)); }
-    ~AfxModuleRegistrar() { AfxUnregisterModule(reinterpret_cast<HINSTANCE>(&__ImageBase)); }
+    AfxModuleRegistrar() { AfxRegisterModule(AfxThisModule()); }
+    ~AfxModuleRegistrar() { AfxUnregisterModule(AfxThisModule()); }
 };
 inline AfxModuleRegistrar afxThisModuleRegistrar;

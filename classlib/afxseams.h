@@ -3,6 +3,7 @@
 // window ever waiting for a click.
 #pragma once
 #include "afxdefs.h"
+#include "afxmodule.h"
 
 // Shows a message box: owner window (may be null), text, caption and MB_ style in,
 // the answer (IDOK, IDYES, ...) out.
@@ -24,8 +25,14 @@ CLASSLIB_API void AfxShowFatalTrace(LPCSTR lpszText, LPCSTR lpszCaption);
 // The application's message box: caption is the application's name, owner the active
 // window of the calling thread. The help context is kept for the help key.
 CLASSLIB_API int AfxMessageBox(LPCSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
+// The text is a string resource of the given module (or of another module, see
+// AfxFindResourceHandle); the help context is the string's id unless given.
+CLASSLIB_API int AfxMessageBoxFrom(HINSTANCE hModule, UINT nIDPrompt, UINT nType, UINT nIDHelp);
 // The text is a string resource of the calling module (or of another module).
-CLASSLIB_API int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);
+inline int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1)
+{
+    return AfxMessageBoxFrom(AfxThisModule(), nIDPrompt, nType, nIDHelp);
+}
 
 // Installs a message-box handler for the life of a scope (tests).
 class AfxMessageBoxHandlerScope

@@ -7,6 +7,7 @@
 // printf-style function, cast it: (LPCTSTR)s.
 #pragma once
 #include "afxdefs.h"
+#include "afxmodule.h"
 
 struct CStringData
 {
@@ -92,14 +93,17 @@ public:
 
     // printf formatting in the C locale of the process ('.' as the decimal point).
     void Format(LPCSTR lpszFormat, ...);
-    void Format(UINT nFormatID, ...);
+    // The format is a string resource of the calling module (or of another module).
+    inline void Format(UINT nFormatID, ...);
     void FormatV(LPCSTR lpszFormat, va_list argList);
     void AppendFormat(LPCSTR lpszFormat, ...);
 
     // Loads a string resource: the calling module's resources first, then those of the
     // other modules (see AfxFindResourceHandle).
-    BOOL LoadString(UINT nID);
+    BOOL LoadString(UINT nID) { return LoadStringFrom(AfxThisModule(), nID); }
     BOOL LoadString(HINSTANCE hInstance, UINT nID);
+    // The search above, starting at the given module.
+    BOOL LoadStringFrom(HINSTANCE hFirst, UINT nID);
 
     // Direct access to the characters; ReleaseBuffer(-1) takes the length from the
     // terminating zero.
@@ -147,6 +151,16 @@ inline bool operator<=(LPCSTR a, const CString& b) { return b.Compare(a) >= 0; }
 inline bool operator>=(const CString& a, const CString& b) { return a.Compare(b) >= 0; }
 inline bool operator>=(const CString& a, LPCSTR b) { return a.Compare(b) >= 0; }
 inline bool operator>=(LPCSTR a, const CString& b) { return b.Compare(a) <= 0; }
+
+inline void CString::Format(UINT nFormatID, ...)
+{
+    CString format;
+    format.LoadString(nFormatID);
+    va_list args;
+    va_start(args, nFormatID);
+    FormatV(format, args);
+    va_end(args);
+}
 
 // Case tables of the system code page, shared by the library and the suite's text tools.
 CLASSLIB_API const unsigned char* AfxUpperTable();

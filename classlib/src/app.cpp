@@ -108,12 +108,10 @@ int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT nIDHelp)
     return AfxShowMessageBox(GetActiveWindow(), lpszText, caption ? caption + 1 : name, nType);
 }
 
-int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
+int AfxMessageBoxFrom(HINSTANCE hModule, UINT nIDPrompt, UINT nType, UINT nIDHelp)
 {
-    HINSTANCE caller = AfxModuleFromAddress(__builtin_return_address(0));
     CString text;
-    text.LoadString(AfxFindResourceHandleFrom(caller, MAKEINTRESOURCEA((nIDPrompt >> 4) + 1), (LPCSTR)RT_STRING),
-                    nIDPrompt);
+    text.LoadStringFrom(hModule, nIDPrompt);
     if (nIDHelp == (UINT)-1)
         nIDHelp = nIDPrompt;
     return AfxMessageBox(text, nType, nIDHelp);
@@ -126,15 +124,6 @@ void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey)
     Replace(m_pszRegistryKey, lpszRegistryKey);
     // From now on the profile is named after the application, not an INI file.
     Replace(m_pszProfileName, m_pszAppName);
-}
-
-void CWinApp::SetRegistryKey(UINT nIDRegistryKey)
-{
-    HINSTANCE caller = AfxModuleFromAddress(__builtin_return_address(0));
-    CString key;
-    key.LoadString(AfxFindResourceHandleFrom(caller, MAKEINTRESOURCEA((nIDRegistryKey >> 4) + 1), (LPCSTR)RT_STRING),
-                   nIDRegistryKey);
-    SetRegistryKey(key);
 }
 
 HKEY CWinApp::GetAppRegistryKey(BOOL bCreate)
@@ -235,20 +224,23 @@ BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lp
 {
     if (m_pszRegistryKey == NULL)
         return WritePrivateProfileStringA(lpszSection, lpszEntry, lpszValue, m_pszProfileName);
-    if (lpszEntry == NULL) {
+    if (lpszEntry == NULL || lpszValue == NULL) {
+        // Removing: nothing is created on the way.
         HKEY app = GetAppRegistryKey(FALSE);
         if (app == NULL)
             return FALSE;
-        LONG rc = RegDeleteKeyA(app, lpszSection);
+        LONG rc;
+        if (lpszEntry == NULL) {
+            rc = RegDeleteKeyA(app, lpszSection);
+        } else {
+            HKEY key = NULL;
+            rc = RegOpenKeyExA(app, lpszSection, 0, KEY_SET_VALUE, &key);
+            if (rc == ERROR_SUCCESS) {
+                rc = RegDeleteValueA(key, lpszEntry);
+                RegCloseKey(key);
+            }
+        }
         RegCloseKey(app);
-        return rc == ERROR_SUCCESS;
-    }
-    if (lpszValue == NULL) {
-        HKEY key = GetSectionKey(lpszSection, FALSE);
-        if (key == NULL)
-            return FALSE;
-        LONG rc = RegDeleteValueA(key, lpszEntry);
-        RegCloseKey(key);
         return rc == ERROR_SUCCESS;
     }
     HKEY key = GetSectionKey(lpszSection, TRUE);

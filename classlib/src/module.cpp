@@ -39,8 +39,6 @@ HINSTANCE ResourceOf(HINSTANCE hInstance)
 
 HINSTANCE ThisLibrary() { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
 
-bool Has(HINSTANCE h, LPCSTR name, LPCSTR type) { return h != NULL && FindResourceA(h, name, type) != NULL; }
-
 }  // namespace
 
 HINSTANCE AfxModuleFromAddress(const void* address)
@@ -75,35 +73,32 @@ void AfxUnregisterModule(HINSTANCE hInstance)
     }
 }
 
-HINSTANCE AfxGetInstanceHandle() { return AfxModuleFromAddress(__builtin_return_address(0)); }
+HINSTANCE AfxGetModuleResourceHandle(HINSTANCE hModule) { return ResourceOf(hModule); }
 
-HINSTANCE AfxGetResourceHandle() { return ResourceOf(AfxModuleFromAddress(__builtin_return_address(0))); }
-
-void AfxSetResourceHandle(HINSTANCE hInstResource)
+void AfxSetModuleResourceHandle(HINSTANCE hModule, HINSTANCE hInstResource)
 {
-    HINSTANCE caller = AfxModuleFromAddress(__builtin_return_address(0));
     Guard g;
-    ModuleEntry* e = Find(caller);
+    ModuleEntry* e = Find(hModule);
     if (e == NULL && moduleCount < kMaxModules) {
         e = &modules[moduleCount++];
-        e->hInstance = caller;
+        e->hInstance = hModule;
     }
     if (e != NULL)
-        e->hResource = hInstResource;
+        e->hResource = hInstResource ? hInstResource : hModule;
 }
 
-HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType)
-{
-    return AfxFindResourceHandleFrom(AfxModuleFromAddress(__builtin_return_address(0)), lpszName, lpszType);
-}
+namespace {
 
-HINSTANCE AfxFindResourceHandleFrom(HINSTANCE hFirst, LPCSTR lpszName, LPCSTR lpszType)
+// Candidates in search order: the given module, the program, the other registered
+// modules in load order, the class library itself.
+template <class Has>
+HINSTANCE Search(HINSTANCE hFirst, Has has)
 {
     HINSTANCE first = ResourceOf(hFirst);
-    if (Has(first, lpszName, lpszType))
+    if (has(first))
         return first;
     HINSTANCE program = ResourceOf(GetModuleHandleA(NULL));
-    if (Has(program, lpszName, lpszType))
+    if (has(program))
         return program;
     // The table may change while resources are searched (a library being loaded),
     // so the search works on a copy.
@@ -116,9 +111,26 @@ HINSTANCE AfxFindResourceHandleFrom(HINSTANCE hFirst, LPCSTR lpszName, LPCSTR lp
             copy[i] = modules[i];
     }
     for (int i = 0; i < n; ++i)
-        if (copy[i].hInstance != ThisLibrary() && Has(copy[i].hResource, lpszName, lpszType))
+        if (copy[i].hInstance != ThisLibrary() && has(copy[i].hResource))
             return copy[i].hResource;
-    if (Has(ThisLibrary(), lpszName, lpszType))
+    if (has(ThisLibrary()))
         return ThisLibrary();
-    return first;
+    return NULL;
+}
+
+}  // namespace
+
+HINSTANCE AfxFindResourceHandleFrom(HINSTANCE hFirst, LPCSTR lpszName, LPCSTR lpszType)
+{
+    HINSTANCE h = Search(hFirst, [&](HINSTANCE m) { return m != NULL && FindResourceA(m, lpszName, lpszType) != NULL; });
+    return h ? h : ResourceOf(hFirst);
+}
+
+HINSTANCE AfxFindStringResourceHandle(HINSTANCE hFirst, UINT nID)
+{
+    HINSTANCE h = Search(hFirst, [&](HINSTANCE m) {
+        const WCHAR* text = NULL;
+        return m != NULL && LoadStringW(m, nID, reinterpret_cast<LPWSTR>(&text), 0) > 0;
+    });
+    return h ? h : ResourceOf(hFirst);
 }

@@ -72,9 +72,9 @@ CString::CString(LPCSTR lpsz)
     Init();
     // A resource id in the low word stands for the string of that id.
     if (lpsz != NULL && HIWORD(lpsz) == 0) {
-        LoadString(AfxFindResourceHandleFrom(AfxModuleFromAddress(__builtin_return_address(0)),
-                                             MAKEINTRESOURCEA((LOWORD(lpsz) >> 4) + 1), (LPCSTR)RT_STRING),
-                   LOWORD(lpsz));
+        // The library cannot tell which module built the pointer: the program's
+        // strings are searched first.
+        LoadStringFrom(GetModuleHandleA(NULL), LOWORD(lpsz));
         return;
     }
     int n = SafeStrlen(lpsz);
@@ -614,18 +614,6 @@ void CString::Format(LPCSTR lpszFormat, ...)
     va_end(args);
 }
 
-void CString::Format(UINT nFormatID, ...)
-{
-    CString format;
-    format.LoadString(AfxFindResourceHandleFrom(AfxModuleFromAddress(__builtin_return_address(0)),
-                                                MAKEINTRESOURCEA((nFormatID >> 4) + 1), (LPCSTR)RT_STRING),
-                      nFormatID);
-    va_list args;
-    va_start(args, nFormatID);
-    FormatV(format, args);
-    va_end(args);
-}
-
 void CString::AppendFormat(LPCSTR lpszFormat, ...)
 {
     CString part;
@@ -638,13 +626,9 @@ void CString::AppendFormat(LPCSTR lpszFormat, ...)
 
 // --- resources ----------------------------------------------------------------------
 
-BOOL CString::LoadString(UINT nID)
+BOOL CString::LoadStringFrom(HINSTANCE hFirst, UINT nID)
 {
-    // String tables are stored in blocks of 16; the block's resource tells which module
-    // holds the string.
-    HINSTANCE caller = AfxModuleFromAddress(__builtin_return_address(0));
-    HINSTANCE h = AfxFindResourceHandleFrom(caller, MAKEINTRESOURCEA((nID >> 4) + 1), (LPCSTR)RT_STRING);
-    return LoadString(h, nID);
+    return LoadString(AfxFindStringResourceHandle(hFirst, nID), nID);
 }
 
 BOOL CString::LoadString(HINSTANCE hInstance, UINT nID)
