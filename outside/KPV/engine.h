@@ -188,6 +188,7 @@ std::string buildRtf(Document* doc, const KPVRTFOPTIONS* opt);
 bool writeText(Document* doc, const wchar_t* file, int codepage, int bom);
 
 HFONT measuringFont(const std::wstring& face, int style);
+bool isSymbolFace(const std::wstring& face);
 bool writeFileBytes(const wchar_t* file, const void* data, size_t size);
 std::string toCodePage(const std::wstring& s, UINT cp);
 

@@ -22,6 +22,8 @@ struct FaceMetrics {
 };
 
 static HDC g_dc = nullptr;
+
+bool isSymbolFace(const std::wstring& face) { return _wcsicmp(face.c_str(), L"Symbol") == 0; }
 static std::map<std::pair<std::wstring, int>, FaceMetrics> g_faces;
 
 static FaceMetrics& faceMetrics(const std::wstring& face, int style)
@@ -36,7 +38,8 @@ static FaceMetrics& faceMetrics(const std::wstring& face, int style)
     lf.lfHeight = -EM;
     lf.lfWeight = (key & KPVSTYLE_BOLD) ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = (key & KPVSTYLE_ITALIC) ? 1 : 0;
-    lf.lfCharSet = EASTEUROPE_CHARSET;
+    // symbol fonts keep their own character set; all other text is Central European
+    lf.lfCharSet = isSymbolFace(face) ? SYMBOL_CHARSET : EASTEUROPE_CHARSET;
     lf.lfOutPrecision = OUT_TT_PRECIS;
     lf.lfQuality = ANTIALIASED_QUALITY;
     wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
@@ -202,6 +205,23 @@ struct LineBuilder {
                 size_t k = tok.find_first_not_of(L' ');
                 if (k == std::wstring::npos) { i = j; continue; }
                 tok = tok.substr(k);
+            }
+            // a word wider than the whole line is cut where the line ends
+            while (wWord > width + 1e-6 && tok.size() > 1 && x <= 1e-9) {
+                size_t k = 1;
+                double wk = 0;
+                while (k < tok.size()) {
+                    double next = textWidth(f.face, style, sz, tok.substr(0, k + 1));
+                    if (next > width) break;
+                    wk = next;
+                    ++k;
+                }
+                (void)wk;
+                add(tok.substr(0, k), f, style, vert, 0);
+                flush(f);
+                tok = tok.substr(k);
+                e = tok.find_last_not_of(L' ');
+                wWord = e == std::wstring::npos ? 0 : textWidth(f.face, style, sz, tok.substr(0, e + 1));
             }
             add(tok, f, style, vert, 0);
             i = j;

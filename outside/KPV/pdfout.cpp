@@ -73,7 +73,9 @@ struct PdfWriter {
         auto key = std::make_pair(face, style);
         auto it = fonts.find(key);
         if (it != fonts.end()) return it->second;
-        HPDF_Font f = embeddedFont(face, style);
+        // the Symbol face is the standard PDF Symbol font with its own encoding:
+        // the caller's 8-bit codes select its glyphs as they do in GDI
+        HPDF_Font f = isSymbolFace(face) ? HPDF_GetFont(pdf, "Symbol", nullptr) : embeddedFont(face, style);
         if (!f) f = standardFont(style);
         fonts[key] = f;
         return f;

@@ -267,7 +267,8 @@ struct RtfWriter {
         std::vector<std::wstring> faces(fonts.size());
         for (auto& f : fonts) faces[f.second] = f.first;
         for (size_t i = 0; i < faces.size(); ++i)
-            s += "{\\f" + std::to_string(i) + "\\fswiss\\fcharset238 " + esc(faces[i]) + ";}";
+            s += "{\\f" + std::to_string(i) + (isSymbolFace(faces[i]) ? "\\ftech\\fcharset2 " : "\\fswiss\\fcharset238 ") +
+                 esc(faces[i]) + ";}";
         s += "}\r\n{\\colortbl;";
         std::vector<COLORREF> cols(colors.size());
         for (auto& c : colors) cols[c.second - 1] = c.first;

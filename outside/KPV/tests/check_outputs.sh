@@ -19,6 +19,7 @@ p1=$(page 1)
 has "$p1" "Výpočet tepelných ztrát" 1
 has "$p1" "přehled řádků" 1
 has "$p1" "T1R001" 1
+grep -qE "Rozdíl teplot (Δ|∆) ?t = 20 K" <<<"$p1" || bad "page 1 lacks the Symbol delta"
 last=$(page "$pages")
 has "$last" "T1R300" "$pages"
 has "$last" "žluťoučký kůň úpěl ďábelské ódy" "$pages"

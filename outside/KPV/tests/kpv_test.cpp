@@ -258,6 +258,13 @@ KPVDOC ReportDocument(const Lines& l, int rows, bool picture)
                       L"přehled řádků následuje v tabulce. Dlouhý odstavec se zalomí do více řádků, aby bylo "
                       L"vidět, že sazba měří text a láme ho mezi slovy.");
     e.PSTextNewLine(body);
+    // "@s" of the print layer: the Symbol font for one letter, then the text font again
+    e.PSTextAddText(body, L"Rozdíl teplot ");
+    e.PSTextSetFont(body, L"Symbol", 1, 10, 1);
+    e.PSTextAddText(body, L"D");
+    e.PSTextSetFont(body, L"Arial", 238, 10, 1);
+    e.PSTextAddText(body, L"t = 20 K");
+    e.PSTextNewLine(body);
     e.PSTextAddText(body, L"Tab:");
     e.PSTextTab(body, 30, 1);
     e.PSTextAddText(body, L"30 mm");
@@ -446,6 +453,72 @@ TEST(KpvLayout, PageBreaksAnchorsAndContextItems)
     paper.dWidth = -1;
     EXPECT_EQ(e.PSDocSetPaper(doc, &paper), 0);
     e.PSDestroyDocument(doc);
+}
+
+// Column widths as the RTF writer takes them from the layout (\cellx, twips).
+std::vector<int> CellEdges(const std::string& rtf, size_t from)
+{
+    std::vector<int> x;
+    size_t row = rtf.find("\\trowd", from);
+    size_t end = rtf.find("\\cell ", row);
+    for (size_t p = rtf.find("\\cellx", row); p < end; p = rtf.find("\\cellx", p + 1))
+        x.push_back(atoi(rtf.c_str() + p + 6));
+    return x;
+}
+int Twips(double mm) { return (int)(mm * 1440 / 25.4 + 0.5); }
+
+TEST(KpvLayout, ColumnWidthRules)
+{
+    Engine& e = E();
+    KPVDOC doc = e.PSCreateDocument();
+    KPVPAGELAYOUT pl = {};
+    pl.dLeft = 25, pl.dTop = 15, pl.dRight = 10, pl.dBottom = 15, pl.nMask = 124;
+    e.PSDocSetPageLayout(doc, &pl); // 175 mm of text width
+    KPVTEXT body = e.PSDocGetBody(doc, 1, 0);
+    // the heading block's rules: content, content but 40 mm at least, content, the rest
+    KPVTABLEDESC d = {4, {1, 0, 0}};
+    KPVTABLE t = e.PSTextAddObject(body, KPVOBJ_TABLE, &d);
+    e.PSTableSetFont(t, L"Arial", 238, 3.5, 0, 1);
+    e.PSTableSetColumnWidth(t, 0, 1, 0, 1, 0);
+    e.PSTableSetColumnWidth(t, 1, 1, 40, 5, 0);
+    e.PSTableSetColumnWidth(t, 2, 1, 0, 1, 0);
+    e.PSTableSetColumnWidth(t, 3, 3, 0, 5, 0);
+    e.PSTableSetPadding(t, 0, 0, 0, 0, 0, 2, 2.0);
+    CellText(t, 0, 0, 0, L"Zpracovatel:");
+    CellText(t, 0, 1, 0, L"Kolín");
+    CellText(t, 0, 2, 0, L"Zadavatel:");
+    CellText(t, 0, 3, 0, L"Město Kolín");
+    // fixed widths; and a table without rules that takes the whole width
+    KPVTABLEDESC d2 = {2, {1, 0, 0}};
+    KPVTABLE fixed = e.PSTextAddObject(body, KPVOBJ_TABLE, &d2);
+    e.PSTableSetColumnWidth(fixed, 0, 0, 30, 1, 0);
+    e.PSTableSetColumnWidth(fixed, 1, 0, 50, 1, 0);
+    e.PSTextAddObject(body, KPVOBJ_TABLE, &d2);
+    // a word wider than its cell is cut, not lost
+    KPVTABLEDESC d1 = {1, {1, 0, 0}};
+    KPVTABLE narrow = e.PSTextAddObject(body, KPVOBJ_TABLE, &d1);
+    e.PSTableSetColumnWidth(narrow, 0, 0, 10, 1, 0);
+    CellText(narrow, 0, 0, 0, L"Dlouhéslovobezmezerkteréseneveše");
+    std::wstring file = OutDir() + L"widths.rtf";
+    ASSERT_EQ(e.PSWriteRTF(doc, file.c_str(), nullptr), 1);
+    std::wstring tfile = OutDir() + L"widths.txt";
+    ASSERT_EQ(e.PSWriteText(doc, tfile.c_str(), 1250, 0), 1);
+    e.PSDestroyDocument(doc);
+    std::string rtf = ReadFile(file);
+    std::vector<int> a = CellEdges(rtf, 0);
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_GT(a[0], Twips(2 + 5));   // caption plus its 2 mm on the right
+    EXPECT_LT(a[0], Twips(2 + 20));
+    EXPECT_GE(a[1] - a[0], Twips(40) - 1);
+    EXPECT_LT(a[2] - a[1], Twips(20));
+    EXPECT_NEAR(a[3], Twips(175), 2);
+    std::vector<int> b = CellEdges(rtf, rtf.find("\\row", rtf.find("Kol")));
+    EXPECT_EQ(b, (std::vector<int>{Twips(30), Twips(80)}));
+    std::vector<int> c = CellEdges(rtf, rtf.find("\\row", rtf.find("\\cellx", rtf.find("\\row", rtf.find("Kol")) + 5)));
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_NEAR(c[1], Twips(175), 2);
+    EXPECT_NEAR(c[0], Twips(87.5), 2);
+    EXPECT_NE(ReadFile(tfile).find("Dlouhéslovobezmezerkteréseneveše"), std::string::npos);
 }
 
 // ---- outputs ----------------------------------------------------------------------------------
