@@ -654,8 +654,24 @@ int KPVCALL PSGetContext(KPVDOC hDoc, int nItem, void* pBuffer, int* pSize)
     case KPVDCI_PREVIEW_PAGE_INDEX: { int v = d->previewPage; return number(&v, 4); }
     case KPVDCI_ZOOM_RATIO: { double v = d->zoom; return number(&v, 8); }
     case KPVDCI_PRINTER: return text(d->printer);
-    case KPVDCI_PRINTER_DRIVER: return text(L"winspool");
-    case KPVDCI_PRINTER_PORT: return text(d->printer.empty() ? L"" : L"LPT1:");
+    case KPVDCI_PRINTER_DRIVER:
+    case KPVDCI_PRINTER_PORT: {
+        // driver and port as the spooler knows them; empty without a printer
+        std::wstring driver, port;
+        HANDLE hp = nullptr;
+        if (!d->printer.empty() && OpenPrinterW(const_cast<wchar_t*>(d->printer.c_str()), &hp, nullptr)) {
+            DWORD need = 0;
+            GetPrinterW(hp, 2, nullptr, 0, &need);
+            std::vector<BYTE> buf(need ? need : 1);
+            if (need && GetPrinterW(hp, 2, buf.data(), need, &need)) {
+                const PRINTER_INFO_2W* pi = (const PRINTER_INFO_2W*)buf.data();
+                if (pi->pDriverName) driver = pi->pDriverName;
+                if (pi->pPortName) port = pi->pPortName;
+            }
+            ClosePrinter(hp);
+        }
+        return text(nItem == KPVDCI_PRINTER_DRIVER ? driver : port);
+    }
     case KPVDCI_PRINTER_PAGE_ORIENTATION: return number(&d->orientation, 2);
     case KPVDCI_PRINTER_PAGE_SIZE: return number(&d->paperCode, 2);
     case KPVDCI_PRINTER_DEFAULT_SOURCE: return number(&d->source, 2);
@@ -843,7 +859,7 @@ KPVOBJ KPVCALL PSTableCellAddObject(KPVTABLE hTable, int nPart, int nCol, int nR
     } else if (c && nKind == KPVOBJ_TABLE) {
         std::unique_ptr<Table> n = newTable(t->doc, (const KPVTABLEDESC*)pDesc);
         if (n) {
-            if (c->nested) dropHandle(c->nested->handle);
+            if (c->nested) t->doc->retired.push_back(std::move(c->nested));
             c->nested = std::move(n);
             h = objH(c->nested.get());
         }

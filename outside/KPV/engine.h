@@ -144,6 +144,8 @@ struct Document {
     Font defaultFont;
     wchar_t numDecimal = L'.', numGroup = L' ', numThird = L' ';
     std::vector<ContentItem> contents;
+    // tables replaced in a cell stay alive: handles the caller still holds must not dangle
+    std::vector<std::unique_ptr<Table>> retired;
     KPVERRORPROC errorProc = nullptr;
     KPVDOCERRORPROC docErrorProc = nullptr;
     int docErrorUser = 0;

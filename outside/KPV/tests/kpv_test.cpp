@@ -359,6 +359,15 @@ TEST(KpvHandles, BadHandlesGiveTheFailureValue)
     KPVTABLEDESC wrong = {0, {1, 0, 0}};
     EXPECT_EQ(e.PSTextAddObject(body, KPVOBJ_TABLE, &wrong), nullptr);
     EXPECT_EQ(e.PSTextAddObject(body, KPVOBJ_TABLE, nullptr), nullptr);
+    // a cell's nested table replaced by a new one: the old handles stay harmless
+    KPVTABLEDESC nd = {1, {1, 0, 0}};
+    KPVTABLE n1 = e.PSTableCellAddObject(t, 0, 0, 0, KPVOBJ_TABLE, &nd);
+    KPVTEXT old = e.PSTableCellAddObject(n1, 0, 0, 0, KPVOBJ_TEXT, nullptr);
+    KPVTABLE n2 = e.PSTableCellAddObject(t, 0, 0, 0, KPVOBJ_TABLE, &nd);
+    ASSERT_NE(n2, nullptr);
+    EXPECT_NE(n2, n1);
+    EXPECT_EQ(e.PSTextAddText(old, L"x"), 1);
+    EXPECT_EQ(e.PSPreviewGetPageCount(doc), 1);
     // after the document is gone, its objects are gone too
     EXPECT_EQ(e.PSDestroyDocument(doc), 1);
     EXPECT_EQ(e.PSTextAddText(body, L"x"), 0);
@@ -447,6 +456,22 @@ TEST(KpvLayout, PageBreaksAnchorsAndContextItems)
     size = 2;
     ASSERT_EQ(e.PSGetContext(doc, KPVDCI_PRINTER_PAGE_ORIENTATION, &orient, &size), 1);
     EXPECT_EQ(orient, DMORIENT_PORTRAIT);
+    // texts: the size is in bytes with the terminator; a null buffer asks for the size only
+    KPVPRINTERREC pr = {L"Tiskárna č. 1", DMPAPER_A4, DMORIENT_LANDSCAPE, 0, 0};
+    ASSERT_EQ(e.PSSetActivePrinter(doc, &pr), 1);
+    size = 0;
+    ASSERT_EQ(e.PSGetContext(doc, KPVDCI_PRINTER, nullptr, &size), 1);
+    EXPECT_EQ(size, (int)(wcslen(pr.pszPrinter) + 1) * 2);
+    wchar_t name[64] = {};
+    size = 8;
+    EXPECT_EQ(e.PSGetContext(doc, KPVDCI_PRINTER, name, &size), 0); // too small
+    size = sizeof(name);
+    ASSERT_EQ(e.PSGetContext(doc, KPVDCI_PRINTER, name, &size), 1);
+    EXPECT_STREQ(name, L"Tiskárna č. 1");
+    size = 2;
+    ASSERT_EQ(e.PSGetContext(doc, KPVDCI_PRINTER_PAGE_ORIENTATION, &orient, &size), 1);
+    EXPECT_EQ(orient, DMORIENT_LANDSCAPE);
+    EXPECT_EQ(e.PSGetContext(doc, 999, &n, &size), 0);
     KPVPAPER paper = {};
     paper.dWidth = 297, paper.dHeight = 210, paper.nResolution = 300;
     EXPECT_EQ(e.PSDocSetPaper(doc, &paper), 1);
@@ -557,6 +582,8 @@ TEST(KpvOutput, ReportWithHeaderFooterChapterAndLongTable)
     EXPECT_NE(rtf.find("\\trhdr"), std::string::npos);
     EXPECT_NE(rtf.find("NUMPAGES"), std::string::npos);
     EXPECT_NE(rtf.find("\\pict\\emfblip"), std::string::npos);
+    EXPECT_NE(rtf.find("25 m}{\\f0\\fs20\\super 2}"), std::string::npos); // "m@h2"
+    EXPECT_NE(rtf.find("U}{\\f0\\fs20\\sub w}"), std::string::npos);      // "U@dw"
     EXPECT_NE(rtf.find("\\'f8"), std::string::npos); // ř in code page 1250
     std::string txt = ReadFile(dir + L"report.txt");
     EXPECT_NE(txt.find("T1R001\tObývací pokoj č. 1\t1000\t10,5"), std::string::npos);
