@@ -7,6 +7,8 @@ suite_test(dxfwriter_tests
           ${CMAKE_SOURCE_DIR}/kalmerocommon/tests/traceviewer.cpp
   LIBS SkevorCisla)
 target_include_directories(dxfwriter_tests PRIVATE ${CMAKE_SOURCE_DIR}/kalmerocommon/tests)
+# Only one trace viewer can listen at a time in one Wine server.
+set_tests_properties(dxfwriter_tests PROPERTIES RESOURCE_LOCK trace_viewer)
 add_dependencies(dxfwriter_tests Skevor)
 
 # The sample drawing that the test program writes is read back by an independent DXF

@@ -341,8 +341,12 @@ TEST(SkevorTrace, LoadingGivesTheViewerTheLibraryAndThreadNames)
         ASSERT_NE(LoadLibraryA(kKnihovna), nullptr);
         return;
     }
+    // One viewer at a time: when the tests of another program have theirs running, wait.
     CTestTraceViewer viewer;
-    ASSERT_TRUE(viewer.Start(CTestTraceViewer::TakeClientHandles));
+    bool listening = false;
+    for (int attempt = 0; attempt < 300 && !(listening = viewer.Start(CTestTraceViewer::TakeClientHandles)); ++attempt)
+        Sleep(200);
+    ASSERT_TRUE(listening);
     char exe[MAX_PATH];
     GetModuleFileNameA(nullptr, exe, MAX_PATH);
     std::string command = std::string("\"") + exe + "\" --gtest_filter=SkevorTrace.*";
@@ -352,6 +356,7 @@ TEST(SkevorTrace, LoadingGivesTheViewerTheLibraryAndThreadNames)
     const BOOL started = CreateProcessA(exe, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
     SetEnvironmentVariableA(kDite, nullptr);
     ASSERT_TRUE(started);
+    const DWORD loadingThread = process.dwThreadId;
     DWORD exitCode = 0xFFFFFFFF;
     if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
         GetExitCodeProcess(process.hProcess, &exitCode);
@@ -362,10 +367,12 @@ TEST(SkevorTrace, LoadingGivesTheViewerTheLibraryAndThreadNames)
     EXPECT_EQ(exitCode, 0u);
     viewer.WaitForClientEnd(10000);
 
+    // Programs that start meanwhile connect as well; only the child's loading thread counts.
     std::string names, log;
     for (const TraceViewerMessage& m : viewer.Messages()) {
         log += CTestTraceViewer::Describe(m).substr(0, 200) + "\n";
-        if (m.type == CTraceClient::ttProcessName || m.type == CTraceClient::ttThreadName)
+        if (m.threadId == loadingThread &&
+            (m.type == CTraceClient::ttProcessName || m.type == CTraceClient::ttThreadName))
             names += std::to_string(m.type) + ":" + m.data.c_str() + ";";
     }
     EXPECT_EQ(names, "2:Skevor;3:Dll;") << log;
