@@ -2,6 +2,8 @@
 #include "VigrelShared.h"
 
 #include "afxseams.h"
+#include "str.h"
+#include "trace.h"
 
 #include <objbase.h>
 #include <shlobj.h>
@@ -34,16 +36,9 @@ const char* ZastupneCisloCD() { return "!CisloCD!"; }
 VigrelZdrojTextu g_ZdrojNazvu = ZastupnyNazev;
 VigrelZdrojTextu g_ZdrojCislaCD = ZastupneCisloCD;
 
-// Bounded copy that always terminates.
-void KopirujN(char* dst, const char* src, size_t size)
+const char* NeNull(const char* text)
 {
-    if (size == 0)
-        return;
-    size_t i = 0;
-    if (src)
-        for (; i + 1 < size && src[i]; ++i)
-            dst[i] = src[i];
-    dst[i] = 0;
+    return text ? text : "";
 }
 
 HANDLE VytvorUdalost()
@@ -52,21 +47,22 @@ HANDLE VytvorUdalost()
     return CreateEventA(&sa, TRUE, FALSE, nullptr);
 }
 
-// Waits for the monitor's answer or its end, at most limitMs.
-void CekejNaOdpoved(DWORD limitMs)
+// Waits for the monitor's answer or its end, at most limitMs; false on time-out.
+bool CekejNaOdpoved(DWORD limitMs)
 {
     HANDLE handles[2];
     DWORD count = 0;
     handles[count++] = g_Blok->hUdalostOdpoved;
     if (g_hProcesVigrel)
         handles[count++] = g_hProcesVigrel;
-    WaitForMultipleObjects(count, handles, FALSE, limitMs);
+    DWORD wait = WaitForMultipleObjects(count, handles, FALSE, limitMs);
     ResetEvent(g_Blok->hUdalostOdpoved);
+    return wait != WAIT_TIMEOUT;
 }
 
 void ZapisNazev(CVigrelShared* block, const char* name)
 {
-    KopirujN(block->KratkyNazev, name, sizeof(block->KratkyNazev));
+    StrCpyN(block->KratkyNazev, NeNull(name), sizeof(block->KratkyNazev));
     snprintf(block->NazevACisloCD, sizeof(block->NazevACisloCD), "%s-CD%s", block->KratkyNazev, g_ZdrojCislaCD());
 }
 
@@ -238,7 +234,7 @@ int DejIDInstalace(unsigned long long& id)
 bool DejCestuVigrel(const char* exePath, char* monitorPath, size_t size)
 {
     char path[1000];
-    KopirujN(path, exePath, sizeof(path));
+    StrCpyN(path, NeNull(exePath), sizeof(path));
     for (int i = 0; i < 2; ++i) {
         char* slash = strrchr(path, '\\');
         if (!slash)
@@ -257,14 +253,14 @@ int SpustProcesVigrel(const char* blockName)
         return 0;
     char monitor[1100];
     if (g_CestaVigrelProTest)
-        KopirujN(monitor, g_CestaVigrelProTest, sizeof(monitor));
+        StrCpyN(monitor, g_CestaVigrelProTest, sizeof(monitor));
     else if (!DejCestuVigrel(exePath, monitor, sizeof(monitor)))
         return 0;
 
     char commandLine[1200];
     snprintf(commandLine, sizeof(commandLine), "\"%s\" \"%s\"", monitor, blockName);
     char folder[1000];
-    KopirujN(folder, exePath, sizeof(folder));
+    StrCpyN(folder, exePath, sizeof(folder));
     if (char* slash = strrchr(folder, '\\'))
         slash[1] = 0;
 
@@ -291,22 +287,22 @@ void PredejNazevProgramu(const char* name)
 void PredejOtevrenySoubor(const char* path)
 {
     if (g_Blok)
-        KopirujN(g_Blok->OtevrenySoubor, path, sizeof(g_Blok->OtevrenySoubor));
+        StrCpyN(g_Blok->OtevrenySoubor, NeNull(path), sizeof(g_Blok->OtevrenySoubor));
 }
 
 void PredejPrepinacRezimu(const char* text)
 {
     if (g_Blok)
-        KopirujN(g_Blok->PrepinacRezimu, text, sizeof(g_Blok->PrepinacRezimu));
+        StrCpyN(g_Blok->PrepinacRezimu, NeNull(text), sizeof(g_Blok->PrepinacRezimu));
 }
 
 void SestavCestuHlaseni(const char* folder, const char* baseName, char* reportPath)
 {
-    KopirujN(reportPath, folder, MAX_PATH);
+    StrCpyN(reportPath, NeNull(folder), MAX_PATH);
     // The name comes from another process's writing into shared memory: read it only
     // within its field.
     char name[sizeof(((CVigrelShared*)nullptr)->NazevHlaseni)];
-    KopirujN(name, baseName, sizeof(name));
+    StrCpyN(name, NeNull(baseName), sizeof(name));
     const char* n = name;
     if (*n == '\\')
         ++n;
@@ -336,6 +332,7 @@ int PredejHlaseni(EXCEPTION_POINTERS* exception, char* reportPath)
     if (exception && exception->ContextRecord)
         memcpy(&g_Blok->Kontext, exception->ContextRecord, sizeof(g_Blok->Kontext));
     SetEvent(g_Blok->hUdalostPozadavek);
+    // No trace here: at a crash another thread may hold the trace lock.
     CekejNaOdpoved(g_LimitHlaseniMs);
     SestavCestuHlaseni(g_Blok->AdresarHlaseni, g_Blok->NazevHlaseni, reportPath);
     return 1;
@@ -347,7 +344,8 @@ void PozadejOdeslaniHlaseni()
         return;
     ResetEvent(g_Blok->hUdalostOdpoved);
     SetEvent(g_Blok->hUdalostHlaseni);
-    CekejNaOdpoved(g_LimitOdeslaniMs);
+    if (!CekejNaOdpoved(g_LimitOdeslaniMs))
+        TRACE_ERROR("Vigrel neodpovedel na zadost o vyrizeni hlaseni do " << g_LimitOdeslaniMs << " ms");
 }
 
 CVigrelShared* DejSdilenyBlok()
