@@ -10,6 +10,7 @@
 
 #include "VigrelShared.h"
 #include "afxseams.h"
+#include "tracecapture.h"
 
 namespace {
 
@@ -270,6 +271,7 @@ TEST(VigrelClient, MonitorThatNeverAnswersDoesNotHangTheProgram)
     ASSERT_TRUE(CreateProcessA(exe, cmd, nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr, &si, &pi));
     VigrelPripojBlokProTest(&block, pi.hProcess);
     VigrelNastavLimityCekani(300, 300);
+    tracecapture::Take();
 
     DWORD start = GetTickCount();
     char path[MAX_PATH];
@@ -278,6 +280,8 @@ TEST(VigrelClient, MonitorThatNeverAnswersDoesNotHangTheProgram)
     EXPECT_LT(GetTickCount() - start, 5000u);
     EXPECT_EQ(std::string(block.AdresarHlaseni) + ".TXT", path);
     EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(block.hUdalostHlaseni, 0)) << "the request was made";
+    EXPECT_NE(std::string::npos,
+              tracecapture::Take().find("Vigrel neodpovedel na zadost o vyrizeni hlaseni do 300 ms"));
 
     // A monitor that has ended releases the wait at once, whatever the limit.
     TerminateProcess(pi.hProcess, 0);
@@ -286,6 +290,7 @@ TEST(VigrelClient, MonitorThatNeverAnswersDoesNotHangTheProgram)
     start = GetTickCount();
     PozadejOdeslaniHlaseni();
     EXPECT_LT(GetTickCount() - start, 5000u);
+    EXPECT_EQ("", tracecapture::Take());
 
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
