@@ -366,6 +366,7 @@ TEST(Vigrel, CrashingProgramGetsADumpAndAReportName)
     EXPECT_TRUE(IsUpperCaseName(name)) << name;
     std::string dump = ReadFile(folder + name + ".DMP");
     EXPECT_EQ("MDMP", dump.substr(0, 4)) << "a minidump of the crashed program";
+    DeleteFileA((folder + name + ".DMP").c_str());
 }
 
 TEST(Vigrel, MissingArgumentShowsAWarningAndEnds)
