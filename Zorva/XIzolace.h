@@ -60,7 +60,7 @@ public:
     CString SouborKat;      // 0x60 catalogue file
     CString Text6;          // 0x64
     CString ZkratkaZnacky;  // 0x68 brand abbreviation
-    xlist::TDirectArray<XRozmery> Rozmery;   // 0x6c thickness rows
+    TDirectArray<XRozmery> Rozmery;   // 0x6c thickness rows
 
 private:
     XIzolace(const XIzolace&) = delete;
@@ -84,7 +84,7 @@ public:
     int Verze;                        // 0x04
     CString SouborKat;                // 0x08 catalogue file ("SouborKat")
     int ModelID;                      // 0x0c ("ModelID")
-    xlist::TIndirectArray<XIzolace> Rady;    // 0x10 series, owned
+    TIndirectArray<XIzolace> Rady;    // 0x10 series, owned
 
 private:
     XModelIzolace(const XModelIzolace&) = delete;

@@ -26,13 +26,11 @@ public:
     char DatumZmeny[16];       // 0x120 date of the last change
 };
 
-namespace xlist {
 template <>
 inline void TDirectArray<XPrvekHS>::DisposeItem(XPrvekHS* item)
 {
     item->~XPrvekHS();
 }
-}  // namespace xlist
 
 // A hydraulic-element type with its elements (1068 bytes). The query names the catalogue
 // file, the model number and the type number.
@@ -68,7 +66,7 @@ public:
     char GrafDok[260];         // 0x2d4 picture of the type
     char TextZnacky[51];       // 0x3d8 brand text
     CString Poznamka;          // 0x40c type text 3
-    xlist::TDirectArray<XPrvekHS> Prvky;   // 0x410 elements
+    TDirectArray<XPrvekHS> Prvky;   // 0x410 elements
 
 private:
     XTypPrvkuHS(const XTypPrvkuHS&) = delete;

@@ -35,13 +35,11 @@ public:
 };
 
 // A size list releases its items in place through their destructor.
-namespace xlist {
 template <>
 inline void TDirectArray<XPrumer>::DisposeItem(XPrumer* item)
 {
     item->~XPrumer();
 }
-}  // namespace xlist
 
 // A pipe type with its sizes (624 bytes). The query names the catalogue file and the
 // catalogue number of the type (or the older catalogue number with the brand
@@ -95,9 +93,9 @@ public:
     int ZadavatTmin;           // 0x20c
     int ZadavatSDR;            // 0x210
     int ZadavatS;              // 0x214
-    xlist::TDirectArray<int> Pouziti;         // 0x218 usage codes
-    xlist::TDirectArray<int> Vrstvy;          // 0x234 layer codes
-    xlist::TDirectArray<XPrumer> Prumery;     // 0x250 sizes
+    TDirectArray<int> Pouziti;         // 0x218 usage codes
+    TDirectArray<int> Vrstvy;          // 0x234 layer codes
+    TDirectArray<XPrumer> Prumery;     // 0x250 sizes
 
 private:
     XTypTrubky(const XTypTrubky&) = delete;

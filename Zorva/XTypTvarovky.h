@@ -32,13 +32,11 @@ public:
     double Cena;               // 0x148 price per piece; the no-value when not given
 };
 
-namespace xlist {
 template <>
 inline void TDirectArray<XTvarovka>::DisposeItem(XTvarovka* item)
 {
     item->~XTvarovka();
 }
-}  // namespace xlist
 
 // A fitting type with its fittings (888 bytes). The query names the catalogue file, the
 // model number and the type number.
@@ -79,7 +77,7 @@ public:
     char GrafDok[260];         // 0x221 picture of the type
     char TextZnacky[51];       // 0x325 brand text
     CString Poznamka;          // 0x358 type text 3
-    xlist::TDirectArray<XTvarovka> Tvarovky;   // 0x35c fittings
+    TDirectArray<XTvarovka> Tvarovky;   // 0x35c fittings
 
 private:
     XTypTvarovky(const XTypTvarovky&) = delete;

@@ -148,11 +148,11 @@ public:
     int dpSetH;                // 0x074 upper limit of the regulator setting
     int Fc;                    // 0x078 active pressure
     CString Text3;             // 0x07c
-    xlist::TIndirectArray<XNastA> NastA;   // 0x080 owned setting rows
-    xlist::TIndirectArray<XNastB> NastB;   // 0x0a0
-    xlist::TIndirectArray<XNastC> NastC;   // 0x0c0
-    xlist::TIndirectArray<XNastD> NastD;   // 0x0e0
-    xlist::TIndirectArray<XNastE> NastE;   // 0x100
+    TIndirectArray<XNastA> NastA;   // 0x080 owned setting rows
+    TIndirectArray<XNastB> NastB;   // 0x0a0
+    TIndirectArray<XNastC> NastC;   // 0x0c0
+    TIndirectArray<XNastD> NastD;   // 0x0e0
+    TIndirectArray<XNastE> NastE;   // 0x100
 
 private:
     XDN(const XDN&) = delete;
@@ -199,8 +199,8 @@ public:
     CString Provedeni;         // 0x50 variant ("Provedení")
     int Cislo3;                // 0x54
     int Cislo4;                // 0x58
-    xlist::TIndirectArray<XDN> DNs;            // 0x5c sizes, owned
-    xlist::TDirectArray<int> ModelID;          // 0x7c model identifiers ("ModelID")
+    TIndirectArray<XDN> DNs;            // 0x5c sizes, owned
+    TDirectArray<int> ModelID;          // 0x7c model identifiers ("ModelID")
 
 private:
     XVentil(const XVentil&) = delete;

@@ -13,13 +13,13 @@
 
 static_assert(sizeof(CObject) == 4, "the object base is its table pointer");
 static_assert(sizeof(CString) == 4, "a string is one pointer");
-static_assert(sizeof(xlist::TDirectArray<int>) == 28, "value list");
-static_assert(sizeof(xlist::TIndirectArray<XDN>) == 32, "pointer list");
-static_assert(offsetof(xlist::TDirectArray<int>, State) == 4 && offsetof(xlist::TDirectArray<int>, Count) == 8 &&
-              offsetof(xlist::TDirectArray<int>, Data) == 12 && offsetof(xlist::TDirectArray<int>, Available) == 16 &&
-              offsetof(xlist::TDirectArray<int>, Base) == 20 && offsetof(xlist::TDirectArray<int>, Delta) == 24,
+static_assert(sizeof(TDirectArray<int>) == 28, "value list");
+static_assert(sizeof(TIndirectArray<XDN>) == 32, "pointer list");
+static_assert(offsetof(TDirectArray<int>, State) == 4 && offsetof(TDirectArray<int>, Count) == 8 &&
+              offsetof(TDirectArray<int>, Data) == 12 && offsetof(TDirectArray<int>, Available) == 16 &&
+              offsetof(TDirectArray<int>, Base) == 20 && offsetof(TDirectArray<int>, Delta) == 24,
               "fields of a value list");
-static_assert(offsetof(xlist::TIndirectArray<XDN>, DeleteMode) == 28, "delete mode of a pointer list");
+static_assert(offsetof(TIndirectArray<XDN>, DeleteMode) == 28, "delete mode of a pointer list");
 
 X_SIZE(XBod, 32);
 X_AT(XBod, Cislo1, 0x04);

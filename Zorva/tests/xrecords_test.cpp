@@ -84,7 +84,7 @@ void ExpectSame(const XNastE& a, const XNastE& b)
     EQ(Verze); EQ(Cislo1); EQ(DelkaHadice); STR(Provedeni); STR(Typ); EQ(kvsHAD); EQ(kvsKON); EQ(Cislo2); EQ(Hodnota3);
 }
 template <class T>
-void ExpectSameList(xlist::TIndirectArray<T>& a, xlist::TIndirectArray<T>& b)
+void ExpectSameList(TIndirectArray<T>& a, TIndirectArray<T>& b)
 {
     EXPECT_EQ(a.Base, b.Base);
     EXPECT_EQ(a.Delta, b.Delta);
@@ -361,7 +361,7 @@ TEST(XRecordsDefaults, ValveRecordsAndTheirLists)
     struct Seznam
     {
         const char* nazev;
-        const xlist::CPArray& seznam;
+        const CPArray& seznam;
         int base, delta;
     } const seznamy[] = {
         { "A", dn.NastA, 10, 2 }, { "B", dn.NastB, 10, 2 }, { "C", dn.NastC, 1, 1 },
@@ -563,7 +563,7 @@ TEST(XRecordsLists, OwningListDeletesEachItemOnce)
 {
     Pocitany::zniceno = 0;
     {
-        xlist::TIndirectArray<Pocitany> s(1, 1, 1);
+        TIndirectArray<Pocitany> s(1, 1, 1);
         for (int i = 0; i < 4; ++i) s.Add(new Pocitany);
         s.Add(nullptr);
         s.Delete(0);
@@ -579,7 +579,7 @@ TEST(XRecordsLists, OwningListDeletesEachItemOnce)
     Pocitany::zniceno = 0;
     Pocitany p1, p2;
     {
-        xlist::TIndirectArray<Pocitany> s(1, 1, 0);
+        TIndirectArray<Pocitany> s(1, 1, 0);
         s.Add(&p1);
         s.Add(&p2);
     }
@@ -598,7 +598,7 @@ TEST(XRecordsLists, EmptyingGoesBackToBaseAndLeavesAListInErrorAlone)
     t.Prumery.Delete(7);
     EXPECT_EQ(7, t.Prumery.Available);   // one step given back as soon as it is unused
 
-    t.Prumery.Error(xlist::etLowMemory);
+    t.Prumery.Error(etLowMemory);
     t.Inicializuj();
     EXPECT_EQ(7, t.Prumery.Count);
     EXPECT_EQ(6, t.Prumery.At(6).DN);
