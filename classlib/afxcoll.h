@@ -46,3 +46,11 @@ public:
         return CList::Find(CString(searchValue), startAfter);
     }
 };
+
+// Text keys compare byte for byte (case matters).
+
+AFX_DECLARE_COLLECTION(CMapPtrToPtr, CMap<void*, void*, void*, void*>)
+AFX_DECLARE_COLLECTION(CMapWordToPtr, CMap<WORD, WORD, void*, void*>)
+AFX_DECLARE_COLLECTION(CMapStringToPtr, CMap<CString, LPCSTR, void*, void*>)
+AFX_DECLARE_COLLECTION(CMapStringToOb, CMap<CString, LPCSTR, CObject*, CObject*>)
+AFX_DECLARE_COLLECTION(CMapStringToString, CMap<CString, LPCSTR, CString, LPCSTR>)

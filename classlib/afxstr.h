@@ -91,12 +91,14 @@ public:
     int ReverseFind(char ch) const;
     int FindOneOf(LPCSTR lpszCharSet) const;
 
-    // printf formatting in the C locale of the process ('.' as the decimal point).
-    void Format(LPCSTR lpszFormat, ...);
+    // printf formatting in the C locale of the process ('.' as the decimal point). The
+    // compiler checks the arguments against the format: a CString must be cast to
+    // LPCTSTR, or it would be passed as a hidden reference and print rubbish.
+    void Format(LPCSTR lpszFormat, ...) __attribute__((format(gnu_printf, 2, 3)));
     // The format is a string resource of the calling module (or of another module).
     inline void Format(UINT nFormatID, ...);
-    void FormatV(LPCSTR lpszFormat, va_list argList);
-    void AppendFormat(LPCSTR lpszFormat, ...);
+    void FormatV(LPCSTR lpszFormat, va_list argList) __attribute__((format(gnu_printf, 2, 0)));
+    void AppendFormat(LPCSTR lpszFormat, ...) __attribute__((format(gnu_printf, 2, 3)));
 
     // Loads a string resource: the calling module's resources first, then those of the
     // other modules (see AfxFindResourceHandle).

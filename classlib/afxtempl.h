@@ -371,3 +371,164 @@ private:
         free(n);
     }
 };
+
+// Hash values of map keys.
+template <class ARG_KEY>
+inline UINT HashKey(ARG_KEY key)
+{
+    DWORD_PTR v = (DWORD_PTR)key;
+    return (UINT)(v ^ (v >> 4));  // pointers are aligned: their low bits say little
+}
+template <>
+inline UINT HashKey<LPCSTR>(LPCSTR key)
+{
+    UINT h = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(key); p && *p; ++p)
+        h = (h << 5) + h + *p;
+    return h;
+}
+
+// Hash map from keys to values; the order of GetNextAssoc is not defined.
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
+class CMap : public CObject
+{
+protected:
+    struct CAssoc
+    {
+        CAssoc* pNext;
+        UINT nHashValue;
+        KEY key;
+        VALUE value;
+    };
+
+public:
+    explicit CMap(int nBlockSize = 10) { (void)nBlockSize; }
+    ~CMap() { RemoveAll(); }
+
+    int GetCount() const { return m_nCount; }
+    int GetSize() const { return m_nCount; }
+    BOOL IsEmpty() const { return m_nCount == 0; }
+    UINT GetHashTableSize() const { return m_nHashTableSize; }
+
+    // Sets the number of hash buckets; only while the map is empty.
+    void InitHashTable(UINT hashSize)
+    {
+        if (m_nCount != 0 || hashSize == 0)
+            return;
+        free(m_pHashTable);
+        m_pHashTable = NULL;
+        m_nHashTableSize = hashSize;
+    }
+
+    BOOL Lookup(ARG_KEY key, VALUE& rValue) const
+    {
+        CAssoc* a = Find(key);
+        if (a == NULL)
+            return FALSE;
+        rValue = a->value;
+        return TRUE;
+    }
+    VALUE& operator[](ARG_KEY key)
+    {
+        CAssoc* a = Find(key);
+        if (a != NULL)
+            return a->value;
+        if (m_pHashTable == NULL) {
+            m_pHashTable = static_cast<CAssoc**>(calloc(m_nHashTableSize, sizeof(CAssoc*)));
+            if (m_pHashTable == NULL)
+                AfxThrowMemoryException();
+        }
+        a = static_cast<CAssoc*>(malloc(sizeof(CAssoc)));
+        if (a == NULL)
+            AfxThrowMemoryException();
+        try {
+            new (&a->key) KEY(key);
+            new (&a->value) VALUE();
+        } catch (...) {
+            free(a);
+            throw;
+        }
+        a->nHashValue = HashKey<ARG_KEY>(key) % m_nHashTableSize;
+        a->pNext = m_pHashTable[a->nHashValue];
+        m_pHashTable[a->nHashValue] = a;
+        ++m_nCount;
+        return a->value;
+    }
+    void SetAt(ARG_KEY key, ARG_VALUE newValue) { (*this)[key] = newValue; }
+    BOOL RemoveKey(ARG_KEY key)
+    {
+        if (m_pHashTable == NULL)
+            return FALSE;
+        CAssoc** link = &m_pHashTable[HashKey<ARG_KEY>(key) % m_nHashTableSize];
+        for (CAssoc* a = *link; a != NULL; link = &a->pNext, a = a->pNext) {
+            if (a->key == key) {
+                *link = a->pNext;
+                Destroy(a);
+                --m_nCount;
+                return TRUE;
+            }
+        }
+        return FALSE;
+    }
+    void RemoveAll()
+    {
+        if (m_pHashTable != NULL) {
+            for (UINT i = 0; i < m_nHashTableSize; ++i) {
+                CAssoc* a = m_pHashTable[i];
+                while (a != NULL) {
+                    CAssoc* next = a->pNext;
+                    Destroy(a);
+                    a = next;
+                }
+            }
+            free(m_pHashTable);
+            m_pHashTable = NULL;
+        }
+        m_nCount = 0;
+    }
+
+    // Position of the first association; null when the map is empty.
+    POSITION GetStartPosition() const { return m_nCount == 0 ? NULL : reinterpret_cast<POSITION>(First(0)); }
+    void GetNextAssoc(POSITION& rNextPosition, KEY& rKey, VALUE& rValue) const
+    {
+        CAssoc* a = reinterpret_cast<CAssoc*>(rNextPosition);
+        if (a == NULL)
+            RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, NULL);
+        rKey = a->key;
+        rValue = a->value;
+        CAssoc* next = a->pNext ? a->pNext : First(a->nHashValue + 1);
+        rNextPosition = reinterpret_cast<POSITION>(next);
+    }
+
+protected:
+    CAssoc** m_pHashTable = NULL;
+    UINT m_nHashTableSize = 17;
+    int m_nCount = 0;
+
+private:
+    CMap(const CMap&) = delete;
+    CMap& operator=(const CMap&) = delete;
+
+    CAssoc* Find(ARG_KEY key) const
+    {
+        if (m_pHashTable == NULL)
+            return NULL;
+        for (CAssoc* a = m_pHashTable[HashKey<ARG_KEY>(key) % m_nHashTableSize]; a != NULL; a = a->pNext)
+            if (a->key == key)
+                return a;
+        return NULL;
+    }
+    CAssoc* First(UINT bucket) const
+    {
+        for (UINT i = bucket; m_pHashTable != NULL && i < m_nHashTableSize; ++i)
+            if (m_pHashTable[i] != NULL)
+                return m_pHashTable[i];
+        return NULL;
+    }
+    static void Destroy(CAssoc* a)
+    {
+        a->key.~KEY();
+        a->value.~VALUE();
+        free(a);
+    }
+};

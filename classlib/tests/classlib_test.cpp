@@ -356,6 +356,11 @@ protected:
     void SetUp() override
     {
         app.SetRegistryKey("KALMERO");
+        Clean();
+    }
+    void TearDown() override { Clean(); }
+    static void Clean()
+    {
         RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\KALMERO\\ZORVA\\TestClassLib");
         HKEY h;
         if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KALMERO\\ZORVA\\Barvy", 0, KEY_WRITE, &h) == ERROR_SUCCESS) {
@@ -682,6 +687,54 @@ TEST(ClassLibTypes, RectanglesPointsAndSizes)
     flipped.NormalizeRect();
     EXPECT_EQ(flipped, CRect(0, 0, 10, 10));
     EXPECT_EQ(CPoint(MAKELPARAM(-5, 7)), CPoint(-5, 7));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClassLibCollections, Maps)
+{
+    CMapStringToPtr byName;
+    int a = 1, b = 2;
+    byName["Čerpadlo"] = &a;
+    byName.SetAt("Ventil", &b);
+    void* found = NULL;
+    EXPECT_TRUE(byName.Lookup("Čerpadlo", found));
+    EXPECT_EQ(found, &a);
+    EXPECT_FALSE(byName.Lookup("čerpadlo", found));  // keys keep their case
+    byName.SetAt("Ventil", &a);
+    EXPECT_EQ(byName.GetCount(), 2);
+
+    CMapStringToString texts;
+    for (int i = 0; i < 100; ++i) {
+        CString key, value;
+        key.Format("k%d", i);
+        value.Format("v%d", i * i);
+        texts.SetAt(key, value);
+    }
+    EXPECT_EQ(texts.GetCount(), 100);
+    EXPECT_TRUE(texts.RemoveKey("k10"));
+    EXPECT_FALSE(texts.RemoveKey("k10"));
+    int seen = 0;
+    for (POSITION pos = texts.GetStartPosition(); pos != NULL;) {
+        CString key, value;
+        texts.GetNextAssoc(pos, key, value);
+        int i = atoi((LPCSTR)key + 1);
+        CString expected;
+        expected.Format("v%d", i * i);
+        EXPECT_EQ(value, expected);
+        ++seen;
+    }
+    EXPECT_EQ(seen, 99);
+
+    CMapWordToPtr byId;
+    for (WORD i = 0; i < 40; ++i)
+        byId[i] = &b;
+    EXPECT_TRUE(byId.Lookup(39, found));
+    byId.RemoveAll();
+    EXPECT_TRUE(byId.IsEmpty());
+    EXPECT_EQ(byId.GetStartPosition(), nullptr);
 }
 
 }  // namespace
