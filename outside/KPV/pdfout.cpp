@@ -247,7 +247,7 @@ struct PdfWriter {
             if (!o) break;
             HPDF_Destination dst = HPDF_Page_CreateDestination(pages[a->page]);
             if (dst) {
-                HPDF_Destination_SetXYZ(dst, 0, (HPDF_REAL)((d->paperH - a->y) * PTMM), 0);
+                HPDF_Destination_SetFitH(dst, (HPDF_REAL)((d->paperH - a->y) * PTMM));
                 HPDF_Outline_SetDestination(o, dst);
             }
             parents.push_back(o);

@@ -32,6 +32,10 @@ for ((i = 1; i <= pages; i++)); do
   has "$t" "novak@example.cz" "$i"
   [ "$i" -gt 1 ] && { grep -qF "T1R001" <<<"$t" && bad "T1R001 repeated on page $i"; }
 done
+# the table of contents is the PDF's outline, pointing at the chapter's page
+qpdf --json --json-key=outlines "$pdf" | tr -d ' \n' | grep -qF '"destpageposfrom1":1,"kids":[],"object":' \
+  && qpdf --json --json-key=outlines "$pdf" | grep -qF '"title": "1 Výpočet tepelných ztrát"' \
+  || bad "PDF outline lacks the chapter"
 imgs=$(pdfimages -list -f 1 -l 1 "$pdf" | tail -n +3 | wc -l)
 [ "$imgs" = 1 ] || bad "page 1 has $imgs pictures instead of the one drawing"
 # every row is on exactly one page, in order
