@@ -148,7 +148,7 @@ void raiseError(Document* doc, int code, int page, uint32_t object, int v1, int 
     info.nValue1 = v1;
     info.nValue2 = v2;
     info.pszText = errorText(code);
-    journal("  error %d page %d object 0x%x", code, page, object);
+    journal("  error %d page %d object 0x%08x", code, page, object);
     if (doc && doc->docErrorProc) doc->docErrorProc(0, code, &info, doc->docErrorUser);
     if (doc && doc->errorProc) doc->errorProc(code, &info);
     if (g_engineErrorProc) g_engineErrorProc(0, code, &info, g_engineErrorUser);
@@ -323,7 +323,7 @@ KPVDOC KPVCALL PSCreateDocument(void)
     Document* d = new Document;
     d->handle = addHandle(HDoc, d, d);
     d->body = newText(d);
-    journal("PSCreateDocument() -> 0x%x", d->handle);
+    journal("PSCreateDocument() -> 0x%08x", d->handle);
     return (KPVDOC)(uintptr_t)d->handle;
 }
 
@@ -421,7 +421,7 @@ int KPVCALL PSSelectOutputDevice(KPVDOC hDoc, int nKind, const void* pRecord)
 KPVTEXT KPVCALL PSDocGetBody(KPVDOC hDoc, int n1, int n2)
 {
     Document* d = docOf(hDoc);
-    journal("PSDocGetBody(0x%p, %d, %d) -> 0x%x", (void*)hDoc, n1, n2, d ? d->body->handle : 0);
+    journal("PSDocGetBody(0x%p, %d, %d) -> 0x%08x", (void*)hDoc, n1, n2, d ? d->body->handle : 0);
     return d ? objH(d->body.get()) : nullptr;
 }
 
@@ -1050,7 +1050,7 @@ KPVLINE KPVCALL PSCreateNoLine(void)
 {
     LineStyle* l = new LineStyle;
     uint32_t h = addHandle(HLine, l, nullptr);
-    journal("PSCreateNoLine() -> 0x%x", h);
+    journal("PSCreateNoLine() -> 0x%08x", h);
     return (KPVLINE)(uintptr_t)h;
 }
 
@@ -1064,7 +1064,7 @@ KPVLINE KPVCALL PSCreateLine(double dWidth, COLORREF crColor)
     l->width = dWidth;
     l->color = crColor & 0xFFFFFF;
     uint32_t h = addHandle(HLine, l, nullptr);
-    journal("PSCreateLine(%.3f, 0x%06lx) -> 0x%x", dWidth, (unsigned long)crColor, h);
+    journal("PSCreateLine(%.3f, 0x%06lx) -> 0x%08x", dWidth, (unsigned long)crColor, h);
     return (KPVLINE)(uintptr_t)h;
 }
 

@@ -6,6 +6,12 @@
  * Handles are opaque 32-bit values; a handle the engine does not know gives
  * the operation's failure value (0 or null) and is otherwise ignored.
  *
+ * Journal: with the environment variable KPV_JOURNAL naming a file, every
+ * call is appended to it as one UTF-8 line, "Name(arguments)", handles as
+ * hexadecimal numbers, texts quoted (first 200 characters), and "-> handle"
+ * for the calls that create objects. The variable is read when the engine is
+ * first called and again at every PSCreateDocument.
+ *
  * Exports: ordinal 1 is PSGetVersion, every ordinal 2..249 exists (those the
  * suite never calls share one entry that answers 0), plus the 43 named
  * exports and KPVVersion. KPV.def is the authority on the numbers.

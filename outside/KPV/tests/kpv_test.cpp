@@ -595,7 +595,7 @@ TEST(KpvOutput, ReportWithHeaderFooterChapterAndLongTable)
     std::wstring w((const wchar_t*)(u16.data() + 2), (u16.size() - 2) / 2);
     EXPECT_NE(w.find(L"Výpočet tepelných ztrát"), std::wstring::npos);
     std::string j = ReadFile(journal);
-    EXPECT_NE(j.find("PSCreateDocument() -> 0x"), std::string::npos);
+    EXPECT_NE(j.find("PSCreateDocument() -> 0x0000"), std::string::npos);
     EXPECT_NE(j.find("PSTextAddText(0x"), std::string::npos);
     EXPECT_NE(j.find(Utf8(L"\"1 Výpočet tepelných ztrát\"")), std::string::npos); // journal texts are UTF-8
     for (KPVLINE x : {l.none, l.thin, l.thick}) e.PSDestroyLine(x);
