@@ -728,6 +728,17 @@ TEST(ClassLibCollections, Maps)
     }
     EXPECT_EQ(seen, 99);
 
+    CTypedPtrArray<CObArray, CStringArray*> typed;
+    CStringArray inner;
+    typed.Add(&inner);
+    typed[0]->Add("x");
+    EXPECT_EQ(inner.GetSize(), 1);
+    CTypedPtrList<CPtrList, int*> typedList;
+    typedList.AddTail(&a);
+    typedList.AddHead(&b);
+    EXPECT_EQ(*typedList.GetHead(), 2);
+    EXPECT_EQ(*typedList.RemoveTail(), 1);
+
     CMapWordToPtr byId;
     for (WORD i = 0; i < 40; ++i)
         byId[i] = &b;
