@@ -749,3 +749,50 @@ TEST(ClassLibCollections, Maps)
 }
 
 }  // namespace
+
+namespace {
+
+// An application that records its start and end.
+class CRecordingApp : public CWinApp
+{
+public:
+    explicit CRecordingApp(BOOL initOk) : CWinApp(NULL), m_initOk(initOk) {}
+    BOOL InitInstance() override
+    {
+        m_steps += "I";
+        return m_initOk;
+    }
+    int Run() override
+    {
+        m_steps += "R";
+        return CWinApp::Run();
+    }
+    int ExitInstance() override
+    {
+        m_steps += "X";
+        return m_initOk ? 7 : 3;
+    }
+    std::string m_steps;
+    BOOL m_initOk;
+};
+
+TEST(ClassLibApp, ProgramStartRunsTheInstance)
+{
+    {
+        CRecordingApp app(TRUE);
+        char cmdLine[] = "-rG";
+        EXPECT_EQ(AfxWinMain(GetModuleHandleA(NULL), NULL, cmdLine, SW_SHOW), 7);
+        EXPECT_EQ(app.m_steps, "IRX");
+        EXPECT_STREQ(app.m_pszExeName, "classlib_tests");
+        EXPECT_STREQ(app.m_pszAppName, "classlib_tests");  // no name given: the executable's
+        EXPECT_STREQ(app.m_lpCmdLine, "-rG");
+        EXPECT_EQ(app.m_hInstance, GetModuleHandleA(NULL));
+    }
+    {
+        CRecordingApp app(FALSE);
+        EXPECT_EQ(AfxWinMain(GetModuleHandleA(NULL), NULL, NULL, SW_SHOW), 3);
+        EXPECT_EQ(app.m_steps, "IX");  // a failed start still ends the instance
+    }
+}
+
+}  // namespace
