@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <new>
 #include <unordered_map>
 
 using namespace kpv;
@@ -185,9 +186,15 @@ static std::unique_ptr<Text> newText(Document* doc)
 static std::unique_ptr<Table> newTable(Document* doc, const KPVTABLEDESC* d)
 {
     if (!d || d->nColumns <= 0 || d->nColumns > 1000) return nullptr;
-    for (int p = 0; p < 3; ++p)
+    long long rows = 0;
+    for (int p = 0; p < 3; ++p) {
         if (d->nRows[p] < 0 || d->nRows[p] > 1000000) return nullptr;
-    std::unique_ptr<Table> t(new Table);
+        rows += d->nRows[p];
+    }
+    if (rows * d->nColumns > 4000000) return nullptr; // more cells than any report has
+    std::unique_ptr<Table> t(new (std::nothrow) Table);
+    if (!t) return nullptr;
+    try {
     t->doc = doc;
     t->ncols = d->nColumns;
     for (int p = 0; p < 3; ++p) {
@@ -196,6 +203,9 @@ static std::unique_ptr<Table> newTable(Document* doc, const KPVTABLEDESC* d)
     }
     t->rules.resize(t->ncols);
     t->keepWithNext.assign(d->nRows[0], 0);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
     t->handle = addHandle(HTable, t.get(), doc);
     return t;
 }

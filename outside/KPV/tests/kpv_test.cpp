@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -373,6 +374,46 @@ TEST(KpvHandles, BadHandlesGiveTheFailureValue)
     EXPECT_EQ(e.PSTextAddText(body, L"x"), 0);
     EXPECT_EQ(e.PSTableMergeCells(t, 0, 0, 0, 1, 0), 0);
     EXPECT_EQ(e.PSDestroyDocument(doc), 0);
+}
+
+// Every operation that takes a handle first, called with one the engine never
+// gave and zeros for everything else, answers its failure value.
+TEST(KpvHandles, EveryOperationRefusesAnUnknownHandle)
+{
+    Engine& e = E();
+    typedef intptr_t(__cdecl * AnyCall)(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t,
+                                         intptr_t, intptr_t, intptr_t, intptr_t, intptr_t);
+    // these take no handle first: version, error class, creators, clean-up
+    const int noHandle[] = {1, 4, 5, 147, 148, 242};
+    for (int i = 2; i <= 249; ++i) {
+        if (std::find(std::begin(noHandle), std::end(noHandle), i) != std::end(noHandle)) continue;
+        AnyCall f = (AnyCall)e.ord[i];
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f(0x7777, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0) << "ordinal " << i;
+    }
+    const char* const noHandleNames[] = {"KPVCallWithCallStack2", "PSSetGlobalErrorCallback", "KPVSetErrorCallback",
+                                         "PSGetErrorText"};
+    for (const char* n : kNamed) {
+        if (std::find_if(std::begin(noHandleNames), std::end(noHandleNames),
+                         [&](const char* x) { return strcmp(x, n) == 0; }) != std::end(noHandleNames))
+            continue;
+        AnyCall f = (AnyCall)GetProcAddress(e.mod, n);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f(0x7777, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0) << n;
+    }
+}
+
+TEST(KpvHandles, TablesBeyondAnyReportAreRefused)
+{
+    Engine& e = E();
+    KPVDOC doc = e.PSCreateDocument();
+    KPVTEXT body = e.PSDocGetBody(doc, 1, 0);
+    KPVTABLEDESC huge = {1000, {1000000, 0, 0}};
+    EXPECT_EQ(e.PSTextAddObject(body, KPVOBJ_TABLE, &huge), nullptr);
+    KPVTABLEDESC negative = {2, {-1, 0, 0}};
+    EXPECT_EQ(e.PSTextAddObject(body, KPVOBJ_TABLE, &negative), nullptr);
+    EXPECT_EQ(e.PSPreviewGetPageCount(doc), 1);
+    e.PSDestroyDocument(doc);
 }
 
 // ---- layout, error 49 and notifications -----------------------------------------------------
