@@ -71,44 +71,8 @@ void CVigrelMonitor::ZpracujPozadavek()
 
 void CVigrelMonitor::VyridHlaseni()
 {
-    if (m_Adresar.empty())
-        return;
-    std::string server = DejAdresuServeru();
-    if (server.empty())
-        return;
-    bool sent = false;
-    for (const std::string& name : NajdiHlaseni(m_Adresar)) {
-        std::vector<std::string> files;
-        for (const char* ext : {".TXT", ".DMP"}) {
-            std::string path = m_Adresar + "\\" + name + ext;
-            if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
-                files.push_back(path);
-        }
-        if (files.empty())
-            continue;
-        // Monitors of several programs may deal with the same folder at once: the one
-        // that holds the report's send mark sends it.
-        HANDLE mark = CreateFileA((m_Adresar + "\\" + name + ".ODS").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-        if (mark == INVALID_HANDLE_VALUE)
-            continue;
-        if (OdesliHlaseni(server, *m_Blok, files)) {
-            for (const std::string& f : files)
-                DeleteFileA(f.c_str());
-            sent = true;
-        }
-        CloseHandle(mark);
-    }
-    if (sent) {
-        // The update check warns the user that a newer CD may mend the crash.
-        HKEY key;
-        if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\KALMERO\\Aktualizace", 0, nullptr, 0, KEY_WRITE, nullptr,
-                            &key, nullptr) == ERROR_SUCCESS) {
-            DWORD cd = DejBaleneCisloCD();
-            RegSetValueExA(key, "PadCisloCD", 0, REG_DWORD, (const BYTE*)&cd, sizeof(cd));
-            RegCloseKey(key);
-        }
-    }
+    // Reports of earlier crashes stay in the report folder: sending them to the maker
+    // is not part of this monitor.
 }
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)

@@ -39,14 +39,3 @@ bool ZapisVypis(HANDLE file, const CVigrelShared& block);
 // Base names of the reports waiting in the folder (text reports and dumps).
 std::vector<std::string> NajdiHlaseni(const std::string& folder);
 
-// Upload.
-
-// The server reports go to: value "Server" ("host" or "host:port") under
-// Software\Vigrel of the current user. Empty when none is set: reports then stay.
-std::string DejAdresuServeru();
-// Sends the files of one report as a multipart form to POST /upload.php; true when the
-// server's reply holds a positive result number between <response> and </response>.
-bool OdesliHlaseni(const std::string& server, const CVigrelShared& block, const std::vector<std::string>& files);
-// The suite's CD number from the first line of CisloCD.txt in the monitor's folder,
-// packed as major * 65536 + minor; 0 when unknown.
-DWORD DejBaleneCisloCD();

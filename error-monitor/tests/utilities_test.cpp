@@ -6,7 +6,6 @@
 // crashes, and ends before any test runs.
 #include <gtest/gtest.h>
 
-#include <winsock2.h>
 #include <windows.h>
 #include <shlobj.h>
 #include <stdio.h>
@@ -382,135 +381,13 @@ TEST(Vigrel, MissingArgumentShowsAWarningAndEnds)
     EXPECT_EQ(1u, monitor.WaitExit(30000));
 }
 
-// --- sending reports ------------------------------------------------------------------
+// --- earlier reports ------------------------------------------------------------------
 
-namespace {
-
-// One-request HTTP server on the loopback interface.
-struct LoopbackServer
+// Sending reports to the maker is not part of this monitor: reports of earlier crashes
+// stay in the report folder, and the program still gets its answer.
+TEST(Vigrel, EarlierReportsStayInTheFolder)
 {
-    SOCKET listener = INVALID_SOCKET;
-    int port = 0;
-    std::string reply;
-    std::string request;
-    std::thread thread;
-
-    explicit LoopbackServer(const std::string& body) : reply("HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\n\r\n" + body)
-    {
-        WSADATA wsa;
-        WSAStartup(MAKEWORD(2, 2), &wsa);
-        listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-        sockaddr_in addr = {};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener, (sockaddr*)&addr, sizeof(addr));
-        listen(listener, 1);
-        int len = sizeof(addr);
-        getsockname(listener, (sockaddr*)&addr, &len);
-        port = ntohs(addr.sin_port);
-        thread = std::thread([this] { Serve(); });
-    }
-    void Serve()
-    {
-        fd_set set;
-        FD_ZERO(&set);
-        FD_SET(listener, &set);
-        timeval wait = {60, 0};
-        if (select(0, &set, nullptr, nullptr, &wait) != 1)
-            return;
-        SOCKET s = accept(listener, nullptr, nullptr);
-        char buffer[4096];
-        int n;
-        while ((n = recv(s, buffer, sizeof(buffer), 0)) > 0)
-            request.append(buffer, n);
-        send(s, reply.data(), (int)reply.size(), 0);
-        closesocket(s);
-    }
-    ~LoopbackServer()
-    {
-        closesocket(listener);
-        if (thread.joinable())
-            thread.join();
-        WSACleanup();
-    }
-};
-
-void SetServer(const std::string& server)
-{
-    HKEY key;
-    RegCreateKeyExA(HKEY_CURRENT_USER, VIGREL_REGISTRY_KEY, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
-    if (server.empty())
-        RegDeleteValueA(key, "Server");
-    else
-        RegSetValueExA(key, "Server", 0, REG_SZ, (const BYTE*)server.c_str(), (DWORD)server.size() + 1);
-    RegCloseKey(key);
-}
-
-DWORD PadCisloCD()
-{
-    DWORD value = 0xFFFFFFFF, size = sizeof(value);
-    RegGetValueA(HKEY_CURRENT_USER, "Software\\KALMERO\\Aktualizace", "PadCisloCD", RRF_RT_REG_DWORD, nullptr,
-                 &value, &size);
-    return value;
-}
-
-void SetPadCisloCD(DWORD value)
-{
-    HKEY key;
-    RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\KALMERO\\Aktualizace", 0, nullptr, 0, KEY_WRITE, nullptr, &key,
-                    nullptr);
-    RegSetValueExA(key, "PadCisloCD", 0, REG_DWORD, (const BYTE*)&value, sizeof(value));
-    RegCloseKey(key);
-}
-
-}  // namespace
-
-TEST(Vigrel, EarlierReportsAreSentAndTheCDNumberNoted)
-{
-    unsigned major = 0, minor = 0;
-    ASSERT_EQ(2, sscanf(ReadFile(SharedFolderFile("CisloCD.txt")).c_str(), "%u.%u", &major, &minor));
-    struct { const char* answer; bool accepted; } cases[] = {
-        {"<response>1</response>", true},
-        {"<response>0</response>", false},
-        {"no answer", false},
-    };
-    for (auto& c : cases) {
-        std::string folder = TempFolder("vigrel-upload");
-        WriteFile(folder + "\\ZORVA_1.TXT", "Exception 0xC0000005\r\n");
-        WriteFile(folder + "\\ZORVA_1.DMP", "MDMP-data");
-        SetPadCisloCD(7);
-        std::string request;
-        {
-            LoopbackServer server(c.answer);
-            SetServer("127.0.0.1:" + std::to_string(server.port));
-            TestBlock t(folder);
-            t.block->IdInstalace = 0x0123456789ABCDEFull;
-            Process monitor;
-            ASSERT_TRUE(t.StartMonitor(monitor));
-            SetEvent(t.block->hUdalostHlaseni);
-            EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(t.block->hUdalostOdpoved, 60000)) << c.answer;
-            SetServer("");
-            server.thread.join();
-            request = server.request;
-        }
-        EXPECT_EQ(0u, request.find("POST /upload.php HTTP/1.")) << request.substr(0, 200);
-        EXPECT_NE(std::string::npos, request.find("multipart/form-data; boundary="));
-        EXPECT_NE(std::string::npos, request.find("filename=\"ZORVA_1.TXT\""));
-        EXPECT_NE(std::string::npos, request.find("Exception 0xC0000005"));
-        EXPECT_NE(std::string::npos, request.find("filename=\"ZORVA_1.DMP\""));
-        EXPECT_NE(std::string::npos, request.find("81985529216486895")) << "installation identifier";
-        EXPECT_NE(std::string::npos, request.find("Test_Prog-CD31.2"));
-
-        EXPECT_EQ(c.accepted, !Exists(folder + "\\ZORVA_1.TXT")) << c.answer;
-        EXPECT_EQ(c.accepted, !Exists(folder + "\\ZORVA_1.DMP")) << c.answer;
-        EXPECT_EQ(c.accepted ? major * 65536 + minor : 7u, PadCisloCD()) << c.answer;
-    }
-}
-
-TEST(Vigrel, WithoutAServerReportsStayInTheFolder)
-{
-    SetServer("");
-    std::string folder = TempFolder("vigrel-noserver");
+    std::string folder = TempFolder("vigrel-earlier");
     WriteFile(folder + "\\ZORVA_2.TXT", "report");
     TestBlock t(folder);
     Process monitor;
@@ -563,32 +440,4 @@ TEST(Wendor, SecondStartHandsItsRequestToTheRunningInstance)
     EXPECT_EQ(0u, second.WaitExit(30000)) << "the second start ends after handing over";
     ExpectNoServerBox(first.pi.dwProcessId);
     EXPECT_EQ(0u, first.WaitExit(30000));
-}
-
-TEST(Vigrel, ReportThatAnotherMonitorIsSendingIsLeftToIt)
-{
-    std::string folder = TempFolder("vigrel-twomonitors");
-    WriteFile(folder + "\\ZORVA_3.TXT", "report three");
-    WriteFile(folder + "\\ZORVA_4.TXT", "report four");
-    HANDLE mark = CreateFileA((folder + "\\ZORVA_3.ODS").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, mark);
-    std::string request;
-    {
-        LoopbackServer server("<response>5</response>");
-        SetServer("127.0.0.1:" + std::to_string(server.port));
-        TestBlock t(folder);
-        Process monitor;
-        ASSERT_TRUE(t.StartMonitor(monitor));
-        SetEvent(t.block->hUdalostHlaseni);
-        EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(t.block->hUdalostOdpoved, 60000));
-        SetServer("");
-        server.thread.join();
-        request = server.request;
-    }
-    CloseHandle(mark);
-    EXPECT_NE(std::string::npos, request.find("filename=\"ZORVA_4.TXT\""));
-    EXPECT_EQ(std::string::npos, request.find("ZORVA_3"));
-    EXPECT_TRUE(Exists(folder + "\\ZORVA_3.TXT"));
-    EXPECT_FALSE(Exists(folder + "\\ZORVA_4.TXT"));
 }
