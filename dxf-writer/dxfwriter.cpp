@@ -12,7 +12,19 @@
 
 namespace {
 
-FILE* soubor = nullptr;  // open between DXF_CreateFile and DXF_CloseFile
+// The output file, open between DXF_CreateFile and DXF_CloseFile. A file still open when
+// the library is unloaded is closed with it (without the closing lines).
+struct VystupniSoubor
+{
+    FILE* f = nullptr;
+    ~VystupniSoubor()
+    {
+        if (f)
+            std::fclose(f);
+    }
+} vystup;
+FILE*& soubor = vystup.f;
+
 double meritko = 1.0;
 
 const int kBarvaHladiny = 255;  // the entity takes its layer's colour: no colour group

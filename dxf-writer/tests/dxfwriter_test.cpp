@@ -312,6 +312,27 @@ TEST_F(DxfWriter, OpeningASecondFileFinishesTheFirst)
     EXPECT_EQ(Obsah(second), empty);
 }
 
+TEST_F(DxfWriter, AFileStillOpenIsClosedWhenTheLibraryIsUnloaded)
+{
+    // A second copy of the library is a module of its own that can be unloaded here.
+    const char copy[] = "SkevorKopie.dll";
+    ASSERT_TRUE(CopyFileA(kKnihovna, copy, FALSE));
+    HMODULE module = LoadLibraryA(copy);
+    ASSERT_NE(module, nullptr);
+    auto create = reinterpret_cast<PFN_DXF_CreateFile>(GetProcAddress(module, MAKEINTRESOURCEA(DXF_ORD_CREATEFILE)));
+    auto circle = reinterpret_cast<PFN_DXF_Circle>(GetProcAddress(module, MAKEINTRESOURCEA(DXF_ORD_CIRCLE)));
+    const std::string path = Cesta("neuzavreny.dxf");
+    ASSERT_EQ(create(path.c_str()), 1);
+    circle(0, 0, 1, 255, "CONTINUOUS", "0");
+    ASSERT_TRUE(FreeLibrary(module));
+    // Closed: the lines are on disk and nobody holds the file any more.
+    EXPECT_EQ(Obsah(path), Radky({"  0", "SECTION", "  2", "ENTITIES", "  0",
+                                  "CIRCLE", "  8", "0", "  6", "CONTINUOUS",
+                                  " 10", "0.0", " 20", "-0.0", " 40", "1.0", " 0"}));
+    EXPECT_TRUE(DeleteFileA(path.c_str()));
+    DeleteFileA(copy);
+}
+
 // The sample drawing that the DXF reader check (dxfwriter_ezdxf) reads back; the expected
 // entities are listed in check_ezdxf.py.
 TEST_F(DxfWriter, WritesTheSampleDrawingForTheReaderCheck)
