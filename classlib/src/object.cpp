@@ -59,13 +59,9 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const
 {
     if (pBaseClass == NULL)
         return FALSE;
-    for (const CRuntimeClass* p = this; p != NULL; p = p->GetBaseClass()) {
-        // Two modules may hold a description of the same class only by mistake; the
-        // name is compared as well so such a copy still counts as the same class.
-        if (p == pBaseClass || (p->m_lpszClassName && pBaseClass->m_lpszClassName &&
-                                strcmp(p->m_lpszClassName, pBaseClass->m_lpszClassName) == 0))
+    for (const CRuntimeClass* p = this; p != NULL; p = p->GetBaseClass())
+        if (p == pBaseClass)
             return TRUE;
-    }
     return FALSE;
 }
 
