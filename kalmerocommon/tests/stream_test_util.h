@@ -21,7 +21,7 @@ protected:
     {
         // A fatal trace must not wait for a click: it is reported and the process ends.
         AfxSetFatalTraceHandler(ReportFatal);
-        tracecapture::Viewer::Instance();
+        tracecapture::Session::Instance().Begin();
         tracecapture::Take();
         _clearfp();
         m_savedControl = _controlfp(0, 0);
@@ -30,6 +30,7 @@ protected:
     }
     void TearDown() override
     {
+        tracecapture::Session::Instance().End();
         _clearfp();
         _controlfp(m_savedControl, _MCW_EM);
     }
