@@ -2,6 +2,7 @@
 // pages; the PDF writer (and the preview and the printer) draw from that list,
 // the RTF writer takes the column widths from it.
 #include "engine.h"
+#include <hpdf.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -77,8 +78,21 @@ static float charWidth(FaceMetrics& m, wchar_t ch)
     return it->second[ch & 0xFF];
 }
 
+// The Symbol face is drawn with the standard PDF Symbol font, so it is measured
+// with that font's own widths; GDI's stand-in for it may be quite different.
+static double symbolWidth(double size, const std::wstring& s)
+{
+    static HPDF_Doc doc = HPDF_New(nullptr, nullptr);
+    static HPDF_Font font = doc ? HPDF_GetFont(doc, "Symbol", nullptr) : nullptr;
+    if (!font) return s.size() * 0.6 * size * PT;
+    std::string bytes = toCodePage(s, 1250);
+    HPDF_TextWidth tw = HPDF_Font_TextWidth(font, (const HPDF_BYTE*)bytes.data(), (HPDF_UINT)bytes.size());
+    return tw.width / 1000.0 * size * PT;
+}
+
 double textWidth(const std::wstring& face, int style, double size, const std::wstring& s)
 {
+    if (isSymbolFace(face)) return symbolWidth(size, s);
     FaceMetrics& m = faceMetrics(face, style);
     double w = 0;
     for (wchar_t c : s) w += charWidth(m, c);

@@ -19,6 +19,8 @@ p1=$(page 1)
 has "$p1" "Výpočet tepelných ztrát" 1
 has "$p1" "přehled řádků" 1
 has "$p1" "T1R001" 1
+has "$p1" "Tučně a" 1
+has "$p1" "podtrženě." 1
 grep -qE "Rozdíl teplot (Δ|∆) ?t = 20 K" <<<"$p1" || bad "page 1 lacks the Symbol delta"
 last=$(page "$pages")
 has "$last" "T1R300" "$pages"

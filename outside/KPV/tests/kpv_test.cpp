@@ -257,7 +257,7 @@ KPVDOC ReportDocument(const Lines& l, int rows, bool picture)
 
     AddStyled(body, L"Podlahová plocha je 25 m@h2@n, objem 62,5 m@h3@n a součinitel U@dw@n = 0,35 W/(m@h2@nK); "
                       L"přehled řádků následuje v tabulce. Dlouhý odstavec se zalomí do více řádků, aby bylo "
-                      L"vidět, že sazba měří text a láme ho mezi slovy.");
+                      L"vidět, že sazba měří text a láme ho mezi slovy. @tTučně@n a @upodtrženě@n.");
     e.PSTextNewLine(body);
     // "@s" of the print layer: the Symbol font for one letter, then the text font again
     e.PSTextAddText(body, L"Rozdíl teplot ");
@@ -625,6 +625,8 @@ TEST(KpvOutput, ReportWithHeaderFooterChapterAndLongTable)
     EXPECT_NE(rtf.find("\\pict\\emfblip"), std::string::npos);
     EXPECT_NE(rtf.find("25 m}{\\f0\\fs20\\super 2}"), std::string::npos); // "m@h2"
     EXPECT_NE(rtf.find("U}{\\f0\\fs20\\sub w}"), std::string::npos);      // "U@dw"
+    EXPECT_NE(rtf.find("{\\f0\\fs20\\b Tu\\'e8n\\'ec}"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\f0\\fs20\\ul podtr\\'9een\\'ec}"), std::string::npos);
     EXPECT_NE(rtf.find("\\'f8"), std::string::npos); // ř in code page 1250
     std::string txt = ReadFile(dir + L"report.txt");
     EXPECT_NE(txt.find("T1R001\tObývací pokoj č. 1\t1000\t10,5"), std::string::npos);
