@@ -154,6 +154,20 @@ TEST_F(ArrayTest, FailedEnlargementKeepsTheItems)
     a.ResetState();
 }
 
+TEST_F(ArrayTest, ArrayWithoutAFirstBlockWorksAfterReset)
+{
+    TDirectArray<double> a(INT_MAX, 2);  // more than the address space can hold
+    EXPECT_EQ(a.State, (unsigned long)etLowMemory);
+    EXPECT_EQ(a.Data, nullptr);
+    EXPECT_EQ(a.Available, 0);
+    EXPECT_NE(tracecapture::Take().find("Out of memory."), std::string::npos);
+    EXPECT_EQ(a.Add(1.5), -1);
+    a.ResetState();
+    EXPECT_EQ(a.Add(1.5), 0);  // the first step is allocated now
+    EXPECT_EQ(a.Available, 2);
+    EXPECT_EQ(a.At(0), 1.5);
+}
+
 TEST_F(ArrayTest, EmptyingAnEmptyArrayChangesNothing)
 {
     TDirectArray<int> a(2, 3);

@@ -532,6 +532,34 @@ TEST_F(IdStreamTest, DamagedCountsAndNestingGiveAnError)
     EXPECT_NE(tracecapture::Take().find("vnoreny prilis hluboko"), std::string::npos);
     s.Close2();
 
+    // A job whose remark is not a note: the job's reader refuses it, and the stream stops
+    // although the reader did not say why.
+    {
+        CIdStream w;
+        RegisterAll(w);
+        ASSERT_TRUE(w.Open(path.c_str(), "wb"));
+        CJob job;
+        job.name = "x";
+        CBranch branch;
+        w.WriteString(job.name);
+        w.Write(&job.value, 8);
+        w.Put(job.notes);
+        w.Put(branch);
+        ASSERT_TRUE(w.Close2());
+        Bytes body = ReadFileBytes(path);
+        Bytes record = {0xB0, 0x36, 0x00, 0x00};  // class 14000, version 0
+        record.insert(record.end(), body.begin(), body.end());
+        record.push_back(0x77);
+        WriteFileBytes(path, record);
+    }
+    ASSERT_TRUE(s.Open(path.c_str(), "rb"));
+    CJob job;
+    EXPECT_FALSE(s.Get(job));
+    EXPECT_EQ(s.Status, 4);
+    BYTE after = 0;
+    EXPECT_FALSE(s.Read(&after, 1));
+    s.Close2();
+
     // An object of a foreign class inside a list of notes.
     WriteFileBytes(path, {0x89, 0x13, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x14, 0x37, 0x00, 0x00, 1, 0, 0, 0});
     ASSERT_TRUE(s.Open(path.c_str(), "rb"));
