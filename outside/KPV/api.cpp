@@ -1244,3 +1244,24 @@ int KPVCALL PSPreviewGetPageGeometry(KPVDOC hDoc, void* pRecord)
 }
 
 } // extern "C"
+
+// Record layouts are part of the interface: the binding layer copies fields by offset.
+static_assert(sizeof(KPVTABLEDESC) == 16, "table description");
+static_assert(sizeof(KPVPICTUREDESC) == 40, "picture description");
+static_assert(offsetof(KPVERRORINFO, pszText) == 48, "error record: twelve values, then the text");
+static_assert(sizeof(KPVPAGELAYOUT) == 88 && offsetof(KPVPAGELAYOUT, dLeft) == 24 &&
+                  offsetof(KPVPAGELAYOUT, dTop) == 32 && offsetof(KPVPAGELAYOUT, dRight) == 40 &&
+                  offsetof(KPVPAGELAYOUT, dBottom) == 48 && offsetof(KPVPAGELAYOUT, bMirror) == 56 &&
+                  offsetof(KPVPAGELAYOUT, nMask) == 80,
+              "page layout record");
+static_assert(sizeof(KPVPAPER) == 64 && offsetof(KPVPAPER, dHeight) == 8 && offsetof(KPVPAPER, nResolution) == 16 &&
+                  offsetof(KPVPAPER, bMirror) == 56,
+              "paper record");
+static_assert(offsetof(KPVPDFOPTIONS, pszTitle) == 8 && offsetof(KPVPDFOPTIONS, pszSubject) == 16 &&
+                  offsetof(KPVPDFOPTIONS, pfnProgress) == 20 && offsetof(KPVPDFOPTIONS, nProgressValue) == 24 &&
+                  offsetof(KPVPDFOPTIONS, reserved32) == 32 && offsetof(KPVPDFOPTIONS, nLastPage) == 48,
+              "PDF options");
+static_assert(offsetof(KPVRTFOPTIONS, pszComment) == 28 && offsetof(KPVRTFOPTIONS, pszOperator) == 36 &&
+                  offsetof(KPVRTFOPTIONS, pszBaseAddress) == 40 && offsetof(KPVRTFOPTIONS, pfnProgress) == 92,
+              "RTF options");
+static_assert(sizeof(KPVPRINTERREC) == 12 && offsetof(KPVPRINTERREC, nPaperSize) == 4, "printer record");

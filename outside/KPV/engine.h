@@ -2,6 +2,7 @@
 #pragma once
 #include "kpv.h"
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,7 @@ struct Document {
     short paperCode = DMPAPER_A4, orientation = DMORIENT_PORTRAIT, source = DMBIN_AUTO;
     // layout
     bool dirty = true;
+    std::set<std::pair<int, uint32_t>> reported; // errors told during the current layout, by object
     double bodyTop = 25, bodyBottom = 282; // body area of the first page
     std::vector<Page> pages;
     std::vector<AnchorPos> anchors;

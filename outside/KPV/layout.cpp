@@ -545,10 +545,11 @@ static std::vector<double> columnWidths(Table* t, double avail, const Font& base
         sum = 0;
         for (double v : w) sum += v;
     }
-    if (sum > avail + 0.01) {
+    // header and footer tables are laid out again for every page: each problem is told once
+    if (sum > avail + 0.01 && ctx.doc->reported.insert({KPVERR_TABLE_TOO_WIDE, t->handle}).second) {
         raiseError(ctx.doc, KPVERR_TABLE_TOO_WIDE, ctx.curPage ? *ctx.curPage : 0, t->handle,
                    (int)std::lround(sum * 100), (int)std::lround(avail * 100));
-    } else if (sum < avail - 1e-6 && (anyFill || anyFree)) {
+    } else if (sum <= avail + 0.01 && sum < avail - 1e-6 && (anyFill || anyFree)) {
         int n = 0;
         for (int c = 0; c < t->ncols; ++c)
             if (anyFill ? t->rules[c].mode == 3 : t->rules[c].mode < 0) ++n;
@@ -811,6 +812,7 @@ bool formatDocument(Document* d, KPVFORMATPROC notify, int user)
 {
     d->pages.clear();
     d->anchors.clear();
+    d->reported.clear();
     if (notify) notify(0, KPVFMT_STARTED, 0, user);
     Paginator pg{d, notify, user};
     pg.startPage();

@@ -473,6 +473,23 @@ TEST(KpvLayout, TableWiderThanThePageReportsError49AndStopsAfterItsPage)
     EXPECT_EQ(g_events.back(), 6000 + pages);
     EXPECT_EQ(std::count_if(g_events.begin(), g_events.end(), [](int v) { return v / 1000 == 2; }), pages);
     e.PSDestroyDocument(doc);
+
+    // a header table too wide is laid out on every page but told once
+    doc = e.PSCreateDocument();
+    e.PSSetErrorCallback(doc, OnError);
+    KPVTABLEDESC hd = {1, {1, 0, 0}};
+    KPVTABLE h = e.PSDocCreateHeader(doc, 7, KPVOBJ_TABLE, &hd);
+    e.PSTableSetColumnWidth(h, 0, 0, 400, 1, 0);
+    body = e.PSDocGetBody(doc, 1, 0);
+    for (int i = 0; i < 3; ++i) {
+        e.PSTextAddText(body, L"strana");
+        e.PSTextNewPage(body);
+    }
+    g_errors.clear(), g_tooWide = false;
+    EXPECT_EQ(e.PSDocFormat(doc, nullptr, 0), 1);
+    EXPECT_EQ(e.PSPreviewGetPageCount(doc), 4);
+    EXPECT_EQ(g_errors, std::vector<int>{KPVERR_TABLE_TOO_WIDE});
+    e.PSDestroyDocument(doc);
     for (KPVLINE x : {l.none, l.thin, l.thick}) EXPECT_EQ(e.PSDestroyLine(x), 1);
 }
 
