@@ -365,8 +365,13 @@ TEST(SkevorTrace, LoadingGivesTheViewerTheLibraryAndThreadNames)
     // One viewer at a time: when the tests of another program have theirs running, wait.
     CTestTraceViewer viewer;
     bool listening = false;
-    for (int attempt = 0; attempt < 300 && !(listening = viewer.Start(CTestTraceViewer::TakeClientHandles)); ++attempt)
+    for (int attempt = 0; attempt < 300; ++attempt) {
+        listening = viewer.Start(CTestTraceViewer::TakeClientHandles);
+        if (listening)
+            break;
+        viewer.Stop();  // lets go of the names it did get, or they would stay taken by us
         Sleep(200);
+    }
     ASSERT_TRUE(listening);
     char exe[MAX_PATH];
     GetModuleFileNameA(nullptr, exe, MAX_PATH);
