@@ -150,20 +150,44 @@ namespace {
 
 // ---- the viewer side, in the test process ----------------------------------------------
 
-DWORD RunChild(const char* scenario)
+struct ChildRun
 {
+    DWORD exitCode;
+    DWORD processId;
+};
+
+// Starts this program as a trace client running the scenario and waits for its end.
+ChildRun RunChild(const char* scenario)
+{
+    ChildRun run = {0xFFFFFFFF, 0};
     char exe[MAX_PATH];
     GetModuleFileNameA(NULL, exe, MAX_PATH);
     std::string command = std::string("\"") + exe + "\" --trace-child " + scenario;
     STARTUPINFOA startup = {sizeof(startup)};
     PROCESS_INFORMATION process;
-    if (!CreateProcessA(exe, &command[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process)) return 0xFFFFFFFF;
-    DWORD exitCode = 0xFFFFFFFE;
-    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &exitCode);
-    else TerminateProcess(process.hProcess, 99);
+    if (!CreateProcessA(exe, &command[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process)) return run;
+    run.processId = process.dwProcessId;
+    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process.hProcess, &run.exitCode);
+    else
+        TerminateProcess(process.hProcess, 99);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return exitCode;
+    return run;
+}
+
+// Runs the scenario under a viewer and gives the messages of the child.
+std::vector<TraceViewerMessage> TraceChild(const char* scenario, CTestTraceViewer::Mode mode, DWORD* exitCode)
+{
+    CTestTraceViewer viewer;
+    std::vector<TraceViewerMessage> messages;
+    if (!viewer.Start(mode)) return messages;
+    ChildRun child = RunChild(scenario);
+    *exitCode = child.exitCode;
+    bool ended = viewer.WaitForClientEnd(child.processId, 10000);
+    viewer.Stop();
+    if (ended && viewer.Connections(child.processId) == 1) messages = viewer.Messages(child.processId);
+    return messages;
 }
 
 // The write to address 0 is an access violation; the 32-bit emulator under which the tests
@@ -197,6 +221,8 @@ class TraceViewerTest : public testing::TestWithParam<CTestTraceViewer::Mode>
 
 TEST(Trace, WithoutViewerMessagesAreDroppedAndLastErrorKept)
 {
+    // Started while another test's viewer ran, this program is connected to it.
+    TraceClient.Disconnect();
     ASSERT_FALSE(TraceClient.IsConnected());
     SetLastError(1234);
     TRACE_ERROR("nikdo neposloucha " << 1);
@@ -211,16 +237,37 @@ TEST(Trace, WithoutViewerMessagesAreDroppedAndLastErrorKept)
     TraceClient.Unlock();
 }
 
-TEST_P(TraceViewerTest, ViewerReceivesHeadersAndData)
+TEST(Trace, ConnectOnRequestAndDisconnect)
 {
     CTestTraceViewer viewer;
-    ASSERT_TRUE(viewer.Start(GetParam()));
-    ASSERT_EQ(RunChild("messages"), 0u);
-    ASSERT_TRUE(viewer.WaitForClientEnd(10000));
+    ASSERT_TRUE(viewer.Start(CTestTraceViewer::GiveOwnHandles));
+    TraceClient.Disconnect();
+    ASSERT_TRUE(TraceClient.Connect(1));
+    EXPECT_TRUE(TraceClient.Connect(1));
+    TRACE_INFO("mezi");
+    TraceClient.Disconnect();
+    TRACE_INFO("po odpojeni");
+    EXPECT_FALSE(TraceClient.IsConnected());
+    DWORD start = GetTickCount();
+    EXPECT_TRUE(viewer.WaitForClientEnd(GetCurrentProcessId(), 5000));
+    EXPECT_LT(GetTickCount() - start, 2000u);  // the closed pipe is seen, not a time-out
     viewer.Stop();
-    std::vector<TraceViewerMessage> m = viewer.Messages();
+    std::vector<TraceViewerMessage> m = viewer.Messages(GetCurrentProcessId());
     SCOPED_TRACE(Log(m));
-    ASSERT_EQ(viewer.Connections(), 1);
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m[0].Text(), "Connected on user's request.");
+    EXPECT_EQ(m[1].Text(), "Connect request received when already connected to Trace Server.");
+    EXPECT_EQ(m[2].Text(), "mezi");
+    EXPECT_EQ(m[3].Text(), "Disconnected.");
+    EXPECT_EQ(viewer.Connections(GetCurrentProcessId()), 1);
+}
+
+TEST_P(TraceViewerTest, ViewerReceivesHeadersAndData)
+{
+    DWORD exitCode = 0;
+    std::vector<TraceViewerMessage> m = TraceChild("messages", GetParam(), &exitCode);
+    SCOPED_TRACE(Log(m));
+    EXPECT_EQ(exitCode, 0u);  // 3: the last-error value changed
     ASSERT_GE(m.size(), 5u);
 
     EXPECT_EQ(m[0].type, 0u);
@@ -316,13 +363,10 @@ INSTANTIATE_TEST_SUITE_P(BothHandOvers, TraceViewerTest,
 
 TEST(Trace, FatalMessageShowsBoxThenCrashesWithAccessViolation)
 {
-    CTestTraceViewer viewer;
-    ASSERT_TRUE(viewer.Start(CTestTraceViewer::TakeClientHandles));
-    EXPECT_TRUE(IsCrashCode(RunChild("fatal")));
-    ASSERT_TRUE(viewer.WaitForClientEnd(10000));
-    viewer.Stop();
-    std::vector<TraceViewerMessage> m = viewer.Messages();
+    DWORD exitCode = 0;
+    std::vector<TraceViewerMessage> m = TraceChild("fatal", CTestTraceViewer::TakeClientHandles, &exitCode);
     SCOPED_TRACE(Log(m));
+    EXPECT_TRUE(IsCrashCode(exitCode));
     ASSERT_EQ(m.size(), 4u);
     EXPECT_EQ(m[1].type, 1u);
     EXPECT_EQ(m[1].Text(), "Fatalni chyba 7");
@@ -338,13 +382,10 @@ TEST(Trace, FatalMessageShowsBoxThenCrashesWithAccessViolation)
 
 TEST(Trace, SecondFatalMessageWhileTheBoxIsOpenNeverReturns)
 {
-    CTestTraceViewer viewer;
-    ASSERT_TRUE(viewer.Start(CTestTraceViewer::TakeClientHandles));
-    EXPECT_TRUE(IsCrashCode(RunChild("fatal2")));
-    ASSERT_TRUE(viewer.WaitForClientEnd(10000));
-    viewer.Stop();
-    std::vector<TraceViewerMessage> m = viewer.Messages();
+    DWORD exitCode = 0;
+    std::vector<TraceViewerMessage> m = TraceChild("fatal2", CTestTraceViewer::TakeClientHandles, &exitCode);
     SCOPED_TRACE(Log(m));
+    EXPECT_TRUE(IsCrashCode(exitCode));
     ASSERT_EQ(m.size(), 6u);
     EXPECT_EQ(m[1].Text(), "prvni fatalni chyba");
     EXPECT_EQ(m[2].Text(), "druha fatalni chyba");
@@ -356,13 +397,10 @@ TEST(Trace, SecondFatalMessageWhileTheBoxIsOpenNeverReturns)
 
 TEST(Trace, RunawayFormattedTextIsFatal)
 {
-    CTestTraceViewer viewer;
-    ASSERT_TRUE(viewer.Start(CTestTraceViewer::TakeClientHandles));
-    EXPECT_TRUE(IsCrashCode(RunChild("runaway")));
-    ASSERT_TRUE(viewer.WaitForClientEnd(10000));
-    viewer.Stop();
-    std::vector<TraceViewerMessage> m = viewer.Messages();
+    DWORD exitCode = 0;
+    std::vector<TraceViewerMessage> m = TraceChild("runaway", CTestTraceViewer::TakeClientHandles, &exitCode);
     SCOPED_TRACE(Log(m));
+    EXPECT_TRUE(IsCrashCode(exitCode));
     ASSERT_EQ(m.size(), 4u);
     EXPECT_EQ(m[1].Text(), "Prilis velky buffer, pravdepodobne jde o chybu.");
     EXPECT_EQ(m[1].type, 1u);

@@ -1,6 +1,11 @@
 // A small trace viewer for tests: the viewer's side of the trace protocol (named objects,
-// connect record, pipe, flow-control semaphore, 48-byte headers). It accepts clients that
-// start while it runs and keeps every message it receives.
+// connect record, pipe, flow-control semaphore, 48-byte headers). It accepts every client
+// that starts while it runs and keeps each message with the client's process identifier.
+//
+// The viewer's object names are the same for every process of a Wine server, and tests run in
+// parallel: Start() therefore waits until no other test viewer runs, and a test should look
+// only at the messages of its own child process (every program of the suite that starts while
+// the viewer runs connects to it).
 #pragma once
 #include <windows.h>
 
@@ -9,6 +14,7 @@
 
 struct TraceViewerMessage
 {
+    DWORD processId;  // the client that sent it
     DWORD type;
     DWORD threadId;
     int order;
@@ -34,14 +40,19 @@ public:
     CTestTraceViewer();
     ~CTestTraceViewer();
 
-    // Creates the named objects and starts listening; false when another viewer runs.
+    // Waits until no other test viewer runs, creates the named objects and starts listening;
+    // false when the objects cannot be had.
     bool Start(Mode mode);
     void Stop();
 
-    // Waits until the connected client's pipe is closed (the client ended or disconnected).
-    bool WaitForClientEnd(DWORD timeoutMs);
-    int Connections() const;
-    std::vector<TraceViewerMessage> Messages() const;
+    // Waits until the client's pipe is closed (the client ended or disconnected); without a
+    // process identifier, until every client connected so far has closed its pipe.
+    bool WaitForClientEnd(DWORD processId, DWORD timeoutMs);
+    bool WaitForClientEnd(DWORD timeoutMs) { return WaitForClientEnd(0, timeoutMs); }
+    // Connections made (by one client, or by all with 0); still known after Stop().
+    int Connections(DWORD processId = 0) const;
+    // Messages received (from one client, or from all with 0), in the order of arrival.
+    std::vector<TraceViewerMessage> Messages(DWORD processId = 0) const;
 
     // One line per message, for the log of a failing test or of the tool.
     static std::string Describe(const TraceViewerMessage& message);
@@ -50,25 +61,31 @@ public:
     void (*onMessage)(const TraceViewerMessage& message);
 
 private:
+    struct Reader
+    {
+        CTestTraceViewer* viewer;
+        DWORD processId;
+        HANDLE process;
+        HANDLE pipe;
+        HANDLE semaphore;
+        HANDLE thread;
+        bool ended;
+    };
+
     Mode m_mode;
+    HANDLE m_viewerLock;
     HANDLE m_mutex, m_mapping, m_ready, m_accepted;
     struct Record* m_record;
     HANDLE m_listener;
     HANDLE m_stop;
-    HANDLE m_clientEnded;
     mutable CRITICAL_SECTION m_lock;
     std::vector<TraceViewerMessage> m_messages;
-    std::vector<HANDLE> m_readers;
-    int m_connections;
+    std::vector<Reader*> m_readers;
+    std::vector<DWORD> m_clients;  // every connection made, also after Stop()
 
-    struct Reader
-    {
-        CTestTraceViewer* viewer;
-        HANDLE pipe;
-        HANDLE semaphore;
-    };
     static DWORD WINAPI ListenThread(LPVOID parameter);
     static DWORD WINAPI ReadThread(LPVOID parameter);
     void Listen();
-    void StartReader(HANDLE pipe, HANDLE semaphore);
+    void StartReader(DWORD processId, HANDLE pipe, HANDLE semaphore);
+    void CloseObjects();
 };
