@@ -370,11 +370,11 @@ TEST_F(IdStreamTest, OpeningAndClosingFailures)
     EXPECT_EQ(s.SavedErrno, ENOENT);
     EXPECT_EQ(std::string(s.GetStatusText()), "Chyba při otevírání souboru");
     EXPECT_NE(std::string(s.GetErrnoText()), "");
-    std::vector<TraceViewerMessage> messages = tracecapture::Session::Instance().TakeMessages();
+    std::vector<tracecapture::Message> messages = tracecapture::Session::Instance().TakeMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].type, 0u);  // information only: a missing file is an everyday case
-    EXPECT_NE(messages[0].Text().find("CIdStream::Open() - volání fopen pro soubor"), std::string::npos);
-    EXPECT_NE(messages[0].File().find("idstream"), std::string::npos);
+    EXPECT_NE(messages[0].text.find("CIdStream::Open() - volání fopen pro soubor"), std::string::npos);
+    EXPECT_NE(messages[0].file.find("idstream"), std::string::npos);
 }
 
 TEST_F(IdStreamTest, SuccessfulSaveReplacesTheTarget)

@@ -5,5 +5,4 @@ suite_test(kalmerocommon_stream_tests
     ${CMAKE_CURRENT_LIST_DIR}/idstream_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/idstream_values_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/porovnat_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/traceviewer.cpp
   LIBS kalmerocommon)

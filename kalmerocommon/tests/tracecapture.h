@@ -1,7 +1,13 @@
-// Captures the trace messages of this test program: the test trace viewer listens, the
-// program's own trace client connects to it, and a test takes the texts traced so far.
-// Taking a batch disconnects the client (so that everything sent has arrived) and connects
-// it again.
+// Captures the trace messages of this test program (header only): the program acts as the
+// outside trace viewer for its own trace client and reads what the client sends.
+//
+//   tracecapture::Take()   texts traced since the last call, one line each; the first call
+//                          starts the capture, which then lasts until End() or the end of
+//                          the program.
+//
+// The viewer's names are the same for every process of a Wine server: the capture takes the
+// test viewers' lock first (so it never runs beside another test viewer), accepts only its
+// own process and refuses every other client at once.
 #pragma once
 #include <windows.h>
 
@@ -9,72 +15,184 @@
 #include <vector>
 
 #include "trace.h"
-#include "traceviewer.h"
 
 namespace tracecapture {
+
+struct Message
+{
+    DWORD type;  // 0 information, 1 error
+    std::string file;
+    int line;
+    std::string text;
+};
 
 class Session
 {
 public:
-    // Starts listening and connects this program's trace client.
-    bool Begin()
-    {
-        if (m_running) return true;
-        m_running = m_viewer.Start(CTestTraceViewer::TakeClientHandles);
-        m_seen = 0;
-        if (m_running) TraceClient.Connect(1);
-        return m_running;
-    }
-
-    // Disconnects the client and stops the viewer (other test programs may then have it).
-    void End()
-    {
-        if (!m_running) return;
-        TraceClient.Disconnect();
-        m_viewer.WaitForClientEnd(GetCurrentProcessId(), 5000);
-        m_viewer.Stop();
-        m_running = false;
-    }
-
-    // Messages of this program traced since the last call (the client's own notes on
-    // connecting and disconnecting left out).
-    std::vector<TraceViewerMessage> TakeMessages()
-    {
-        std::vector<TraceViewerMessage> taken;
-        if (!m_running) return taken;
-        TraceClient.Disconnect();
-        m_viewer.WaitForClientEnd(GetCurrentProcessId(), 5000);
-        std::vector<TraceViewerMessage> all = m_viewer.Messages(GetCurrentProcessId());
-        for (size_t i = m_seen; i < all.size(); i++)
-        {
-            if (all[i].type > 1) continue;
-            std::string text = all[i].Text();
-            if (text == "Disconnected." || text == "Connected on user's request." || text == "Connected.") continue;
-            taken.push_back(all[i]);
-        }
-        m_seen = all.size();
-        TraceClient.Connect(1);
-        return taken;
-    }
-
-    // Their texts, one line each.
-    std::string Take()
-    {
-        std::string text;
-        for (const TraceViewerMessage& m : TakeMessages()) text += m.Text() + "\n";
-        return text;
-    }
-
     static Session& Instance()
     {
         static Session session;
         return session;
     }
 
+    bool Begin()
+    {
+        if (m_pipe) return true;
+        m_attempted = true;
+        m_lock = CreateMutexA(NULL, FALSE, "KalmeroTestTraceViewerLock");
+        if (!m_lock) return false;
+        DWORD wait = WaitForSingleObject(m_lock, 300000);
+        if (wait != WAIT_OBJECT_0 && wait != WAIT_ABANDONED)
+        {
+            Close(m_lock);
+            return false;
+        }
+        // A client that is just connecting to a viewer that ended may hold the names a moment.
+        for (int attempt = 0; attempt < 200 && !m_mutex; attempt++)
+        {
+            m_mutex = CreateMutexA(NULL, FALSE, "TraceServerOpenConnectionMutex");
+            if (m_mutex && GetLastError() == ERROR_ALREADY_EXISTS) Close(m_mutex);
+            if (!m_mutex) Sleep(50);
+        }
+        if (m_mutex)
+        {
+            m_mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, 4096, "TraceServerMappingName");
+            m_ready = CreateEventA(NULL, FALSE, FALSE, "TraceServerConnectDataReadyEvent");
+            m_accepted = CreateEventA(NULL, FALSE, FALSE, "TraceServerConnectDataAcceptedEvent");
+            m_stop = CreateEventA(NULL, TRUE, FALSE, NULL);
+            if (m_mapping) m_record = static_cast<Record*>(MapViewOfFile(m_mapping, FILE_MAP_ALL_ACCESS, 0, 0, 0));
+        }
+        if (m_record && m_ready && m_accepted && m_stop) m_listener = CreateThread(NULL, 0, Listen, this, 0, NULL);
+        if (m_listener) TraceClient.Connect(1);
+        if (!m_pipe) End();
+        Drain();
+        return m_pipe != NULL;
+    }
+
+    void End()
+    {
+        if (m_pipe) TraceClient.Disconnect();
+        if (m_listener)
+        {
+            SetEvent(m_stop);
+            WaitForSingleObject(m_listener, 10000);
+            Close(m_listener);
+        }
+        if (m_record) UnmapViewOfFile(m_record);
+        m_record = NULL;
+        for (HANDLE* h : {&m_pipe, &m_semaphore, &m_stop, &m_mapping, &m_ready, &m_accepted, &m_mutex}) Close(*h);
+        if (m_lock)
+        {
+            ReleaseMutex(m_lock);
+            Close(m_lock);
+        }
+        m_consumed = 0;
+    }
+
+    // Messages of this program since the last call (the client's notes on connecting left out).
+    std::vector<Message> TakeMessages()
+    {
+        if (!m_pipe && !m_attempted) Begin();
+        return Drain();
+    }
+
+    std::string Take()
+    {
+        std::string text;
+        for (const Message& m : TakeMessages()) text += m.text + "\n";
+        return text;
+    }
+
+    ~Session() { End(); }
+
 private:
-    CTestTraceViewer m_viewer;
-    bool m_running = false;
-    size_t m_seen = 0;
+    std::vector<Message> Drain()
+    {
+        std::vector<Message> messages;
+        if (!m_pipe) return messages;
+        for (;;)
+        {
+            DWORD available = 0;
+            if (!PeekNamedPipe(m_pipe, NULL, 0, NULL, &available, NULL) || available < 48) break;
+            unsigned char header[48];
+            if (!ReadAll(header, sizeof(header))) break;
+            DWORD type, dataLength, fileLength;
+            int line;
+            memcpy(&type, header, 4);
+            memcpy(&dataLength, header + 28, 4);
+            memcpy(&fileLength, header + 32, 4);
+            memcpy(&line, header + 36, 4);
+            std::string data(dataLength, '\0');
+            if (dataLength && !ReadAll(&data[0], dataLength)) break;
+            Message message;
+            message.type = type;
+            message.line = line;
+            message.file = std::string(data.c_str());
+            message.text = std::string(data.c_str() + (fileLength < dataLength ? fileLength : dataLength));
+            if (type <= 1 && message.text != "Connected on user's request.") messages.push_back(message);
+            // The client's credit: one count of its semaphore per 1024 bytes taken.
+            m_consumed += 48 + dataLength;
+            if (m_consumed >= 1024)
+            {
+                ReleaseSemaphore(m_semaphore, m_consumed / 1024, NULL);
+                m_consumed %= 1024;
+            }
+        }
+        return messages;
+    }
+
+    struct Record
+    {
+        volatile LONG state;  // 0 failed, 1 accepted, 4 client offers its handles
+        volatile DWORD processId;
+        volatile HANDLE first;   // the pipe
+        volatile HANDLE second;  // the semaphore
+    };
+
+    HANDLE m_lock = NULL, m_mutex = NULL, m_mapping = NULL, m_ready = NULL, m_accepted = NULL, m_stop = NULL;
+    HANDLE m_listener = NULL, m_pipe = NULL, m_semaphore = NULL;
+    Record* m_record = NULL;
+    DWORD m_consumed = 0;
+    bool m_attempted = false;
+
+    static void Close(HANDLE& handle)
+    {
+        if (handle) CloseHandle(handle);
+        handle = NULL;
+    }
+
+    // Answers every request: this process's first offer is taken, everything else refused.
+    static DWORD WINAPI Listen(LPVOID parameter)
+    {
+        Session* self = static_cast<Session*>(parameter);
+        HANDLE events[2] = {self->m_stop, self->m_ready};
+        while (WaitForMultipleObjects(2, events, FALSE, INFINITE) == WAIT_OBJECT_0 + 1)
+        {
+            Record* record = self->m_record;
+            HANDLE process = GetCurrentProcess();
+            if (record->state == 4 && record->processId == GetCurrentProcessId() && !self->m_pipe &&
+                DuplicateHandle(process, record->first, process, &self->m_pipe, 0, FALSE, DUPLICATE_SAME_ACCESS) &&
+                DuplicateHandle(process, record->second, process, &self->m_semaphore, 0, FALSE, DUPLICATE_SAME_ACCESS))
+                record->state = 1;
+            else
+                record->state = 0;
+            SetEvent(self->m_accepted);
+        }
+        return 0;
+    }
+
+    bool ReadAll(void* buffer, DWORD size)
+    {
+        char* p = static_cast<char*>(buffer);
+        while (size > 0)
+        {
+            DWORD read = 0;
+            if (!ReadFile(m_pipe, p, size, &read, NULL) || read == 0) return false;
+            p += read;
+            size -= read;
+        }
+        return true;
+    }
 };
 
 inline std::string Take()
