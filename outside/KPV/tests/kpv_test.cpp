@@ -629,6 +629,20 @@ TEST(KpvOutput, ReportWithHeaderFooterChapterAndLongTable)
     ASSERT_EQ(e.PSWriteText(doc, (dir + L"report.txt").c_str(), 1250, 0), 1);
     ASSERT_EQ(e.PSWriteText(doc, (dir + L"report-utf16.txt").c_str(), 1200, 1), 1);
     EXPECT_EQ(e.PSWriteText(doc, (dir + L"bad.txt").c_str(), 4242, 0), 0);
+    // the whole document as RTF on the clipboard; without a preview there is no selection
+    ASSERT_EQ(e.PSWriteRTFToClipboard(doc, nullptr, 0), 1);
+    EXPECT_EQ(e.PSWriteRTFToClipboard(doc, nullptr, 1), 0);
+    std::string clip;
+    if (OpenClipboard(nullptr)) {
+        HANDLE h = GetClipboardData(RegisterClipboardFormatW(L"Rich Text Format"));
+        if (h) {
+            clip = (const char*)GlobalLock(h);
+            GlobalUnlock(h);
+        }
+        CloseClipboard();
+    }
+    EXPECT_EQ(clip.compare(0, 23, "{\\rtf1\\ansi\\ansicpg1250"), 0);
+    EXPECT_NE(clip.find("T1R300"), std::string::npos);
     EXPECT_EQ(e.PSWritePDF(doc, L"Q:\\no\\such\\folder\\x.pdf", nullptr), 0);
     e.PSDestroyDocument(doc);
     SetEnvironmentVariableW(L"KPV_JOURNAL", nullptr);
