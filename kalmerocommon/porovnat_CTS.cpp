@@ -1,7 +1,5 @@
 #include "porovnat_CTS.h"
 
-#include <errno.h>
-#include <limits.h>
 #include <stdlib.h>
 #include <string.h>
 #include <string>
@@ -27,12 +25,11 @@ void SplitAtDashes(const char* text, std::string& first, std::string& second)
     }
 }
 
-// The ordinal as atoi reads it (0 when missing or not a number), kept within int.
+// The ordinal as atoi reads it (0 when missing or not a number); one too long for a long
+// is held at the largest value instead of overflowing.
 long Ordinal(const std::string& token)
 {
-    errno = 0;
-    long value = strtol(token.c_str(), nullptr, 10);
-    return value;
+    return strtol(token.c_str(), nullptr, 10);
 }
 
 }  // namespace
