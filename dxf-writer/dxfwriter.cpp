@@ -31,9 +31,12 @@ const int kBarvaHladiny = 255;  // the entity takes its layer's colour: no colou
 
 const char* Text(const char* s) { return s ? s : ""; }
 
+// One value is one line of the file: a line break inside a value (a room name typed
+// over two lines) would shift every later group and spoil the drawing, so it becomes a blank.
 void ZapisRadek(const char* text)
 {
-    std::fputs(Text(text), soubor);
+    for (const char* c = Text(text); *c; ++c)
+        std::fputc(*c == '\r' || *c == '\n' ? ' ' : *c, soubor);
     std::fputc('\n', soubor);
 }
 

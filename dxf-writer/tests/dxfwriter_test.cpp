@@ -253,6 +253,20 @@ TEST_F(DxfWriter, EntityLinesNumbersAndColours)
                      "ENDSEC", "  0", "EOF"}));
 }
 
+TEST_F(DxfWriter, LineBreaksInsideValuesKeepTheGroupsInStep)
+{
+    const std::string path = Cesta("zalomeni.dxf");
+    ASSERT_EQ(dxf.CreateFile()(path.c_str()), 1);
+    dxf.Text()("Obývací\r\npokoj", 1, 2, 2.5, 1, 0, 0, 0, 255, "STANDARD", "Po\npisy");
+    dxf.CloseFile()();
+    EXPECT_EQ(Obsah(path),
+              Radky({"  0", "SECTION", "  2", "ENTITIES", "  0",
+                     "TEXT", "  8", "Po pisy", "  7", "STANDARD",
+                     " 10", "1.0", " 20", "2.0", " 40", "2.50", " 41", "1.00",
+                     " 50", "0", " 72", "0", " 73", "0", " 11", "1.0", " 21", "2.0", "  1", "Obývací  pokoj", "  0",
+                     "ENDSEC", "  0", "EOF"}));
+}
+
 TEST_F(DxfWriter, ScaleFactorAppliesToCoordinatesRadiiAndTextHeightsAndStaysForTheNextFile)
 {
     dxf.Meritko()(2.0);
