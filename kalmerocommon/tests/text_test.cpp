@@ -124,6 +124,7 @@ TEST_F(TrappingFloat, ToDoubleReadsCommaAndPoint)
         {"nan", 0.0, 0, "nan"},
         {"1e", 1.0, 0, "1e"},
         {"1e999", NoValue, 0, "1e999"},
+        {"1e-400", 0.0, 1, "1e-400"},
         {"", NoValue, 1, ""},
     };
     for (auto& c : cases)
@@ -253,7 +254,7 @@ TEST_F(TrappingFloat, FormatBufferUsesTheUsersDecimalSeparator)
     EXPECT_STREQ(buffer, "1.5");
 }
 
-TEST(Format, FormatCStringGrowsToTheText)
+TEST_F(TrappingFloat, FormatCStringGrowsToTheText)
 {
     CString s("old");
     EXPECT_EQ(FormatCString(s, "%.3f m", 1.25), 7);
