@@ -9,6 +9,9 @@
 // says they work on a CString.
 #pragma once
 #include <windows.h>
+// GetFileTitle below is mapped like the system's GetFileTitle; the mapping must be the same
+// in every source, also in those that left the dialog headers out of windows.h.
+#include <commdlg.h>
 
 #include "afxstr.h"
 

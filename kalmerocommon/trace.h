@@ -12,6 +12,7 @@
 //
 // The caller's last-error value is the same after a trace as before it.
 #pragma once
+#include <stdint.h>
 #include <windows.h>
 
 #include <ostream>
