@@ -1,5 +1,9 @@
-// Files (CFile and its exception), the archive that objects serialise through, and the
-// dump context of the diagnostic Dump.
+// Files (CFile and the description of its errors), the archive that objects serialise
+// through, and the dump context of the diagnostic Dump.
+//
+// Nothing here throws: every module of the suite has its own (static) unwinder, so an
+// exception could not leave the library anyway. Failures are answered by return values and
+// the cause is kept in the object (CFile::GetLastFileError, CArchive::GetError).
 #pragma once
 #include "afxobject.h"
 #include "afxstr.h"
@@ -32,7 +36,6 @@ public:
 
     // The cause of a system error code (GetLastError).
     static int OsErrorToException(LONG lOsError);
-    static void ThrowOsError(LONG lOsError, LPCSTR lpszFileName = NULL);
 
     virtual BOOL GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext = NULL) const;
 
@@ -40,8 +43,6 @@ public:
     LONG m_lOsError;
     CString m_strFileName;
 };
-
-CLASSLIB_API void AfxThrowFileException(int cause, LONG lOsError = -1, LPCSTR lpszFileName = NULL);
 
 struct CFileStatus
 {
@@ -77,39 +78,55 @@ public:
 
     CFile();
     explicit CFile(HANDLE hFile);
-    // Opens the file; throws CFileException* when it cannot.
-    CFile(LPCSTR lpszFileName, UINT nOpenFlags);
     virtual ~CFile();
 
-    // Returns FALSE (and fills *pError when given) when the file cannot be opened.
+    // Returns FALSE (and fills *pError when given) when the file cannot be opened; the
+    // cause is also kept for GetLastFileError.
     virtual BOOL Open(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError = NULL);
-    // Reads up to nCount bytes; fewer at the end of the file. Errors throw.
+    // Reads up to nCount bytes; fewer at the end of the file. On an error 0 is returned and
+    // the cause kept (GetLastFileError); at the end of the file 0 is returned without one.
     virtual UINT Read(void* lpBuf, UINT nCount);
-    // Writes all bytes or throws (diskFull when the disk took fewer).
-    virtual void Write(const void* lpBuf, UINT nCount);
+    // Writes all bytes: FALSE when the system refused (cause kept) or took fewer (diskFull).
+    virtual BOOL Write(const void* lpBuf, UINT nCount);
+    // The new position, or -1 when the position could not be set (cause kept).
     virtual LONG Seek(LONG lOff, UINT nFrom);
     void SeekToBegin() { Seek(0, begin); }
     DWORD SeekToEnd() { return (DWORD)Seek(0, end); }
+    // (DWORD)-1 on an error (cause kept).
     virtual DWORD GetPosition() const;
     virtual DWORD GetLength() const;
-    virtual void SetLength(DWORD dwNewLen);
-    virtual void Flush();
-    virtual void Close();
-    // Closes without throwing (after an error).
+    virtual BOOL SetLength(DWORD dwNewLen);
+    virtual BOOL Flush();
+    virtual BOOL Close();
+    // Closes and ignores any error (after an error).
     virtual void Abort();
+
+    // The cause (CFileException::none, fileNotFound, ...) of the last failed operation on
+    // this object; fills *pError (cause, system error, file name) when given. A successful
+    // Open clears it; ClearFileError does too.
+    int GetLastFileError(CFileException* pError = NULL) const;
+    void ClearFileError();
 
     CString GetFileName() const;
     CString GetFilePath() const { return m_strFileName; }
     BOOL GetStatus(CFileStatus& rStatus) const;
     static BOOL GetStatus(LPCSTR lpszFileName, CFileStatus& rStatus);
 
-    // Throw CFileException* on failure.
-    static void Rename(LPCSTR lpszOldName, LPCSTR lpszNewName);
-    static void Remove(LPCSTR lpszFileName);
+    // FALSE on failure; *pError (when given) tells why.
+    static BOOL Rename(LPCSTR lpszOldName, LPCSTR lpszNewName, CFileException* pError = NULL);
+    static BOOL Remove(LPCSTR lpszFileName, CFileException* pError = NULL);
 
     HANDLE m_hFile;
     BOOL m_bCloseOnDelete;
     CString m_strFileName;
+
+protected:
+    // Keeps the cause of the system error code for GetLastFileError.
+    void SetFileError(LONG lOsError, int cause = -1) const;
+
+private:
+    mutable int m_nErrorCause;
+    mutable LONG m_lOsError;
 };
 
 class CLASSLIB_API CArchiveException : public CException
@@ -125,8 +142,11 @@ public:
 };
 
 // The stream a CObject serialises through: values go to or come from a CFile,
-// little-endian and without padding. A value that cannot be read in full throws
-// CArchiveException* (endOfFile).
+// little-endian and without padding. A value that cannot be read in full (endOfFile), a
+// failed write (genericException; the file tells the system cause) or the wrong direction
+// makes the archive bad: IsBad() is TRUE, GetError() gives the CArchiveException cause, every
+// later value read is zero and nothing more is written. The caller checks IsBad() once at
+// the end of its Serialize.
 class CLASSLIB_API CArchive
 {
 public:
@@ -139,11 +159,16 @@ public:
     BOOL IsStoring() const { return (m_nMode & load) == 0; }
     CFile* GetFile() const { return m_pFile; }
 
+    // Read returns the count read (0 on an error); Write FALSE when not all was written.
     UINT Read(void* lpBuf, UINT nMax);
-    void Write(const void* lpBuf, UINT nMax);
-    void Flush();
+    BOOL Write(const void* lpBuf, UINT nMax);
+    BOOL Flush();
     void Close();
     void Abort();
+
+    BOOL IsBad() const { return m_nError != CArchiveException::none; }
+    // CArchiveException::none or the cause of the first failure; fills *pError when given.
+    int GetError(CArchiveException* pError = NULL) const;
 
     // A line of text ("\r\n" at the end, not kept when read); FALSE at the end of the file.
     void WriteString(LPCSTR lpsz);
@@ -182,8 +207,11 @@ private:
     CArchive& Put(const void* p, UINT n);
     CArchive& Get(void* p, UINT n);
 
+    void Fail(int cause);
+
     CFile* m_pFile;
     UINT m_nMode;
+    int m_nError;
 };
 
 // Where Dump writes: a file, or the debugger's output when there is none.

@@ -103,8 +103,9 @@ inline T* DYNAMIC_DOWNCAST_impl(CObject* p, CRuntimeClass* pClass)
     DYNAMIC_DOWNCAST_impl<class_name>(object, RUNTIME_CLASS(class_name))
 #define STATIC_DOWNCAST(class_name, object) (static_cast<class_name*>(object))
 
-// Base of the exceptions the class library throws (by pointer: throw new CFileException).
-// The catcher calls Delete().
+// Base of the error descriptions (CFileException, CArchiveException). The library throws
+// none of them: they are filled on request (CFile::Open, GetLastFileError, ...). One made
+// with new is released with Delete().
 class CLASSLIB_API CException : public CObject
 {
     DECLARE_DYNAMIC(CException)
@@ -119,7 +120,7 @@ public:
     BOOL m_bAutoDelete = TRUE;
 };
 
-// Thrown when the heap has no room (a string or collection could not grow).
+// Describes a heap without room (a string or collection could not grow).
 class CLASSLIB_API CMemoryException : public CException
 {
     DECLARE_DYNAMIC(CMemoryException)
@@ -128,4 +129,6 @@ public:
     virtual BOOL GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext = NULL) const;
 };
 
+// The heap has no room: stops the process (a non-continuable STATUS_NO_MEMORY structured
+// exception); it does not return and throws nothing.
 CLASSLIB_API void AfxThrowMemoryException();

@@ -20,23 +20,10 @@ add_compile_options(
   "$<$<COMPILE_LANGUAGE:C,CXX>:-Wall>"
   "$<$<COMPILE_LANGUAGE:C,CXX>:-Wno-unknown-pragmas>")
 add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 _WIN32_IE=0x0800 STRICT)
-# Static C++ library, but ONE shared unwinder (libgcc's DLL) for the whole process: objects
-# cross module boundaries and so do the class library's exceptions (a CFileException thrown
-# in the class library is caught in a program). With a static unwinder in every module an
-# exception cannot leave the module that threw it and the process ends in terminate().
-# The unwinder DLL and the thread library it needs are copied beside every program.
-add_link_options(-static-libstdc++ -shared-libgcc)
-set(SUITE_RUNTIME_FILES)
-foreach(f libgcc_s_dw2-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${f}
-    OUTPUT_VARIABLE _path OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
-    message(FATAL_ERROR "The compiler's run-time file ${f} was not found")
-  endif()
-  get_filename_component(_path "${_path}" REALPATH)
-  list(APPEND SUITE_RUNTIME_FILES "${_path}")
-  file(COPY "${_path}" DESTINATION "${SUITE_SHARED_DIR}")
-endforeach()
+# Static C++ runtime and thread library: the programs need nothing of the compiler at run time.
+# Each module therefore has its own unwinder: no exception may leave the module that threw it
+# (the suite's libraries report failures by return values).
+add_link_options(-static -static-libgcc -static-libstdc++)
 # Resource scripts are converted to code page 1250 before they are compiled.
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 1250")
 
@@ -114,21 +101,22 @@ function(suite_shared_files)
   endforeach()
 endfunction()
 
-# Copies the load-time DLLs (and the compiler's run-time DLLs) beside every program and
-# test. A POST_BUILD step may only be added in the folder that made the target, so each
-# program gets a small copy target (made here, at the top level) that it depends on.
+# Copies the load-time DLLs beside every program and test. A POST_BUILD step may only be
+# added in the folder that made the target, so each program gets a small copy target
+# (made here, at the top level) that it depends on.
 function(suite_finish)
   get_property(programs GLOBAL PROPERTY SUITE_PROGRAMS)
   get_property(dlls GLOBAL PROPERTY SUITE_RUNTIME_DLLS)
+  if(NOT dlls)
+    return()
+  endif()
   foreach(p ${programs})
-    set(cmds COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SUITE_RUNTIME_FILES} $<TARGET_FILE_DIR:${p}>)
+    set(cmds)
     foreach(d ${dlls})
       list(APPEND cmds COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${d}> $<TARGET_FILE_DIR:${p}>)
     endforeach()
     add_custom_target(${p}_runtime_dlls ${cmds} VERBATIM)
-    if(dlls)
-      add_dependencies(${p}_runtime_dlls ${dlls})
-    endif()
+    add_dependencies(${p}_runtime_dlls ${dlls})
     add_dependencies(${p} ${p}_runtime_dlls)
   endforeach()
 endfunction()

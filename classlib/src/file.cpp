@@ -46,17 +46,6 @@ int CFileException::OsErrorToException(LONG lOsError)
     }
 }
 
-void CFileException::ThrowOsError(LONG lOsError, LPCSTR lpszFileName)
-{
-    if (lOsError != 0)
-        AfxThrowFileException(OsErrorToException(lOsError), lOsError, lpszFileName);
-}
-
-void AfxThrowFileException(int cause, LONG lOsError, LPCSTR lpszFileName)
-{
-    throw new CFileException(cause, lOsError, lpszFileName);
-}
-
 BOOL CFileException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
     static const char* const texts[] = {
@@ -90,16 +79,9 @@ BOOL CFileException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHe
 
 // --- CFile ---------------------------------------------------------------------------
 
-CFile::CFile() : m_hFile(INVALID_HANDLE_VALUE), m_bCloseOnDelete(FALSE) {}
+CFile::CFile() : m_hFile(INVALID_HANDLE_VALUE), m_bCloseOnDelete(FALSE), m_nErrorCause(CFileException::none), m_lOsError(0) {}
 
-CFile::CFile(HANDLE hFile) : m_hFile(hFile), m_bCloseOnDelete(FALSE) {}
-
-CFile::CFile(LPCSTR lpszFileName, UINT nOpenFlags) : m_hFile(INVALID_HANDLE_VALUE), m_bCloseOnDelete(FALSE)
-{
-    CFileException e;
-    if (!Open(lpszFileName, nOpenFlags, &e))
-        AfxThrowFileException(e.m_cause, e.m_lOsError, e.m_strFileName);
-}
+CFile::CFile(HANDLE hFile) : m_hFile(hFile), m_bCloseOnDelete(FALSE), m_nErrorCause(CFileException::none), m_lOsError(0) {}
 
 CFile::~CFile()
 {
@@ -107,10 +89,46 @@ CFile::~CFile()
         Abort();
 }
 
+void CFile::SetFileError(LONG lOsError, int cause) const
+{
+    m_lOsError = lOsError;
+    m_nErrorCause = cause >= 0 ? cause : CFileException::OsErrorToException(lOsError);
+    if (m_nErrorCause == CFileException::none)
+        m_nErrorCause = CFileException::genericException;
+}
+
+int CFile::GetLastFileError(CFileException* pError) const
+{
+    if (pError) {
+        pError->m_cause = m_nErrorCause;
+        pError->m_lOsError = m_lOsError;
+        pError->m_strFileName = m_strFileName;
+    }
+    return m_nErrorCause;
+}
+
+void CFile::ClearFileError()
+{
+    m_nErrorCause = CFileException::none;
+    m_lOsError = 0;
+}
+
+static void FillError(CFileException* pError, LONG err, LPCSTR lpszFileName)
+{
+    if (pError) {
+        pError->m_cause = CFileException::OsErrorToException(err);
+        if (pError->m_cause == CFileException::none)
+            pError->m_cause = CFileException::genericException;
+        pError->m_lOsError = err;
+        pError->m_strFileName = lpszFileName;
+    }
+}
+
 BOOL CFile::Open(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
 {
     if (m_hFile != INVALID_HANDLE_VALUE)
         Abort();
+    ClearFileError();
     m_strFileName = lpszFileName;
 
     DWORD access;
@@ -131,14 +149,12 @@ BOOL CFile::Open(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
         creation = (nOpenFlags & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
     SECURITY_ATTRIBUTES sa = {sizeof sa, NULL, (nOpenFlags & modeNoInherit) ? FALSE : TRUE};
 
-    HANDLE h = CreateFileA(lpszFileName, access, share, &sa, creation, FILE_ATTRIBUTE_NORMAL, NULL);
+    HANDLE h = lpszFileName ? CreateFileA(lpszFileName, access, share, &sa, creation, FILE_ATTRIBUTE_NORMAL, NULL)
+                            : (SetLastError(ERROR_INVALID_NAME), INVALID_HANDLE_VALUE);
     if (h == INVALID_HANDLE_VALUE) {
         LONG err = (LONG)GetLastError();
-        if (pError) {
-            pError->m_cause = CFileException::OsErrorToException(err);
-            pError->m_lOsError = err;
-            pError->m_strFileName = lpszFileName;
-        }
+        SetFileError(err);
+        FillError(pError, err, lpszFileName);
         return FALSE;
     }
     m_hFile = h;
@@ -151,61 +167,80 @@ UINT CFile::Read(void* lpBuf, UINT nCount)
     if (nCount == 0)
         return 0;
     DWORD got = 0;
-    if (!ReadFile(m_hFile, lpBuf, nCount, &got, NULL))
-        CFileException::ThrowOsError((LONG)GetLastError(), m_strFileName);
+    if (!ReadFile(m_hFile, lpBuf, nCount, &got, NULL)) {
+        SetFileError((LONG)GetLastError());
+        return 0;
+    }
     return got;
 }
 
-void CFile::Write(const void* lpBuf, UINT nCount)
+BOOL CFile::Write(const void* lpBuf, UINT nCount)
 {
     if (nCount == 0)
-        return;
+        return TRUE;
     DWORD written = 0;
-    if (!WriteFile(m_hFile, lpBuf, nCount, &written, NULL))
-        CFileException::ThrowOsError((LONG)GetLastError(), m_strFileName);
-    if (written != nCount)
-        AfxThrowFileException(CFileException::diskFull, ERROR_DISK_FULL, m_strFileName);
+    if (!WriteFile(m_hFile, lpBuf, nCount, &written, NULL)) {
+        SetFileError((LONG)GetLastError());
+        return FALSE;
+    }
+    if (written != nCount) {
+        SetFileError(ERROR_DISK_FULL, CFileException::diskFull);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 LONG CFile::Seek(LONG lOff, UINT nFrom)
 {
     DWORD method = nFrom == begin ? FILE_BEGIN : nFrom == current ? FILE_CURRENT : FILE_END;
+    SetLastError(NO_ERROR);
     DWORD pos = SetFilePointer(m_hFile, lOff, NULL, method);
-    if (pos == INVALID_SET_FILE_POINTER && GetLastError() != NO_ERROR)
-        CFileException::ThrowOsError((LONG)GetLastError(), m_strFileName);
+    if (pos == INVALID_SET_FILE_POINTER && GetLastError() != NO_ERROR) {
+        SetFileError((LONG)GetLastError());
+        return -1;
+    }
     return (LONG)pos;
 }
 
 DWORD CFile::GetPosition() const
 {
+    SetLastError(NO_ERROR);
     DWORD pos = SetFilePointer(m_hFile, 0, NULL, FILE_CURRENT);
     if (pos == INVALID_SET_FILE_POINTER && GetLastError() != NO_ERROR)
-        CFileException::ThrowOsError((LONG)GetLastError(), m_strFileName);
+        SetFileError((LONG)GetLastError());
     return pos;
 }
 
 DWORD CFile::GetLength() const
 {
+    SetLastError(NO_ERROR);
     DWORD size = ::GetFileSize(m_hFile, NULL);
     if (size == INVALID_FILE_SIZE && GetLastError() != NO_ERROR)
-        CFileException::ThrowOsError((LONG)GetLastError(), m_strFileName);
+        SetFileError((LONG)GetLastError());
     return size;
 }
 
-void CFile::SetLength(DWORD dwNewLen)
+BOOL CFile::SetLength(DWORD dwNewLen)
 {
-    Seek((LONG)dwNewLen, begin);
-    if (!SetEndOfFile(m_hFile))
-        CFileException::ThrowOsError((LONG)GetLastError(), m_strFileName);
+    if (Seek((LONG)dwNewLen, begin) == -1)
+        return FALSE;
+    if (!SetEndOfFile(m_hFile)) {
+        SetFileError((LONG)GetLastError());
+        return FALSE;
+    }
+    return TRUE;
 }
 
-void CFile::Flush()
+BOOL CFile::Flush()
 {
-    if (m_hFile != INVALID_HANDLE_VALUE && !FlushFileBuffers(m_hFile))
-        CFileException::ThrowOsError((LONG)GetLastError(), m_strFileName);
+    if (m_hFile != INVALID_HANDLE_VALUE && !FlushFileBuffers(m_hFile)) {
+        SetFileError((LONG)GetLastError());
+        return FALSE;
+    }
+    return TRUE;
 }
 
-void CFile::Close()
+BOOL CFile::Close()
 {
     BOOL ok = TRUE;
     if (m_hFile != INVALID_HANDLE_VALUE)
@@ -213,7 +248,8 @@ void CFile::Close()
     m_hFile = INVALID_HANDLE_VALUE;
     m_bCloseOnDelete = FALSE;
     if (!ok)
-        CFileException::ThrowOsError((LONG)GetLastError(), m_strFileName);
+        SetFileError((LONG)GetLastError());
+    return ok;
 }
 
 void CFile::Abort()
@@ -261,16 +297,22 @@ BOOL CFile::GetStatus(LPCSTR lpszFileName, CFileStatus& rStatus)
     return StatusFromAttributes(lpszFileName, data, rStatus);
 }
 
-void CFile::Rename(LPCSTR lpszOldName, LPCSTR lpszNewName)
+BOOL CFile::Rename(LPCSTR lpszOldName, LPCSTR lpszNewName, CFileException* pError)
 {
-    if (!MoveFileA(lpszOldName, lpszNewName))
-        CFileException::ThrowOsError((LONG)GetLastError(), lpszOldName);
+    if (lpszOldName == NULL || lpszNewName == NULL || !MoveFileA(lpszOldName, lpszNewName)) {
+        FillError(pError, lpszOldName && lpszNewName ? (LONG)GetLastError() : ERROR_INVALID_NAME, lpszOldName);
+        return FALSE;
+    }
+    return TRUE;
 }
 
-void CFile::Remove(LPCSTR lpszFileName)
+BOOL CFile::Remove(LPCSTR lpszFileName, CFileException* pError)
 {
-    if (!DeleteFileA(lpszFileName))
-        CFileException::ThrowOsError((LONG)GetLastError(), lpszFileName);
+    if (lpszFileName == NULL || !DeleteFileA(lpszFileName)) {
+        FillError(pError, lpszFileName ? (LONG)GetLastError() : ERROR_INVALID_NAME, lpszFileName);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 // --- CArchive ---------------------------------------------------------------------------
@@ -290,25 +332,57 @@ BOOL CArchiveException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT p
     return TRUE;
 }
 
-CArchive::CArchive(CFile* pFile, UINT nMode, int, void*) : m_pDocument(NULL), m_pFile(pFile), m_nMode(nMode) {}
+CArchive::CArchive(CFile* pFile, UINT nMode, int, void*)
+    : m_pDocument(NULL), m_pFile(pFile), m_nMode(nMode), m_nError(CArchiveException::none) {}
 
 CArchive::~CArchive() {}
 
+void CArchive::Fail(int cause)
+{
+    // The first failure is the one worth telling; later ones follow from it.
+    if (m_nError == CArchiveException::none)
+        m_nError = cause;
+}
+
+int CArchive::GetError(CArchiveException* pError) const
+{
+    if (pError) {
+        pError->m_cause = m_nError;
+        pError->m_strFileName = m_pFile ? m_pFile->m_strFileName : CString();
+    }
+    return m_nError;
+}
+
 UINT CArchive::Read(void* lpBuf, UINT nMax)
 {
-    if (IsStoring())
-        throw new CArchiveException(CArchiveException::writeOnly, m_pFile->m_strFileName);
-    return m_pFile->Read(lpBuf, nMax);
+    if (m_pFile == NULL || IsStoring()) {
+        Fail(CArchiveException::writeOnly);
+        return 0;
+    }
+    if (m_nError != CArchiveException::none)
+        return 0;
+    UINT got = m_pFile->Read(lpBuf, nMax);
+    if (got == 0 && nMax != 0 && m_pFile->GetLastFileError() != CFileException::none)
+        Fail(CArchiveException::genericException);
+    return got;
 }
 
-void CArchive::Write(const void* lpBuf, UINT nMax)
+BOOL CArchive::Write(const void* lpBuf, UINT nMax)
 {
-    if (IsLoading())
-        throw new CArchiveException(CArchiveException::readOnly, m_pFile->m_strFileName);
-    m_pFile->Write(lpBuf, nMax);
+    if (m_pFile == NULL || IsLoading()) {
+        Fail(CArchiveException::readOnly);
+        return FALSE;
+    }
+    if (m_nError != CArchiveException::none)
+        return FALSE;
+    if (!m_pFile->Write(lpBuf, nMax)) {
+        Fail(CArchiveException::genericException);
+        return FALSE;
+    }
+    return TRUE;
 }
 
-void CArchive::Flush() {}
+BOOL CArchive::Flush() { return m_nError == CArchiveException::none; }
 
 void CArchive::Close() { m_pFile = NULL; }
 
@@ -322,8 +396,12 @@ CArchive& CArchive::Put(const void* p, UINT n)
 
 CArchive& CArchive::Get(void* p, UINT n)
 {
-    if (Read(p, n) != n)
-        throw new CArchiveException(CArchiveException::endOfFile, m_pFile->m_strFileName);
+    UINT got = IsBad() ? 0 : Read(p, n);
+    if (got != n) {
+        // A value that was not read is zero, not what happened to be in the variable.
+        memset(p, 0, n);
+        Fail(CArchiveException::endOfFile);
+    }
     return *this;
 }
 
@@ -338,14 +416,21 @@ CArchive& CArchive::operator>>(CString& s)
 {
     DWORD n = 0;
     Get(&n, sizeof n);
+    if (IsBad()) {
+        s.Empty();
+        return *this;
+    }
     // A length beyond what is left in the file is a damaged file, not a reason to
     // allocate gigabytes.
     DWORD left = m_pFile->GetLength() - m_pFile->GetPosition();
-    if (n > left)
-        throw new CArchiveException(CArchiveException::endOfFile, m_pFile->m_strFileName);
+    if (n > left) {
+        Fail(CArchiveException::endOfFile);
+        s.Empty();
+        return *this;
+    }
     CString text;
     Get(text.GetBuffer((int)n), n);
-    text.ReleaseBuffer((int)n);
+    text.ReleaseBuffer(IsBad() ? 0 : (int)n);
     s = text;
     return *this;
 }

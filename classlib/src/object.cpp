@@ -48,9 +48,8 @@ CObject* CRuntimeClass::CreateObject() const
     try {
         return m_pfnCreateObject();
     } catch (std::bad_alloc&) {
-        return NULL;
-    } catch (CException* e) {
-        e->Delete();
+        // Only caught for the library's own classes: an exception from another module's
+        // creation function cannot reach this frame.
         return NULL;
     }
 }
@@ -123,4 +122,11 @@ BOOL CMemoryException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pn
     return TRUE;
 }
 
-void AfxThrowMemoryException() { throw new CMemoryException; }
+// Called from strings and collections in every module (also from templates compiled into
+// the caller). An exception could not leave this library (each module has its own unwinder),
+// and no caller could go on without the memory anyway: the process stops with a
+// non-continuable STATUS_NO_MEMORY, which the crash handler of the program reports.
+void AfxThrowMemoryException()
+{
+    RaiseException(STATUS_NO_MEMORY, EXCEPTION_NONCONTINUABLE, 0, NULL);
+}

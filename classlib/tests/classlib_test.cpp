@@ -550,95 +550,153 @@ TEST(ClassLibFile, WriteSeekReadRenameRemove)
     {
         CFile f;
         ASSERT_TRUE(f.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
-        f.Write("0123456789", 10);
-        f.Close();
+        EXPECT_TRUE(f.Write("0123456789", 10));
+        EXPECT_TRUE(f.Close());
     }
-    CFile f(path.c_str(), CFile::modeReadWrite);
+    CFile f;
+    ASSERT_TRUE(f.Open(path.c_str(), CFile::modeReadWrite));
     EXPECT_EQ(f.GetLength(), 10u);
     EXPECT_EQ(f.Seek(-3, CFile::end), 7);
     char buf[8] = {};
     EXPECT_EQ(f.Read(buf, 8), 3u);  // fewer bytes at the end
     EXPECT_STREQ(buf, "789");
+    EXPECT_EQ(f.Read(buf, 8), 0u);  // the end is not an error
+    EXPECT_EQ(f.GetLastFileError(), CFileException::none);
     f.SeekToBegin();
-    f.Write("ab", 2);
+    EXPECT_TRUE(f.Write("ab", 2));
     EXPECT_EQ(f.GetPosition(), 2u);
     f.SeekToEnd();
-    f.Write("X", 1);
+    EXPECT_TRUE(f.Write("X", 1));
+    EXPECT_TRUE(f.Flush());
     EXPECT_EQ(f.GetLength(), 11u);
+    EXPECT_TRUE(f.SetLength(5));
+    EXPECT_EQ(f.GetLength(), 5u);
     EXPECT_EQ(f.GetFileName(), "classlib_soubor.bin");
-    f.Close();
+    EXPECT_TRUE(f.Close());
 
-    CFile::Rename(path.c_str(), moved.c_str());
+    EXPECT_TRUE(CFile::Rename(path.c_str(), moved.c_str()));
     CFileStatus status;
     ASSERT_TRUE(CFile::GetStatus(moved.c_str(), status));
-    EXPECT_EQ(status.m_size, 11);
+    EXPECT_EQ(status.m_size, 5);
     EXPECT_FALSE(CFile::GetStatus(path.c_str(), status));
-    CFile::Remove(moved.c_str());
+    EXPECT_TRUE(CFile::Remove(moved.c_str()));
     EXPECT_FALSE(CFile::GetStatus(moved.c_str(), status));
 }
 
-TEST(ClassLibFile, FailuresReportTheirCause)
+// The library throws nothing (no exception could cross into the program: every module has
+// its own unwinder); each failure made in the DLL comes back as a return value with its cause.
+TEST(ClassLibFile, FailuresAreReportedByReturnValues)
 {
     std::string missing = TempPath("classlib_neexistuje.bin");
+    std::string other = TempPath("classlib_jiný.bin");
     DeleteFileA(missing.c_str());
+    DeleteFileA(other.c_str());
     CFile f;
     CFileException error;
     EXPECT_FALSE(f.Open(missing.c_str(), CFile::modeRead, &error));
     EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+    EXPECT_EQ(error.m_lOsError, (LONG)ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(error.m_strFileName, missing.c_str());
+    EXPECT_EQ(f.GetLastFileError(), CFileException::fileNotFound);
+    EXPECT_EQ(f.m_hFile, INVALID_HANDLE_VALUE);
 
-    int cause = -1;
-    try {
-        CFile::Remove(missing.c_str());
-    } catch (CFileException* e) {
-        cause = e->m_cause;
-        char text[300];
-        EXPECT_TRUE(e->GetErrorMessage(text, sizeof text));
-        EXPECT_NE(std::string(text).find("classlib_neexistuje.bin"), std::string::npos);
-        e->Delete();
-    }
-    EXPECT_EQ(cause, CFileException::fileNotFound);
+    CFileException removeError;
+    EXPECT_FALSE(CFile::Remove(missing.c_str(), &removeError));
+    EXPECT_EQ(removeError.m_cause, CFileException::fileNotFound);
+    char text[300];
+    EXPECT_TRUE(removeError.GetErrorMessage(text, sizeof text));
+    EXPECT_NE(std::string(text).find("classlib_neexistuje.bin"), std::string::npos);
+    EXPECT_FALSE(CFile::Rename(missing.c_str(), other.c_str(), &error));
+    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+    EXPECT_FALSE(CFile::Remove(missing.c_str()));  // without a description
 
-    try {
-        CFile opened(missing.c_str(), CFile::modeRead);
-        ADD_FAILURE() << "opening a missing file must throw";
-    } catch (CFileException* e) {
-        EXPECT_EQ(e->m_cause, CFileException::fileNotFound);
-        e->Delete();
-    }
+    // Writing to a file opened for reading and reading from one opened for writing fail
+    // with accessDenied; the object stays usable.
+    std::string path = TempPath("classlib_jencteni.bin");
+    ASSERT_TRUE(f.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+    char buf[4];
+    EXPECT_EQ(f.Read(buf, 4), 0u);
+    EXPECT_EQ(f.GetLastFileError(&error), CFileException::accessDenied);
+    EXPECT_EQ(error.m_strFileName, path.c_str());
+    EXPECT_TRUE(f.Write("abc", 3));
+    EXPECT_TRUE(f.Close());
+    ASSERT_TRUE(f.Open(path.c_str(), CFile::modeRead));
+    EXPECT_EQ(f.GetLastFileError(), CFileException::none);  // cleared by a successful Open
+    EXPECT_FALSE(f.Write("x", 1));
+    EXPECT_EQ(f.GetLastFileError(), CFileException::accessDenied);
+    EXPECT_EQ(f.Read(buf, 4), 3u);
+    EXPECT_FALSE(f.SetLength(1));
+    EXPECT_EQ(f.GetLength(), 3u);
+    f.ClearFileError();
+    EXPECT_EQ(f.GetLastFileError(), CFileException::none);
+    EXPECT_EQ(f.Seek(-10, CFile::begin), -1);
+    EXPECT_NE(f.GetLastFileError(), CFileException::none);
+    f.Close();
+    EXPECT_TRUE(CFile::Remove(path.c_str()));
 }
 
 TEST(ClassLibFile, ArchiveRoundTripAndTruncation)
 {
     std::string path = TempPath("classlib_archiv.bin");
     {
-        CFile f(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+        CFile f;
+        ASSERT_TRUE(f.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
         CArchive ar(&f, CArchive::store);
         ar << 1234 << 2.5 << CString("Přípojka") << (BYTE)7;
+        EXPECT_FALSE(ar.IsBad());
         ar.Close();
     }
-    CFile f(path.c_str(), CFile::modeRead);
+    CFile f;
+    ASSERT_TRUE(f.Open(path.c_str(), CFile::modeRead));
     EXPECT_EQ(f.GetLength(), 4u + 8u + 4u + 8u + 1u);
-    CArchive ar(&f, CArchive::load);
-    int i = 0;
-    double d = 0;
-    CString s;
-    BYTE b = 0;
-    ar >> i >> d >> s >> b;
-    EXPECT_EQ(i, 1234);
-    EXPECT_EQ(d, 2.5);
-    EXPECT_EQ(s, "Přípojka");
-    EXPECT_EQ(b, 7);
-    int cause = -1;
-    try {
-        ar >> i;
-    } catch (CArchiveException* e) {
-        cause = e->m_cause;
-        e->Delete();
+    {
+        CArchive ar(&f, CArchive::load);
+        int i = 0;
+        double d = 0;
+        CString s;
+        BYTE b = 0;
+        ar >> i >> d >> s >> b;
+        EXPECT_FALSE(ar.IsBad());
+        EXPECT_EQ(i, 1234);
+        EXPECT_EQ(d, 2.5);
+        EXPECT_EQ(s, "Přípojka");
+        EXPECT_EQ(b, 7);
+        // Past the end: the archive turns bad, the value read is zero, and so is every one after.
+        i = 99;
+        d = 1;
+        ar >> i >> d;
+        EXPECT_TRUE(ar.IsBad());
+        EXPECT_EQ(i, 0);
+        EXPECT_EQ(d, 0.0);
+        CArchiveException error;
+        EXPECT_EQ(ar.GetError(&error), CArchiveException::endOfFile);
+        EXPECT_EQ(error.m_strFileName, path.c_str());
+        // Writing into a loading archive is refused, the first cause stays.
+        EXPECT_FALSE(ar.Write("x", 1));
+        EXPECT_EQ(ar.GetError(), CArchiveException::endOfFile);
     }
-    EXPECT_EQ(cause, CArchiveException::endOfFile);
+    {
+        // A string whose length runs past the end of the file.
+        // (the upper half of the double 2.5 read as a length: 0x40040000).
+        f.Seek(8, CFile::begin);
+        CArchive ar(&f, CArchive::load);
+        CString s = "old";
+        ar >> s;
+        EXPECT_TRUE(ar.IsBad());
+        EXPECT_TRUE(s.IsEmpty());
+    }
     f.Close();
-    CFile::Remove(path.c_str());
+    {
+        // A write that the file refuses (opened for reading) makes a storing archive bad.
+        ASSERT_TRUE(f.Open(path.c_str(), CFile::modeRead));
+        CArchive ar(&f, CArchive::store);
+        ar << 5;
+        EXPECT_TRUE(ar.IsBad());
+        EXPECT_EQ(ar.GetError(), CArchiveException::genericException);
+        EXPECT_EQ(f.GetLastFileError(), CFileException::accessDenied);
+        f.Close();
+    }
+    EXPECT_TRUE(CFile::Remove(path.c_str()));
 }
 
 TEST(ClassLibTime, PartsFormatAndSpans)
