@@ -6,6 +6,7 @@
 #include "OdporZ.h"
 #include "commdef.h"
 #include "model_test_util.h"
+#include "tracecapture.h"
 
 namespace {
 
@@ -112,6 +113,40 @@ TEST_F(Hydraulika, GradientIsDarcyWeisbachWithTheProgramsConstant)
     const double lambda = Dej_Lambda(k, d * 1000.0, w * d / ni);
     const double darcy = lambda / d * ro * w * w / 2.0;
     EXPECT_NEAR(Dej_R(ro, ni, k, d, w, M) / darcy, 0.8114 / (8.0 / (M_PI * M_PI)), 1e-12);
+}
+
+// Zero diameter or Reynolds number is an information message of the trace, never a box; the
+// diameter is checked first. The gradient and the kv loss never trace.
+TEST_F(Hydraulika, ZeroDiameterOrReynoldsNumberIsTracedAsInformation)
+{
+    BoxRecorder boxy;
+    tracecapture::Take();
+    Dej_Lambda(0.0015, 0.0, 0.0);
+    std::vector<tracecapture::Message> zpravy = tracecapture::Session::Instance().TakeMessages();
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].text, "Colebrook - Vnitrni prumer trubky d = 0");
+    EXPECT_EQ(zpravy[0].type, 0u);
+    EXPECT_NE(zpravy[0].file.find("Globals"), std::string::npos) << zpravy[0].file;
+
+    Dej_Lambda(0.0015, 20.0, 0.0);
+    EXPECT_EQ(tracecapture::Take(), "Colebrook - Reynoldsovo cislo Re = 0\n");
+
+    Dej_R(1000.0, 1e-6, 0.0015, 0.0, 0.5, 0.15);
+    Dej_dpKv(0.0, 400.0, 983.2);
+    EXPECT_EQ(tracecapture::Take(), "");
+    EXPECT_TRUE(BoxRecorder::Texts().empty());
+    tracecapture::Session::Instance().End();
+}
+
+TEST_F(Hydraulika, RoomDataSourceByCode)
+{
+    SeznamZdrojuDat.DeleteAll();
+    EXPECT_EQ(IndexZdrojeDat('A'), -1);
+    for (char kod : { 'A', 'B', 'A' }) SeznamZdrojuDat.Add(new structZdrojDat{ CString("zdroj"), kod });
+    EXPECT_EQ(IndexZdrojeDat('A'), 0);
+    EXPECT_EQ(IndexZdrojeDat('B'), 1);
+    EXPECT_EQ(IndexZdrojeDat('C'), -1);
+    SeznamZdrojuDat.DeleteAll();
 }
 
 TEST_F(Hydraulika, NegativeRoughnessEndsWithoutATrap)

@@ -250,6 +250,35 @@ TEST_F(Kapalina, AMissingLibraryIsReportedOncePerCall)
     EXPECT_EQ(HandleKatalogKapalin, (HMODULE)NULL);
 }
 
+TEST_F(Kapalina, CopyTakesEveryMemberAndNewRows)
+{
+    CKapalina a;
+    a.KatUdaje.PolozkaID = 3;
+    strcpy(a.KatUdaje.Soubor, "Kapaliny.txt");
+    a.CisloA = 7;
+    a.PolozkaID = 3;
+    strcpy(a.Kod, "330");
+    strcpy(a.Nazev, "PG");
+    a.Hodnota = -13.0;
+    a.Popis = "popis";
+    PridejRadek(a, 0.0, 1032.0, 3830.0, 4.6);
+    PridejRadek(a, 20.0, 1026.0, 3870.0, 2.44);
+    CKapalina b;
+    PridejRadek(b, 50.0, 1.0, 1.0, 1.0);
+    b = a;
+    EXPECT_TRUE(b.KatUdaje == a.KatUdaje);
+    EXPECT_EQ(b.CisloA, 7);
+    EXPECT_STREQ(b.Kod, "330");
+    EXPECT_STREQ(b.Nazev, "PG");
+    EXPECT_EQ(b.Hodnota, -13.0);
+    EXPECT_STREQ((LPCSTR)b.Popis, "popis");
+    ASSERT_EQ(b.Parametry.Array.Count, 2);
+    EXPECT_NE(b.Parametry.Array.At(0), a.Parametry.Array.At(0));
+    EXPECT_EQ(b.Parametry.Array.At(1)->ro, 1026.0);
+    CKapalina c(a);
+    EXPECT_EQ(c.Dej_ro(10.0), 1029.0);
+}
+
 TEST_F(Kapalina, IdentityRecord)
 {
     structKatUdaje a, b;
