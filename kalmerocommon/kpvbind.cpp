@@ -186,6 +186,19 @@ void KPVDetach()
     KPVClearNamedExports();
 }
 
+BOOL KPVHandToLibrary(HMODULE library, HMODULE engine)
+{
+    KPVInitProc init = library ? reinterpret_cast<KPVInitProc>(GetProcAddress(library, "InicializaceKPVProDLL")) : nullptr;
+    if (!init) return FALSE;
+    init(engine);
+    return TRUE;
+}
+
+BOOL KPVLibraryInit(HMODULE engine)
+{
+    return engine ? KPVAttach(engine) : FALSE;
+}
+
 // ---- entry points through the tables --------------------------------------------------------
 
 extern "C" {

@@ -33,6 +33,15 @@ BOOL KPVFreeLibrary();
 BOOL KPVAttach(HMODULE module);
 void KPVDetach();
 
+// The export "InicializaceKPVProDLL" through which a library that prints receives its host's
+// engine module (null when the host has none).
+typedef void(WINAPI* KPVInitProc)(HMODULE engine);
+// Host side: hands the engine to a loaded library; FALSE when the library has no such export.
+BOOL KPVHandToLibrary(HMODULE library, HMODULE engine);
+// Library side, for its InicializaceKPVProDLL: attaches to the host's engine when there is one.
+// The library detaches (KPVDetach) when it is unloaded.
+BOOL KPVLibraryInit(HMODULE engine);
+
 BOOL KPVBindNamedExports();
 BOOL KPVCheckNamedExports();
 void KPVClearNamedExports();

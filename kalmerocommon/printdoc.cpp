@@ -253,6 +253,29 @@ BOOL DestroyDocument(KPVDOC* holder)
     return TRUE;
 }
 
+KPVDOC CPrintDocumentHolder::Create(structVzhledStranky* appearance)
+{
+    if (m_hDocument) return m_hDocument;
+    if (KPVBindingStage() != KPVStageBound) return nullptr;
+    m_hDocument = PSCreateDocument();
+    if (!m_hDocument) return nullptr;
+    m_pContents = new CContentList(m_hDocument, TRUE);
+    PDSetupDocumentWithPrinter(m_hDocument, appearance);
+    return m_hDocument;
+}
+
+void CPrintDocumentHolder::Destroy()
+{
+    if (m_hDocument && !DestroyDocument(&m_hDocument))
+    {
+        // The engine would not let go of the document: it goes without keeping its printer.
+        PSDestroyDocument(m_hDocument);
+        m_hDocument = nullptr;
+    }
+    delete m_pContents;
+    m_pContents = nullptr;
+}
+
 void PDSetPageMargins(KPVDOC document, const structVzhledStranky* appearance)
 {
     PSDocSetBackground(document, 7, KPVOBJ_NONE, nullptr);

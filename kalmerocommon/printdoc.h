@@ -100,6 +100,27 @@ BOOL PDUnloadEngine();
 // Frees the kept printer settings; once per run, at exit.
 void CleanPrintSettings();
 
+// The main window's print document with its contents list (numbered chapters): created on
+// first use, destroyed after printing.
+class CPrintDocumentHolder
+{
+public:
+    CPrintDocumentHolder() : m_hDocument(nullptr), m_pContents(nullptr) {}
+    ~CPrintDocumentHolder() { Destroy(); }
+    // The document of the job's page appearance; 0 without a loaded engine.
+    KPVDOC Create(structVzhledStranky* appearance);
+    // DestroyDocument (the printer stays for the next document), then the contents list.
+    void Destroy();
+    KPVDOC Document() const { return m_hDocument; }
+    CContentList* Contents() const { return m_pContents; }
+
+private:
+    KPVDOC m_hDocument;
+    CContentList* m_pContents;
+    CPrintDocumentHolder(const CPrintDocumentHolder&);
+    CPrintDocumentHolder& operator=(const CPrintDocumentHolder&);
+};
+
 // ---- document life --------------------------------------------------------------------------
 
 void PDSetupDocument(KPVDOC document);

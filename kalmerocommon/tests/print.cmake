@@ -43,3 +43,12 @@ suite_test(kalmerocommon_print_tests
   LIBS kalmerocommon)
 add_dependencies(kalmerocommon_print_tests fakekpv_full fakekpv_broken)
 add_dependencies(kalmerocommon_print_tests KPV)
+
+# A library that prints with its host's engine.
+add_library(printlib_test SHARED ${CMAKE_CURRENT_LIST_DIR}/printlib.cpp)
+target_link_libraries(printlib_test PRIVATE kalmerocommon)
+target_link_options(printlib_test PRIVATE -Wl,--kill-at)
+set_target_properties(printlib_test PROPERTIES PREFIX "" OUTPUT_NAME printlib_test
+  RUNTIME_OUTPUT_DIRECTORY "${SUITE_TEST_DIR}"
+  ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/printlib_test")
+add_dependencies(kalmerocommon_print_tests printlib_test)

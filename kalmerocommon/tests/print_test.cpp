@@ -186,6 +186,58 @@ TEST_F(Binding, AttachTakesTheHostsModuleOnce)
     FreeLibrary(host);
 }
 
+TEST_F(Binding, TheHostHandsItsEngineToALibraryThatPrints)
+{
+    HMODULE library = LoadLibraryA((ProgramFolder() + "\\printlib_test.dll").c_str());
+    ASSERT_NE(library, nullptr);
+    typedef int(__cdecl * StageProc)();
+    typedef HMODULE(__cdecl * ModuleProc)();
+    StageProc stage = reinterpret_cast<StageProc>(GetProcAddress(library, "PrintLibStage"));
+    ModuleProc module = reinterpret_cast<ModuleProc>(GetProcAddress(library, "PrintLibModule"));
+    StageProc makeDocument = reinterpret_cast<StageProc>(GetProcAddress(library, "PrintLibMakeDocument"));
+    ASSERT_TRUE(stage && module && makeDocument);
+
+    // Without an engine the library gets a null handle and stays unbound.
+    EXPECT_TRUE(KPVHandToLibrary(library, nullptr));
+    EXPECT_EQ(stage(), KPVStageNone);
+    EXPECT_EQ(makeDocument(), 0);
+
+    HMODULE engine = nullptr;
+    ASSERT_TRUE(PDLoadEngine(ProgramFolder().c_str(), &engine));
+    EXPECT_TRUE(KPVHandToLibrary(library, engine));
+    EXPECT_EQ(stage(), KPVStageBound);
+    EXPECT_EQ(module(), engine);
+    EXPECT_EQ(makeDocument(), 1);
+
+    // Unloading the library leaves the host's engine in place.
+    FreeLibrary(library);
+    EXPECT_EQ(KPVModule(), engine);
+    KPVDOC document = PSCreateDocument();
+    EXPECT_NE(document, nullptr);
+    PSDestroyDocument(document);
+
+    EXPECT_FALSE(KPVHandToLibrary(GetModuleHandleA(nullptr), engine)); // no such export
+}
+
+TEST_F(Binding, ThePrintDocumentNeedsALoadedEngine)
+{
+    structVzhledStranky page;
+    CPrintDocumentHolder holder;
+    EXPECT_EQ(holder.Create(&page), nullptr);
+    EXPECT_EQ(holder.Contents(), nullptr);
+
+    ASSERT_TRUE(PDLoadEngine(ProgramFolder().c_str(), nullptr));
+    ASSERT_NE(holder.Create(&page), nullptr);
+    ASSERT_NE(holder.Contents(), nullptr);
+    EXPECT_TRUE(holder.Contents()->m_bNumbered);
+    EXPECT_EQ(holder.Contents()->m_hDocument, holder.Document());
+    KPVDOC first = holder.Document();
+    EXPECT_EQ(holder.Create(&page), first); // made once, on first use
+    holder.Destroy();
+    EXPECT_EQ(holder.Document(), nullptr);
+    EXPECT_EQ(holder.Contents(), nullptr);
+}
+
 TEST(KPVText, ShortTextsStayInlineLongerOnesGoToTheHeapNullStaysNull)
 {
     std::string t200(200, 'x'), t201(201, 'y');
