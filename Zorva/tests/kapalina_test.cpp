@@ -294,6 +294,45 @@ TEST_F(Kapalina, IdentityRecord)
     EXPECT_EQ(KodKapalinyJakoCislo("100"), 100);
     EXPECT_EQ(KodKapalinyJakoCislo("1a0"), 1);
     EXPECT_EQ(KodKapalinyJakoCislo("x"), 0);
+
+    // Stored form: class id, 16-bit-length name, model, type, item.
+    const std::string cesta = PathOf("katudaje.bin");
+    {
+        CIdStream s;
+        ASSERT_TRUE(s.Open(cesta.c_str(), "wb"));
+        EXPECT_TRUE(a.Store(s));
+        ASSERT_TRUE(s.Close2());
+    }
+    Bytes ocekavano;
+    Put32(ocekavano, 14871);
+    Put16(ocekavano, 12);
+    ocekavano.insert(ocekavano.end(), a.Soubor, a.Soubor + 12);
+    Put32(ocekavano, 0);
+    Put32(ocekavano, 330);
+    Put32(ocekavano, 0);
+    EXPECT_EQ(ReadBytes(cesta), ocekavano);
+    {
+        structKatUdaje c;
+        CIdStream s;
+        ASSERT_TRUE(s.Open(cesta.c_str(), "rb"));
+        EXPECT_TRUE(c.Load(s));
+        EXPECT_TRUE(s.Close2());
+        EXPECT_EQ(c == a, 1);
+        EXPECT_EQ(c.ClassID, 14871);
+    }
+    // A name of 260 characters does not fit the record: the stream fails with status 4.
+    Bytes dlouhy;
+    Put32(dlouhy, 14871);
+    Put16(dlouhy, 260);
+    dlouhy.insert(dlouhy.end(), 260, 'x');
+    for (int i = 0; i < 3; i++) Put32(dlouhy, 1);
+    WriteBytes(cesta, dlouhy);
+    structKatUdaje c;
+    CIdStream s;
+    ASSERT_TRUE(s.Open(cesta.c_str(), "rb"));
+    EXPECT_FALSE(c.Load(s));
+    EXPECT_EQ(s.Status, 4);
+    s.Close2();
 }
 
 }  // namespace
