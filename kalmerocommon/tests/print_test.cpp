@@ -694,6 +694,24 @@ TEST_F(PrintDoc, NullTextReachesTheEngineAsNull)
     EXPECT_EQ(calls, (std::vector<std::string>{"PSTextAddText(null)", "PSTextAddText(\"\")"}));
 }
 
+TEST_F(PrintDoc, ContextTextsAreSizedInCharactersNumbersInBytes)
+{
+    int size = 0;
+    EXPECT_TRUE(PSGetContextA(m_doc, KPVDCI_PRINTER, nullptr, &size));
+    int bytes = 0;
+    EXPECT_TRUE(PSGetContext(m_doc, KPVDCI_PRINTER, nullptr, &bytes));
+    EXPECT_EQ(size, (bytes + 1) / 2);
+    char name[300];
+    int characters = sizeof(name);
+    EXPECT_TRUE(PSGetContextA(m_doc, KPVDCI_PRINTER, name, &characters));
+    EXPECT_EQ(int(strlen(name)) + 1, characters);
+
+    int page = -1;
+    size = sizeof(page);
+    EXPECT_TRUE(PSGetContextA(m_doc, KPVDCI_PREVIEW_PAGE_INDEX, &page, &size));
+    EXPECT_EQ(size, 4);
+}
+
 TEST_F(PrintDoc, DestroyingKeepsThePrinterAndANullHolderDoesNothing)
 {
     KPVDOC none = nullptr;
