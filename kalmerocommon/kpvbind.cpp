@@ -167,13 +167,23 @@ BOOL KPVAttach(HMODULE module)
     if (g_module) return TRUE;
     if (!module) return FALSE;
     g_module = module;
-    for (int i = 1; i <= KPVOrdinalCount; i++)
+    BOOL bound = TRUE;
+    for (int i = 1; bound && i <= KPVOrdinalCount; i++)
     {
         g_ordinals[i] = GetProcAddress(module, MAKEINTRESOURCEA(i));
-        if (!g_ordinals[i]) return FALSE;
+        if (!g_ordinals[i]) bound = FALSE;
     }
-    KPVBindNamedExports();
-    if (!KPVCheckNamedExports()) return FALSE;
+    if (bound)
+    {
+        KPVBindNamedExports();
+        bound = KPVCheckNamedExports();
+    }
+    if (!bound)
+    {
+        // Half an engine is no engine: a later attach must not take it for a bound one.
+        KPVDetach();
+        return FALSE;
+    }
     g_stage = KPVStageBound;
     return TRUE;
 }

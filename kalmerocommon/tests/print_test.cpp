@@ -184,6 +184,20 @@ TEST_F(Binding, AttachTakesTheHostsModuleOnce)
     // Detaching leaves the host's module loaded.
     EXPECT_NE(GetProcAddress(host, MAKEINTRESOURCEA(5)), nullptr);
     FreeLibrary(host);
+
+    // An engine without a named export is not attached, and a later attach tries again.
+    HMODULE broken = LoadLibraryA((ProgramFolder() + "\\fakekpv\\broken\\KPV.dll").c_str());
+    ASSERT_NE(broken, nullptr);
+    {
+        AfxMessageBoxHandlerScope boxes(RecordBox);
+        EXPECT_FALSE(KPVAttach(broken));
+        EXPECT_FALSE(KPVAttach(broken));
+    }
+    ASSERT_EQ(g_boxes.size(), 2u);
+    EXPECT_EQ(g_boxes[1].text, "Export PSPrint3 was not found in KPV.DLL.");
+    EXPECT_EQ(KPVModule(), nullptr);
+    EXPECT_EQ(KPVBindingStage(), KPVStageNone);
+    FreeLibrary(broken);
 }
 
 TEST_F(Binding, TheHostHandsItsEngineToALibraryThatPrints)
