@@ -250,6 +250,42 @@ TEST_F(Kapalina, AMissingLibraryIsReportedOncePerCall)
     EXPECT_EQ(HandleKatalogKapalin, (HMODULE)NULL);
 }
 
+// The record crosses into the library and back: the library refuses a record of another size,
+// and a filled record can be reset and filled again.
+TEST_F(Kapalina, ExchangeRecordWithTheLibrary)
+{
+    BoxRecorder boxy;
+    XKapalina z;
+    XNastavText(z.Kod, "100");
+    ASSERT_EQ(KatalogKapalin_DejPolozku(&z, nullptr), 1);
+    EXPECT_EQ(z.Parametry.Count, 17);
+    EXPECT_EQ(z.Velikost, 96);
+    z.Inicializuj();
+    EXPECT_EQ(z.Parametry.Count, 0);
+    EXPECT_STREQ(z.Kod, "");
+    EXPECT_TRUE(z.SouborKat.IsEmpty());
+    z.PolozkaID = 2;
+    ASSERT_EQ(KatalogKapalin_DejPolozku(&z, nullptr), 1);
+    EXPECT_STREQ(z.Kod, "230");
+    EXPECT_EQ(z.BodTuhnuti, -15.0);
+    EXPECT_EQ(z.Parametry.At(0)->Velikost, 56);
+    EXPECT_TRUE(BoxRecorder::Texts().empty());
+
+    // A code that disagrees with the item number finds nothing.
+    XKapalina jiny;
+    jiny.PolozkaID = 2;
+    XNastavText(jiny.Kod, "100");
+    EXPECT_EQ(KatalogKapalin_DejPolozku(&jiny, nullptr), 0);
+
+    XKapalina cizi;
+    cizi.Velikost = 95;
+    XNastavText(cizi.Kod, "100");
+    EXPECT_EQ(KatalogKapalin_DejPolozku(&cizi, nullptr), 0);
+    ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+    EXPECT_EQ(BoxRecorder::Texts()[0], "Nesprávná verze EXE nebo DLL ");
+    EXPECT_EQ(cizi.Parametry.Count, 0);
+}
+
 TEST_F(Kapalina, CopyTakesEveryMemberAndNewRows)
 {
     CKapalina a;
