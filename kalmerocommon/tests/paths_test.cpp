@@ -192,8 +192,16 @@ TEST(Paths, FilesAndFolders)
     EXPECT_TRUE(FileExists((folder + "\\soubor").c_str()));
     EXPECT_FALSE(DirectoryExists((folder + "\\soubor").c_str()));
     {
+        // The start-up logo is closed before the box.
+        static BoxRecorder* recorder;
+        static size_t boxesWhenLogoClosed;
+        boxesWhenLogoClosed = 99;
         BoxRecorder boxes;
+        recorder = &boxes;
+        StartupLogoCloser previous = SetStartupLogoCloser([] { boxesWhenLogoClosed = recorder->boxes.size(); });
         EXPECT_FALSE(CreateFolderPath(NULL, (folder + "\\soubor\\pod").c_str()));
+        SetStartupLogoCloser(previous);
+        EXPECT_EQ(0u, boxesWhenLogoClosed);
         ASSERT_EQ(1u, boxes.boxes.size());
         EXPECT_EQ("Chyba", boxes.boxes[0].caption);
         EXPECT_EQ(0u, boxes.boxes[0].text.find("Nepodařilo se vytvořit složku:\n" + folder + "\\soubor\n\n"))
@@ -249,6 +257,74 @@ TEST(Paths, LockFileTellsWhoHoldsTheJob)
     ASSERT_NE(other, (HANDLE)NULL);
     EXPECT_TRUE(IsFileLocked(job.c_str(), "zamek"));
     CloseHandle(other);
+    RemoveTree(folder);
+}
+
+// The other program of the next test: this test program started again with only this test,
+// told by its environment which job to lock and which events to use.
+TEST(LockHolder, DISABLED_HoldsTheLockUntilReleased)
+{
+    char job[MAX_PATH], ready[64], release[64];
+    ASSERT_TRUE(GetEnvironmentVariableA("KC_LOCK_JOB", job, sizeof(job)));
+    ASSERT_TRUE(GetEnvironmentVariableA("KC_LOCK_READY", ready, sizeof(ready)));
+    ASSERT_TRUE(GetEnvironmentVariableA("KC_LOCK_RELEASE", release, sizeof(release)));
+    HANDLE readyEvent = OpenEventA(EVENT_MODIFY_STATE, FALSE, ready);
+    HANDLE releaseEvent = OpenEventA(SYNCHRONIZE, FALSE, release);
+    ASSERT_TRUE(readyEvent && releaseEvent);
+    HANDLE lock = CreateFileLock(job);
+    ASSERT_NE(lock, (HANDLE)NULL);
+    SetEvent(readyEvent);
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(releaseEvent, 60000));
+    CloseHandle(lock);
+    CloseHandle(readyEvent);
+    CloseHandle(releaseEvent);
+}
+
+TEST(Paths, LockHeldByAnotherProgram)
+{
+    std::string folder = FreshFolder("kc_paths_lock2");
+    std::string job = folder + "\\Dum 12.zak";
+    WriteFileBytes(job, "data");
+    std::string suffix = std::to_string(GetCurrentProcessId());
+    std::string ready = "kc_lock_ready_" + suffix, release = "kc_lock_release_" + suffix;
+    HANDLE readyEvent = CreateEventA(NULL, TRUE, FALSE, ready.c_str());
+    HANDLE releaseEvent = CreateEventA(NULL, TRUE, FALSE, release.c_str());
+    SetEnvironmentVariableA("KC_LOCK_JOB", job.c_str());
+    SetEnvironmentVariableA("KC_LOCK_READY", ready.c_str());
+    SetEnvironmentVariableA("KC_LOCK_RELEASE", release.c_str());
+
+    char self[MAX_PATH];
+    GetModuleFileNameA(NULL, self, MAX_PATH);
+    std::string command = std::string("\"") + self +
+                          "\" --gtest_also_run_disabled_tests --gtest_filter=LockHolder.DISABLED_HoldsTheLockUntilReleased";
+    STARTUPINFOA si = {sizeof(si)};
+    PROCESS_INFORMATION pi;
+    ASSERT_TRUE(CreateProcessA(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi));
+    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(readyEvent, 60000));
+
+    char computer[512], user[512];
+    DWORD cs = sizeof(computer), us = sizeof(user);
+    GetComputerNameA(computer, &cs);
+    GetUserNameA(user, &us);
+    {
+        BoxRecorder boxes;
+        EXPECT_TRUE(IsFileLocked(job.c_str()));
+        ASSERT_EQ(1u, boxes.boxes.size());
+        EXPECT_NE(std::string::npos,
+                  boxes.boxes[0].text.find(std::string("Název PC: ") + computer + "\nJméno uživatele: " + user + "\n"))
+            << boxes.boxes[0].text;
+    }
+    SetEvent(releaseEvent);
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(pi.hProcess, 60000));
+    DWORD exitCode = 1;
+    GetExitCodeProcess(pi.hProcess, &exitCode);
+    EXPECT_EQ(0u, exitCode);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((folder + "\\Dum 12.lock").c_str()));
+    EXPECT_FALSE(IsFileLocked(job.c_str()));
+    CloseHandle(readyEvent);
+    CloseHandle(releaseEvent);
     RemoveTree(folder);
 }
 
