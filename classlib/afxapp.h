@@ -8,12 +8,56 @@
 #include "afxobject.h"
 #include "afxstr.h"
 
+class CCmdTarget;
+class CWnd;
+struct AFX_MSGMAP_ENTRY;
+
+// One entry of a message map. The macros of afxmsg.h make each entry with its own small
+// dispatch function, which unpacks the parameters and calls the handler with its own
+// signature, so the table needs no list of signatures. pfn answers TRUE when the message
+// was handled and leaves the result in *pResult.
+typedef BOOL (*AFX_DISPATCH)(CCmdTarget* pTarget, const AFX_MSGMAP_ENTRY* pEntry, UINT nMsg,
+                             WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+struct AFX_MSGMAP_ENTRY
+{
+    UINT nMessage;   // the message (a reflected one: WM_REFLECT_BASE + message); 0 ends the table
+    UINT nCode;      // notification code for WM_COMMAND and WM_NOTIFY
+    UINT nID;        // first control or command identifier
+    UINT nLastID;    // last one (a range); equal to nID for one identifier
+    AFX_DISPATCH pfn;
+};
+struct AFX_MSGMAP
+{
+    const AFX_MSGMAP* (*pfnGetBaseMap)();
+    const AFX_MSGMAP_ENTRY* lpEntries;
+};
+
+// What OnCmdMsg is asked for: a command (CN_COMMAND), a control notification (its code,
+// pExtra = AFX_NOTIFY for WM_NOTIFY) or an update.
+enum { CN_COMMAND = 0, CN_UPDATE_COMMAND_UI = -1 };
+struct AFX_NOTIFY
+{
+    LRESULT* pResult;
+    NMHDR* pNMHDR;
+};
+
 class CLASSLIB_API CCmdTarget : public CObject
 {
     DECLARE_DYNAMIC(CCmdTarget)
 public:
     CCmdTarget() {}
     virtual ~CCmdTarget() {}
+
+    // Routes a command (nCode CN_COMMAND) or a control notification (nCode = BN_CLICKED,
+    // EN_CHANGE, ...; for WM_NOTIFY the NMHDR code and pExtra an AFX_NOTIFY) through the
+    // message map. TRUE when an entry took it.
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo);
+    virtual const AFX_MSGMAP* GetMessageMap() const;
+    static const AFX_MSGMAP* GetThisMessageMap();
+
+    // Finds the entry for the message (and code and identifier) in the map chain,
+    // the most derived class first; null when none.
+    static const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* pMap, UINT nMsg, UINT nCode, UINT nID);
 };
 
 class CLASSLIB_API CWinApp : public CCmdTarget
@@ -28,9 +72,21 @@ public:
     virtual BOOL InitApplication();
     virtual BOOL InitInstance();
     virtual int ExitInstance();
-    // Runs the program after a successful InitInstance; returns the exit code. Without
-    // windows there is nothing to run, so it ends the instance at once.
+    // Runs the program after a successful InitInstance; returns the exit code. With a
+    // main window (m_pMainWnd) the message loop runs until WM_QUIT, then ExitInstance;
+    // without one there is nothing to run and the instance ends at once.
     virtual int Run();
+    // Idle work between messages; lCount counts the calls since the last message.
+    // TRUE asks for more idle time.
+    virtual BOOL OnIdle(LONG lCount);
+    // Offers a message to the windows from the target up to the main window, then to the
+    // application; TRUE when one of them took it (it is not dispatched then).
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // Gets and dispatches one message; FALSE at WM_QUIT.
+    virtual BOOL PumpMessage();
+    // Messages that do not start a new idle period (mouse moves that did not move, the
+    // caret blink timer).
+    virtual BOOL IsIdleMessage(MSG* pMsg);
     // Every AfxMessageBox of the application comes here.
     virtual int DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt);
 
@@ -68,7 +124,21 @@ public:
     LPCSTR m_pszProfileName;   // profile name: the application's name, or the INI file
     LPCSTR m_pszExeName;       // the executable's name without folder and extension
     LPCSTR m_pszHelpFilePath;
+    CWnd* m_pMainWnd;          // the main window: the message loop ends when it is gone
+    int m_nExitCode;           // wParam of WM_QUIT
+    // Keys of the whole program: after the windows let a key pass, this table turns it
+    // into a command of the main window. Null: none. The application does not own it.
+    HACCEL m_hAccelTable;
+
+private:
+    MSG m_msgCur;
+    POINT m_ptLastMouse;
+    UINT m_nLastMouseMsg;
 };
+
+// Offers the message to the windows from its target up through the parents (each
+// CWnd::PreTranslateMessage) up to and including pStop; TRUE when one took it.
+CLASSLIB_API BOOL AfxPreTranslateMessage(MSG* pMsg, HWND hWndStop);
 
 // The application object of the process (the program's); null before it is made.
 CLASSLIB_API CWinApp* AfxGetApp();

@@ -1,3 +1,4 @@
 // The whole class library, windows included. Programs and dialogs include this header.
 #pragma once
 #include "afx.h"
+#include "afxwnd.h"

@@ -31,7 +31,13 @@ CWinApp::CWinApp(LPCSTR lpszAppName)
       m_pszRegistryKey(NULL),
       m_pszProfileName(NULL),
       m_pszExeName(NULL),
-      m_pszHelpFilePath(NULL)
+      m_pszHelpFilePath(NULL),
+      m_pMainWnd(NULL),
+      m_nExitCode(0),
+      m_hAccelTable(NULL),
+      m_msgCur(),
+      m_ptLastMouse(),
+      m_nLastMouseMsg(0)
 {
     theApp = this;
 }
@@ -57,7 +63,6 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::ExitInstance() { return 0; }
 
-int CWinApp::Run() { return ExitInstance(); }
 
 int CWinApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT)
 {

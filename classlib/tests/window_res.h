@@ -1,0 +1,15 @@
+#pragma once
+#define IDD_CONTROLS 300
+#define IDC_OWNERBUTTON 1001
+#define IDC_NUMBER 1002
+#define IDC_LIST 1003
+#define IDC_COMBO 1004
+#define IDC_TAB 1005
+#define IDC_TREE 1006
+#define IDC_SPIN 1007
+#define IDC_PROGRESS 1008
+#define IDC_CHECK 1009
+#define IDC_RADIO1 1010
+#define IDC_RADIO2 1011
+#define IDC_LABEL 1012
+#define IDC_REAL 1013
