@@ -481,6 +481,52 @@ TEST(Paths, SystemInformation)
     EXPECT_EQ(lines, GetMouseWheelScrollLines());
 }
 
+// Started again by the next test with the simple mail interface switched off, as on a
+// system without a mail client.
+TEST(MailAbsent, DISABLED_SendingFailsCleanly)
+{
+    HMODULE mapi = LoadLibraryA("MAPI32.DLL");
+    if (mapi)
+        FreeLibrary(mapi);
+    ASSERT_EQ((HMODULE)NULL, mapi) << "the mail interface should be absent here";
+    char self[MAX_PATH];
+    GetModuleFileNameA(NULL, self, MAX_PATH);
+    EXPECT_FALSE(SendFileByMail(GetDesktopWindow(), self, "Vypocet"));
+}
+
+TEST(Paths, MailWithoutMailInterfaceFailsCleanly)
+{
+    // A copy of this program under its own name, for which the mail interface is switched
+    // off in the test prefix's per-program library settings.
+    char self[MAX_PATH];
+    GetModuleFileNameA(NULL, self, MAX_PATH);
+    std::string copy = std::string(self);
+    copy = copy.substr(0, copy.find_last_of('\\')) + "\\kc_paths_nomail.exe";
+    ASSERT_TRUE(CopyFileA(self, copy.c_str(), FALSE));
+    const char* appKey = "Software\\Wine\\AppDefaults\\kc_paths_nomail.exe\\DllOverrides";
+    HKEY key;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, appKey, 0, NULL, 0, KEY_WRITE, NULL, &key, NULL));
+    RegSetValueExA(key, "mapi32", 0, REG_SZ, (const BYTE*)"", 1);
+    RegCloseKey(key);
+
+    std::string command = "\"" + copy + "\" --gtest_also_run_disabled_tests --gtest_filter=MailAbsent.DISABLED_SendingFailsCleanly";
+    STARTUPINFOA si = {sizeof(si)};
+    PROCESS_INFORMATION pi;
+    BOOL started = CreateProcessA(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi);
+    DWORD exitCode = 1;
+    if (started) {
+        EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(pi.hProcess, 60000));
+        GetExitCodeProcess(pi.hProcess, &exitCode);
+        CloseHandle(pi.hProcess);
+        CloseHandle(pi.hThread);
+    }
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\kc_paths_nomail.exe");
+    RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\kc_paths_nomail.exe");
+    DeleteFileA(copy.c_str());
+    ASSERT_TRUE(started);
+    EXPECT_EQ(0u, exitCode);
+}
+
 TEST(Paths, MailWithoutFileOrWindowIsRefused)
 {
     EXPECT_FALSE(SendFileByMail(NULL, "C:\\a.pdf", "Vypocet"));
