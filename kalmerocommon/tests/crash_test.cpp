@@ -142,6 +142,45 @@ std::string ExceptionLine(const std::vector<std::string>& report)
     return heading >= 0 && heading + 1 < (int)report.size() ? report[heading + 1] : "";
 }
 
+// What the monitor's dump says of the exception: it wrote the dump from the faulting
+// thread, the exception record and the context that the program put into the shared block.
+struct DumpException
+{
+    bool found = false;
+    DWORD threadId = 0, code = 0, address = 0, contextSize = 0;
+};
+
+DumpException ReadDumpException(const std::string& path)
+{
+    DumpException d;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return d;
+    std::string data;
+    char buffer[4096];
+    DWORD read;
+    while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read) data.append(buffer, read);
+    CloseHandle(file);
+    auto word = [&](size_t offset) -> DWORD {
+        DWORD v = 0;
+        if (offset + 4 <= data.size()) memcpy(&v, data.data() + offset, 4);
+        return v;
+    };
+    if (data.compare(0, 4, "MDMP") != 0) return d;
+    DWORD streams = word(8), directory = word(12);
+    for (DWORD i = 0; i < streams; ++i)
+    {
+        size_t entry = directory + i * 12;
+        if (word(entry) != 6) continue;  // the exception stream
+        size_t rva = word(entry + 8);
+        d.found = true;
+        d.threadId = word(rva);
+        d.code = word(rva + 8);
+        d.address = word(rva + 8 + 16);
+        d.contextSize = word(rva + 8 + 152);
+    }
+    return d;
+}
+
 struct ChildResult
 {
     DWORD exitCode = 0;
@@ -383,6 +422,27 @@ TEST(Report, AccessViolationRecordRegistersAndMemoryRows)
     EXPECT_EQ("End.", l.back());
 }
 
+TEST(Report, ModuleUnloadedAfterASnapshotIsListedOnce)
+{
+    HMODULE library = LoadLibraryA("crash_testlib.dll");
+    ASSERT_TRUE(library);
+    RecordLoadedModules();
+    int count = RecordedModuleLineCount();
+    RecordLoadedModules();
+    EXPECT_EQ(count, RecordedModuleLineCount());  // no line twice
+    FreeLibrary(library);
+    std::vector<std::string> l;
+    WriteBugReport(nullptr, GetCurrentThreadId(), CollectLine, &l);
+    int unloaded = IndexOf(l, "Unloaded Modules:");
+    ASSERT_GE(unloaded, 0);
+    EXPECT_EQ(0, l[unloaded + 1].find("  ("));
+    EXPECT_NE(std::string::npos, l[unloaded + 1].find(" ms) 0x"));
+    EXPECT_NE(std::string::npos, l[unloaded + 1].find("): crash_testlib.dll ("));
+    EXPECT_EQ("", l[unloaded + 2]);
+    int modules = IndexOf(l, "Modules:");
+    for (int i = modules; i < unloaded; ++i) EXPECT_EQ(std::string::npos, l[i].find("crash_testlib.dll"));
+}
+
 // --------------------------------------------------------------------------------------
 // Application services and the connector
 
@@ -479,7 +539,16 @@ TEST(CrashPath, AccessViolationGivesMonitorDumpReportAndExitCode1)
     ASSERT_FALSE(r.report.empty());
     const auto& l = r.report;
     // The monitor chose the name and wrote its dump from the block.
-    EXPECT_EQ(1u, FilesIn(ReportFolder(), (r.reportName + ".DMP").c_str()).size()) << r.reportName;
+    DumpException monitor = ReadDumpException(ReportFolder() + "\\" + r.reportName + ".DMP");
+    ASSERT_TRUE(monitor.found) << r.reportName;
+    char expected[120];
+    sprintf(expected, "  Thread with Exception (ID: 0x%X)", (unsigned)monitor.threadId);
+    EXPECT_GE(IndexOf(r.report, expected), 0) << expected;
+    sprintf(expected, "  Exception: 0x%X (", (unsigned)monitor.code);
+    EXPECT_EQ(0, ExceptionLine(r.report).find(expected));
+    sprintf(expected, "execution address = 0x%08X", (unsigned)monitor.address);
+    EXPECT_NE(std::string::npos, r.report[IndexOf(r.report, "Exception Information:") + 2].find(expected));
+    EXPECT_EQ(sizeof(CONTEXT), monitor.contextSize);
     EXPECT_EQ("Dokument o chybe v programu KALMERO", l[0]);
     EXPECT_EQ(0, l[2].find("CrashChild "));
     EXPECT_EQ("Crash child of the common library tests", l[3]);
