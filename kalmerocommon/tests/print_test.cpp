@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <float.h>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "commdef.h"
 #include "printdoc.h"
 #include "str.h"
+#include "tracecapture.h"
 
 namespace {
 
@@ -386,12 +388,21 @@ TEST_F(PrintDoc, NumbersAreLocalisedAndTheNoValuePrintsNothing)
                  {"%f", 0.5, "0,500000"},
                  {"%f", NoValue, ""},
                  {"%.1f", std::numeric_limits<double>::quiet_NaN(), ""}};
+    // with the programs' floating-point control word: the no-value and NaN must not trap
+    _clearfp();
+    unsigned int saved = _controlfp(0, 0);
+    _controlfp(_MCW_EM & ~(_EM_INVALID | _EM_ZERODIVIDE | _EM_OVERFLOW | _EM_UNDERFLOW), _MCW_EM);
+    std::vector<std::string> results;
     for (const Case& c : cases)
     {
         CString s;
         PDStringFormat(s, c.format, c.value);
-        EXPECT_STREQ((const char*)s, c.text) << c.format << " " << c.value;
+        results.push_back((const char*)s);
     }
+    _clearfp();
+    _controlfp(saved, _MCW_EM);
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++)
+        EXPECT_EQ(results[i], cases[i].text) << cases[i].format << " " << cases[i].value;
     CString integer;
     PDStringFormat(integer, "%d|%s|%%", 1234567, "");
     EXPECT_STREQ((const char*)integer, "1234567||%");
@@ -464,6 +475,35 @@ TEST_F(PrintDoc, ABadCodeStopsTheFormatAndKeepsWhatWasWritten)
                                          "PSTextSetFont(\"Symbol\", 1, 3.50, 1)", "PSTextAddText(\"B\")",
                                          "PSTextAddText(\"|D\")"};
     EXPECT_EQ(calls, expected); // the Symbol font stays: nothing is closed after an error
+}
+
+int FillWideTable(void* userData, KPVTEXT* body, double size1, double size2, int);
+
+TEST_F(PrintDoc, FormatErrorsChapterLimitAndLayoutEventsAreTraced)
+{
+    ASSERT_TRUE(tracecapture::Session::Instance().Begin());
+    tracecapture::Take();
+    PDTextFormat(m_body, "A%xB");
+    PDTextFormat(m_body, "%.2x", 1.0);
+    PDTextFormat(m_body, "@q");
+    CString string;
+    PDStringFormat(string, "x%.3", 1.0);
+    CContentList list(m_doc, TRUE);
+    PDTextFormat(m_body, "%k", &list, "Hluboko", 26);
+    structVzhledStranky page;
+    std::vector<double> seen;
+    CheckTableWidth(FillWideTable, &seen, &page, 3.5, 3.0);
+    std::string traces = tracecapture::Take();
+    tracecapture::Session::Instance().End();
+
+    EXPECT_NE(traces.find("Chybná syntaxe (2): A%xB\n"), std::string::npos) << traces;
+    EXPECT_NE(traces.find("Chybná syntaxe (3): %.2x\n"), std::string::npos) << traces;
+    EXPECT_NE(traces.find("Chybná syntaxe (1): @q\n"), std::string::npos) << traces;
+    EXPECT_NE(traces.find("Chybná syntaxe (4): x%.3\n"), std::string::npos) << traces;
+    EXPECT_NE(traces.find("Podporujeme maximalne 25 zanoreni kapitol (omezeni bufferu)!"), std::string::npos);
+    EXPECT_NE(traces.find("Formatting Notification (in KPVTest.exe): STARTED"), std::string::npos);
+    EXPECT_NE(traces.find("Formatting Notification (in KPVTest.exe): PAGE COMPLETED: 1"), std::string::npos);
+    EXPECT_EQ(traces.find("Formatting Notification (in KPVTest.exe): FINISHED"), std::string::npos) << traces;
 }
 
 class Registry
