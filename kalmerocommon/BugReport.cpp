@@ -683,10 +683,22 @@ void HandleException(EXCEPTION_POINTERS* exception)
 {
     PredejHlaseni(exception, BugReportPath);
     StoreExceptionTick();
-    TRACE_INFO("Exception 0x" << std::hex << (exception && exception->ExceptionRecord ? exception->ExceptionRecord->ExceptionCode : 0)
+    // Another thread may hold the trace lock and be stopped for good (it may be the one
+    // waiting below): the note goes out only when the lock can be had within a while, so
+    // that the report is never held up by the trace.
+    CRITICAL_SECTION* traceLock = reinterpret_cast<CRITICAL_SECTION*>(&TraceClient);
+    bool traceLocked = false;
+    for (int i = 0; i < 40 && !traceLocked; ++i)
+    {
+        traceLocked = TryEnterCriticalSection(traceLock) != FALSE;
+        if (!traceLocked) Sleep(50);
+    }
+    if (traceLocked)
+        TRACE_INFO("Exception 0x" << std::hex << (exception && exception->ExceptionRecord ? exception->ExceptionRecord->ExceptionCode : 0)
                               << std::dec << " in address "
                               << (exception && exception->ExceptionRecord ? exception->ExceptionRecord->ExceptionAddress : nullptr)
                               << ", thread ID = " << GetCurrentThreadId());
+    if (traceLocked) LeaveCriticalSection(traceLock);
     while (CallStackStopFlag) Sleep(1000);
     InterlockedExchange(&CallStackStopFlag, 1);
 

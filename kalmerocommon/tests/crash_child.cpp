@@ -53,6 +53,13 @@ __attribute__((noinline)) void FillAndCrash(int depth)
         FillAndCrash(depth + 1);
 }
 
+DWORD WINAPI HoldTraceLock(LPVOID)
+{
+    TraceClient.Lock();
+    Sleep(INFINITE);
+    return 0;
+}
+
 DWORD WINAPI Worker(LPVOID)
 {
     CCallStack stack;
@@ -105,6 +112,13 @@ int main(int argc, char** argv)
     else if (strcmp(scenario, "tracec") == 0)
     {
         TRACE_C("Fatalni chyba v testu");
+    }
+    else if (strcmp(scenario, "tracelock") == 0)
+    {
+        // Another thread holds the trace lock for good when the fault comes.
+        CreateThread(nullptr, 0, HoldTraceLock, nullptr, 0, nullptr);
+        Sleep(200);
+        WriteToNull(1);
     }
     else if (strcmp(scenario, "library") == 0)
     {

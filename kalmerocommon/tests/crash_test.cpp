@@ -613,6 +613,16 @@ TEST(CrashPath, LaterFilterOfOtherCodeDoesNotReplaceOurs)
     EXPECT_EQ("End.", r.report.back());
 }
 
+TEST(CrashPath, TraceLockHeldElsewhereDoesNotHoldUpTheReport)
+{
+    ChildResult r = RunChild("tracelock");
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(1u, r.exitCode);
+    EXPECT_TRUE(Contains(r.report, "  WriteToNull(0)"));
+    ASSERT_FALSE(r.report.empty());
+    EXPECT_EQ("End.", r.report.back());
+}
+
 TEST(CrashPath, LibraryCallStackInTheHostsReport)
 {
     ChildResult r = RunChild("library");
