@@ -119,6 +119,8 @@ static const ErrorDef g_errors[] = {
     {KPVERR_FILE, 1, L"Soubor nelze zapsat."},
     {KPVERR_PDF, 1, L"Chyba při vytváření souboru PDF."},
     {KPVERR_NOT_AVAILABLE, 2, L"Funkce není k dispozici."},
+    {KPVERR_NO_PRINTER, 1, L"Není nainstalována žádná tiskárna nebo ji nelze otevřít."},
+    {KPVERR_PRINT, 1, L"Tisk se nepodařil."},
 };
 
 int severityOf(int code)
@@ -690,7 +692,7 @@ int KPVCALL PSGetContext(KPVDOC hDoc, int nItem, void* pBuffer, int* pSize)
         int v = (int)d->pages.size();
         return number(&v, 4);
     }
-    case KPVDCI_IS_SELECTION: { int v = 0; return number(&v, 4); }
+    case KPVDCI_IS_SELECTION: { int v = hasSelection(d) ? 1 : 0; return number(&v, 4); }
     }
     return 0;
 }
@@ -1134,22 +1136,8 @@ int KPVCALL PSWriteRTFToClipboard(KPVDOC hDoc, const KPVRTFOPTIONS* pOptions, in
     journal("PSWriteRTFToClipboard(0x%p, %d)", (void*)hDoc, bSelection);
     Document* d = docOf(hDoc);
     if (!d || !ensureLayout(d)) return 0;
-    if (bSelection) return 0; // no selection without the preview
-    std::string rtf = buildRtf(d, pOptions);
-    UINT fmt = RegisterClipboardFormatW(L"Rich Text Format");
-    HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, rtf.size() + 1);
-    if (!g || !fmt) return 0;
-    memcpy(GlobalLock(g), rtf.c_str(), rtf.size() + 1);
-    GlobalUnlock(g);
-    if (!OpenClipboard(nullptr)) {
-        GlobalFree(g);
-        return 0;
-    }
-    EmptyClipboard();
-    bool ok = SetClipboardData(fmt, g) != nullptr;
-    CloseClipboard();
-    if (!ok) GlobalFree(g);
-    return ok ? 1 : 0;
+    // the selection is that of the preview; nothing selected gives 0
+    return selectionClipboard(d, pOptions, bSelection != 0) ? 1 : 0;
 }
 
 int KPVCALL PSWriteText(KPVDOC hDoc, const wchar_t* pszFile, int nCodePage, int bBom)
@@ -1160,88 +1148,9 @@ int KPVCALL PSWriteText(KPVDOC hDoc, const wchar_t* pszFile, int nCodePage, int 
     return writeText(d, pszFile, nCodePage, bBom) ? 1 : 0;
 }
 
-// ---- printing: comes with the preview ---------------------------------------------------
-int KPVCALL PSPrint(KPVDOC hDoc, HWND hOwner, const wchar_t* pszTitle)
-{
-    journal("PSPrint(0x%p, 0x%p, %s)", (void*)hDoc, (void*)hOwner, jstr(pszTitle).c_str());
-    Document* d = docOf(hDoc);
-    if (d) raiseError(d, KPVERR_NOT_AVAILABLE, 0, 0, 0, 0);
-    return 0;
-}
-int KPVCALL PSPrint2(KPVDOC hDoc, HWND hOwner, const wchar_t* pszTitle) { return PSPrint(hDoc, hOwner, pszTitle); }
-int KPVCALL PSPrint3(KPVDOC hDoc, HWND hOwner, const wchar_t* pszTitle) { return PSPrint(hDoc, hOwner, pszTitle); }
-int KPVCALL PSQuietPrint(KPVDOC hDoc, const wchar_t* pszTitle) { return PSPrint(hDoc, nullptr, pszTitle); }
-
-// ---- preview: the page view comes with the preview; these keep its state ---------------
-int KPVCALL PSPreviewAttach(KPVDOC hDoc, HWND hWnd, int n1, int n2, int n3)
-{
-    journal("PSPreviewAttach(0x%p, 0x%p, %d, %d, %d)", (void*)hDoc, (void*)hWnd, n1, n2, n3);
-    return docOf(hDoc) && IsWindow(hWnd) ? 1 : 0;
-}
-int KPVCALL PSPreviewSetColors(KPVDOC hDoc, COLORREF, COLORREF, int, COLORREF, int, COLORREF)
-{
-    journal("PSPreviewSetColors(0x%p)", (void*)hDoc);
-    return docOf(hDoc) ? 1 : 0;
-}
+// ---- preview switches (the preview and printing themselves: preview.cpp) -------------------
 int KPVCALL PSPreviewOption12(KPVDOC hDoc, int n) { return docSwitch("PSPreviewOption12", hDoc, n); }
 int KPVCALL PSPreviewOption13(KPVDOC hDoc, int n) { return docSwitch("PSPreviewOption13", hDoc, n); }
-int KPVCALL PSPreviewUpdate(KPVDOC hDoc)
-{
-    journal("PSPreviewUpdate(0x%p)", (void*)hDoc);
-    Document* d = docOf(hDoc);
-    return d && ensureLayout(d) ? 1 : 0;
-}
-int KPVCALL PSPreviewShowPage(KPVDOC hDoc, int nPage)
-{
-    journal("PSPreviewShowPage(0x%p, %d)", (void*)hDoc, nPage);
-    Document* d = docOf(hDoc);
-    if (!d || !ensureLayout(d) || nPage < 1 || nPage > (int)d->pages.size()) return 0;
-    d->previewPage = nPage;
-    return 1;
-}
-int KPVCALL PSPreviewGetPageCount(KPVDOC hDoc)
-{
-    journal("PSPreviewGetPageCount(0x%p)", (void*)hDoc);
-    Document* d = docOf(hDoc);
-    if (!d || !ensureLayout(d)) return 0;
-    return (int)d->pages.size();
-}
-int KPVCALL PSPreviewZoomWholePage(KPVDOC hDoc) { journal("PSPreviewZoomWholePage(0x%p)", (void*)hDoc); return docOf(hDoc) ? 1 : 0; }
-int KPVCALL PSPreviewZoomPageWidth(KPVDOC hDoc) { journal("PSPreviewZoomPageWidth(0x%p)", (void*)hDoc); return docOf(hDoc) ? 1 : 0; }
-int KPVCALL PSPreviewZoomAt(KPVDOC hDoc, int x, int y, double dFactor, int n)
-{
-    journal("PSPreviewZoomAt(0x%p, %d, %d, %.3f, %d)", (void*)hDoc, x, y, dFactor, n);
-    Document* d = docOf(hDoc);
-    if (!d || !sane(dFactor, 0.01, 100)) return 0;
-    d->zoom = std::min(16.0, std::max(0.05, d->zoom * dFactor));
-    return 1;
-}
-int KPVCALL PSPreviewSetMouseMode(KPVDOC hDoc, int nMode) { return docSwitch("PSPreviewSetMouseMode", hDoc, nMode); }
-int KPVCALL PSPreviewClearSelection(KPVDOC hDoc) { journal("PSPreviewClearSelection(0x%p)", (void*)hDoc); return docOf(hDoc) ? 1 : 0; }
-LRESULT KPVCALL PSPreviewWindowProc(KPVDOC hDoc, UINT nMsg, WPARAM, LPARAM)
-{
-    journal("PSPreviewWindowProc(0x%p, %u)", (void*)hDoc, nMsg);
-    return 0;
-}
-static int scrollInfo(KPVDOC hDoc, SCROLLINFO* p)
-{
-    if (!docOf(hDoc) || !p) return 0;
-    UINT size = p->cbSize;
-    memset(p, 0, sizeof(*p));
-    p->cbSize = size;
-    p->fMask = SIF_ALL;
-    return 1;
-}
-int KPVCALL PSPreviewGetHScroll(KPVDOC hDoc, SCROLLINFO* p) { journal("PSPreviewGetHScroll(0x%p)", (void*)hDoc); return scrollInfo(hDoc, p); }
-int KPVCALL PSPreviewGetVScroll(KPVDOC hDoc, SCROLLINFO* p) { journal("PSPreviewGetVScroll(0x%p)", (void*)hDoc); return scrollInfo(hDoc, p); }
-int KPVCALL PSPreviewHScroll(KPVDOC hDoc, int nCode, int nPos) { journal("PSPreviewHScroll(0x%p, %d, %d)", (void*)hDoc, nCode, nPos); return docOf(hDoc) ? 1 : 0; }
-int KPVCALL PSPreviewVScroll(KPVDOC hDoc, int nCode, int nPos) { journal("PSPreviewVScroll(0x%p, %d, %d)", (void*)hDoc, nCode, nPos); return docOf(hDoc) ? 1 : 0; }
-int KPVCALL PSPreviewGetPageGeometry(KPVDOC hDoc, void* pRecord)
-{
-    // The page view and its geometry record come with the preview window.
-    journal("PSPreviewGetPageGeometry(0x%p, 0x%p)", (void*)hDoc, pRecord);
-    return 0;
-}
 
 } // extern "C"
 

@@ -129,6 +129,25 @@ struct AnchorPos {
     double x, y;
 };
 
+// The preview's state: the window it draws into and what it shows there.
+struct Preview {
+    HWND hwnd = nullptr;
+    COLORREF back = RGB(176, 176, 176), paper = RGB(255, 255, 255), shadow = RGB(152, 152, 152);
+    int shadowWidth = 4;
+    int fit = 2;            // 0 page width, 1 whole page, 2 free zoom
+    int scrollX = 0, scrollY = 0;
+    int mouseMode = 0;
+    // selection: indices of text runs on one page of one layout
+    int selPage = 0;        // from 1, 0 = nothing selected
+    unsigned selLayout = 0;
+    std::vector<int> selected;
+    // dragging with the left button
+    bool dragging = false;
+    POINT dragFrom = {0, 0}, dragTo = {0, 0};
+    int dragScrollX = 0, dragScrollY = 0;
+    bool inLayout = false;
+};
+
 struct Document {
     uint32_t handle = 0;
     std::unique_ptr<Text> body;
@@ -160,8 +179,10 @@ struct Document {
     double bodyTop = 25, bodyBottom = 282; // body area of the first page
     std::vector<Page> pages;
     std::vector<AnchorPos> anchors;
+    unsigned layoutCount = 0; // grows with every layout: page-list positions of older ones are stale
     int previewPage = 1;
     double zoom = 1.0;
+    Preview pv;
 };
 
 // handle table: every handle is checked here before use
@@ -190,6 +211,16 @@ double textWidth(const std::wstring& face, int style, double size, const std::ws
 bool writePdf(Document* doc, const wchar_t* file, const KPVPDFOPTIONS* opt);
 std::string buildRtf(Document* doc, const KPVRTFOPTIONS* opt);
 bool writeText(Document* doc, const wchar_t* file, int codepage, int bom);
+std::wstring documentText(Document* doc);
+
+// drawing of the page list with GDI (preview.cpp): the page's top left corner
+// at (ox, oy) device pixels, scale in pixels per millimetre
+void drawPageGdi(Document* doc, HDC dc, int pageIndex, double scale, double ox, double oy,
+                 const std::vector<int>* selected);
+// preview and printing (preview.cpp)
+bool hasSelection(Document* doc);
+bool selectionClipboard(Document* doc, const KPVRTFOPTIONS* opt, bool selection);
+int printDocument(Document* doc, HWND owner, const wchar_t* title, bool dialog);
 
 HFONT measuringFont(const std::wstring& face, int style);
 bool isSymbolFace(const std::wstring& face);

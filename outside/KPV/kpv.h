@@ -20,6 +20,7 @@
 #define KPV_H
 
 #include <windows.h>
+#include <commdlg.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -93,6 +94,19 @@ typedef struct KPVLine_* KPVLINE;
 #define KPVERR_FILE 60
 #define KPVERR_PDF 61
 #define KPVERR_NOT_AVAILABLE 70
+#define KPVERR_NO_PRINTER 71   /* no printer installed, or the named one cannot be opened */
+#define KPVERR_PRINT 72        /* the printer refused the job or a page */
+
+/* preview mouse modes (PSPreviewSetMouseMode) */
+#define KPVMOUSE_NONE 0
+#define KPVMOUSE_ZOOM_IN 1   /* a click zooms in by 1.4 about the point */
+#define KPVMOUSE_ZOOM_OUT 2  /* a click zooms out by 1/1.4 */
+#define KPVMOUSE_PAN 3       /* dragging moves the page */
+#define KPVMOUSE_SELECT 4    /* dragging a frame selects the texts it touches; a click drops the selection */
+
+/* preview zoom: 1.0 shows the page at 300 dots per inch; the engine keeps it within these */
+#define KPVZOOM_MIN 0.01
+#define KPVZOOM_MAX 8.0
 
 /* format notification events of PSDocFormat */
 #define KPVFMT_STARTED 1
@@ -206,6 +220,28 @@ typedef struct KPVPRINTERREC {
     short reserved;
 } KPVPRINTERREC;
 #pragma pack(pop)
+
+/* PSPreviewGetPageGeometry, 88 bytes; the caller sets nMask (0x1FF: every field) */
+typedef struct KPVPAGEGEOMETRY {
+    double dWidth;      /* 0: page width, millimetres */
+    double dHeight;     /* 8: page height, millimetres */
+    double dZoom;       /* 16: zoom ratio (1.0 = 300 dpi) */
+    int nPageX, nPageY; /* 24, 28: the page's top left corner in the view's client area, pixels */
+    int nPageCx, nPageCy; /* 32, 36: the page's size on the screen, pixels */
+    int nExtentCx, nExtentCy; /* 40, 44: scrollable extent: page + 10 before + 4 shadow + 10 after */
+    int nScrollX, nScrollY;   /* 48, 52: scroll positions */
+    int nClientCx, nClientCy; /* 56, 60: client area of the page view */
+    int nPage, nPageCount;    /* 64, 68: page shown (from 1), number of pages */
+    BYTE reserved72[8];
+    int nMask;          /* 80 */
+    int reserved84;
+} KPVPAGEGEOMETRY;
+
+/* The print dialog step of PSPrint: by default the system's PrintDlgW. A program
+   (or a test) may answer it itself: the hook gets the filled-in record (with
+   PD_RETURNDC) and answers like PrintDlgW; on TRUE it leaves a device context in
+   hDC, which the engine then prints to and deletes. */
+typedef BOOL (KPVCALL* KPVPRINTDLGPROC)(PRINTDLGW* pDlg);
 
 typedef int (KPVCALL* KPVDOCERRORPROC)(int nValue, int nCode, KPVERRORINFO* pInfo, int nUser);
 typedef int (KPVCALL* KPVERRORPROC)(int nCode, KPVERRORINFO* pInfo);
@@ -339,8 +375,20 @@ KPVAPI int KPVCALL PSPrint(KPVDOC hDoc, HWND hOwner, const wchar_t* pszTitle);
 KPVAPI int KPVCALL PSPrint2(KPVDOC hDoc, HWND hOwner, const wchar_t* pszTitle);
 KPVAPI int KPVCALL PSPrint3(KPVDOC hDoc, HWND hOwner, const wchar_t* pszTitle);
 KPVAPI int KPVCALL PSQuietPrint(KPVDOC hDoc, const wchar_t* pszTitle);
+/* PSPrint and its variants: 1 printed; 0 cancelled in the dialog (no error) or
+   failed (error KPVERR_NO_PRINTER or KPVERR_PRINT to the error callbacks).
+   PSQuietPrint prints to the document's printer (PSSetActivePrinter,
+   PSDocSetPrinter) or the system's default one, without a dialog. */
+KPVAPI KPVPRINTDLGPROC KPVCALL KPVSetPrintDialogHook(KPVPRINTDLGPROC pfn); /* gives the previous hook */
 
-/* ---- preview (the document handle is the preview's handle) ---- */
+/* ---- preview (the document handle is the preview's handle) ----
+ * The engine draws the page shown into the attached window from the same page
+ * list the PDF and the printer get. PSPreviewWindowProc answers nonzero when it
+ * handled the message (paint, erase, size, scroll, mouse, cursor): the window
+ * then returns 0; on 0 the window does its default handling.
+ * Scroll codes are those of WM_HSCROLL/WM_VSCROLL; positions are clamped to
+ * 0..extent - client size (a thumb position of -30000 goes to the start,
+ * +30000 to the end). The scroll records are the window's scroll information. */
 KPVAPI int KPVCALL PSPreviewAttach(KPVDOC hDoc, HWND hWnd, int n1, int n2, int n3);     /* 18 */
 KPVAPI int KPVCALL PSPreviewSetColors(KPVDOC hDoc, COLORREF crBack, COLORREF crPage, int nShadow,
                                       COLORREF crShadow, int n, COLORREF crOther);     /* 159 */

@@ -813,6 +813,7 @@ bool formatDocument(Document* d, KPVFORMATPROC notify, int user)
     d->pages.clear();
     d->anchors.clear();
     d->reported.clear();
+    ++d->layoutCount;
     if (notify) notify(0, KPVFMT_STARTED, 0, user);
     Paginator pg{d, notify, user};
     pg.startPage();

@@ -58,11 +58,17 @@ static void flowText(const Text* t, std::wstring& out, bool inCell, const Docume
             if (ch == L'\t') ch = L' ';
 }
 
-bool writeText(Document* d, const wchar_t* file, int codepage, int bom)
+std::wstring documentText(Document* d)
 {
     std::wstring w;
     flowText(d->body.get(), w, false, d);
     if (!w.empty() && w.back() != L'\n') w += L"\r\n";
+    return w;
+}
+
+bool writeText(Document* d, const wchar_t* file, int codepage, int bom)
+{
+    std::wstring w = documentText(d);
     std::string bytes;
     if (codepage == 1200) {
         if (bom) bytes.assign("\xFF\xFE", 2);

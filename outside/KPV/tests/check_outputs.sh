@@ -50,6 +50,22 @@ n=$(grep -cE '^T1R[0-9]{3}	Obývací pokoj č\. [0-9]+	[0-9]+	[0-9]+,5' "$dir/re
 [ "$n" = 300 ] || bad "text file holds $n of 300 rows"
 grep -qF "Výpočet tepelných ztrát" "$dir/report.utf8.txt" || bad "text file lacks the chapter"
 
+# the preview of page 2 (captured by kpv_tests at 300 dpi and fitted to the width)
+# against pdftoppm's rendering of the same page of the same document's PDF
+if command -v python3 >/dev/null 2>&1; then
+  for v in zoom100 width; do
+    [ -s "$dir/preview-$v.pgm" ] || { bad "preview-$v.pgm missing"; continue; }
+    read -r _ _ pw ph < <(tr -d "\r" <"$dir/preview-$v.txt")
+    pdftoppm -f 2 -l 2 -gray -scale-to-x "$pw" -scale-to-y "$ph" "$dir/preview.pdf" >"$dir/preview-$v-pdf.pgm" \
+      || bad "pdftoppm failed on preview.pdf"
+    echo "preview page 2 ($v) against the PDF:"
+    python3 "$(dirname "$0")/compare_preview.py" "$dir/preview-$v.pgm" "$dir/preview-$v.txt" \
+      "$dir/preview-$v-pdf.pgm" || bad "preview ($v) and PDF page 2 differ"
+  done
+else
+  echo "python3 is not installed: the preview comparison is skipped"
+fi
+
 if command -v libreoffice >/dev/null 2>&1 || command -v soffice >/dev/null 2>&1; then
   lo=$(command -v libreoffice || command -v soffice)
   rm -rf "$dir/lo" && mkdir -p "$dir/lo"

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstring>
 #include <cstdio>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -701,6 +703,472 @@ TEST(KpvBenchmark, FiftyTablesHundredPagesToPdf)
            ms(t0, t1), ms(t1, t2), ms(t2, t3), ms(t0, t3));
     EXPECT_GE(pages, 100);
     for (KPVLINE x : {l.none, l.thin, l.thick}) e.PSDestroyLine(x);
+}
+
+
+// ---- preview in a window ------------------------------------------------------------------
+// The host a program gives: a frame with a plain page view that offers every message to
+// the engine first, as the preview window does.
+KPVDOC g_viewDoc = nullptr;
+
+LRESULT CALLBACK ViewProc(HWND w, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (g_viewDoc && E().PSPreviewWindowProc(g_viewDoc, msg, wp, lp)) return 0;
+    return DefWindowProcW(w, msg, wp, lp);
+}
+
+struct Host {
+    HWND frame = nullptr, view = nullptr;
+    Host(KPVDOC doc, int width = 1000, int height = 760)
+    {
+        static bool registered = false;
+        if (!registered) {
+            WNDCLASSW wc = {};
+            wc.lpfnWndProc = ViewProc;
+            wc.hInstance = GetModuleHandleW(nullptr);
+            wc.lpszClassName = L"KpvTestPageView";
+            wc.hbrBackground = (HBRUSH)(COLOR_SCROLLBAR + 1);
+            RegisterClassW(&wc);
+            wc.lpfnWndProc = DefWindowProcW;
+            wc.lpszClassName = L"KpvTestFrame";
+            wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+            RegisterClassW(&wc);
+            registered = true;
+        }
+        g_viewDoc = doc;
+        frame = CreateWindowExW(0, L"KpvTestFrame", L"Náhled KPV", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, width,
+                                height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        RECT rc;
+        GetClientRect(frame, &rc);
+        view = CreateWindowExW(WS_EX_CLIENTEDGE, L"KpvTestPageView", L"",
+                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP, 0, 0, rc.right,
+                               rc.bottom, frame, nullptr, GetModuleHandleW(nullptr), nullptr);
+        Engine& e = E();
+        EXPECT_EQ(e.PSPreviewSetColors(doc, 0xB0B0B0, 0xFFFFFF, 4, 0x989898, 0, 0xFFFFFF), 1);
+        EXPECT_EQ(e.PSPreviewAttach(doc, view, 1, 1, 3), 1);
+        e.PSPreviewOption12(doc, 1);
+        e.PSPreviewOption13(doc, 1);
+    }
+    ~Host()
+    {
+        DestroyWindow(frame);
+        g_viewDoc = nullptr;
+    }
+};
+
+double Zoom(KPVDOC doc)
+{
+    double z = 0;
+    int size = 8;
+    EXPECT_EQ(E().PSGetContext(doc, KPVDCI_ZOOM_RATIO, &z, &size), 1);
+    return z;
+}
+int IntItem(KPVDOC doc, int item)
+{
+    int v = -1, size = 4;
+    EXPECT_EQ(E().PSGetContext(doc, item, &v, &size), 1);
+    return v;
+}
+KPVPAGEGEOMETRY Geometry(KPVDOC doc)
+{
+    KPVPAGEGEOMETRY g = {};
+    g.nMask = 0x1FF;
+    EXPECT_EQ(E().PSPreviewGetPageGeometry(doc, &g), 1);
+    return g;
+}
+SCROLLINFO Scroll(KPVDOC doc, bool horz)
+{
+    SCROLLINFO si = {sizeof(si)};
+    EXPECT_EQ(horz ? E().PSPreviewGetHScroll(doc, &si) : E().PSPreviewGetVScroll(doc, &si), 1);
+    return si;
+}
+// The page view as the user sees it, as a grey-scale PGM file (one byte a pixel).
+void SaveViewPgm(HWND view, const std::wstring& file)
+{
+    RECT rc;
+    GetClientRect(view, &rc);
+    HDC wdc = GetDC(view);
+    HDC mdc = CreateCompatibleDC(wdc);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = rc.right;
+    bi.bmiHeader.biHeight = -rc.bottom;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(mdc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(mdc, bmp);
+    BitBlt(mdc, 0, 0, rc.right, rc.bottom, wdc, 0, 0, SRCCOPY);
+    GdiFlush();
+    std::string out = "P5\n" + std::to_string(rc.right) + " " + std::to_string(rc.bottom) + "\n255\n";
+    const BYTE* p = (const BYTE*)bits;
+    for (long i = 0; i < (long)rc.right * rc.bottom; ++i)
+        out += (char)((p[i * 4] * 114 + p[i * 4 + 1] * 587 + p[i * 4 + 2] * 299) / 1000);
+    SelectObject(mdc, old);
+    DeleteObject(bmp);
+    DeleteDC(mdc);
+    ReleaseDC(view, wdc);
+    std::ofstream f(file.c_str(), std::ios::binary);
+    f << out;
+}
+
+// Page 2 of the report at 300 dpi and fitted to the width; the files go to the
+// Linux-side check, which lays them over pdftoppm's rendering of the same PDF page.
+TEST(KpvPreview, ShowsPageTwoAtFullSizeAndFittedToTheWidth)
+{
+    Engine& e = E();
+    std::wstring dir = OutDir();
+    std::wstring journal = dir + L"preview-journal.txt";
+    DeleteFileW(journal.c_str());
+    SetEnvironmentVariableW(L"KPV_JOURNAL", journal.c_str());
+    Lines l = MakeLines();
+    KPVDOC doc = ReportDocument(l, 300, true);
+    ASSERT_EQ(e.PSWritePDF(doc, (dir + L"preview.pdf").c_str(), nullptr), 1);
+    {
+        Host h(doc);
+        int pages = e.PSPreviewGetPageCount(doc);
+        ASSERT_GE(pages, 3);
+        ASSERT_EQ(e.PSPreviewShowPage(doc, 2), 1);
+        EXPECT_EQ(IntItem(doc, KPVDCI_PREVIEW_PAGE_INDEX), 2);
+        EXPECT_EQ(e.PSPreviewShowPage(doc, pages + 1), 0);
+        EXPECT_EQ(e.PSPreviewShowPage(doc, 0), 0);
+        EXPECT_EQ(IntItem(doc, KPVDCI_PREVIEW_PAGE_INDEX), 2);
+
+        // 1.0 is 300 dpi: an A4 page is 2480 pixels wide
+        ASSERT_EQ(e.PSPreviewZoomAt(doc, 0, 0, 1.0 / Zoom(doc), 1), 1);
+        EXPECT_NEAR(Zoom(doc), 1.0, 1e-9);
+        e.PSPreviewHScroll(doc, SB_TOP, 0);
+        e.PSPreviewVScroll(doc, SB_TOP, 0);
+        e.PSPreviewUpdate(doc);
+        UpdateWindow(h.view);
+        testkit::Pump(300);
+        KPVPAGEGEOMETRY g = Geometry(doc);
+        EXPECT_DOUBLE_EQ(g.dWidth, 210);
+        EXPECT_DOUBLE_EQ(g.dHeight, 297);
+        EXPECT_EQ(g.nPageCx, 2480);
+        EXPECT_EQ(g.nPageCy, 3508);
+        EXPECT_EQ(g.nExtentCy, 3508 + 24);
+        EXPECT_EQ(g.nPageX, 10);
+        EXPECT_EQ(g.nPageY, 10);
+        EXPECT_EQ(g.nPage, 2);
+        EXPECT_EQ(g.nPageCount, pages);
+        EXPECT_EQ(g.nMask, 0x1FF);
+        SaveViewPgm(h.view, dir + L"preview-zoom100.pgm");
+        testkit::Screenshot("kpv-preview-page2-zoom100");
+
+        // fitted to the width: the page and its margins fill the view's width
+        ASSERT_EQ(e.PSPreviewZoomPageWidth(doc), 1);
+        e.PSPreviewUpdate(doc);
+        UpdateWindow(h.view);
+        testkit::Pump(300);
+        g = Geometry(doc);
+        RECT rc;
+        GetClientRect(h.view, &rc);
+        EXPECT_EQ(g.nClientCx, rc.right);
+        EXPECT_NEAR(g.nPageCx + 24, rc.right, 1);
+        EXPECT_NEAR(Zoom(doc), (rc.right - 24) / 2480.0, 1e-9);
+        SaveViewPgm(h.view, dir + L"preview-width.pgm");
+        testkit::Screenshot("kpv-preview-page2-width");
+        // where the page lies in the captured view, and its scale, for the comparison
+        std::ofstream info((dir + L"preview-width.txt").c_str());
+        info << g.nPageX << " " << g.nPageY << " " << g.nPageCx << " " << g.nPageCy << "\n";
+        std::ofstream info100((dir + L"preview-zoom100.txt").c_str());
+        info100 << 10 << " " << 10 << " " << 2480 << " " << 3508 << "\n";
+    }
+    e.PSDestroyDocument(doc);
+    SetEnvironmentVariableW(L"KPV_JOURNAL", nullptr);
+    // the journal tells what was shown: page 2 painted at both zooms
+    std::string j = ReadFile(journal);
+    EXPECT_NE(j.find("PSPreviewShowPage(0x"), std::string::npos);
+    EXPECT_NE(j.find("preview paints page 2 of"), std::string::npos);
+    EXPECT_NE(j.find("zoom 1.0000, page 2480x3508 px at 10,10"), std::string::npos);
+    for (KPVLINE x : {l.none, l.thin, l.thick}) e.PSDestroyLine(x);
+}
+
+TEST(KpvPreview, ScrollAndZoomAreClamped)
+{
+    Engine& e = E();
+    Lines l = MakeLines();
+    KPVDOC doc = ReportDocument(l, 80, false);
+    {
+        Host h(doc, 800, 600);
+        ASSERT_EQ(e.PSPreviewZoomAt(doc, 0, 0, 1.0 / Zoom(doc), 1), 1);
+        RECT rc;
+        GetClientRect(h.view, &rc);
+        SCROLLINFO v = Scroll(doc, false), hs = Scroll(doc, true);
+        EXPECT_EQ(v.nMin, 0);
+        EXPECT_EQ(v.nMax, 3508 + 24 - 1);
+        EXPECT_EQ((int)v.nPage, (int)rc.bottom);
+        EXPECT_EQ(hs.nMax, 2480 + 24 - 1);
+        EXPECT_EQ((int)hs.nPage, (int)rc.right);
+        int maxV = 3508 + 24 - rc.bottom, maxH = 2480 + 24 - rc.right;
+        struct Case { bool horz; int code, pos, expect; } cases[] = {
+            {false, SB_THUMBPOSITION, -30000, 0},    // "to the top of the page"
+            {false, SB_THUMBPOSITION, 30000, maxV},  // "to the bottom"
+            {false, SB_LINEDOWN, 0, maxV},           // already at the end
+            {false, SB_TOP, 0, 0},
+            {false, SB_LINEUP, 0, 0},
+            {false, SB_THUMBPOSITION, 500, 500},
+            {false, SB_PAGEDOWN, 0, 500 + (int)rc.bottom - 40},
+            {false, SB_BOTTOM, 0, maxV},
+            {true, SB_THUMBPOSITION, 99999, maxH},
+            {true, SB_THUMBPOSITION, -5, 0},
+            {true, SB_LINEDOWN, 0, 40},
+        };
+        for (const Case& c : cases) {
+            EXPECT_EQ(c.horz ? e.PSPreviewHScroll(doc, c.code, c.pos) : e.PSPreviewVScroll(doc, c.code, c.pos), 1);
+            EXPECT_EQ(Scroll(doc, c.horz).nPos, c.expect) << "code " << c.code << " pos " << c.pos;
+        }
+        EXPECT_EQ(e.PSPreviewVScroll(doc, 99, 0), 0); // no such scroll code
+        // the preview's keys reach the engine as the window's own scroll messages
+        SendMessageW(h.view, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, (WORD)(short)30000), 0);
+        EXPECT_EQ(Scroll(doc, false).nPos, maxV);
+        SendMessageW(h.view, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, (WORD)(short)-30000), 0);
+        EXPECT_EQ(Scroll(doc, false).nPos, 0);
+        EXPECT_EQ(GetScrollPos(h.view, SB_VERT), 0);
+
+        // zoom: kept between 0.01 and 8; nonsense factors are refused
+        EXPECT_EQ(e.PSPreviewZoomAt(doc, 100, 100, 1000.0, 1), 1);
+        EXPECT_DOUBLE_EQ(Zoom(doc), KPVZOOM_MAX);
+        EXPECT_EQ(Scroll(doc, false).nMax, (int)std::lround(3508 * KPVZOOM_MAX) + 24 - 1);
+        EXPECT_EQ(e.PSPreviewVScroll(doc, SB_THUMBPOSITION, 30000), 1);
+        EXPECT_EQ(Scroll(doc, false).nPos, (int)std::lround(3508 * KPVZOOM_MAX) + 24 - (int)rc.bottom);
+        EXPECT_EQ(e.PSPreviewZoomAt(doc, 100, 100, 1e-6, 1), 1);
+        EXPECT_DOUBLE_EQ(Zoom(doc), KPVZOOM_MIN);
+        EXPECT_EQ(Scroll(doc, false).nPos, 0); // the small page fits: nothing to scroll
+        for (double bad : {0.0, -1.4, std::numeric_limits<double>::quiet_NaN(), HUGE_VAL})
+            EXPECT_EQ(e.PSPreviewZoomAt(doc, 0, 0, bad, 1), 0) << bad;
+        EXPECT_DOUBLE_EQ(Zoom(doc), KPVZOOM_MIN);
+
+        // zooming about a point keeps that point of the page under it
+        ASSERT_EQ(e.PSPreviewZoomAt(doc, 0, 0, 0.5 / Zoom(doc), 1), 1);
+        e.PSPreviewVScroll(doc, SB_THUMBPOSITION, 400);
+        KPVPAGEGEOMETRY g0 = Geometry(doc);
+        double mmX = (300 - g0.nPageX) / (g0.nPageCx / 210.0), mmY = (250 - g0.nPageY) / (g0.nPageCy / 297.0);
+        EXPECT_EQ(e.PSPreviewZoomAt(doc, 300, 250, 1.4, 1), 1);
+        KPVPAGEGEOMETRY g1 = Geometry(doc);
+        EXPECT_NEAR(g1.nPageX + mmX * g1.nPageCx / 210.0, 300, 2);
+        EXPECT_NEAR(g1.nPageY + mmY * g1.nPageCy / 297.0, 250, 2);
+
+        // whole page: all of it in the view; a click in zoom-in mode enlarges by 1.4
+        ASSERT_EQ(e.PSPreviewZoomWholePage(doc), 1);
+        KPVPAGEGEOMETRY g = Geometry(doc);
+        EXPECT_LE(g.nExtentCx, g.nClientCx);
+        EXPECT_LE(g.nExtentCy, g.nClientCy);
+        EXPECT_NEAR(g.nExtentCy, g.nClientCy, 1);
+        double z = Zoom(doc);
+        ASSERT_EQ(e.PSPreviewSetMouseMode(doc, KPVMOUSE_ZOOM_IN), 1);
+        SendMessageW(h.view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 200));
+        SendMessageW(h.view, WM_LBUTTONUP, 0, MAKELPARAM(200, 200));
+        EXPECT_NEAR(Zoom(doc), z * 1.4, 1e-9);
+        ASSERT_EQ(e.PSPreviewSetMouseMode(doc, KPVMOUSE_ZOOM_OUT), 1);
+        SendMessageW(h.view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 200));
+        EXPECT_NEAR(Zoom(doc), z, 1e-9);
+        EXPECT_EQ(e.PSPreviewSetMouseMode(doc, 9), 0);
+        // panning: dragging moves the page with the mouse
+        e.PSPreviewZoomAt(doc, 0, 0, 1.0 / Zoom(doc), 1);
+        e.PSPreviewVScroll(doc, SB_THUMBPOSITION, 1000);
+        ASSERT_EQ(e.PSPreviewSetMouseMode(doc, KPVMOUSE_PAN), 1);
+        SendMessageW(h.view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 300));
+        SendMessageW(h.view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(250, 100));
+        SendMessageW(h.view, WM_LBUTTONUP, 0, MAKELPARAM(250, 100));
+        EXPECT_EQ(Scroll(doc, false).nPos, 1200);
+        EXPECT_EQ(Scroll(doc, true).nPos, 50);
+    }
+    // the window is gone: the engine no longer draws and answers nothing for it
+    EXPECT_EQ(e.PSPreviewZoomPageWidth(doc), 0);
+    EXPECT_EQ(e.PSPreviewWindowProc(doc, WM_PAINT, 0, 0), 0);
+    e.PSDestroyDocument(doc);
+    for (KPVLINE x : {l.none, l.thin, l.thick}) e.PSDestroyLine(x);
+}
+
+std::string ClipboardBytes(UINT fmt)
+{
+    std::string out;
+    for (int i = 0; i < 20 && !OpenClipboard(nullptr); ++i) Sleep(50);
+    HANDLE h = GetClipboardData(fmt);
+    if (h) {
+        const char* p = (const char*)GlobalLock(h);
+        if (p) out.assign(p, GlobalSize(h));
+        GlobalUnlock(h);
+    }
+    CloseClipboard();
+    return out;
+}
+std::wstring ClipboardUnicode()
+{
+    std::string b = ClipboardBytes(CF_UNICODETEXT);
+    std::wstring w((const wchar_t*)b.data(), b.size() / 2);
+    return w.substr(0, w.find(L'\0'));
+}
+
+TEST(KpvPreview, SelectionSetsItem13AndGoesToTheClipboard)
+{
+    Engine& e = E();
+    Lines l = MakeLines();
+    KPVDOC doc = ReportDocument(l, 300, false);
+    {
+        Host h(doc);
+        ASSERT_EQ(e.PSPreviewShowPage(doc, 2), 1);
+        ASSERT_EQ(e.PSPreviewZoomPageWidth(doc), 1);
+        EXPECT_EQ(IntItem(doc, KPVDCI_IS_SELECTION), 0);
+        KPVRTFOPTIONS opt = {};
+        EXPECT_EQ(e.PSWriteRTFToClipboard(doc, &opt, 1), 0); // nothing selected
+        // a frame over the top of page 2's body (below the header): the heading row and the first rows
+        KPVPAGEGEOMETRY g = Geometry(doc);
+        double s = g.nPageCx / 210.0;
+        int x0 = g.nPageX + (int)(20 * s), x1 = g.nPageX + (int)(200 * s);
+        int y0 = g.nPageY + (int)(28 * s), y1 = g.nPageY + (int)(60 * s);
+        ASSERT_EQ(e.PSPreviewSetMouseMode(doc, KPVMOUSE_SELECT), 1);
+        SendMessageW(h.view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y0));
+        SendMessageW(h.view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x1, y1));
+        SendMessageW(h.view, WM_LBUTTONUP, 0, MAKELPARAM(x1, y1));
+        EXPECT_EQ(IntItem(doc, KPVDCI_IS_SELECTION), 1);
+        UpdateWindow(h.view);
+        testkit::Pump(200);
+        testkit::Screenshot("kpv-preview-selection");
+
+        ASSERT_EQ(e.PSWriteRTFToClipboard(doc, &opt, 1), 1);
+        std::string rtf = ClipboardBytes(RegisterClipboardFormatW(L"Rich Text Format"));
+        std::wstring text = ClipboardUnicode();
+        EXPECT_EQ(rtf.compare(0, 23, "{\\rtf1\\ansi\\ansicpg1250"), 0) << rtf.substr(0, 80);
+        EXPECT_NE(rtf.find("Ozna\\'e8en\\'ed"), std::string::npos); // the heading row, "Označení"
+        EXPECT_NE(text.find(L"Označení"), std::wstring::npos) << Utf8(text);
+        // rows of page 2 only, cells separated by tabs, one row a line
+        size_t row = text.find(L"T1R");
+        ASSERT_NE(row, std::wstring::npos) << Utf8(text);
+        EXPECT_EQ(text.find(L"T1R001"), std::wstring::npos);
+        size_t eol = text.find(L"\r\n", row);
+        std::wstring line = text.substr(row, eol - row);
+        EXPECT_EQ(std::count(line.begin(), line.end(), L'\t'), 3) << Utf8(line);
+        EXPECT_NE(rtf.find("\\tab"), std::string::npos);
+        EXPECT_NE(rtf.find("\\par"), std::string::npos);
+
+        // Ctrl+D of the preview: the selection goes, and with it item 13 and the copy
+        ASSERT_EQ(e.PSPreviewClearSelection(doc), 1);
+        EXPECT_EQ(IntItem(doc, KPVDCI_IS_SELECTION), 0);
+        EXPECT_EQ(e.PSWriteRTFToClipboard(doc, &opt, 1), 0);
+        // a click beside every text selects nothing; a change of the document drops a selection
+        SendMessageW(h.view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y0));
+        SendMessageW(h.view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x1, y1));
+        SendMessageW(h.view, WM_LBUTTONUP, 0, MAKELPARAM(x1, y1));
+        EXPECT_EQ(IntItem(doc, KPVDCI_IS_SELECTION), 1);
+        SendMessageW(h.view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(g.nPageX + 2, g.nPageY + 2));
+        SendMessageW(h.view, WM_LBUTTONUP, 0, MAKELPARAM(g.nPageX + 2, g.nPageY + 2));
+        EXPECT_EQ(IntItem(doc, KPVDCI_IS_SELECTION), 0);
+        SendMessageW(h.view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y0));
+        SendMessageW(h.view, WM_LBUTTONUP, 0, MAKELPARAM(x1, y1));
+        EXPECT_EQ(IntItem(doc, KPVDCI_IS_SELECTION), 1);
+        e.PSTextAddText(e.PSDocGetBody(doc, 1, 0), L"dodatek");
+        EXPECT_EQ(IntItem(doc, KPVDCI_IS_SELECTION), 0);
+
+        // copy all: the whole document, RTF and Unicode text
+        ASSERT_EQ(e.PSWriteRTFToClipboard(doc, &opt, 0), 1);
+        rtf = ClipboardBytes(RegisterClipboardFormatW(L"Rich Text Format"));
+        text = ClipboardUnicode();
+        EXPECT_NE(rtf.find("T1R001"), std::string::npos);
+        EXPECT_NE(rtf.find("T1R300"), std::string::npos);
+        EXPECT_NE(text.find(L"T1R300\tObývací pokoj č. 300"), std::wstring::npos);
+        EXPECT_NE(text.find(L"žluťoučký kůň"), std::wstring::npos);
+    }
+    e.PSDestroyDocument(doc);
+    for (KPVLINE x : {l.none, l.thin, l.thick}) e.PSDestroyLine(x);
+}
+
+// ---- printing -----------------------------------------------------------------------------
+std::vector<int> g_printErrors;
+int __cdecl OnPrintError(int code, KPVERRORINFO*)
+{
+    g_printErrors.push_back(code);
+    return 0;
+}
+int g_dialogCalls = 0;
+int g_dialogPages = 0;
+BOOL g_dialogAnswer = FALSE;
+HDC g_dialogDc = nullptr;
+BOOL __cdecl AnswerPrintDialog(PRINTDLGW* pd)
+{
+    ++g_dialogCalls;
+    g_dialogPages = pd->nMaxPage;
+    EXPECT_TRUE(pd->Flags & PD_RETURNDC);
+    pd->hDC = g_dialogAnswer ? g_dialogDc : nullptr;
+    return g_dialogAnswer;
+}
+
+bool PrinterInstalled()
+{
+    DWORD need = 0, count = 0;
+    EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &need, &count);
+    return need > 0;
+}
+
+TEST(KpvPrinting, WithoutAPrinterTheDocumentStaysOnA4AndPrintingFailsQuietly)
+{
+    if (PrinterInstalled()) GTEST_SKIP() << "this machine has a printer";
+    Engine& e = E();
+    KPVDOC doc = e.PSCreateDocument();
+    e.PSTextAddText(e.PSDocGetBody(doc, 1, 0), L"Tisk bez tiskárny");
+    ASSERT_EQ(e.PSSetErrorCallback(doc, OnPrintError), 1);
+    // the system's default printer: there is none, so no name, no port, A4 upright
+    EXPECT_EQ(e.PSSetActivePrinter(doc, nullptr), 1);
+    int size = 0;
+    ASSERT_EQ(e.PSGetContext(doc, KPVDCI_PRINTER, nullptr, &size), 1);
+    EXPECT_EQ(size, 2);
+    wchar_t text[64] = L"x";
+    size = sizeof(text);
+    ASSERT_EQ(e.PSGetContext(doc, KPVDCI_PRINTER_PORT, text, &size), 1);
+    EXPECT_STREQ(text, L"");
+    struct Item { int item; short expect; } items[] = {
+        {KPVDCI_PRINTER_PAGE_ORIENTATION, DMORIENT_PORTRAIT},
+        {KPVDCI_PRINTER_PAGE_SIZE, DMPAPER_A4},
+        {KPVDCI_PRINTER_DEFAULT_SOURCE, DMBIN_AUTO},
+    };
+    for (const Item& it : items) {
+        short v = -1;
+        size = 2;
+        ASSERT_EQ(e.PSGetContext(doc, it.item, &v, &size), 1) << it.item;
+        EXPECT_EQ(size, 2);
+        EXPECT_EQ(v, it.expect) << it.item;
+    }
+    KPVPAGEGEOMETRY g = Geometry(doc);
+    EXPECT_DOUBLE_EQ(g.dWidth, 210);
+    EXPECT_DOUBLE_EQ(g.dHeight, 297);
+
+    // print: no dialog comes up, the failure goes to the error callback
+    DWORD t0 = GetTickCount();
+    EXPECT_EQ(e.PSPrint(doc, nullptr, L"ZORVA"), 0);
+    EXPECT_LT(GetTickCount() - t0, 5000u);
+    EXPECT_EQ(g_printErrors, std::vector<int>{KPVERR_NO_PRINTER});
+    EXPECT_EQ(e.PSGetErrorSeverity(KPVERR_NO_PRINTER), 1);
+    g_printErrors.clear();
+    EXPECT_EQ(e.PSQuietPrint(doc, L"ZORVA"), 0);
+    EXPECT_EQ(g_printErrors, std::vector<int>{KPVERR_NO_PRINTER});
+    g_printErrors.clear();
+    // a named printer that is not there
+    KPVPRINTERREC pr = {L"Tiskárna v kanceláři", DMPAPER_A4, DMORIENT_PORTRAIT, DMBIN_AUTO, 0};
+    ASSERT_EQ(e.PSSetActivePrinter(doc, &pr), 1);
+    EXPECT_EQ(e.PSQuietPrint(doc, L"ZORVA"), 0);
+    EXPECT_EQ(g_printErrors, std::vector<int>{KPVERR_NO_PRINTER});
+    g_printErrors.clear();
+
+    // the dialog step answered by the program: cancel is no error; a device that refuses the job is
+    ASSERT_NE(e.KPVSetPrintDialogHook, nullptr);
+    EXPECT_EQ(e.KPVSetPrintDialogHook(AnswerPrintDialog), nullptr);
+    g_dialogAnswer = FALSE;
+    EXPECT_EQ(e.PSPrint2(doc, nullptr, L"ZORVA"), 0);
+    EXPECT_EQ(g_dialogCalls, 1);
+    EXPECT_EQ(g_dialogPages, 1);
+    EXPECT_TRUE(g_printErrors.empty());
+    g_dialogAnswer = TRUE;
+    g_dialogDc = nullptr; // OK without a device
+    EXPECT_EQ(e.PSPrint(doc, nullptr, L"ZORVA"), 0);
+    EXPECT_EQ(g_printErrors, std::vector<int>{KPVERR_PRINT});
+    g_printErrors.clear();
+    g_dialogDc = CreateCompatibleDC(nullptr); // a screen bitmap takes no print job
+    EXPECT_EQ(e.PSPrint3(doc, nullptr, L"ZORVA"), 0);
+    EXPECT_EQ(g_printErrors, std::vector<int>{KPVERR_PRINT});
+    EXPECT_EQ(e.KPVSetPrintDialogHook(nullptr), AnswerPrintDialog);
+    e.PSDestroyDocument(doc);
 }
 
 } // namespace
