@@ -552,7 +552,10 @@ TEST(CrashPath, AccessViolationGivesMonitorDumpReportAndExitCode1)
     EXPECT_EQ("Dokument o chybe v programu KALMERO", l[0]);
     EXPECT_EQ(0, l[2].find("CrashChild "));
     EXPECT_EQ("Crash child of the common library tests", l[3]);
-    EXPECT_EQ(0, l[4].find("CisloCD: "));
+    // The CD number is the first word of the shared folder's CisloCD.txt.
+    std::vector<std::string> cd = ReadLines(TestFolder() + "\\..\\Spolecne\\CisloCD.txt");
+    ASSERT_FALSE(cd.empty());
+    EXPECT_EQ("CisloCD: " + cd[0].substr(0, cd[0].find_first_of(" \t\n")), l[4]);
     std::string exceptionLine = ExceptionLine(l);
     EXPECT_TRUE(exceptionLine == AccessViolationLine || exceptionLine == EmulatorFaultLine) << exceptionLine;
     int stacks = IndexOf(l, "Call Stacks:");
