@@ -974,6 +974,15 @@ TEST(KpvPreview, ScrollAndZoomAreClamped)
         SendMessageW(h.view, WM_LBUTTONUP, 0, MAKELPARAM(250, 100));
         EXPECT_EQ(Scroll(doc, false).nPos, 1200);
         EXPECT_EQ(Scroll(doc, true).nPos, 50);
+        // a fit holds when the window changes its size; a free zoom stays as it is
+        ASSERT_EQ(e.PSPreviewZoomPageWidth(doc), 1);
+        MoveWindow(h.view, 0, 0, 500, 400, TRUE);
+        GetClientRect(h.view, &rc);
+        EXPECT_NEAR(Geometry(doc).nPageCx + 24, rc.right, 1);
+        e.PSPreviewZoomAt(doc, 10, 10, 1.4, 1);
+        z = Zoom(doc);
+        MoveWindow(h.view, 0, 0, 700, 500, TRUE);
+        EXPECT_DOUBLE_EQ(Zoom(doc), z);
     }
     // the window is gone: the engine no longer draws and answers nothing for it
     EXPECT_EQ(e.PSPreviewZoomPageWidth(doc), 0);
