@@ -58,6 +58,10 @@ void SetPermanent(HWND h, CWnd* p)
 }
 
 const char plainClassName[] = "ClasslibWnd";
+// The window procedure a bound window had before, kept with the window as well: a window
+// whose object let go of it (Detach) still works as before instead of falling back to
+// the bare default procedure.
+const char superProp[] = "Classlib.Super";
 
 }  // namespace
 
@@ -119,8 +123,14 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, void*)
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWnd* pWnd = LookupPermanent(hWnd);
-    if (pWnd == nullptr)
+    if (pWnd == nullptr) {
+        WNDPROC super = (WNDPROC)GetPropA(hWnd, superProp);
+        if (message == WM_NCDESTROY)
+            RemovePropA(hWnd, superProp);
+        if (super != nullptr)
+            return ::CallWindowProcA(super, hWnd, message, wParam, lParam);
         return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    }
     MSG saved = t_state.lastMsg;
     t_state.lastMsg.hwnd = hWnd;
     t_state.lastMsg.message = message;
@@ -131,6 +141,7 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         // The last message: let the window and its old procedure see it, then unbind, and
         // only then tell the object (which may delete itself).
         result = pWnd->WindowProc(message, wParam, lParam);
+        RemovePropA(hWnd, superProp);
         if (LookupPermanent(hWnd) == pWnd) {
             if (pWnd->m_pfnSuper && (WNDPROC)GetWindowLongPtrA(hWnd, GWLP_WNDPROC) == AfxWndProc)
                 SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)pWnd->m_pfnSuper);
@@ -154,8 +165,10 @@ LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
         pWnd->Attach(hWnd);
         pWnd->PreSubclassWindow();
         WNDPROC old = (WNDPROC)SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)AfxWndProc);
-        if (old != AfxWndProc)
+        if (old != AfxWndProc) {
             pWnd->m_pfnSuper = old;
+            SetPropA(hWnd, superProp, (HANDLE)old);
+        }
     }
     return CallNextHookEx(t_state.hHookCbt, code, wParam, lParam);
 }
@@ -264,8 +277,10 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
         return FALSE;
     PreSubclassWindow();
     WNDPROC old = (WNDPROC)SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)AfxWndProc);
-    if (old != AfxWndProc)
+    if (old != AfxWndProc) {
         m_pfnSuper = old;
+        SetPropA(hWnd, superProp, (HANDLE)old);
+    }
     return TRUE;
 }
 
@@ -279,6 +294,7 @@ HWND CWnd::UnsubclassWindow()
 {
     if (m_pfnSuper != NULL)
         SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_pfnSuper);
+    RemovePropA(m_hWnd, superProp);
     m_pfnSuper = NULL;
     return Detach();
 }

@@ -127,6 +127,26 @@ BEGIN_MESSAGE_MAP(CCountingCheck, CButton)
     ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
 END_MESSAGE_MAP()
 
+// A label with its own background colour (WM_CTLCOLORSTATIC reflected to it).
+class CColorLabel : public CStatic
+{
+public:
+    CColorLabel() { m_brush.CreateSolidBrush(RGB(255, 255, 160)); }
+    HBRUSH CtlColor(CDC* pDC, UINT nCtlColor)
+    {
+        m_lastType = nCtlColor;
+        pDC->SetBkColor(RGB(255, 255, 160));
+        return m_brush;
+    }
+    CBrush m_brush;
+    UINT m_lastType = 99;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CColorLabel, CStatic)
+    ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
 // --- the test dialog ----------------------------------------------------------------------
 
 class CControlsDialog : public CDialog
@@ -168,6 +188,7 @@ public:
         DDX_Control(pDX, IDC_SPIN, m_spin);
         DDX_Control(pDX, IDC_PROGRESS, m_progress);
         DDX_Control(pDX, IDC_CHECK, m_check);
+        DDX_Control(pDX, IDC_LABEL, m_label);
         DDX_Text(pDX, IDC_NUMBER, m_number);
         DDV_MinMaxInt(pDX, m_number, 0, 100);
         DDX_Text(pDX, IDC_REAL, m_real);
@@ -177,6 +198,15 @@ public:
 
     void PostNcDestroy() override { ++m_postNcDestroys; }
 
+    // The dialog's own colour handler asks the base first, which asks the control.
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+    {
+        HBRUSH brush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+        if (nCtlColor == CTLCOLOR_STATIC && pWnd == &m_label)
+            pDC->SetTextColor(RGB(0, 0, 160));
+        ++m_ctlColors;
+        return brush;
+    }
     void OnCheckClicked() { ++m_parentClicks; }
     void OnTabChanging(NMHDR*, LRESULT*) { ++m_parentTabAsked; }
     void OnAnswer(NMHDR*, LRESULT* pResult) { *pResult = 77; }
@@ -196,6 +226,7 @@ public:
     int m_postNcDestroys = 0;
     int m_parentClicks = 0;
     int m_parentTabAsked = 0;
+    int m_ctlColors = 0;
     std::vector<int> m_private;
     std::vector<UINT> m_commands;
 
@@ -207,11 +238,13 @@ public:
     CSpinButtonCtrl m_spin;
     CProgressCtrl m_progress;
     CCountingCheck m_check;
+    CColorLabel m_label;
 
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CControlsDialog, CDialog)
+    ON_WM_CTLCOLOR()
     ON_BN_CLICKED(IDC_CHECK, OnCheckClicked)
     ON_NOTIFY(TCN_SELCHANGING, IDC_TAB, OnTabChanging)
     ON_NOTIFY(NM_TEST_ANSWER, IDC_NUMBER, OnAnswer)
@@ -346,6 +379,16 @@ TEST(ClassLibDialog, ModelessDialogWithoutParentRoutesAndDrawsItsControls)
     EXPECT_EQ(dlg.m_list.m_measures, 3);  // variable height: one question per item
     EXPECT_GT(dlg.m_combo.m_draws, 0);
     EXPECT_EQ(dlg.m_list.GetItemHeight(2), 20);
+
+    // The label's colours: the dialog's handler ran and the label's reflected one gave the brush.
+    EXPECT_GT(dlg.m_ctlColors, 0);
+    EXPECT_EQ(dlg.m_label.m_lastType, (UINT)CTLCOLOR_STATIC);
+    {
+        CClientDC dc(&dlg);
+        LRESULT brush = dlg.SendMessage(WM_CTLCOLORSTATIC, (WPARAM)dc.m_hDC, (LPARAM)dlg.m_label.m_hWnd);
+        EXPECT_EQ((HBRUSH)brush, (HBRUSH)dlg.m_label.m_brush);
+        EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 160));
+    }
 
     std::string shot = testkit::Screenshot("classlib_controls_dialog");
     EXPECT_FALSE(shot.empty());
