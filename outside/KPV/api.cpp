@@ -401,6 +401,28 @@ int KPVCALL PSDocSetPrinter(KPVDOC hDoc, const wchar_t* pszDevice, const DEVMODE
     return 1;
 }
 
+// The settings a printer starts with: its own paper, orientation and source. A
+// printer that cannot be opened (or no printer at all) leaves the document's values.
+static void takePrinterSettings(Document* d)
+{
+    HANDLE hp = nullptr;
+    if (d->printer.empty() || !OpenPrinterW(const_cast<wchar_t*>(d->printer.c_str()), &hp, nullptr)) return;
+    LONG need = DocumentPropertiesW(nullptr, hp, const_cast<wchar_t*>(d->printer.c_str()), nullptr, nullptr, 0);
+    if (need >= (LONG)offsetof(DEVMODEW, dmFields) && need <= 65536) {
+        std::vector<BYTE> buf(need);
+        DEVMODEW* dm = (DEVMODEW*)buf.data();
+        if (DocumentPropertiesW(nullptr, hp, const_cast<wchar_t*>(d->printer.c_str()), dm, nullptr, DM_OUT_BUFFER) ==
+                IDOK &&
+            dm->dmSize >= offsetof(DEVMODEW, dmFields) && (size_t)dm->dmSize + dm->dmDriverExtra <= buf.size()) {
+            d->devmode.assign(buf.begin(), buf.begin() + dm->dmSize + dm->dmDriverExtra);
+            if (dm->dmFields & DM_PAPERSIZE) d->paperCode = dm->dmPaperSize;
+            if (dm->dmFields & DM_ORIENTATION) d->orientation = dm->dmOrientation;
+            if (dm->dmFields & DM_DEFAULTSOURCE) d->source = dm->dmDefaultSource;
+        }
+    }
+    ClosePrinter(hp);
+}
+
 int KPVCALL PSSetActivePrinter(KPVDOC hDoc, const KPVPRINTERREC* pPrinter)
 {
     journal("PSSetActivePrinter(0x%p, 0x%p)", (void*)hDoc, (void*)pPrinter);
@@ -412,9 +434,14 @@ int KPVCALL PSSetActivePrinter(KPVDOC hDoc, const KPVPRINTERREC* pPrinter)
         d->printer.clear();
         if (GetDefaultPrinterW(name, &n)) d->printer = name;
         d->devmode.clear();
+        takePrinterSettings(d);
         return 1;
     }
-    if (pPrinter->pszPrinter) d->printer.assign(pPrinter->pszPrinter, wcsnlen(pPrinter->pszPrinter, 260));
+    if (pPrinter->pszPrinter) {
+        d->printer.assign(pPrinter->pszPrinter, wcsnlen(pPrinter->pszPrinter, 260));
+        d->devmode.clear();
+        takePrinterSettings(d);
+    }
     if (pPrinter->nPaperSize) d->paperCode = pPrinter->nPaperSize;
     if (pPrinter->nOrientation) d->orientation = pPrinter->nOrientation;
     if (pPrinter->nSource) d->source = pPrinter->nSource;

@@ -606,9 +606,21 @@ static std::wstring defaultPrinter()
     return GetDefaultPrinterW(name, &n) ? std::wstring(name) : std::wstring();
 }
 
-static const DEVMODEW* docDevMode(const Document* d)
+// The printer's settings with the paper, orientation and source chosen for the
+// document; empty when the document has no settings of its printer.
+static std::vector<BYTE> docDevMode(const Document* d)
 {
-    return d->devmode.size() >= offsetof(DEVMODEW, dmFields) ? (const DEVMODEW*)d->devmode.data() : nullptr;
+    std::vector<BYTE> dm = d->devmode;
+    if (dm.size() < offsetof(DEVMODEW, dmFields) + sizeof(DWORD)) return {};
+    DEVMODEW* p = (DEVMODEW*)dm.data();
+    if (p->dmSize >= offsetof(DEVMODEW, dmDefaultSource) + sizeof(short) &&
+        dm.size() >= offsetof(DEVMODEW, dmDefaultSource) + sizeof(short)) {
+        p->dmPaperSize = d->paperCode;
+        p->dmOrientation = d->orientation;
+        p->dmDefaultSource = d->source;
+        p->dmFields |= DM_PAPERSIZE | DM_ORIENTATION | DM_DEFAULTSOURCE;
+    }
+    return dm;
 }
 
 // Prints pages first..last (from 1) on the device context; false when the printer refused.
@@ -671,10 +683,8 @@ int printDocument(Document* d, HWND owner, const wchar_t* title, bool dialog)
         pd.nFromPage = 1, pd.nToPage = pd.nMaxPage;
         pd.nCopies = 1;
         pd.hDevNames = devNames(d->printer);
-        if (const DEVMODEW* dm = docDevMode(d)) {
-            pd.hDevMode = globalCopy(d->devmode.data(), d->devmode.size());
-            (void)dm;
-        }
+        std::vector<BYTE> dm = docDevMode(d);
+        if (!dm.empty()) pd.hDevMode = globalCopy(dm.data(), dm.size());
         BOOL ok = g_printHook ? g_printHook(&pd) : PrintDlgW(&pd);
         DWORD err = ok || g_printHook ? 0 : CommDlgExtendedError();
         if (ok) {
@@ -713,7 +723,9 @@ int printDocument(Document* d, HWND owner, const wchar_t* title, bool dialog)
         }
     } else {
         std::wstring name = d->printer.empty() ? defaultPrinter() : d->printer;
-        if (!name.empty()) dc = CreateDCW(nullptr, name.c_str(), nullptr, docDevMode(d));
+        std::vector<BYTE> dm = docDevMode(d);
+        if (!name.empty())
+            dc = CreateDCW(nullptr, name.c_str(), nullptr, dm.empty() ? nullptr : (const DEVMODEW*)dm.data());
         if (!dc) {
             raiseError(d, KPVERR_NO_PRINTER, 0, 0, 0, 0);
             return 0;
