@@ -628,8 +628,12 @@ CWnd* CWnd::GetTopLevelParent() const
 
 CWnd* CWnd::GetParentFrame() const
 {
-    // The suite has no frame classes in the library: the nearest top-level window.
-    return GetTopLevelParent();
+    // The nearest top-level window above this one (never the window itself), null at the
+    // top: callers walk GetParentFrame() until null.
+    for (HWND h = ::GetParent(m_hWnd); h != NULL; h = ::GetParent(h))
+        if (!(GetWindowLongA(h, GWL_STYLE) & WS_CHILD))
+            return FromHandle(h);
+    return nullptr;
 }
 
 BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)

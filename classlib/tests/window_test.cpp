@@ -508,6 +508,9 @@ TEST(ClassLibLoop, PreTranslateWalksUpFromTheTargetAndIdleRuns)
     ASSERT_TRUE(frame.CreateEx(0, NULL, "Smyčka", WS_OVERLAPPEDWINDOW, 10, 10, 300, 200, NULL, NULL));
     CWalkEdit edit;
     ASSERT_TRUE(edit.Create(WS_VISIBLE | WS_BORDER, CRect(10, 10, 200, 40), &frame, 100));
+    EXPECT_EQ(edit.GetParentFrame(), &frame);
+    EXPECT_EQ(frame.GetParentFrame(), nullptr);
+    EXPECT_EQ(edit.GetTopLevelParent(), &frame);
     ACCEL accel = {FVIRTKEY, VK_F6, ID_ACCEL_TEST};
     app.m_hAccelTable = ::CreateAcceleratorTableA(&accel, 1);
     app.m_edit = &edit;
