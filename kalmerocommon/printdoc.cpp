@@ -15,6 +15,7 @@
 #include "ptools.h"
 #include "str.h"
 #include "trace.h"
+#include "transfer.h"
 
 KPVLINE g_hPDLineNone = nullptr;
 KPVLINE g_hPDLineThin = nullptr;
@@ -392,64 +393,21 @@ int KPVCALL PDFormatNotify(int value, int event, int eventValue, int user)
 
 namespace {
 
-// Registry root of the suite: line 2 of the registration file in the shared folder.
-void RegistryRoot(const char* sharedFolder, CString& root)
-{
-    root.Empty();
-    CString path = sharedFolder;
-    path += "Registrace\\register.txt";
-    FILE* file = fopen(path, "rt");
-    if (file)
-    {
-        char line[260];
-        if (fgets(line, sizeof(line), file) && fgets(line, sizeof(line), file))
-        {
-            TrimControlChars(line, line);
-            root = line;
-        }
-        fclose(file);
-    }
-    if (root.IsEmpty()) root = "KALMERO";
-}
-
-// The values of the author data under HKCU\Software\<root>\<key>; missing ones stay.
-// (The one place that reads them, so that the common registry helpers can take over.)
+// The values of the author data under HKCU\Software\<root>\<key>; a missing key or value
+// leaves the record's value as it was.
 void ReadAuthorValues(const char* root, structUdajeZpracovatele& data)
 {
     CString keyPath;
-    FormatCString(keyPath, "Software\\%s\\%s", root, data.szKlic);
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, keyPath, 0, KEY_READ, &key) != ERROR_SUCCESS) return;
-    struct
-    {
-        const char* name;
-        char* field;
-        int size;
-    } texts[] = {{"Zpracovatel", data.szZpracovatel, 56},
-                 {"Projektant", data.szProjektant, 56},
-                 {"Web", data.szWeb, 71},
-                 {"Email", data.szEmail, 56},
-                 {"Telefon", data.szTelefon, 56}};
-    for (auto& t : texts)
-    {
-        char value[1024];
-        DWORD type = 0, size = sizeof(value) - 1;
-        if (RegQueryValueExA(key, t.name, nullptr, &type, reinterpret_cast<BYTE*>(value), &size) != ERROR_SUCCESS)
-            continue;
-        if (type != REG_SZ && type != REG_EXPAND_SZ) continue;
-        value[size] = 0;
-        StrCpyN(t.field, value, t.size);
-    }
-    int* numbers[3] = {&data.nIndex1, &data.nIndex2, &data.nIndex3};
-    const char* names[3] = {"index1", "index2", "index3"};
-    for (int i = 0; i < 3; i++)
-    {
-        DWORD value = 0, type = 0, size = sizeof(value);
-        if (RegQueryValueExA(key, names[i], nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) == ERROR_SUCCESS &&
-            type == REG_DWORD && size == sizeof(value))
-            *numbers[i] = static_cast<int>(value);
-    }
-    RegCloseKey(key);
+    MakeRegKeyPath(root, data.szKlic, nullptr, keyPath);
+    if (!RegKeyExists(HKEY_CURRENT_USER, keyPath)) return;
+    RegTransferString(1, root, data.szKlic, nullptr, "Zpracovatel", data.szZpracovatel, sizeof(data.szZpracovatel));
+    RegTransferString(1, root, data.szKlic, nullptr, "Projektant", data.szProjektant, sizeof(data.szProjektant));
+    RegTransferString(1, root, data.szKlic, nullptr, "Web", data.szWeb, sizeof(data.szWeb));
+    RegTransferString(1, root, data.szKlic, nullptr, "Email", data.szEmail, sizeof(data.szEmail));
+    RegTransferString(1, root, data.szKlic, nullptr, "Telefon", data.szTelefon, sizeof(data.szTelefon));
+    RegTransferDword(1, root, data.szKlic, nullptr, "index1", &data.nIndex1);
+    RegTransferDword(1, root, data.szKlic, nullptr, "index2", &data.nIndex2);
+    RegTransferDword(1, root, data.szKlic, nullptr, "index3", &data.nIndex3);
 }
 
 } // namespace
@@ -471,7 +429,8 @@ void NactiUdajeZpracovatele()
     CString shared = folder;
     shared += "\\spolecne\\";
     CString root;
-    RegistryRoot(shared, root);
+    DejNazevRegistru(shared, root);
+    if (root.IsEmpty()) root = "KALMERO";
     ReadAuthorValues(root, g_udaje);
 }
 
