@@ -867,6 +867,13 @@ TEST(KpvPreview, ShowsPageTwoAtFullSizeAndFittedToTheWidth)
         EXPECT_EQ(g.nClientCx, rc.right);
         EXPECT_NEAR(g.nPageCx + 24, rc.right, 1);
         EXPECT_NEAR(Zoom(doc), (rc.right - 24) / 2480.0, 1e-9);
+        // the colours the preview gives: grey around the page, white paper, a darker shadow of 4 pixels
+        HDC vdc = GetDC(h.view);
+        EXPECT_EQ(GetPixel(vdc, 3, 3), RGB(176, 176, 176));
+        EXPECT_EQ(GetPixel(vdc, g.nPageX + 5, g.nPageY + 5), RGB(255, 255, 255));
+        EXPECT_EQ(GetPixel(vdc, g.nPageX + g.nPageCx + 2, g.nPageY + 20), RGB(152, 152, 152));
+        EXPECT_EQ(GetPixel(vdc, g.nPageX + g.nPageCx + 6, g.nPageY + 20), RGB(176, 176, 176));
+        ReleaseDC(h.view, vdc);
         SaveViewPgm(h.view, dir + L"preview-width.pgm");
         testkit::Screenshot("kpv-preview-page2-width");
         // where the page lies in the captured view, and its scale, for the comparison
