@@ -175,6 +175,13 @@ public:
         m_progress.SetRange32(0, 100);
         m_progress.SetPos(60);
         m_spin.SetRange32(0, 100);
+        // A tooltip as the dialogs of the suite make it: dialog as parent, style 0.
+        m_tips.Create(this, 0);
+        m_tips.Activate(TRUE);
+        m_tips.AddTool(&m_button, "Barva tlačítka");
+        m_images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 4);
+        m_images.Add(::LoadIcon(NULL, IDI_INFORMATION));
+        m_tab.SetImageList(&m_images);
         return TRUE;
     }
 
@@ -239,6 +246,8 @@ public:
     CProgressCtrl m_progress;
     CCountingCheck m_check;
     CColorLabel m_label;
+    CToolTipCtrl m_tips;
+    CImageList m_images;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -390,6 +399,14 @@ TEST(ClassLibDialog, ModelessDialogWithoutParentRoutesAndDrawsItsControls)
         EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 160));
     }
 
+    // The tooltip and the image list.
+    EXPECT_NE(dlg.m_tips.m_hWnd, nullptr);
+    EXPECT_EQ(dlg.m_tips.GetToolCount(), 1);
+    CString tip;
+    dlg.m_tips.GetText(tip, &dlg.m_button);
+    EXPECT_EQ(tip, "Barva tlačítka");
+    EXPECT_EQ(dlg.m_images.GetImageCount(), 1);
+
     std::string shot = testkit::Screenshot("classlib_controls_dialog");
     EXPECT_FALSE(shot.empty());
 
@@ -473,12 +490,34 @@ public:
         PostMessage(WM_CLOSE);
     }
     void OnTimer(UINT_PTR) { DestroyWindow(); }  // watchdog
+    int OnCreate(LPCREATESTRUCT cs)
+    {
+        ++m_creates;
+        return m_refuseCreate ? -1 : CWnd::OnCreate(cs);
+    }
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        ++m_paints;
+        CPen pen(PS_SOLID, 3, RGB(200, 0, 0));
+        CBrush brush(RGB(255, 220, 0));
+        CPen* oldPen = dc.SelectObject(&pen);
+        CBrush* oldBrush = dc.SelectObject(&brush);
+        dc.Ellipse(220, 20, 280, 80);
+        dc.SelectObject(oldPen);
+        dc.SelectObject(oldBrush);
+    }
+    int m_creates = 0;
+    int m_paints = 0;
+    BOOL m_refuseCreate = FALSE;
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CWalkFrame, CWnd)
     ON_COMMAND(ID_ACCEL_TEST, OnAccel)
     ON_WM_TIMER()
+    ON_WM_CREATE()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 class CLoopApp : public CWinApp
@@ -526,6 +565,25 @@ TEST(ClassLibLoop, PreTranslateWalksUpFromTheTargetAndIdleRuns)
     // application's accelerator table turns it into the command of the main window.
     EXPECT_EQ(g_walk, "edit frame edit frame accel ");
     EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(frame.m_hWnd, nullptr);
+    EXPECT_EQ(frame.m_creates, 1);  // bound before WM_CREATE
+    EXPECT_GE(frame.m_paints, 1);
+}
+
+TEST(ClassLibWindow, RefusedCreationLeavesTheObjectWithoutWindow)
+{
+    CWalkFrame frame;
+    frame.m_refuseCreate = TRUE;
+    EXPECT_FALSE(frame.CreateEx(0, NULL, "Odmítnuto", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, NULL, NULL));
+    EXPECT_EQ(frame.m_creates, 1);
+    EXPECT_EQ(frame.m_hWnd, nullptr);
+    // The object can make its window later.
+    frame.m_refuseCreate = FALSE;
+    ASSERT_TRUE(frame.CreateEx(0, NULL, "Podruhé", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, NULL, NULL));
+    CString text;
+    frame.GetWindowText(text);
+    EXPECT_EQ(text, "Podruhé");
+    EXPECT_TRUE(frame.DestroyWindow());
     EXPECT_EQ(frame.m_hWnd, nullptr);
 }
 
