@@ -11,6 +11,7 @@
 
 #include "afxapp.h"
 #include "afxseams.h"
+#include "afxwnd.h"
 #include "commdef.h"
 #include "ptools.h"
 #include "str.h"
@@ -350,7 +351,9 @@ int KPVCALL PDDocumentErrorCallback(int value, int code, KPVERRORINFOA* info, in
                   "vyhodnotit a případně upravit jejich rozložení.\n\nTlačítkem Storno můžete potlačit zobrazení "
                   "daších varování.",
                   PSGetErrorTextA(code, info), g_szSupportEmail);
-    if (AfxShowMessageBox(g_hMainWindow, text, caption, MB_OKCANCEL | MB_ICONWARNING) == IDCANCEL)
+    HWND owner = g_hMainWindow;
+    if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd) owner = AfxGetApp()->m_pMainWnd->GetSafeHwnd();
+    if (AfxShowMessageBox(owner, text, caption, MB_OKCANCEL | MB_ICONWARNING) == IDCANCEL)
         g_bSuppressWarnings = TRUE;
     return 0;
 }

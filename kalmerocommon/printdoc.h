@@ -29,8 +29,8 @@ int PDGetReportLanguage();
 void PDSetDecimalSeparator(char separator);
 char PDGetDecimalSeparator();
 
-// Owner window of the layout warnings (the main window) and the maker's support address
-// named in them.
+// Owner window of the layout warnings (default: the application's main window) and the
+// maker's support address named in them.
 void PDSetMainWindow(HWND window);
 void PDSetSupportEmail(const char* address);
 
