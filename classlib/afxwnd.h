@@ -57,6 +57,9 @@ public:
     BOOL CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd, UINT nID, LPVOID lpParam = NULL);
     virtual BOOL DestroyWindow();
+    // May change what CreateEx makes. cs.hInstance null: the library's instance for its own
+    // classes, otherwise the program's; a class registered by another library needs that
+    // library's instance here.
     virtual BOOL PreCreateWindow(CREATESTRUCTA& cs);
 
     // --- message handling -------------------------------------------------------------------

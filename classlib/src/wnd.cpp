@@ -383,11 +383,19 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
     cs.cy = nHeight;
     cs.hwndParent = hWndParent;
     cs.hMenu = nIDorHMenu;
-    cs.hInstance = AfxModuleFromAddress((const void*)&AfxWndProc);
+    cs.hInstance = NULL;  // found below from the class, unless PreCreateWindow says
     cs.lpCreateParams = lpParam;
     if (!PreCreateWindow(cs)) {
         PostNcDestroy();
         return FALSE;
+    }
+    if (cs.hInstance == NULL) {
+        // A class of this process is registered for one module: the library's own
+        // classes, else the program's. A class of another library is found when its
+        // PreCreateWindow gives that library's instance.
+        WNDCLASSEXA wc = {sizeof wc};
+        HINSTANCE lib = AfxModuleFromAddress((const void*)&AfxWndProc);
+        cs.hInstance = GetClassInfoExA(lib, cs.lpszClass, &wc) ? lib : GetModuleHandleA(NULL);
     }
     HWND hWnd;
     {

@@ -707,3 +707,33 @@ TEST(ClassLibMenu, TrackedPopupReturnsTheCommandAndDrawsOwnerItems)
 }
 
 }  // namespace
+
+namespace {
+
+// A window class of the program (as the suite's own controls register theirs) is made
+// through CreateEx and bound like any other.
+TEST(ClassLibWindow, ClassRegisteredByTheProgram)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = ::DefWindowProcA;
+    wc.hInstance = ::GetModuleHandleA(NULL);
+    wc.lpszClassName = "ClasslibTestOwnClass";
+    ::RegisterClassA(&wc);
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "ClasslibTestOwnClass", "Vlastní třída", WS_POPUP, 0, 0, 50, 50, NULL, NULL));
+    char cls[64] = "";
+    ::GetClassNameA(wnd.m_hWnd, cls, sizeof cls);
+    EXPECT_STREQ(cls, "ClasslibTestOwnClass");
+    EXPECT_EQ(CWnd::FromHandlePermanent(wnd.m_hWnd), &wnd);
+    HWND h = wnd.m_hWnd;
+    // Let go without destroying: the window keeps working with its own procedure.
+    EXPECT_EQ(wnd.Detach(), h);
+    EXPECT_EQ(CWnd::FromHandlePermanent(h), nullptr);
+    ::SetWindowTextA(h, "Dál");
+    char text[16] = "";
+    ::GetWindowTextA(h, text, sizeof text);
+    EXPECT_STREQ(text, "Dál");
+    EXPECT_TRUE(::DestroyWindow(h));
+}
+
+}  // namespace
