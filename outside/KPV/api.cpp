@@ -606,6 +606,7 @@ int KPVCALL PSDocGetAnchorPosition(KPVDOC hDoc, int nAnchor, KPVANCHORPOS* pPos)
 int KPVCALL PSShutdown(void)
 {
     journal("PSShutdown()");
+    releasePreviewResources();
     return 1;
 }
 

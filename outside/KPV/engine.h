@@ -221,6 +221,7 @@ void drawPageGdi(Document* doc, HDC dc, int pageIndex, double scale, double ox, 
 bool hasSelection(Document* doc);
 bool selectionClipboard(Document* doc, const KPVRTFOPTIONS* opt, bool selection);
 int printDocument(Document* doc, HWND owner, const wchar_t* title, bool dialog);
+void releasePreviewResources(); // screen fonts and the clipboard's owner window
 
 HFONT measuringFont(const std::wstring& face, int style);
 bool isSymbolFace(const std::wstring& face);

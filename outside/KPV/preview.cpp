@@ -533,10 +533,12 @@ static void selectionOut(Document* d, std::string& rtf, std::wstring& text)
 }
 
 // The window that owns what the engine puts on the clipboard when no preview is attached.
+static HWND g_clipOwner = nullptr;
+
 static HWND clipboardOwner(Document* d)
 {
     if (d->pv.hwnd) return d->pv.hwnd;
-    static HWND owner = nullptr;
+    HWND& owner = g_clipOwner;
     if (!owner || !IsWindow(owner)) {
         owner = CreateWindowExW(0, L"STATIC", L"KPV", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
@@ -587,6 +589,14 @@ bool selectionClipboard(Document* d, const KPVRTFOPTIONS* opt, bool selection)
     }
     CloseClipboard();
     return ok;
+}
+
+void releasePreviewResources()
+{
+    for (auto& f : g_fonts) DeleteObject(f.second);
+    g_fonts.clear();
+    if (g_clipOwner && IsWindow(g_clipOwner)) DestroyWindow(g_clipOwner);
+    g_clipOwner = nullptr;
 }
 
 // ---- printing -------------------------------------------------------------------------------
