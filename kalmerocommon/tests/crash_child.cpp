@@ -53,6 +53,17 @@ __attribute__((noinline)) void FillAndCrash(int depth)
         FillAndCrash(depth + 1);
 }
 
+HANDLE g_Go = nullptr;
+
+DWORD WINAPI SecondFault(LPVOID)
+{
+    CCallStack stack;
+    CALL_STACK_MESSAGE("SecondFault()");
+    WaitForSingleObject(g_Go, INFINITE);
+    WriteToNull(0);
+    return 0;
+}
+
 DWORD WINAPI HoldTraceLock(LPVOID)
 {
     TraceClient.Lock();
@@ -112,6 +123,15 @@ int main(int argc, char** argv)
     else if (strcmp(scenario, "tracec") == 0)
     {
         TRACE_C("Fatalni chyba v testu");
+    }
+    else if (strcmp(scenario, "twofaults") == 0)
+    {
+        // Two threads fault at the same moment: one report.
+        g_Go = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        CreateTracedThread(nullptr, 0, SecondFault, nullptr, 0, nullptr);
+        Sleep(200);
+        SetEvent(g_Go);
+        WriteToNull(0);
     }
     else if (strcmp(scenario, "tracelock") == 0)
     {

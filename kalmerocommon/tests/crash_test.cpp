@@ -185,6 +185,7 @@ struct ChildResult
 {
     DWORD exitCode = 0;
     bool finished = false;
+    int newReports = 0;
     std::string reportName;  // base name, without ".TXT"
     std::vector<std::string> report;
 };
@@ -210,6 +211,7 @@ ChildResult RunChild(const char* scenario)
     for (const std::string& name : FilesIn(folder, "*.TXT"))
         if (!before.count(name))
         {
+            ++result.newReports;
             result.reportName = name.substr(0, name.size() - 4);
             result.report = ReadLines(folder + "\\" + name);
         }
@@ -612,6 +614,16 @@ TEST(CrashPath, LaterFilterOfOtherCodeDoesNotReplaceOurs)
     ChildResult r = RunChild("filter");
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(1u, r.exitCode);  // 77 would be the other filter, 3 a previous filter shown
+    ASSERT_FALSE(r.report.empty());
+    EXPECT_EQ("End.", r.report.back());
+}
+
+TEST(CrashPath, TwoThreadsFaultingAtOnceGiveOneReport)
+{
+    ChildResult r = RunChild("twofaults");
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(1u, r.exitCode);
+    EXPECT_EQ(1, r.newReports);
     ASSERT_FALSE(r.report.empty());
     EXPECT_EQ("End.", r.report.back());
 }
