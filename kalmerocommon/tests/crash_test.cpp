@@ -541,6 +541,8 @@ TEST(CrashPath, AccessViolationGivesMonitorDumpReportAndExitCode1)
     ASSERT_FALSE(r.report.empty());
     const auto& l = r.report;
     // The monitor chose the name and wrote its dump from the block.
+    // The monitor names the report after the short name the start function put in the block.
+    EXPECT_EQ(0, r.reportName.find("CRASHCHILD_")) << r.reportName;
     DumpException monitor = ReadDumpException(ReportFolder() + "\\" + r.reportName + ".DMP");
     ASSERT_TRUE(monitor.found) << r.reportName;
     char expected[120];
