@@ -679,8 +679,21 @@ LONG WINAPI TopLevelExceptionFilter(EXCEPTION_POINTERS* exception)
     HandleException(exception);
 }
 
+namespace {
+volatile LONG g_HandlingThread = 0;
+}
+
 void HandleException(EXCEPTION_POINTERS* exception)
 {
+    // One thread at a time talks to the monitor: a second thread that faults meanwhile would
+    // overwrite the block (and the report name the monitor writes into it) under the first
+    // one's hands. It waits here until the process ends, as it would at the stop flag. A
+    // fault of the handling thread itself, outside the report's guards, ends the process.
+    LONG self = static_cast<LONG>(GetCurrentThreadId());
+    LONG handling = InterlockedCompareExchange(&g_HandlingThread, self, 0);
+    if (handling == self) TerminateProcess(GetCurrentProcess(), 1);
+    if (handling != 0)
+        for (;;) Sleep(1000);
     PredejHlaseni(exception, BugReportPath);
     StoreExceptionTick();
     // Another thread may hold the trace lock and be stopped for good (it may be the one

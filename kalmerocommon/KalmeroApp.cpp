@@ -328,6 +328,49 @@ void InstallRuntimeHandlers()
     g_Hook = SetWindowsHookExA(WH_GETMESSAGE, MouseWheelHookProc, nullptr, GetCurrentThreadId());
 }
 
+namespace {
+HMODULE g_GdiPlus = nullptr;
+ULONG_PTR g_GdiPlusToken = 0;
+struct GdiPlusStartupInput
+{
+    UINT32 version;
+    void* debugEventCallback;
+    BOOL suppressBackgroundThread;
+    BOOL suppressExternalCodecs;
+};
+}  // namespace
+
+int StartGdiPlus()
+{
+    if (g_GdiPlusToken) return 1;
+    g_GdiPlus = LoadLibraryA("gdiplus.dll");
+    typedef int(WINAPI * StartupFn)(ULONG_PTR*, const GdiPlusStartupInput*, void*);
+    StartupFn startup = g_GdiPlus ? (StartupFn)(void*)GetProcAddress(g_GdiPlus, "GdiplusStartup") : nullptr;
+    GdiPlusStartupInput input = {1, nullptr, FALSE, FALSE};
+    if (!startup || startup(&g_GdiPlusToken, &input, nullptr) != 0)
+    {
+        g_GdiPlusToken = 0;
+        TRACE_ERROR("GDI+ se nepodarilo spustit");
+        return 0;
+    }
+    return 1;
+}
+
+void StopGdiPlus()
+{
+    typedef void(WINAPI * ShutdownFn)(ULONG_PTR);
+    ShutdownFn shutdown = g_GdiPlus ? (ShutdownFn)(void*)GetProcAddress(g_GdiPlus, "GdiplusShutdown") : nullptr;
+    if (shutdown && g_GdiPlusToken) shutdown(g_GdiPlusToken);
+    g_GdiPlusToken = 0;
+    if (g_GdiPlus) FreeLibrary(g_GdiPlus);
+    g_GdiPlus = nullptr;
+}
+
+ULONG_PTR GetGdiPlusToken()
+{
+    return g_GdiPlusToken;
+}
+
 void RemoveRuntimeHandlers()
 {
     if (g_Hook) UnhookWindowsHookEx(g_Hook);

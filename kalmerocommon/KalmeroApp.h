@@ -107,6 +107,10 @@ LRESULT CALLBACK MouseWheelHookProc(int code, WPARAM wParam, LPARAM lParam);
 // The handlers and the hook (program start-up and end).
 void InstallRuntimeHandlers();
 void RemoveRuntimeHandlers();
+// GDI+ for the program's life (version 1, no options); the token, 0 when it is not running.
+int StartGdiPlus();
+void StopGdiPlus();
+ULONG_PTR GetGdiPlusToken();
 // Pulls the program's start-up objects (connector, main call stack, handlers) into a
 // program; the entry macro does it.
 void KalmeroProgramCommonInit();

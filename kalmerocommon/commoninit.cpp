@@ -1,7 +1,7 @@
 // The program's ordered start-up of the common library. The trace client (priority 110)
 // and the case tables (120) come first from their own sources; here follow the call-stack
 // group and the connector group, and then, still before the program's own static objects,
-// the module snapshot timer and the run-time failure handlers.
+// the module snapshot timer, the run-time failure handlers and GDI+.
 #include <new>
 
 #include "BugReport.h"
@@ -37,9 +37,11 @@ struct CProgramServices
     {
         StartBugReportTimer();
         InstallRuntimeHandlers();
+        StartGdiPlus();
     }
     ~CProgramServices()
     {
+        StopGdiPlus();
         RemoveRuntimeHandlers();
         StopBugReportTimer();
     }

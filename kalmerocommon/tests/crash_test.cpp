@@ -491,6 +491,12 @@ TEST(ApplicationServices, NameIsCleanedAndCutVersionKept)
     EXPECT_EQ(start, GetApplicationStartTick());
 }
 
+TEST(ApplicationServices, GdiPlusRunsForTheProgramsLife)
+{
+    EXPECT_NE(0u, GetGdiPlusToken());
+    EXPECT_TRUE(GetModuleHandleA("gdiplus.dll") != nullptr);
+}
+
 TEST(Connector, BlockHoldsVersionSlotAndApplication)
 {
     char name[40];
