@@ -16,6 +16,7 @@
 #include "Guard.h"
 #include "KalmeroApp.h"
 #include "VigrelShared.h"
+#include "afxseams.h"
 #include "connector.h"
 #include "str.h"
 
@@ -495,6 +496,39 @@ TEST(ApplicationServices, GdiPlusRunsForTheProgramsLife)
 {
     EXPECT_NE(0u, GetGdiPlusToken());
     EXPECT_TRUE(GetModuleHandleA("gdiplus.dll") != nullptr);
+}
+
+namespace {
+std::vector<std::string> g_Boxes;
+int RecordBox(HWND, LPCSTR text, LPCSTR caption, UINT style)
+{
+    g_Boxes.push_back(std::string(caption ? caption : "") + "|" + (text ? text : "") + "|" + std::to_string(style));
+    return IDOK;
+}
+int RuntimeStartStandIn()
+{
+    return 42;
+}
+}  // namespace
+
+TEST(ApplicationServices, StartApplicationEntersTheRuntimeOnlyWithTheMonitor)
+{
+    AfxMessageBoxHandlerScope boxes(RecordBox);
+    g_Boxes.clear();
+    SetRuntimeStart(RuntimeStartStandIn);
+    // No monitor where the program looks for it: the message, and the program does not start.
+    VigrelNastavCestuProTest("C:\\nikde\\Vigrel.exe");
+    EXPECT_EQ(0, StartApplication("Start test", "2.5"));
+    ASSERT_EQ(1u, g_Boxes.size());
+    EXPECT_EQ(std::string("Start_test 2.5|") + g_TextSelhaniVigrel + "|" + std::to_string(MB_OK | MB_ICONERROR), g_Boxes[0]);
+    // With the monitor the run-time library's start runs and its result is the exit code.
+    VigrelNastavCestuProTest(nullptr);
+    g_Boxes.clear();
+    EXPECT_EQ(42, StartApplication("Start test", "2.5"));
+    EXPECT_TRUE(g_Boxes.empty());
+    ASSERT_TRUE(DejSdilenyBlok());
+    EXPECT_STREQ("Start_test", DejSdilenyBlok()->KratkyNazev);
+    SetRuntimeStart(nullptr);
 }
 
 TEST(Connector, BlockHoldsVersionSlotAndApplication)
