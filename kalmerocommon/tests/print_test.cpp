@@ -302,6 +302,9 @@ protected:
         DeleteFileA(m_journal.c_str());
         DeleteFileA(m_text.c_str());
         SetEnvironmentVariableA("KPV_JOURNAL", m_journal.c_str());
+        // No box may wait for a click; a test that expects one looks at g_boxes.
+        g_boxes.clear();
+        m_previousBox = AfxSetMessageBoxHandler(RecordBox);
         m_doc = PSCreateDocument();
         ASSERT_NE(m_doc, nullptr);
         PDSetupDocument(m_doc);
@@ -311,6 +314,7 @@ protected:
     void TearDown() override
     {
         if (m_doc) PSDestroyDocument(m_doc);
+        AfxSetMessageBoxHandler(m_previousBox);
         SetEnvironmentVariableA("KPV_JOURNAL", nullptr);
         DeleteFileA(m_journal.c_str());
         DeleteFileA(m_text.c_str());
@@ -355,6 +359,7 @@ protected:
     }
 
     std::string m_journal, m_text;
+    AfxMessageBoxHandler m_previousBox = nullptr;
     KPVDOC m_doc = nullptr;
     KPVTEXT m_body = nullptr;
 };
@@ -764,6 +769,47 @@ TEST_F(PrintDoc, ContextTextsAreSizedInCharactersNumbersInBytes)
     size = sizeof(page);
     EXPECT_TRUE(PSGetContextA(m_doc, KPVDCI_PREVIEW_PAGE_INDEX, &page, &size));
     EXPECT_EQ(size, 4);
+}
+
+std::vector<std::string> g_progress;
+int g_progressFlag = 0;
+int KPVCALL RecordProgress(int value, KPVPROGRESSA* info)
+{
+    g_progress.push_back(std::to_string(value) + ":" + (info && info->pszText ? info->pszText : "(null)"));
+    if (info) info->nFlag = g_progressFlag;
+    return 1;
+}
+
+TEST_F(PrintDoc, WritersTakeEightBitOptionsAndCarryTheProgressFlagBack)
+{
+    PSTextAddTextA(m_body, "Zpráva o výpočtu");
+    std::string pdf = m_text + ".pdf", rtf = m_text + ".rtf";
+    KPVPDFOPTIONSA options = {};
+    options.pszTitle = "Zpráva";
+    options.pfnProgress = RecordProgress;
+    options.nProgressValue = 7;
+    g_progress.clear();
+    g_progressFlag = 0;
+    EXPECT_TRUE(PSWritePDFA(m_doc, pdf.c_str(), &options));
+    EXPECT_EQ(g_progress, std::vector<std::string>{"7:Strana 1 z 1"});
+    EXPECT_EQ(ReadFile(pdf).substr(0, 5), "%PDF-");
+    // A callback that leaves the flag at -1 stops the writing.
+    g_progressFlag = -1;
+    EXPECT_FALSE(PSWritePDFA(m_doc, pdf.c_str(), &options));
+    DeleteFileA(pdf.c_str());
+
+    KPVRTFOPTIONSA rtfOptions = {};
+    rtfOptions.pszText[0] = "Zpráva";
+    rtfOptions.pfnProgress = RecordProgress;
+    g_progress.clear();
+    g_progressFlag = 0;
+    EXPECT_TRUE(PSWriteRTFA(m_doc, rtf.c_str(), &rtfOptions));
+    EXPECT_EQ(g_progress, std::vector<std::string>{"0:RTF"});
+    EXPECT_EQ(ReadFile(rtf).substr(0, 5), "{\\rtf");
+    DeleteFileA(rtf.c_str());
+    // The stopped PDF is the one problem of this document, shown as a layout warning.
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0].text.rfind("Chyba při vytváření souboru PDF.\n\n", 0), 0u);
 }
 
 TEST_F(PrintDoc, DestroyingKeepsThePrinterAndANullHolderDoesNothing)
