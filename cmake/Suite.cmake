@@ -68,10 +68,11 @@ function(suite_runtime_dll target)
   set_property(GLOBAL APPEND PROPERTY SUITE_RUNTIME_DLLS ${target})
 endfunction()
 
-# suite_test(<name> SOURCES ... [LIBS ...] [WINDOW] [TIMEOUT s] [NO_MAIN]):
-# one test executable = one CTest entry, run under Wine.
+# suite_test(<name> SOURCES ... [LIBS ...] [WINDOW] [TRACE] [TIMEOUT s] [NO_MAIN]):
+# one test executable = one CTest entry, run under Wine. TRACE: the test runs a test trace
+# viewer (its named objects are global to the Wine server), so such tests run one at a time.
 function(suite_test name)
-  cmake_parse_arguments(T "WINDOW;NO_MAIN" "TIMEOUT" "SOURCES;LIBS;RC" ${ARGN})
+  cmake_parse_arguments(T "WINDOW;TRACE;NO_MAIN" "TIMEOUT" "SOURCES;LIBS;RC" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_RC)
     suite_rc(${name} ${T_RC})
@@ -90,6 +91,9 @@ function(suite_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
   if(T_WINDOW)
     set_tests_properties(${name} PROPERTIES LABELS window)
+  endif()
+  if(T_TRACE)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK trace_viewer)
   endif()
 endfunction()
 

@@ -1,6 +1,6 @@
 # Tests of the heating model's physics, local resistances and fluids (with the stand-in of
 # the fluid catalogue library in the shared folder).
-suite_test(zorva_model_tests
+suite_test(zorva_model_tests TRACE
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/hydraulika_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/odporz_test.cpp

@@ -38,7 +38,7 @@ foreach(_variant full broken)
     ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/fakekpv_${_variant}")
 endforeach()
 
-suite_test(kalmerocommon_print_tests
+suite_test(kalmerocommon_print_tests TRACE
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/print_test.cpp
   LIBS kalmerocommon)
 add_dependencies(kalmerocommon_print_tests fakekpv_full fakekpv_broken)

@@ -1,5 +1,5 @@
 # Containers, the object stream and its values, notes and room-number order.
-suite_test(kalmerocommon_stream_tests
+suite_test(kalmerocommon_stream_tests TRACE
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/array_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/idstream_test.cpp
