@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "afx.h"
+#include "boxrecorder.h"
 #include "afxseams.h"
 
 typedef std::vector<unsigned char> Bytes;
@@ -53,22 +54,8 @@ private:
     unsigned int m_saved = 0;
 };
 
-// Records the text of every message box and answers OK.
-struct BoxRecorder
-{
-    static std::vector<std::string>& Texts()
-    {
-        static std::vector<std::string> texts;
-        return texts;
-    }
-    static int Handler(HWND, LPCSTR text, LPCSTR, UINT)
-    {
-        Texts().push_back(text ? text : "");
-        return IDOK;
-    }
-    BoxRecorder() : m_scope(Handler) { Texts().clear(); }
-    AfxMessageBoxHandlerScope m_scope;
-};
+// Records every message box instead of showing it; answers OK.
+using BoxRecorder = testkit::MessageBoxRecorder;
 
 // Little-endian pieces of hand-made records.
 inline void Put32(Bytes& b, int v)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "afx.h"
+#include "boxrecorder.h"
 #include "tracecapture.h"
 
 typedef std::vector<unsigned char> Bytes;
@@ -69,21 +70,7 @@ private:
 };
 
 // Records every message box instead of showing it; answers OK.
-struct MessageBoxRecorder
-{
-    static std::vector<std::string>& Texts()
-    {
-        static std::vector<std::string> texts;
-        return texts;
-    }
-    static int Handler(HWND, LPCSTR text, LPCSTR, UINT)
-    {
-        Texts().push_back(text ? text : "");
-        return IDOK;
-    }
-    MessageBoxRecorder() : m_scope(Handler) { Texts().clear(); }
-    AfxMessageBoxHandlerScope m_scope;
-};
+using testkit::MessageBoxRecorder;
 
 inline std::string Hex(const Bytes& bytes)
 {
