@@ -534,10 +534,10 @@ BOOL CIdStream::WriteShortString(const char* text)
     return WriteCounted(text, text ? strlen(text) : 0, true);
 }
 
-BOOL CIdStream::ReadString(CString& text)
+BOOL CIdStream::ReadCounted(CString& text, bool shortForm)
 {
     WORD length = 0;
-    if (!Read(&length, 2)) return FALSE;
+    if (!Read(&length, shortForm ? 1 : 2)) return FALSE;
     if (length == 0)
     {
         text.Empty();
@@ -547,6 +547,11 @@ BOOL CIdStream::ReadString(CString& text)
     BOOL read = Read(characters, length);
     text.ReleaseBuffer(read ? length : 0);
     return read;
+}
+
+BOOL CIdStream::ReadString(CString& text)
+{
+    return ReadCounted(text, false);
 }
 
 BOOL CIdStream::ReadString(char* buffer, WORD size)
@@ -573,17 +578,7 @@ BOOL CIdStream::ReadString(char* buffer, WORD size)
 
 BOOL CIdStream::ReadShortString(CString& text)
 {
-    BYTE length = 0;
-    if (!Read(&length, 1)) return FALSE;
-    if (length == 0)
-    {
-        text.Empty();
-        return TRUE;
-    }
-    char* characters = text.GetBufferSetLength(length);
-    BOOL read = Read(characters, length);
-    text.ReleaseBuffer(read ? length : 0);
-    return read;
+    return ReadCounted(text, true);
 }
 
 BOOL CIdStream::ReadShortString(char* buffer, BYTE size)

@@ -141,6 +141,7 @@ private:
     BOOL Fail(int code, int errorNumber);
     BOOL RawRead(void* buffer, size_t length, bool dosForm);
     BOOL WriteCounted(const char* text, size_t length, bool shortForm);
+    BOOL ReadCounted(CString& text, bool shortForm);
     BOOL LoadBody(CIdStreamItem* registration, CRoot* object);
     long Offset();
 };
