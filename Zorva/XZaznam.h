@@ -12,12 +12,7 @@
 
 #include "afx.h"
 #include "commdef.h"
-// The lists move their items as bytes, which the item records allow (they own nothing
-// that a byte copy would duplicate); the compiler's warning about it says nothing here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wclass-memaccess"
 #include "array.h"
-#pragma GCC diagnostic pop
 
 #include <string.h>
 

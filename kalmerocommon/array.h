@@ -298,7 +298,7 @@ bool TDirectArray<T>::Resize(int slots)
         return true;
     }
     if ((size_t)slots > SIZE_MAX / sizeof(T)) return false;
-    T* block = static_cast<T*>(realloc(Data, (size_t)slots * sizeof(T)));
+    T* block = static_cast<T*>(realloc(static_cast<void*>(Data), (size_t)slots * sizeof(T)));
     if (block == nullptr) return false;
     Data = block;
     return true;
@@ -340,10 +340,10 @@ void TDirectArray<T>::Move(int direction, int from, int n)
             Enlarge();
             if (State != etNone) return;
         }
-        if (n > 0) memmove(Data + from + 1, Data + from, (size_t)n * sizeof(T));
+        if (n > 0) memmove(static_cast<void*>(Data + from + 1), static_cast<const void*>(Data + from), (size_t)n * sizeof(T));
     }
     else if (n > 0)
-        memmove(Data + from - 1, Data + from, (size_t)n * sizeof(T));
+        memmove(static_cast<void*>(Data + from - 1), static_cast<const void*>(Data + from), (size_t)n * sizeof(T));
 }
 
 template <class T>
