@@ -8,6 +8,7 @@
 
 #include "afxapp.h"
 #include "commdef.h"
+#include "grid.h"
 #include "str.h"
 
 namespace {
@@ -179,7 +180,36 @@ BOOL CConfigTransfer::TransferPlacement(const char* section, const char* name, W
     return FALSE;
 }
 
-// TransferGridConfig is defined with the grid's stored layouts (CGridConfiguration).
+BOOL CConfigTransfer::TransferGridConfig(const char* section, const char* name, CGridConfiguration* value)
+{
+    CWinApp* app = AfxGetApp();
+    if (app == NULL || value == NULL)
+        return FALSE;
+    if (direction == Save) {
+        BYTE* block = NULL;
+        int size = 0;
+        if (!value->Serialize(&block, &size))
+            return FALSE;
+        BOOL written = app->WriteProfileBinary(section, name, block, (UINT)size);
+        free(block);
+        return written;
+    }
+    if (direction != Load)
+        return FALSE;
+    LPBYTE data = NULL;
+    UINT bytes = 0;
+    if (!app->GetProfileBinary(section, name, &data, &bytes) || data == NULL)
+        return FALSE;
+    value->Empty();
+    const BYTE* cursor = data;
+    BOOL read = value->Read(&cursor, data + bytes) ? TRUE : FALSE;
+    if (read)
+        value->m_bValid = 1;
+    else
+        value->Empty();
+    delete[] data;
+    return read;
+}
 
 CPConfig::CPConfig()
     : m_nRecentFiles(0),

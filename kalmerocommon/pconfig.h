@@ -43,9 +43,9 @@ public:
     // The 11 integers of the record, comma-separated, in the record's order. Reading gives
     // FALSE even when the values were read; a text without all 11 numbers leaves the record.
     BOOL TransferPlacement(const char* section, const char* name, WINDOWPLACEMENT* value);
-    // A grid's stored layout as a binary value. It belongs to the grid's layout code
-    // (CGridConfiguration serialises and reads its block) and is defined together with it;
-    // until then this declaration only reserves the operation.
+    // A grid's stored layout as a binary value (the block of CGridConfiguration). Reading
+    // empties the configuration and reads the block; a block that cannot be read leaves it
+    // empty and not valid and gives FALSE. A missing value leaves it unchanged (FALSE).
     BOOL TransferGridConfig(const char* section, const char* name, CGridConfiguration* value);
 
     int direction;  // 0: variables to the profile; 1: profile to the variables
