@@ -1,0 +1,11 @@
+# Printer paper data, job-data files and author data, preview exports (and, as they come,
+# the page setup sheet, the job-data dialog and the preview window).
+suite_test(kalmerocommon_printui_tests TRACE
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/printui_test.cpp
+  LIBS kalmerocommon)
+add_dependencies(kalmerocommon_printui_tests KPV)
+set_tests_properties(kalmerocommon_printui_tests PROPERTIES FIXTURES_SETUP printui_files)
+# The saved files as other programs see them.
+add_test(NAME kalmerocommon_printui_outputs
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/printui_outputs.sh ${SUITE_TEST_DIR}/printui)
+set_tests_properties(kalmerocommon_printui_outputs PROPERTIES FIXTURES_REQUIRED printui_files TIMEOUT 120)
