@@ -753,3 +753,167 @@ TEST_F(Exports, WordGetsTheQuotedFileAndAFailedStartIsShown)
 }
 
 }  // namespace
+
+// ---- page setup drawing and margins ------------------------------------------------------------
+
+#include "PageSetup.h"
+#include "preview.h"
+
+namespace {
+
+TEST(PageSetupDrawing, DefaultA4PortraitFitsTheHeight)
+{
+    structVzhledStranky page;
+    PageSetupLayout layout;
+    ComputePageSetupLayout(&page, 202, 202, &layout);
+    ASSERT_TRUE(layout.bPages);
+    EXPECT_FALSE(layout.bTwoPages);
+    // t = 200 / 2970; the page is centred across: 100 - t * 2100 / 2
+    EXPECT_EQ(layout.page1.top, 0);
+    EXPECT_EQ(layout.page1.left, 29);
+    EXPECT_EQ(layout.page1.bottom, 200);
+    EXPECT_EQ(layout.page1.right, 29 + 141);
+    EXPECT_TRUE(layout.bTextFits);
+    EXPECT_EQ(layout.nBinding, 6);   // 100 * t
+    EXPECT_EQ(layout.nLeft, 11);     // 150 * t + 1
+    EXPECT_EQ(layout.nRight, 7);     // 100 * t + 1
+}
+
+TEST(PageSetupDrawing, MirroredMarginsDrawTwoFacingPages)
+{
+    structVzhledStranky page;
+    page.bZrcadlove = TRUE;
+    PageSetupLayout layout;
+    ComputePageSetupLayout(&page, 202, 202, &layout);
+    ASSERT_TRUE(layout.bTwoPages);
+    // 2 * 2100 + 300 tenths across 200 pixels: t = 200 / 4500, centred vertically
+    EXPECT_EQ(layout.page1.left, 0);
+    EXPECT_EQ(layout.page1.right, 93);
+    EXPECT_EQ(layout.page2.left, 93 + 13);
+    EXPECT_EQ(layout.page2.right - layout.page2.left, 93);
+    EXPECT_EQ(layout.page1.top, 100 - 66);
+}
+
+TEST(PageSetupDrawing, NoTextAreaAndNoPaperSize)
+{
+    structVzhledStranky page;
+    page.nOkrajLevy = 1500;
+    page.nOkrajPravy = 1500;
+    PageSetupLayout layout;
+    ComputePageSetupLayout(&page, 202, 202, &layout);
+    EXPECT_TRUE(layout.bPages);
+    EXPECT_FALSE(layout.bTextFits) << "150 + 150 mm on a 210 mm page";
+
+    // A paper reported without a size or a frame without height draws no page at all
+    // instead of dividing by zero.
+    structVzhledStranky zero;
+    zero.nSirkaPapiru = 0;
+    ComputePageSetupLayout(&zero, 202, 202, &layout);
+    EXPECT_FALSE(layout.bPages);
+    zero = structVzhledStranky();
+    zero.nDelkaPapiru = 0;
+    zero.nOrientace = 2;
+    ComputePageSetupLayout(&zero, 202, 202, &layout);
+    EXPECT_FALSE(layout.bPages);
+    ComputePageSetupLayout(&page, 202, 0, &layout);
+    EXPECT_FALSE(layout.bPages);
+}
+
+TEST(PageSetupMargins, TypedMillimetresBecomeTenthsWithinTheRange)
+{
+    struct Case
+    {
+        const char* text;
+        WORD tenths;
+        BOOL readable;
+    };
+    const Case cases[] = {
+        {"12.5", 125, TRUE}, {"12,5", 125, TRUE}, {"15", 150, TRUE},   {"2,3", 23, TRUE},
+        {"0", 0, TRUE},      {"", 0, FALSE},      {"abc", 0, FALSE},   {"12mm", 0, FALSE},
+        {"-5", 0, TRUE},     {"500", 5000, TRUE}, {"7000", 5000, TRUE}, {"1e300000", 0, FALSE},
+        {"nan", 0, FALSE},   {"inf", 0, FALSE},
+    };
+    for (const Case& c : cases)
+    {
+        BOOL readable = -1;
+        EXPECT_EQ(MarginTextToTenths(c.text, &readable), c.tenths) << c.text;
+        EXPECT_EQ(readable, c.readable) << c.text;
+    }
+    EXPECT_STREQ(MarginTenthsToText(150), "15");
+    EXPECT_STREQ(MarginTenthsToText(0), "0");
+}
+
+// ---- preview rules and contents tree -----------------------------------------------------------
+
+TEST(PreviewRules, MouseModeFollowsToolAndKeys)
+{
+    // tool, none, Ctrl, Alt, both
+    const int table[4][5] = {{0, 3, 1, 2, 2}, {1, 1, 3, 2, 3}, {2, 4, 4, 4, 4}, {3, 0, 0, 0, 0}};
+    for (const auto& row : table)
+    {
+        EXPECT_EQ(PreviewMouseMode(row[0], FALSE, FALSE), row[1]) << row[0];
+        EXPECT_EQ(PreviewMouseMode(row[0], TRUE, FALSE), row[2]) << row[0];
+        EXPECT_EQ(PreviewMouseMode(row[0], FALSE, TRUE), row[3]) << row[0];
+        EXPECT_EQ(PreviewMouseMode(row[0], TRUE, TRUE), row[4]) << row[0];
+    }
+}
+
+TEST(PreviewRules, TreeWidthKeepsBothSidesUsable)
+{
+    EXPECT_EQ(PreviewTreeWidth(150, 800), 150);
+    EXPECT_EQ(PreviewTreeWidth(10, 800), 80);
+    EXPECT_EQ(PreviewTreeWidth(790, 800), 720);
+    EXPECT_EQ(PreviewTreeWidth(100, 120), 40) << "below 160 pixels the page view's minimum wins";
+    EXPECT_FALSE(PreviewCanGoBack(1));
+    EXPECT_TRUE(PreviewCanGoBack(2));
+    EXPECT_TRUE(PreviewCanGoForward(2, 3));
+    EXPECT_FALSE(PreviewCanGoForward(3, 3));
+}
+
+TEST(PreviewContents, EntriesHangUnderTheNearestLowerLevel)
+{
+    ASSERT_TRUE(tracecapture::Session::Instance().Begin());
+    tracecapture::Take();
+    CContentList list(nullptr, TRUE);
+    struct Entry
+    {
+        const char* title;
+        int level;
+        const char* number;
+    };
+    const Entry entries[] = {{"Úvod", 1, ""}, {"Výpočet", 0, "1"}, {"Tabulka", 2, "1.1.1"}, {"Větev", 1, "1.2"},
+                             {"Závěr", 0, "2"}};
+    for (const Entry& e : entries)
+    {
+        CContentItem item;
+        memset(&item, 0, sizeof(item));
+        item.m_nAnchor = list.m_nNextId++;
+        item.m_pszTitle = _strdup(e.title);
+        item.m_nLevel = e.level;
+        strcpy(item.m_szNumber, e.number);
+        list.Add(item);
+    }
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, 0, 0, 300, 300, nullptr, nullptr));
+    CContentWnd tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_LINESATROOT, CRect(0, 0, 280, 280), &host, 1));
+    tree.m_pContents = &list;
+    tree.FillContent();
+    std::string traces = tracecapture::Take();
+    tracecapture::Session::Instance().End();
+
+    HTREEITEM items[5];
+    for (int i = 0; i < 5; i++) items[i] = static_cast<HTREEITEM>(list[i].m_hTreeItem);
+    EXPECT_EQ(tree.GetParentItem(items[0]), nullptr) << "a first entry of level 1 goes to the top";
+    EXPECT_NE(traces.find("nenalezena nadrazena nadrazena polozka pro Úvod"), std::string::npos) << traces;
+    EXPECT_EQ(tree.GetParentItem(items[2]), items[1]) << "level 2 right after level 0";
+    EXPECT_EQ(tree.GetParentItem(items[3]), items[1]);
+    EXPECT_EQ(tree.GetParentItem(items[4]), nullptr);
+    EXPECT_STREQ(tree.GetItemText(items[2]), "1.1.1 Tabulka");
+    EXPECT_STREQ(tree.GetItemText(items[0]), " Úvod");
+    EXPECT_TRUE(tree.GetItemState(items[1], TVIS_EXPANDED) & TVIS_EXPANDED);
+    tree.DestroyWindow();
+    host.DestroyWindow();
+}
+
+}  // namespace
