@@ -1,0 +1,7 @@
+# Tab control and pages, property pages, dialogs in MDI frames, toolbar, splitters, file
+# dialog, start-up logo and PCX decoder: one window test program.
+suite_test(kalmerocommon_tabs_tests WINDOW TRACE
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tabs_pcx_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/tabs_splitter_test.cpp
+  LIBS kalmerocommon
+  RC ${CMAKE_CURRENT_LIST_DIR}/tabs_test.rc)

@@ -1,0 +1,14 @@
+// Resources of the tab, splitter and dialog-frame tests.
+#pragma once
+
+#define IDD_SPLITTER_TEST 100
+#define IDC_VBAR 1001
+#define IDC_LEFT 1002
+#define IDC_RIGHT 1003
+#define IDC_FAR 1004
+#define IDC_IGNORED 1005
+#define IDC_MOVED 1006
+#define IDC_RESIZED 1007
+#define IDC_HBAR 1010
+#define IDC_UPPER 1011
+#define IDC_LOWER 1012
