@@ -1,0 +1,48 @@
+// Resources of the dialog-framework test program.
+#pragma once
+
+#define IDD_PROTOCOL 30100
+#define IDD_RESIZE 30101
+#define IDD_PAGE 30103
+#define IDD_FLEX 30104
+
+#define IDC_FAIL_EDIT 1001
+#define IDC_FAIL_COMBO 1002
+#define IDC_REAL 1003
+#define IDC_INT 1004
+#define IDC_CHECK 1005
+#define IDC_RADIO0 1006
+#define IDC_RADIO1 1007
+#define IDC_RADIO2 1008
+#define IDC_TEXT 1009
+
+#define IDC_UNIT_LABEL 20500
+#define IDC_QUANTITY_LABEL 21500
+#define IDC_ABBREV_LABEL 22500
+#define IDC_PLAIN_LABEL 1010
+
+#define IDC_GROW_FULL 2001
+#define IDC_GROW_HALF 2002
+#define IDC_PROPORTIONAL 2003
+#define IDC_MOVE_DOWN 2004
+
+#define IDC_PAGE_EDIT 3001
+
+// The FlexWrite dialog: labels of the owner-drawn static class, small controls.
+#define IDC_FLEX_AREA 21101
+#define IDC_FLEX_TEMP 21102
+#define IDC_FLEX_DELTA 21103
+#define IDC_FLEX_UNIT_AREA 20101
+#define IDC_FLEX_UNIT_TEMP 20102
+#define IDC_FLEX_UNIT_FLOW 20103
+#define IDC_FLEX_DISABLED 20104
+#define IDC_FLEX_ABBREV 22101
+#define IDC_FLEX_EDIT1 4001
+#define IDC_FLEX_EDIT2 4002
+#define IDC_FLEX_EDIT3 4003
+#define IDC_FLEX_BUTTON 20110
+#define IDC_FLEX_COLOR 4010
+#define IDC_FLEX_COMBO 4011
+#define IDC_FLEX_LINK 4012
+#define IDC_FLEX_LINK2 4013
+#define IDC_FLEX_RIGHT 20111
