@@ -15,8 +15,9 @@
 
 // The fonts and colours a FlexWrite routine draws with. The routines only read it (except
 // DrawFlexItem, which borrows colour 1 for one call) and never free its fonts.
-struct CFlexWriteAttrs
+class CFlexWriteAttrs
 {
+public:
     COLORREF colour1;  // "@1" and the colour a text starts with
     COLORREF colour2;  // "@2"
     COLORREF colour3;  // "@3"
