@@ -20,6 +20,11 @@ const char* const TextNoTabName =
     "požádejte o opravu.";
 
 HWND g_hGridDialogParent = NULL;
+HINSTANCE g_hGridModule = NULL;
+UINT g_nCadFormat = 0;
+UINT g_nCadListFormat = 0;
+const char* const GridClassName = "GridClass";
+const char* const GridDragClassName = "GridDragWindow";
 
 void NoMemory()
 {
@@ -204,6 +209,60 @@ int CGridView::FindSortLevel(const CGridColumn* column) const
 
 // =======================================================================================
 // CGrid: construction and the window
+
+int CGrid::RegisterClass(HINSTANCE module)
+{
+    g_hGridModule = module;
+    HINSTANCE instance = module != NULL ? module : ::GetModuleHandleA(NULL);
+    WNDCLASSA wc;
+    if (!::GetClassInfoA(instance, GridClassName, &wc))
+    {
+        memset(&wc, 0, sizeof(wc));
+        wc.style = CS_OWNDC | CS_DBLCLKS;
+        wc.lpfnWndProc = ::DefWindowProcA;
+        wc.hInstance = instance;
+        wc.hIcon = ::LoadIconA(NULL, IDI_APPLICATION);
+        wc.hCursor = ::LoadCursorA(NULL, IDC_ARROW);
+        wc.lpszClassName = GridClassName;
+        if (!::RegisterClassA(&wc))
+        {
+            char text[128];
+            snprintf(text, sizeof(text), "CGrid::RegisterClass failed LastError = %d", (int)::GetLastError());
+            AfxMessageBox(text, MB_OK);
+            return 0;
+        }
+    }
+    if (!::GetClassInfoA(instance, GridDragClassName, &wc))
+    {
+        memset(&wc, 0, sizeof(wc));
+        wc.style = CS_SAVEBITS;
+        wc.lpfnWndProc = ::DefWindowProcA;
+        wc.hInstance = instance;
+        wc.hCursor = ::LoadCursorA(NULL, IDC_ARROW);
+        wc.lpszClassName = GridDragClassName;
+        ::RegisterClassA(&wc);
+    }
+    // The names under which a CAD program puts one value, or a '*'-separated list of values,
+    // on the clipboard for the grid's current cell.
+    g_nCadListFormat = ::RegisterClipboardFormatA("Nedostatek pameti");
+    g_nCadFormat = ::RegisterClipboardFormatA("CF_KALMERO_CAD");
+    return 1;
+}
+
+HINSTANCE CGrid::GetResourceModule()
+{
+    return g_hGridModule;
+}
+
+UINT CGrid::GetCadClipboardFormat()
+{
+    return g_nCadFormat;
+}
+
+UINT CGrid::GetCadListClipboardFormat()
+{
+    return g_nCadListFormat;
+}
 
 CGrid::CGrid(CWnd* parent, UINT controlId, CGridConfiguration* configuration, WORD layoutVersion,
              CFlexWriteAttrs* flexAttrs, COLORREF* customColors, GRIDNOTIFYPROC callback, CPDialog* dialog)
@@ -1077,6 +1136,33 @@ int CGrid::GetSelectedCount() const
 void CGrid::ResetSelection()
 {
     for (int i = 0; i < m_Items.Count; i++) m_Items.At(i).nState &= (BYTE)~GRDITEM_SELECTED;
+}
+
+int CGrid::EnsureVisible(int index, int* scrolled)
+{
+    if (scrolled != NULL) *scrolled = 0;
+    if (index < 0 || index >= m_Items.Count)
+    {
+        TRACE_ERROR(TextNoItem << index);
+        return 0;
+    }
+    int top = m_nTopRow;
+    if (index < m_nTopRow)
+        top = index;
+    else if (index > m_nTopRow + m_nPage - 2)
+        top = index + 2 - m_nPage;
+    if (top < 0) top = 0;
+    if (top == m_nTopRow) return 1;
+    int old = m_nTopRow;
+    m_nTopRow = top;
+    if (m_hWnd != NULL)
+    {
+        ::ScrollWindow(m_hWnd, 0, (old - top) * m_nRowHeight, &m_rcData, &m_rcData);
+        SetScrollPosition();
+        ::InvalidateRect(m_hWnd, NULL, FALSE);
+    }
+    if (scrolled != NULL) *scrolled = 1;
+    return 1;
 }
 
 void CGrid::SetEmptyText(int kind, const char* text)

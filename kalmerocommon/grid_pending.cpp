@@ -37,6 +37,7 @@ void CGrid::UpdateScrollBar() {}
 void CGrid::SetScrollPosition() {}
 void CGrid::EnsureTabVisible(int view) { (void)view; }
 void CGrid::DeleteTools() {}
+void CGrid::SetShowUnits(int on) { m_bShowUnits = on; }
 
 int CGrid::SetVertLines(int style, COLORREF color)
 {
