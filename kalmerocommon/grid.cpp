@@ -702,6 +702,8 @@ int CGrid::AddSortColumn(int viewIndex, int columnId, int direction)
         return 0;
     }
     CGridColumn* column = view->At(index);
+    // The former levels lose their marks too: a column shows a direction only while it sorts.
+    for (int i = 0; i < view->m_SortLevels.Count; i++) view->m_SortLevels.At(i)->m_nSortDirection = 0;
     column->m_nSortDirection = direction;
     view->m_SortLevels.DetachAll();
     view->m_SortLevels.Add(column);

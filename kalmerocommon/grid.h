@@ -252,7 +252,8 @@ struct GRIDVALUEFORMAT
 #define GRID_VALUE_FORMATS 14
 extern const GRIDVALUEFORMAT GridValueFormats[GRID_VALUE_FORMATS];
 
-// The decimal separator of grid cells and dialog fields: fixed, never the locale's.
+// The decimal separator of grid cells, the same character as the dialog fields' (transfer.h):
+// fixed, never the locale's.
 extern const char GridDecimalSeparator;
 
 // Writes the text of the request's value into its text buffer, by the column's value type

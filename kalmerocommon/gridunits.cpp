@@ -9,8 +9,10 @@
 #include "commdef.h"
 #include "grid.h"
 #include "trace.h"
+#include "transfer.h"
 
-const char GridDecimalSeparator = ',';
+// One character for grid cells and dialog fields alike.
+const char GridDecimalSeparator = DialogDecimalSeparator;
 
 const GRIDVALUEFORMAT GridValueFormats[GRID_VALUE_FORMATS] = {
     {GRDVT_TEXT, "Text", NULL},

@@ -307,6 +307,40 @@ TEST_F(GridTest, AnUnansweredCellShowsNothingOfThePreviousCell)
     delete grid;
 }
 
+TEST_F(GridTest, ViewOperations)
+{
+    CGrid* grid = MakeGrid();
+    CGridView* second = grid->GetViewAt(1);
+    EXPECT_EQ(1, grid->AddViewColumn(1, 99, 10));  // not registered: nothing added
+    EXPECT_EQ(1, second->Count);
+    EXPECT_EQ(0, grid->AddViewColumn(5, ColName, 10));
+    EXPECT_EQ(1, grid->AddViewColumn(1, ColCount, 500));  // fixed width: the registered one
+    EXPECT_EQ(40, second->At(1)->m_nWidth);
+    EXPECT_EQ(1, grid->AddViewColumn(1, ColLength, 2));  // proportional: at least the minimum
+    EXPECT_EQ(4, second->At(2)->m_nWidth);
+    EXPECT_EQ(2, second->At(2)->m_Units.Count);
+    EXPECT_EQ(0, second->At(2)->m_nCurrentUnit);
+
+    EXPECT_EQ(1, grid->AddSortColumn(1, ColCount, 1));
+    EXPECT_EQ(1, grid->AddSortColumn(1, ColName, 2));
+    ASSERT_EQ(1, second->m_SortLevels.Count);
+    EXPECT_EQ(second->At(0), second->m_SortLevels.At(0));
+    EXPECT_EQ(0, second->At(1)->m_nSortDirection);
+    EXPECT_EQ(0, grid->AddSortColumn(1, ColDone, 1));  // not in the view
+    EXPECT_EQ(0, grid->AddSortColumn(2, ColName, 1));
+
+    grid->SetColumnMaxChars(ColName, 12);
+    EXPECT_EQ(1024, grid->GetViewAt(0)->At(0)->m_nMaxChars);  // copies made before keep theirs
+    EXPECT_EQ(1, grid->SetColumnText(ColName, "Jméno", "Jméno prvku"));
+    EXPECT_STREQ("Jméno", grid->GetViewAt(0)->At(0)->m_pszCaption);
+    EXPECT_STREQ("Jméno prvku", second->At(0)->m_pszDescription);
+    EXPECT_EQ(0, grid->SetColumnText(99, "x", "y"));
+    EXPECT_EQ(0, grid->AddColumnUnit(ColName, 500));  // no such unit
+    EXPECT_EQ(second, grid->FindView("Druhý"));
+    EXPECT_EQ(nullptr, grid->FindView("druhý"));
+    delete grid;
+}
+
 // ---------------------------------------------------------------------------------------
 // Items
 
@@ -502,6 +536,35 @@ TEST_F(GridTest, AFifthSortLevelShowsTheBoxAndKeepsFour)
     EXPECT_EQ(1, view->m_SortLevels.Count);
     EXPECT_EQ(0, view->At(1)->m_nSortDirection);
     EXPECT_EQ(0, view->At(3)->m_nSortDirection);
+    delete grid;
+}
+
+TEST_F(GridTest, RemovingViewColumnsAndResettingViews)
+{
+    CGrid* grid = MakeGrid();
+    Fill(*grid, 6);
+    CGridView* view = grid->GetViewAt(0);
+    grid->GetViewAt(1)->At(0)->m_nFlags |= GRDCF_KEEP_VISIBLE;
+    view->At(0)->m_nFlags |= GRDCF_KEEP_VISIBLE;
+    grid->ClickSortColumn(0, FALSE);  // by name
+    EXPECT_EQ(&rows[1], grid->GetItem(0).pData);
+    EXPECT_EQ(1, grid->RemoveViewColumn(0, 0));  // the other view still shows it
+    EXPECT_EQ(4, view->Count);
+    EXPECT_EQ(0, view->m_SortLevels.Count);
+    EXPECT_EQ(&rows[0], grid->GetItem(0).pData);  // sorted once more: the addition order
+    EXPECT_EQ(1, grid->RemoveViewColumn(1, 0));   // now its only occurrence: refused
+    EXPECT_EQ(1, grid->GetViewAt(1)->Count);
+
+    view->m_nFlags |= GRDVF_FIXED_LAYOUT;
+    EXPECT_EQ(1, grid->RemoveViewColumn(0, 0));
+    EXPECT_EQ(4, view->Count);
+
+    parent.codes.clear();
+    parent.queryModes.clear();
+    EXPECT_EQ(1, grid->ResetViews());
+    EXPECT_EQ((std::vector<int>{0}), parent.queryModes);
+    EXPECT_EQ(GRDN_VIEWSRESET, parent.codes.back());
+    EXPECT_EQ(5, grid->GetViewAt(0)->Count);
     delete grid;
 }
 
