@@ -2,5 +2,6 @@
 # drawing, and the small controls. Window tests: every dialog is driven by messages.
 suite_test(kalmerocommon_dialog_tests WINDOW
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/dialog_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/flexwrite_test.cpp
   LIBS kalmerocommon
   RC ${CMAKE_CURRENT_LIST_DIR}/dialog_test.rc)
