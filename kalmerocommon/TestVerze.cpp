@@ -632,10 +632,8 @@ BOOL CTestVerze::ZobrazitVysledek()
 // ---- the dialog -------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CNovaVerzeDlg, CDialog)
-    ON_STN_CLICKED(IDC_NV_ODKAZ, OnOdkaz)
     ON_COMMAND(ID_NV_ZOBRAZIT_ZMENY, OnZobrazitZmeny)
     ON_BN_CLICKED(IDC_NV_IGNOROVAT, OnIgnorovat)
-    ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CNovaVerzeDlg::CNovaVerzeDlg(const char* programFamily, VERZE ownVersion, VERZE newVersion, const char* page,
@@ -659,11 +657,23 @@ BOOL CNovaVerzeDlg::OnInitDialog()
         font.lfWeight = FW_BOLD;
         m_TucnePismo.CreateFontIndirect(&font);
         heading->SetFont(&m_TucnePismo);
-        font.lfWeight = FW_NORMAL;
-        font.lfUnderline = TRUE;
-        m_PismoOdkazu.CreateFontIndirect(&font);
-        if (CWnd* link = GetDlgItem(IDC_NV_ODKAZ))
-            link->SetFont(&m_PismoOdkazu);
+    }
+    if (m_Odkaz.SubclassDlgItem(IDC_NV_ODKAZ, this)) {
+        m_Odkaz.SetCommandID(ID_NV_ZOBRAZIT_ZMENY);
+        // The link is as wide as its text, so that only the text takes clicks.
+        char text[100];
+        m_Odkaz.GetWindowText(text, sizeof(text));
+        HDC dc = ::GetDC(m_Odkaz.m_hWnd);
+        HGDIOBJ old = ::SelectObject(dc, (HGDIOBJ)m_Odkaz.SendMessage(WM_GETFONT));
+        SIZE size;
+        if (::GetTextExtentPoint32A(dc, text, lstrlenA(text), &size)) {
+            RECT rc;
+            ::GetWindowRect(m_Odkaz.m_hWnd, &rc);
+            ::SetWindowPos(m_Odkaz.m_hWnd, nullptr, 0, 0, size.cx + 2, rc.bottom - rc.top,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        ::SelectObject(dc, old);
+        ::ReleaseDC(m_Odkaz.m_hWnd, dc);
     }
     char format[200], text[300];
     ::GetWindowTextA(m_hWnd, format, sizeof(format));
@@ -684,11 +694,6 @@ BOOL CNovaVerzeDlg::OnInitDialog()
     return TRUE;
 }
 
-void CNovaVerzeDlg::OnOdkaz()
-{
-    SendMessage(WM_COMMAND, ID_NV_ZOBRAZIT_ZMENY, 0);
-}
-
 void CNovaVerzeDlg::OnZobrazitZmeny()
 {
     CALL_STACK_MESSAGE("CNovaVerzeDlg::OnZobrazitZmeny()");
@@ -700,12 +705,4 @@ void CNovaVerzeDlg::OnIgnorovat()
 {
     m_Ignorovano = TRUE;
     EndDialog(IDCANCEL);
-}
-
-HBRUSH CNovaVerzeDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
-{
-    HBRUSH brush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (pWnd && pWnd->GetDlgCtrlID() == IDC_NV_ODKAZ)
-        pDC->SetTextColor(RGB(0, 0, 255));
-    return brush;
 }

@@ -14,6 +14,7 @@
 #include "TestVerzeRes.h"
 #include "afxstr.h"
 #include "afxwnd.h"
+#include "smallctrl.h"
 
 // Versions "xx" or "xx.yy" are held as major * 65536 + minor, so integers order them.
 typedef DWORD VERZE;
@@ -118,14 +119,12 @@ public:
     VERZE m_NovaVerze;
     CString m_Novinky;
     CFont m_TucnePismo;
-    CFont m_PismoOdkazu;
+    CWebLinkCtrl m_Odkaz;
     BOOL m_Ignorovano;
 
 protected:
-    void OnOdkaz();
     void OnZobrazitZmeny();
     void OnIgnorovat();
-    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -20,6 +20,7 @@ import ssl
 import subprocess
 import sys
 import threading
+import time
 
 NEWS = "/soubory/aktualizace/novinky_%s.htm"
 LINK = '<a href="https://127.0.0.1/stahnout/kalmero-setup.exe">St\u00e1hnout instal\u00e1tor</a>'
@@ -46,7 +47,10 @@ PAGES = {
     NEWS % "beznacek": (200, page("13", markers=False)),
     # A page that is missing: its text must not be taken for the news page.
     NEWS % "chyba404": (404, page("14.0")),
+    # The same version, answered after a pause (searches that overlap or are cut short).
+    NEWS % "pomalu": (200, page("12.3")),
 }
+SLOW = {NEWS % "pomalu": 2.0}
 
 
 def make_certificates(folder):
@@ -77,6 +81,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         with Handler.log_lock:
             with open(os.path.join(Handler.folder, "requests.log"), "a", encoding="utf-8") as f:
                 f.write("%s\t%s\n" % (self.path, self.headers.get("User-Agent", "")))
+        time.sleep(SLOW.get(self.path, 0))
         status, body = PAGES.get(self.path, (404, b"<html><title>404</title></html>"))
         self.send_response(status)
         self.send_header("Content-Type", "text/html; charset=windows-1250")

@@ -104,7 +104,8 @@ private:
         testkit::Screenshot(openChanges ? "update-new-version" : "update-new-version-plain");
         if (openChanges) {
             HWND link = GetDlgItem(dlg, IDC_NV_ODKAZ);
-            PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_NV_ODKAZ, STN_CLICKED), (LPARAM)link);
+            PostMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+            PostMessageA(link, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
             HWND page = testkit::WaitForWindow(nullptr, VISTREL_WINDOW_CLASS, 30000);
             if (page) {
                 Sleep(300);
@@ -536,6 +537,47 @@ TEST_F(UpdateSearch, AutomaticSearchOffMakesNoRequest)
         EXPECT_TRUE(TakeShown().empty());
     }
     EXPECT_EQ(0, RequestsFor("vypnuto"));
+}
+
+TEST_F(UpdateSearch, UserRequestDuringAnAutomaticSearchGetsItsResult)
+{
+    CTestVerze check;
+    ASSERT_TRUE(check.Inicializace(MakeShared("pomalu").c_str(), FALSE));
+    int before = RequestsFor("pomalu");
+    check.OnUpdateVyhledatAktualizace(TRUE, FALSE);
+    ASSERT_TRUE(check.Hleda());
+    // The running search carries on with the user's flags; no second one starts.
+    Search(check, FALSE);
+    EXPECT_FALSE(check.ZobrazitVysledek());
+    std::vector<Shown> shown = TakeShown();
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ(TextAktualni, shown[0].Text);
+    EXPECT_EQ(before + 1, RequestsFor("pomalu"));
+}
+
+TEST_F(UpdateSearch, ObjectGoingAwayWaitsForItsSearch)
+{
+    HWND main = CreateWindowExA(0, "STATIC", "hlavni", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HANDLE thread = nullptr;
+    {
+        CTestVerze check;
+        ASSERT_TRUE(check.Inicializace(MakeShared("pomalu").c_str(), FALSE));
+        check.NastavHlavniOkno(main);
+        check.OnUpdateVyhledatAktualizace(FALSE, FALSE);
+        ASSERT_TRUE(check.Hleda());
+        ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), check.Vlakno, GetCurrentProcess(), &thread, 0, FALSE,
+                                    DUPLICATE_SAME_ACCESS));
+        EXPECT_EQ((DWORD)WAIT_TIMEOUT, WaitForSingleObject(thread, 0));
+    }
+    // The search stopped at its next step and returned by itself; it woke nobody.
+    EXPECT_EQ((DWORD)WAIT_OBJECT_0, WaitForSingleObject(thread, 0));
+    DWORD code = 1234;
+    EXPECT_TRUE(GetExitCodeThread(thread, &code));
+    EXPECT_EQ(0u, code);
+    CloseHandle(thread);
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, main, WM_USER, WM_USER, PM_REMOVE));
+    DestroyWindow(main);
 }
 
 TEST_F(UpdateSearch, NewerVersionDialogAndIgnore)
