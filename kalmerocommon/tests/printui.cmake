@@ -1,7 +1,7 @@
 # Printer paper data, job-data files and author data, preview exports (and, as they come,
 # the page setup sheet, the job-data dialog and the preview window).
-suite_test(kalmerocommon_printui_tests TRACE
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/printui_test.cpp
+suite_test(kalmerocommon_printui_tests TRACE WINDOW
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/printui_test.cpp ${CMAKE_CURRENT_LIST_DIR}/printui_dialog_test.cpp
   LIBS kalmerocommon)
 add_dependencies(kalmerocommon_printui_tests KPV)
 set_tests_properties(kalmerocommon_printui_tests PROPERTIES FIXTURES_SETUP printui_files)
