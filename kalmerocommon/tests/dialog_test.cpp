@@ -575,6 +575,68 @@ TEST(DialogResize, ControlsFollowTheirRulesWithCarriedRemainders)
     EXPECT_EQ(ChildRect(h, IDC_GROW_FULL).right - ChildRect(h, IDC_GROW_FULL).left, widthBefore + 12);
 }
 
+TEST(DialogResize, TooltipRectanglesFollowTheirControls)
+{
+    CResizeDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_RESIZE));
+    HWND h = dlg.m_hWnd;
+    ASSERT_NE(dlg.m_ToolTip.m_hWnd, nullptr);
+    RECT r = ChildRect(h, IDC_GROW_HALF);
+    ASSERT_TRUE(dlg.m_ToolTip.AddTool(&dlg, "Šířka", &r, IDC_GROW_HALF));
+    dlg.m_ToolList.Add({IDC_GROW_HALF, 0});
+    dlg.SetResizePercentages(IDC_GROW_HALF, 0, 0, 100, 0);
+    GrowWindow(h, 30, 0);
+    GrowWindow(h, 20, 0);
+
+    TOOLINFOA ti = {};
+    ti.cbSize = sizeof ti;
+    ti.hwnd = h;
+    ti.uId = IDC_GROW_HALF;
+    ASSERT_TRUE(dlg.m_ToolTip.SendMessage(TTM_GETTOOLINFOA, 0, (LPARAM)&ti));
+    RECT now = ChildRect(h, IDC_GROW_HALF);
+    EXPECT_EQ(now.right - now.left, r.right - r.left + 50);
+    EXPECT_TRUE(::EqualRect(&ti.rect, &now));
+}
+
+// --- accelerators ---------------------------------------------------------------------------------
+
+class CAcceleratorDialog : public CPDialog
+{
+public:
+    explicit CAcceleratorDialog(int tableId) : CPDialog(IDD_PROTOCOL, nullptr)
+    {
+        m_bUseAccelerators = TRUE;
+        m_nAcceleratorId = tableId;
+    }
+    void OnAccelCommand() { ++m_commands; }
+    int m_commands = 0;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CAcceleratorDialog, CPDialog)
+    ON_COMMAND(IDC_ACCEL_COMMAND, OnAccelCommand)
+END_MESSAGE_MAP()
+
+TEST(DialogAccelerators, KeysOfTheTableBecomeCommands)
+{
+    // Only the low 16 bits name the table.
+    CAcceleratorDialog dlg(0x70000 | IDA_TEST);
+    ASSERT_TRUE(dlg.Create(IDD_PROTOCOL));
+    ASSERT_NE(dlg.m_hAccelerators, nullptr);
+    MSG key = {::GetDlgItem(dlg.m_hWnd, IDC_INT), WM_KEYDOWN, VK_F7, 0x00410001};
+    // Without a main window of the application the dialog itself gets the command.
+    EXPECT_TRUE(dlg.PreTranslateMessage(&key));
+    EXPECT_EQ(dlg.m_commands, 1);
+    MSG other = {::GetDlgItem(dlg.m_hWnd, IDC_INT), WM_KEYDOWN, VK_F8, 0x00420001};
+    dlg.PreTranslateMessage(&other);
+    EXPECT_EQ(dlg.m_commands, 1);
+
+    // A table that cannot be loaded is traced and not used.
+    CAcceleratorDialog missing(4321);
+    ASSERT_TRUE(missing.Create(IDD_PROTOCOL));
+    EXPECT_EQ(missing.m_hAccelerators, nullptr);
+}
+
 // --- label colours --------------------------------------------------------------------------------
 
 TEST(DialogLabels, StaticLabelsTakeTheColourOfTheirGroupWhenSwitchedOn)

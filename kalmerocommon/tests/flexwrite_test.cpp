@@ -602,6 +602,43 @@ TEST(SmallControls, MultiColumnComboWidensColumnsToFitItsItems)
     }
     ::ReleaseDC(combo.m_hWnd, dc);
 
+    // The closed combo shows the edit column of the item only, nothing when it lacks it.
+    auto drawSelection = [&](Canvas& c) {
+        DRAWITEMSTRUCT dis = {};
+        dis.CtlType = ODT_COMBOBOX;
+        dis.CtlID = IDC_FLEX_COMBO;
+        dis.itemID = 0;
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.itemState = ODS_COMBOBOXEDIT;
+        dis.hwndItem = combo.m_hWnd;
+        dis.hDC = c.m_dc;
+        dis.rcItem = {0, 0, 150, 20};
+        combo.DrawItem(&dis);
+    };
+    auto expected = [&](Canvas& c, const char* column) {
+        RECT r = {0, 0, 150, 20};
+        ::FillRect(c.m_dc, &r, ::GetSysColorBrush(COLOR_WINDOW));
+        CFlexWriteAttrs black = *a;
+        black.colour1 = ::GetSysColor(COLOR_WINDOWTEXT);
+        if (column)
+            DrawFlexText(c.m_dc, 1, 0, column, &black);
+    };
+    ASSERT_STREQ([&] { static char t[64]; combo.GetLBText(0, t); return t; }(), "Měď\tm@h2");
+    {
+        combo.SetEditColumn(1);
+        Canvas shown(150, 20), reference(150, 20);
+        drawSelection(shown);
+        expected(reference, "m@h2");
+        EXPECT_TRUE(shown.Pixels() == reference.Pixels());
+    }
+    {
+        combo.SetEditColumn(3);
+        Canvas shown(150, 20), reference(150, 20);
+        drawSelection(shown);
+        expected(reference, nullptr);
+        EXPECT_TRUE(shown.Pixels() == reference.Pixels());
+    }
+
     EXPECT_EQ(combo.SetEditColumn(3), 3);
     EXPECT_EQ(combo.GetEditColumn(), 3);
     combo.ResetContent();
