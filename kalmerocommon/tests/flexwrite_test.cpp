@@ -379,6 +379,36 @@ TEST_F(OwnerDrawTest, ListItemsTakeTheirTextFromTheItemData)
     EXPECT_FALSE(e.HasColour(::GetSysColor(COLOR_WINDOWTEXT)));
 }
 
+TEST_F(OwnerDrawTest, MenuItemsTakeTheirTextFromTheItemsData)
+{
+    static const char text[] = "m@h2";
+    HMENU menu = ::CreatePopupMenu();
+    ::AppendMenuA(menu, MF_OWNERDRAW, 7001, (LPCSTR)text);
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = ODT_MENU;
+    dis.itemID = 7001;
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.itemState = ODS_SELECTED;
+    dis.hwndItem = (HWND)menu;
+    dis.rcItem = {0, 0, 120, 24};
+    Canvas selected(120, 24), plain(120, 24), reference(120, 24);
+    dis.hDC = selected.m_dc;
+    DrawFlexItem(&dis, &g_GdiSet.m_FlexWriteAttrs);
+    EXPECT_TRUE(selected.HasColour(::GetSysColor(COLOR_HIGHLIGHT)));
+    EXPECT_TRUE(selected.HasColour(::GetSysColor(COLOR_HIGHLIGHTTEXT)));
+
+    // Unselected: the text in the menu's text colour after the check-mark column.
+    dis.itemState = 0;
+    dis.hDC = plain.m_dc;
+    DrawFlexItem(&dis, &g_GdiSet.m_FlexWriteAttrs);
+    CFlexWriteAttrs menuText = g_GdiSet.m_FlexWriteAttrs;
+    menuText.colour1 = ::GetSysColor(COLOR_MENUTEXT);
+    DrawFlexText(reference.m_dc, ::GetSystemMetrics(SM_CXMENUCHECK) + 8, 3, text, &menuText);
+    EXPECT_GT(reference.Inked(), 0);
+    EXPECT_TRUE(plain.Pixels() == reference.Pixels());
+    ::DestroyMenu(menu);
+}
+
 TEST(FitRect, RectanglesAreMovedIntoTheWorkArea)
 {
     MONITORINFO info = {};
