@@ -600,7 +600,8 @@ TEST(GridUnits, TheStandardUnitsAreRegisteredOnce)
 {
     RegisterOnce();
     TIndirectArray<CGridPhysicalUnit>& units = GridPhysicalUnits();
-    ASSERT_EQ(117, units.Count);
+    ASSERT_GE(units.Count, 117);  // other tests may register their own after them
+    EXPECT_EQ(116, units.At(116)->m_nID);
     for (int id = 0; id <= 116; id++)
     {
         int index = -1;
@@ -615,6 +616,21 @@ TEST(GridUnits, TheStandardUnitsAreRegisteredOnce)
     EXPECT_STREQ("W/(m@h2@n·K)", units.At(21)->m_szName);
     EXPECT_EQ(GRDUF_FLEXWRITE, units.At(21)->m_nFlags);
     EXPECT_EQ(0, FindPhysicalUnit(117, nullptr));
+}
+
+TEST(GridUnits, LongNamesAreCutAndTheFirstOfAnIdIsFound)
+{
+    RegisterOnce();
+    std::string fifty(50, 'x'), sixty(60, 'y');
+    int before = GridPhysicalUnits().Count;
+    EXPECT_EQ(1, RegisterPhysicalUnit(900, fifty.c_str(), 2.0, 0));
+    EXPECT_EQ(1, RegisterPhysicalUnit(900, sixty.c_str(), 3.0, 0));
+    ASSERT_EQ(before + 2, GridPhysicalUnits().Count);
+    EXPECT_EQ(std::string(49, 'x'), GridPhysicalUnits().At(before)->m_szName);
+    EXPECT_EQ(std::string(49, 'y'), GridPhysicalUnits().At(before + 1)->m_szName);
+    int index = -1;
+    ASSERT_EQ(1, FindPhysicalUnit(900, &index));
+    EXPECT_EQ(before, index);
 }
 
 struct CellFixture
@@ -704,6 +720,9 @@ TEST(GridUnits, TheFourteenValueFormats)
         const char* menu;
     } types[] = {
         {0, GRDVT_TEXT, "Text"},    {1, GRDVT_INTEGER, "Celé číslo"}, {2, GRDVT_REAL, "Celé číslo\t179"},
+        {3, GRDVT_REAL, "Desetiny\t178.6"}, {4, GRDVT_REAL, "Setiny\t178.64"}, {5, GRDVT_REAL, "Tisíciny\t178.639"},
+        {6, GRDVT_REAL, "Desetitisíciny\t178.6392"}, {7, GRDVT_REAL, "Stotitisíciny\t178.63921"},
+        {8, GRDVT_REAL, "Plný rozsah\t178.639210"},
         {9, GRDVT_REAL, "Vědecký tvar\t1.7864E+002"}, {10, GRDVT_TIME, "Čas"}, {11, GRDVT_FORMULA, "Vzorec"},
         {12, GRDVT_YESNO, "Ikona"}, {13, GRDVT_IMAGE, "Ikona"},
     };
@@ -1022,6 +1041,51 @@ TEST_F(GridSettings, TransferGridConfigStoresTheBlockAsABinaryValue)
 
     CConfigTransfer other(2);
     EXPECT_FALSE(other.TransferGridConfig("Tabulky", "Seznam", &loaded));
+}
+
+TEST_F(GridTest, ARejectedStoredBlockLeavesTheGridWithItsDefaultViews)
+{
+    CWinApp app{"ZORVA"};
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\KalmeroZkouskaGrid");
+    app.SetRegistryKey(kRegRoot);
+    CConfigTransfer load(CConfigTransfer::Load);
+    struct Case
+    {
+        const char* what;
+        int offset, value;
+        size_t cut;
+    } cases[] = {
+        {"foreign", -1, 6, 0},
+        {"truncated", 0, 0, 20},
+        {"alignment 9", OneColumnBlock::Align, 9, 0},
+        {"unit index -7", OneColumnBlock::Unit, -7, 0},
+    };
+    for (const Case& c : cases)
+    {
+        OneColumnBlock bad;
+        if (c.offset < 0) bad.bytes[0] = (BYTE)c.value;
+        if (c.offset > 0) bad.Set(c.offset, c.value);
+        if (c.cut > 0) bad.bytes.resize(bad.bytes.size() - c.cut);
+        app.WriteProfileBinary("Tabulky", "Seznam", bad.bytes.data(), (UINT)bad.bytes.size());
+        CGridConfiguration config;
+        EXPECT_FALSE(load.TransferGridConfig("Tabulky", "Seznam", &config)) << c.what;
+        parent.queryModes.clear();
+        CGrid* grid = MakeGrid(&config, 1);
+        EXPECT_EQ((std::vector<int>{1, 0}), parent.queryModes) << c.what;
+        EXPECT_STREQ("Základní", grid->GetViewAt(0)->m_szName) << c.what;
+        delete grid;
+    }
+    // The sound block goes the other way.
+    OneColumnBlock good;
+    app.WriteProfileBinary("Tabulky", "Seznam", good.bytes.data(), (UINT)good.bytes.size());
+    CGridConfiguration config;
+    EXPECT_TRUE(load.TransferGridConfig("Tabulky", "Seznam", &config));
+    parent.queryModes.clear();
+    CGrid* grid = MakeGrid(&config, 1);
+    EXPECT_EQ((std::vector<int>{1}), parent.queryModes);
+    EXPECT_STREQ("Jeden", grid->GetViewAt(0)->m_szName);
+    delete grid;
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\KalmeroZkouskaGrid");
 }
 
 }  // namespace
