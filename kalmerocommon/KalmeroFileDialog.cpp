@@ -1,0 +1,62 @@
+#include "KalmeroFileDialog.h"
+
+#include "ptools.h"
+
+namespace {
+
+// The information object of the dialog that is open; only one such dialog is open at a time.
+CFileInfo* openDialogInfo = NULL;
+
+}  // namespace
+
+void CFileInfo::Clear()
+{
+    m_Archive.Empty();
+    m_Building.Empty();
+    m_Place.Empty();
+    m_Designer.Empty();
+    m_Investor.Empty();
+    m_Date.Empty();
+    m_Version.Empty();
+    m_Note.Empty();
+}
+
+void CFileInfo::Show(HWND panel)
+{
+    SetDlgItemTextA(panel, IDC_FILEINFO_ARCHIVE, m_Archive);
+    SetDlgItemTextA(panel, IDC_FILEINFO_BUILDING, m_Building);
+    SetDlgItemTextA(panel, IDC_FILEINFO_PLACE, m_Place);
+    SetDlgItemTextA(panel, IDC_FILEINFO_DESIGNER, m_Designer);
+    SetDlgItemTextA(panel, IDC_FILEINFO_INVESTOR, m_Investor);
+    SetDlgItemTextA(panel, IDC_FILEINFO_DATE, m_Date);
+    SetDlgItemTextA(panel, IDC_FILEINFO_VERSION, m_Version);
+    SetDlgItemTextA(panel, IDC_FILEINFO_NOTE, m_Note);
+}
+
+UINT_PTR CALLBACK FileDialogHook(HWND panel, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        const OPENFILENAMEA* ofn = reinterpret_cast<const OPENFILENAMEA*>(lParam);
+        openDialogInfo = ofn ? reinterpret_cast<CFileInfo*>(ofn->lCustData) : NULL;
+        return TRUE;
+    }
+    if (message != WM_NOTIFY)
+        return 0;
+    const NMHDR* hdr = reinterpret_cast<const NMHDR*>(lParam);
+    if (!hdr || hdr->code != CDN_SELCHANGE)
+        return 1;
+    if (openDialogInfo) {
+        CFileInfo* info = openDialogInfo;
+        info->Clear();
+        char path[260] = "";
+        LRESULT length = SendMessageA(GetParent(panel), CDM_GETFILEPATH, sizeof(path), (LPARAM)path);
+        path[sizeof(path) - 1] = 0;
+        if (length > 1 && FileExists(path)) {
+            HCURSOR previous = SetCursor(LoadCursorA(NULL, (LPCSTR)IDC_WAIT));
+            info->GetFileInfo(path);
+            SetCursor(previous);
+        }
+        info->Show(panel);
+    }
+    return 0;
+}
