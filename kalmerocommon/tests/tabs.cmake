@@ -4,5 +4,6 @@ suite_test(kalmerocommon_tabs_tests WINDOW TRACE
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tabs_pcx_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/tabs_splitter_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/tabs_filedialog_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/tabs_tabctrl_test.cpp
   LIBS kalmerocommon
   RC ${CMAKE_CURRENT_LIST_DIR}/tabs_test.rc)

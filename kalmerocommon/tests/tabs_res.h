@@ -12,3 +12,11 @@
 #define IDC_HBAR 1010
 #define IDC_UPPER 1011
 #define IDC_LOWER 1012
+
+#define IDD_TAB_HOST 110
+#define IDD_TAB_PAGE0 111
+#define IDD_TAB_PAGE1 112
+#define IDD_TAB_PAGE2 113
+#define IDC_TAB 1020
+#define IDC_PAGE_VALUE 1101
+#define IDC_PAGE_SHOWN 1102
