@@ -29,6 +29,7 @@ struct Parent
 {
     std::vector<int> codes;
     std::vector<int> queryModes;
+    std::vector<int> newViews;
     int changingAnswer = 0;
     int viewsWithTabs = 0;
     int defaultViews = 1;
@@ -41,6 +42,8 @@ struct Parent
         {
         case GRDN_QUERYVIEWS: return QueryViews(nm->views.nMode, nm->views.pGrid);
         case GRDN_ITEMCHANGING: return changingAnswer;
+        case GRDN_VIEWCHANGING:
+        case GRDN_VIEWCHANGED: newViews.push_back(nm->view.nNewView); return 1;
         case GRDN_ITEMINFO: return ItemInfo(&nm->cell.info);
         }
         return 0;
@@ -565,6 +568,27 @@ TEST_F(GridTest, RemovingViewColumnsAndResettingViews)
     EXPECT_EQ((std::vector<int>{0}), parent.queryModes);
     EXPECT_EQ(GRDN_VIEWSRESET, parent.codes.back());
     EXPECT_EQ(5, grid->GetViewAt(0)->Count);
+    delete grid;
+}
+
+TEST_F(GridTest, AnotherViewIsAnnouncedAndSortsTheItemsByItsLevels)
+{
+    CGrid* grid = MakeGrid();
+    Fill(*grid, 6);
+    grid->AddSortColumn(1, ColName, 2);  // the second view sorts by name, descending
+    EXPECT_EQ(&rows[0], grid->GetItem(0).pData);  // not the current view: nothing sorted
+    grid->SetItemState(1, GRDIS_FOCUSED, GRDIS_FOCUSED);
+    parent.codes.clear();
+    EXPECT_EQ(1, grid->SetCurrentView(1));
+    EXPECT_EQ(GRDN_VIEWCHANGING, parent.codes.front());  // before the sort asks for cells
+    EXPECT_EQ(GRDN_VIEWCHANGED, parent.codes.back());
+    EXPECT_EQ((std::vector<int>{1, 1}), parent.newViews);
+    EXPECT_EQ(1, grid->GetCurrentView());
+    EXPECT_EQ((std::vector<std::string>{"Gama", "Epsilon", "Delta", "Beta", "Alfa", "Alfa"}), Names(*grid));
+    EXPECT_EQ(&rows[1], grid->GetItem(grid->GetFocusedItem()).pData);
+    parent.codes.clear();
+    EXPECT_EQ(1, grid->SetCurrentView(1));  // the same view: nothing happens
+    EXPECT_TRUE(parent.codes.empty());
     delete grid;
 }
 
