@@ -374,6 +374,7 @@ void CGrid::OnWMDestroy()
     }
     DeleteTools();
     StoreConfiguration();
+    CloseColumnSelection();
 }
 
 LRESULT CGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -383,7 +384,6 @@ LRESULT CGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CREATE:
         return OnWMCreate() == 0 ? 0 : -1;
     case WM_DESTROY:
-    case WM_USER + 1:
         OnWMDestroy();
         break;
     }

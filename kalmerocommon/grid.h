@@ -407,6 +407,9 @@ public:
 void SetGridDialogParent(HWND window);
 HWND GetGridDialogParent();
 
+// How the column-selection window closes itself for a grid; set by that window's code.
+extern void (*GridColumnSelectionCloser)(CGrid* grid);
+
 class CGrid : public CWnd
 {
 public:
@@ -711,6 +714,110 @@ public:
 
     // Text buffers of the grid's own requests (painting, sorting, validation).
     char m_szCellText[2][1024];
+
+    // ---- window: layout, painting and input (grid_paint.cpp, grid_input.cpp) -------------------
+public:
+    // Closes this grid's column-selection window, if it is open (WM_USER+1, destruction).
+    void CloseColumnSelection();
+    // Which empty text the data area shows: GRDET_..., or -1 when it shows rows.
+    int EmptyTextKind();
+
+protected:
+    enum
+    {
+        MOUSE_IDLE = 0,
+        MOUSE_HEADER_PRESSED,
+        MOUSE_DRAGGING,
+        MOUSE_RESIZING,
+        MOUSE_LEFT_ARROW,
+        MOUSE_RIGHT_ARROW
+    };
+    // layout and metrics
+    int FontHeight(HFONT font);
+    void ComputeRowHeight();
+    void ComputeHeaderHeight();
+    void ComputeFooterHeight();
+    // fixedUpTo: view columns up to this one keep their widths (resizing by the mouse)
+    void RecalcLayoutFixed(int fixedUpTo);
+    void LayoutTabs();
+    void UpdateArrowStates();
+    void ScrollTabs(int direction);
+    int SetLines(int& style, COLORREF& colour, HPEN& pen, int newStyle, COLORREF newColour, bool horizontal);
+    // painting
+    void EnsureMemDC();
+    void OnPaintGrid();
+    bool HideCaretForPaint(int index);
+    void DrawRow(int position);
+    void DrawCell(HDC dc, int item, int viewColumn, int rowY, bool selected);
+    void DrawCheck(HDC dc, const RECT& rect, bool checked, const RECT* clip);
+    void DrawButtonGlyph(HDC dc, const RECT& button, CGridColumn* column);
+    void DrawEditor(HDC dc, int rowY);
+    void EditorRect(CGridColumn* column, RECT* rect);
+    int EditTextStart(HDC dc, CGridColumn* column, const RECT& editor, bool keepCaret);
+    void DrawHeaderCell(HDC dc, CGridColumn* column, int x);
+    LRESULT OnNcPaintGrid(WPARAM wParam);
+    static bool IsThemeActiveNow();
+    BOOL OnOwnerDrawMenu(UINT message, LPARAM lParam, LRESULT* result);
+    void DrawFlexMenuItem(DRAWITEMSTRUCT* dis);
+    // scrolling and tooltips
+    void OnVScrollGrid(int code, int thumb);
+    void ScrollRowsTo(int top);
+    void OnMouseWheelGrid(int delta);
+    void RelayToToolTips(UINT message, WPARAM wParam, LPARAM lParam);
+    void RebuildHeaderTools();
+    void SetHoveredCell(int item, int viewColumn);
+    LRESULT OnToolTipNotify(NMHDR* hdr);
+    // requests
+    bool IsItemSelected(int index);
+    void SetSelectedBit(int index, bool on);
+    void UnselectAll();
+    GRDITEMINFO* PrepareGetRequest(int item, CGridColumn* column, char* text, int size);
+    GRDITEMINFO* PrepareSetRequest(int item, int viewColumn, const char* text);
+    void GetCellText(int item, int viewColumn, char* text, int size);
+    int QueryReadOnly(int item, int viewColumn);
+    // focus and keys
+    void OnSetFocusGrid();
+    void OnKillFocusGrid();
+    void RepaintSelectionMarks();
+    LRESULT OnGetDlgCodeGrid();
+    void PassKeyToDialog(UINT message, WPARAM wParam, LPARAM lParam);
+    int PreprocessKey(WPARAM key, LPARAM keyData);
+    BOOL OnKeyDownGrid(WPARAM key, LPARAM keyData);
+    BOOL OnSysKeyDownGrid(WPARAM key, LPARAM keyData);
+    BOOL OnCharGrid(WPARAM wParam, LPARAM lParam);
+    bool LeaveRowValidated();
+    bool OnTabKey(bool backward);
+    void MoveEditorToCell(int item, int viewColumn);
+    // the editor
+    bool EditingWritableCell();
+    CGridColumn* EditedColumn();
+    void EditTextChanged();
+    void DeleteEditSelection();
+    void DeleteEditChar(bool before);
+    void CopyEditSelection(bool cut);
+    void PasteIntoEditor();
+    void ToggleYesNo();
+    void DestroyEditCaret();
+    void CancelEdit();
+    void SendEditButton();
+    // quick search
+    void QuickSearchChar(char c);
+    void QuickSearchJump(int row, bool isNew, char c);
+    // mouse and timers
+    int ColumnAtX(int x);
+    int CharPosAtX(int x, bool scrolled);
+    bool ColumnResizable(int viewColumn);
+    void OnLButtonDownGrid(int x, int y, BOOL dblClk, BOOL rightClick);
+    void RowClick(int row, int x, BOOL dblClk, BOOL rightClick, bool hadFocus);
+    void OnMouseMoveGrid(int x, int y);
+    void OnLButtonUpGrid(int x, int y, BOOL cancel);
+    void OnRButtonDownGrid(int x, int y);
+    void OnRButtonUpGrid(int x, int y);
+    void OnSetCursorGrid();
+    void OnTimerGrid(UINT_PTR id);
+    // CAD input
+    void OnDrawClipboard();
+    void CadInputValue(const char* text);
 
 private:
     CGrid(const CGrid&) = delete;
