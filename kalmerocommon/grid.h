@@ -755,6 +755,7 @@ protected:
     void EditorRect(CGridColumn* column, RECT* rect);
     int EditTextStart(HDC dc, CGridColumn* column, const RECT& editor, bool keepCaret);
     void DrawHeaderCell(HDC dc, CGridColumn* column, int x);
+    void DrawLabel(HDC dc, const char* text, bool flex, RECT rect, UINT format, COLORREF colour);
     LRESULT OnNcPaintGrid(WPARAM wParam);
     static bool IsThemeActiveNow();
     BOOL OnOwnerDrawMenu(UINT message, LPARAM lParam, LRESULT* result);

@@ -10,6 +10,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "gdi.h"
 #include "ptools.h"
 #include "str.h"
 #include "trace.h"
@@ -1005,14 +1006,15 @@ void CGrid::DrawCell(HDC dc, int item, int col, int rowY, bool selected)
         if (m_nHorzLineStyle != 5)
             text.bottom--;
         bool flex = (c->m_nFlags & GRDCF_FLEXWRITE) != 0;
+        bool flexDrawn = flex && m_pFlexAttrs;
         char plain[1024];
-        if (flex)
+        if (flex && !flexDrawn)
         {
             TranslateFlexToLatin(s, plain, sizeof(plain));
             s = plain;
             len = (int)strlen(s);
         }
-        int tw = TextWidth(dc, s, len);
+        int tw = flexDrawn ? GetFlexTextWidth(dc, s, m_pFlexAttrs) : TextWidth(dc, s, len);
         int b = (hasButton && (c->m_nFlags & GRDCF_BUTTON_ALWAYS)) ? (text.bottom - text.top) + 2 : 0;
         int cellWidth = text.right - text.left;
         int x = text.left;
@@ -1023,13 +1025,22 @@ void CGrid::DrawCell(HDC dc, int item, int col, int rowY, bool selected)
         int y = (m_nRowHeight - m_nCellTextHeight) / 2;
         SetTextColor(dc, info->crText);
         SetBkMode(dc, TRANSPARENT);
-        if (cellWidth - b - 3 < tw)
+        bool clipped = cellWidth - b - 3 < tw;
+        int save = 0;
+        if (clipped)
         {
-            RECT clip = {text.left, text.top, text.right - b + 2, text.bottom};
-            ExtTextOutA(dc, x, y, ETO_CLIPPED, &clip, s, (UINT)len, NULL);
+            save = SaveDC(dc);
+            IntersectClipRect(dc, text.left, text.top, text.right - b + 2, text.bottom);
+        }
+        if (flexDrawn)
+        {
+            RECT fr = {x, y, text.right - b, y + m_nRowHeight};
+            DrawLabel(dc, s, true, fr, 0, info->crText);
         }
         else
             TextOutA(dc, x, y, s, len);
+        if (clipped)
+            RestoreDC(dc, save);
         if (m_bQuickSearch && m_bHasFocus && item == m_nFocused && col == 0)
         {
             int plen = (int)strlen(m_szQuickSearch);
@@ -1261,6 +1272,35 @@ void CGrid::RedrawHeader()
     return;
 }
 
+// A caption, unit name or cell text: FlexWrite drawn by the FlexWrite routines with the
+// colour lent to the attributes for the call; without attributes its plain-text form.
+void CGrid::DrawLabel(HDC dc, const char* text, bool flex, RECT r, UINT format, COLORREF colour)
+{
+    SetTextColor(dc, colour);
+    SetBkMode(dc, TRANSPARENT);
+    if (flex && m_pFlexAttrs)
+    {
+        COLORREF lent = m_pFlexAttrs->colour1;
+        m_pFlexAttrs->colour1 = colour;
+        if (format & DT_VCENTER)
+        {
+            int h = FontHeight(m_pFlexAttrs->normalFont);
+            if (r.bottom - r.top > h)
+                r.top += (r.bottom - r.top - h) / 2;
+        }
+        DrawFlexTextInRect(dc, text, -1, &r, format & DT_END_ELLIPSIS, NULL, m_pFlexAttrs);
+        m_pFlexAttrs->colour1 = lent;
+        return;
+    }
+    char plain[1024];
+    if (flex)
+    {
+        TranslateFlexToLatin(text, plain, sizeof(plain));
+        text = plain;
+    }
+    DrawTextA(dc, text, -1, &r, format);
+}
+
 void CGrid::DrawHeaderCell(HDC dc, CGridColumn* c, int x)
 {
     int w = c->m_nWidth, h = m_nHeaderHeight;
@@ -1292,31 +1332,13 @@ void CGrid::DrawHeaderCell(HDC dc, CGridColumn* c, int x)
         unit.top = middle + 1;
     }
     const UINT fmt = DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER;
-    UINT align = c->m_nAlignment == 2 ? DT_CENTER : c->m_nAlignment == 3 ? DT_RIGHT : DT_LEFT;
     if (c->m_pszCaption)
-    {
-        SetTextColor(dc, m_bEnabled ? c->m_crHeaderText : GetSysColor(COLOR_GRAYTEXT));
-        char plain[1024];
-        const char* s = c->m_pszCaption;
-        if (c->m_nCaptionKind & 4)
-        {
-            TranslateFlexToLatin(s, plain, sizeof(plain));
-            s = plain;
-        }
-        DrawTextA(dc, s, -1, &cap, fmt | align);
-    }
-    if (m_bUnitLineShown)
-    {
-        CGridPhysicalUnit* u = c->GetCurrentUnit();
-        if (u)
-        {
-            const char* name = u->m_szName;
-            char plain[256];
-            TranslateFlexToLatin(name, plain, sizeof(plain));
-            SetTextColor(dc, m_bEnabled ? m_crUnitLine : GetSysColor(COLOR_GRAYTEXT));
-            DrawTextA(dc, plain, -1, &unit, fmt | align);
-        }
-    }
+        DrawLabel(dc, c->m_pszCaption, (c->m_nCaptionKind & GRDCK_FLEXWRITE) != 0, cap, fmt,
+                  m_bEnabled ? c->m_crHeaderText : GetSysColor(COLOR_GRAYTEXT));
+    CGridPhysicalUnit* unitShown = m_bUnitLineShown ? c->GetCurrentUnit() : NULL;
+    if (unitShown)
+        DrawLabel(dc, unitShown->m_szName, (unitShown->m_nFlags & GRDUF_FLEXWRITE) != 0, unit, fmt,
+                  m_bEnabled ? m_crUnitLine : GetSysColor(COLOR_GRAYTEXT));
     if (c->m_nSortDirection && w > 20 && m_hSortImages)
         ImageList_Draw(m_hSortImages, c->m_nSortDirection == 1 ? 0 : 1, dc, content.right + 5,
                        (h - 8) / 2, ILD_TRANSPARENT);
@@ -1452,20 +1474,11 @@ BOOL CGrid::OnOwnerDrawMenu(UINT message, LPARAM lParam, LRESULT* result)
     return TRUE;
 }
 
-// A unit name of the header menu: its plain-text form in the menu's colours.
+// The FlexWrite unit names of the header menu.
 void CGrid::DrawFlexMenuItem(DRAWITEMSTRUCT* dis)
 {
-    bool selected = (dis->itemState & ODS_SELECTED) != 0;
-    FillRect(dis->hDC, &dis->rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_MENU));
-    // The menu's owner keeps the unit's FlexWrite name as the item data.
-    const char* text = dis->itemData ? (const char*)dis->itemData : "";
-    char plain[256];
-    TranslateFlexToLatin(text, plain, sizeof(plain));
-    RECT r = dis->rcItem;
-    r.left += GetSystemMetrics(SM_CXMENUCHECK) + 4;
-    SetBkMode(dis->hDC, TRANSPARENT);
-    SetTextColor(dis->hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
-    DrawTextA(dis->hDC, plain, -1, &r, DT_SINGLELINE | DT_VCENTER);
+    dis->hwndItem = (HWND)m_hPopupMenu;
+    DrawFlexItem(dis, m_pFlexAttrs);
 }
 
 // ---- whole repaints and visibility ---------------------------------------------------------
