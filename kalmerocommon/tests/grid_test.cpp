@@ -37,7 +37,9 @@ struct Parent
     int Answer(NMGRID* nm)
     {
         int code = (int)nm->hdr.code;
-        codes.push_back(code);
+        // Cells read for painting come with every repaint; the codes list the protocol's events.
+        if (!(code == GRDN_ITEMINFO && nm->cell.info.nOperation == GRDOP_GET))
+            codes.push_back(code);
         switch (code)
         {
         case GRDN_QUERYVIEWS: return QueryViews(nm->views.nMode, nm->views.pGrid);
@@ -843,7 +845,6 @@ TEST_F(GridTest, ALayoutBlockRoundTripsWithItsSize)
     CGridView* view = grid->GetViewAt(0);
     grid->AddSortColumn(0, ColLength, 2);
     grid->ClickSortColumn(0, TRUE);
-    view->At(1)->m_nWidth = 123;
     view->At(1)->m_nNumberFormat = 9;
     view->At(1)->m_nCurrentUnit = 1;
     view->At(0)->m_nAlignment = GRDA_CENTER;
@@ -852,6 +853,8 @@ TEST_F(GridTest, ALayoutBlockRoundTripsWithItsSize)
     grid->SetVertLines(GRDL_SOLID, RGB(9, 9, 9));
     grid->SetShowUnits(0);
     grid->SetCurrentView(1);
+    // Set once the view is no longer shown: the layout of a shown view shares out the width.
+    view->At(1)->m_nWidth = 123;
     ASSERT_EQ(1, grid->StoreConfiguration());
     delete grid;
 
