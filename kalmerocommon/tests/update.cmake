@@ -8,10 +8,9 @@ suite_test(kalmerocommon_update_tests WINDOW TIMEOUT 900
 # Stands in for Wendor.exe: the tests copy it into their shared folders.
 add_executable(update_wendor_stub WIN32 ${CMAKE_CURRENT_LIST_DIR}/update_wendor_stub.cpp)
 set_target_properties(update_wendor_stub PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_TEST_DIR}")
-add_dependencies(kalmerocommon_update_tests update_wendor_stub)
-if(TARGET Vistrel)
-  add_dependencies(kalmerocommon_update_tests Vistrel)
-endif()
+# The HTML-dialog library of the shared folder, and the print engine beside the tests (a
+# library without its export). Both are made in folders configured after this one.
+add_dependencies(kalmerocommon_update_tests update_wendor_stub Vistrel KPV)
 
 find_program(SUITE_PYTHON3 python3)
 find_program(SUITE_OPENSSL openssl)

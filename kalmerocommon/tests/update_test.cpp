@@ -747,6 +747,25 @@ TEST(HtmlDialog, MissingLibraryIsReported)
     EXPECT_STREQ((folder + "\\").c_str(), dllFolder);
 }
 
+TEST(HtmlDialog, LibraryWithoutTheExportIsReported)
+{
+    // Any library that lacks the export will do: the print engine beside the tests.
+    AfxMessageBoxHandlerScope boxes(RecordBox);
+    TakeShown();
+    std::string folder = TempFolder("jina_vistrel");
+    ASSERT_TRUE(CopyFileA((ExeFolder() + "\\KPV.dll").c_str(), (folder + "\\vistrel.dll").c_str(), FALSE));
+    CHtmlDialog::SetSharedFolderForTest(folder.c_str());
+    CHtmlDialog dlg("<p>x</p>", nullptr, 1);
+    EXPECT_EQ(0, dlg.DoModal());
+    CHtmlDialog::SetSharedFolderForTest(nullptr);
+    std::vector<Shown> shown = TakeShown();
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ("Chyba při načítání knihovny vistrel. Nenalezen export ShowHTMLDialog.", shown[0].Text);
+    EXPECT_EQ("Chyba", shown[0].Caption);
+    // Freed again: the copy can be deleted.
+    EXPECT_TRUE(DeleteFileA((folder + "\\vistrel.dll").c_str()));
+}
+
 TEST(HtmlDialog, PageIsShownAsTextAndNothingOfItRuns)
 {
     // The library of the installed tree's shared folder.
