@@ -409,6 +409,22 @@ TEST(UpdateSetUp, CdNumberAndRegistrationFile)
         EXPECT_FALSE(check.Inicializace(MakeShared("setup").c_str(), FALSE));  // only once
     }
     {
+        // Values read from the registry; a date text too long for its field keeps today.
+        SetDword("Automaticky vyhledavat", 0);
+        SetDword("Ignorovat CD", V12_10);
+        SetDword("PadCisloCD", V12_3);
+        SetString("Ignorovat do", "11.11.20000000000000000");
+        CTestVerze check;
+        EXPECT_TRUE(check.Inicializace(MakeShared("setup").c_str(), FALSE));
+        EXPECT_EQ(0u, check.AutomatickyVyhledavat);
+        EXPECT_EQ(V12_10, check.IgnorovatCD);
+        EXPECT_EQ(V12_3, check.PadCisloCD);
+        EXPECT_EQ(DateText(0), check.IgnorovatDo);
+        EXPECT_STREQ("www.kalmero.cz", check.Server);  // the maker's server unless set
+        EXPECT_EQ(443u, check.Port);
+        ClearSettings();
+    }
+    {
         CTestVerze check;
         EXPECT_TRUE(check.Inicializace(MakeShared("setup_a", "12.3a").c_str(), FALSE));
         EXPECT_EQ(V12_3, check.CisloCD);
