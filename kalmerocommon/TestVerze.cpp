@@ -71,9 +71,10 @@ void Dnes(int& day, int& month, int& year)
     year = now.wYear;
 }
 
+// Plain digits: also used while static objects are made, before any locale helper is ready.
 void FormatDatum(int day, int month, int year, char* buffer, int size)
 {
-    FormatBuffer(buffer, size, "%d.%d.%d", day, month, year);
+    snprintf(buffer, size, "%d.%d.%d", day, month, year);
 }
 
 // "day.month.year"; FALSE when a part is missing or 0.
@@ -137,9 +138,9 @@ private:
 void FormatVerze(VERZE version, char* buffer, int size)
 {
     if (LOWORD(version))
-        FormatBuffer(buffer, size, "%d.%d", (int)HIWORD(version), (int)LOWORD(version));
+        snprintf(buffer, size, "%d.%d", (int)HIWORD(version), (int)LOWORD(version));
     else
-        FormatBuffer(buffer, size, "%d", (int)HIWORD(version));
+        snprintf(buffer, size, "%d", (int)HIWORD(version));
 }
 
 BOOL NajdiZnacku(const char* page, const char* name, CString& text)
@@ -669,7 +670,7 @@ BOOL CNovaVerzeDlg::OnInitDialog()
         if (::GetTextExtentPoint32A(dc, text, lstrlenA(text), &size)) {
             RECT rc;
             ::GetWindowRect(m_Odkaz.m_hWnd, &rc);
-            ::SetWindowPos(m_Odkaz.m_hWnd, nullptr, 0, 0, size.cx + 2, rc.bottom - rc.top,
+            ::SetWindowPos(m_Odkaz.m_hWnd, nullptr, 0, 0, size.cx, rc.bottom - rc.top,
                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
         ::SelectObject(dc, old);
