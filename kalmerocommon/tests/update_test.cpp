@@ -833,17 +833,39 @@ TEST(HtmlDialog, PageFromAFile)
 {
     std::string file = TempFolder("stranka") + "\\popis.htm";
     WriteFile(file, "<title>Soubor</title><p>Text ze souboru</p>");
-    std::string text;
-    std::thread user([&] {
-        HWND window = testkit::WaitForWindow("Soubor", VISTREL_WINDOW_CLASS, 30000);
-        if (!window)
-            return;
-        text = testkit::GetItemText(window, VISTREL_TEXT_ID);
-        PostMessageA(window, WM_CLOSE, 0, 0);
-    });
-    CHtmlDialog dlg(file.c_str(), nullptr, 0);
-    EXPECT_EQ(0, dlg.DoModal());
-    user.join();
-    EXPECT_EQ("Text ze souboru", text);
-    EXPECT_EQ(VT_EMPTY, dlg.m_Result.vt);
+    std::string address = "file:///" + file;
+    for (char& c : address)
+        if (c == '\\')
+            c = '/';
+    struct Case
+    {
+        std::string Page, Caption, Text;
+    } cases[] = {
+        {file, "Soubor", "Text ze souboru"},
+        {address, "Soubor", "Text ze souboru"},
+        // Nothing is fetched from the network, and a missing file is said to be missing.
+        {"https://127.0.0.1:1/novinky.htm", "Vistrel",
+         "Stránku z adresy https://127.0.0.1:1/novinky.htm nelze zobrazit: zobrazují se jen stránky uložené v počítači."},
+        {file + ".chybi", "Vistrel", "Stránku " + file + ".chybi nelze otevřít."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Page);
+        std::string text, caption;
+        std::thread user([&] {
+            HWND window = testkit::WaitForWindow(nullptr, VISTREL_WINDOW_CLASS, 30000);
+            if (!window)
+                return;
+            text = testkit::GetItemText(window, VISTREL_TEXT_ID);
+            caption = testkit::GetText(window);
+            PostMessageA(window, WM_CLOSE, 0, 0);
+            for (int i = 0; i < 100 && IsWindow(window); ++i)
+                Sleep(50);
+        });
+        CHtmlDialog dlg(c.Page.c_str(), nullptr, 0);
+        EXPECT_EQ(0, dlg.DoModal());
+        user.join();
+        EXPECT_EQ(c.Caption, caption);
+        EXPECT_EQ(c.Text, text);
+        EXPECT_EQ(VT_EMPTY, dlg.m_Result.vt);
+    }
 }
