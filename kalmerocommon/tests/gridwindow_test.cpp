@@ -268,6 +268,15 @@ protected:
     }
 
     void Key(UINT vk) { SendMessageA(gridWnd, WM_KEYDOWN, vk, 1); }
+    // Ctrl and Shift as GetKeyState sees them for the messages sent next.
+    void Hold(bool ctrl, bool shift)
+    {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = ctrl ? 0x80 : 0;
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+    }
     void Char(char c) { SendMessageA(gridWnd, WM_CHAR, (unsigned char)c, 1); }
     void Type(const char* s)
     {
@@ -302,6 +311,21 @@ protected:
         SetClipboardData(format, h);
         CloseClipboard();
         testkit::Pump(50);
+    }
+
+    void Drag(int x0, int y0, int x1, int y1)
+    {
+        SendMessageA(gridWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y0));
+        SendMessageA(gridWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((x0 + x1) / 2, (y0 + y1) / 2));
+        SendMessageA(gridWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x1, y1));
+        SendMessageA(gridWnd, WM_LBUTTONUP, 0, MAKELPARAM(x1, y1));
+    }
+    std::vector<int> Selected()
+    {
+        std::vector<int> rows;
+        for (int i = grid->GetNextItem(-1, GRDNI_SELECTED); i >= 0; i = grid->GetNextItem(i, GRDNI_SELECTED))
+            rows.push_back(i);
+        return rows;
     }
 
     Model m;
@@ -566,6 +590,163 @@ TEST_F(GridWindow, TextColumnKeepsItsMaximum)
     FocusRow(0);
     Type("0123456789AB");
     EXPECT_STREQ(grid->m_szEditText, "0123456789");
+}
+
+TEST_F(GridWindow, DownOnTheLastRowAsksForANewRow)
+{
+    m.style = GRDS_EDITABLE | GRDS_NEWROW;
+    Make(2);
+    FocusRow(1);
+    Key(VK_DOWN);  // the parent appends nothing: the focus stays
+    EXPECT_EQ(m.Count(GRDN_NEWROW), 1);
+    EXPECT_EQ(grid->m_nFocused, 1);
+    m.appendOnNewRow = true;
+    Key(VK_DOWN);
+    EXPECT_EQ(m.Count(GRDN_NEWROW), 2);
+    EXPECT_EQ(grid->GetItemCount(), 3);
+    EXPECT_EQ(grid->m_nFocused, 2);
+    EXPECT_EQ(grid->m_nSelected, 2);
+}
+
+TEST_F(GridWindow, ViewKeysWrapOnlyWithPageKeys)
+{
+    m.style = GRDS_TABS;
+    m.views = 3;
+    Make(3);
+    FocusRow(0);
+    grid->SetCurrentView(2);
+    Hold(true, false);
+    Key(VK_NEXT);
+    EXPECT_EQ(grid->GetCurrentView(), 0);
+    Key(VK_PRIOR);
+    EXPECT_EQ(grid->GetCurrentView(), 2);
+    Hold(true, true);
+    Key(VK_RIGHT);
+    EXPECT_EQ(grid->GetCurrentView(), 2);
+    Key(VK_LEFT);
+    EXPECT_EQ(grid->GetCurrentView(), 1);
+    Hold(false, false);
+    // A click on a tab of the footer shows its view.
+    CGridView* first = grid->GetViewAt(0);
+    int x = grid->m_rcFooter.left + (first->m_TabShape[1].x + first->m_TabShape[2].x) / 2;
+    int y = grid->m_rcFooter.top + grid->m_nFooterHeight / 2;
+    Click(x, y);
+    EXPECT_EQ(grid->GetCurrentView(), 0);
+}
+
+TEST_F(GridWindow, MultipleSelectionByShiftAndCtrlClicks)
+{
+    m.style = GRDS_MULTISELECT;
+    Make(6);
+    FocusRow(1);
+    Hold(false, true);
+    Click(ColumnX(0), RowY(4));
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3, 4}));
+    Hold(true, false);
+    Click(ColumnX(0), RowY(2));
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 3, 4}));
+    // Ctrl+Down moves the focus only; Ctrl+Space toggles the focused row.
+    Key(VK_DOWN);
+    EXPECT_EQ(grid->m_nFocused, 3);
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 3, 4}));
+    Key(VK_SPACE);
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 4}));
+    Hold(false, false);
+    Click(ColumnX(0), RowY(5));
+    EXPECT_EQ(Selected(), (std::vector<int>{5}));
+}
+
+TEST_F(GridWindow, PastingBeyondTheMaximumChangesNothing)
+{
+    testkit::MessageBoxRecorder boxes;
+    Make(2);
+    FocusRow(0);
+    struct Case
+    {
+        const char* held;
+        const char* expected;
+        size_t boxes;
+    } cases[] = {{"123456", "123456", 1}, {"12345", "12345abcde", 1}};
+    for (const Case& c : cases)
+    {
+        grid->SetEditField(0, COL_NAME, 1);
+        Type(c.held);
+        ASSERT_TRUE(OpenClipboard(host));
+        EmptyClipboard();
+        HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 6);
+        strcpy((char*)GlobalLock(h), "abcde");
+        GlobalUnlock(h);
+        SetClipboardData(CF_TEXT, h);
+        CloseClipboard();
+        Char(22);  // Ctrl+V
+        EXPECT_STREQ(grid->m_szEditText, c.expected) << c.held;
+        EXPECT_EQ(boxes.Texts().size(), c.boxes) << c.held;
+    }
+    EXPECT_EQ(boxes.Texts()[0], "Maximální počet znaků je pro tento sloupec omezen na 10");
+}
+
+TEST_F(GridWindow, BackspaceWithASelectionDoesNothing)
+{
+    Make(2);
+    FocusRow(0);  // the whole text is selected
+    Key(VK_BACK);
+    EXPECT_STREQ(grid->m_szEditText, "Alfa");
+    Key(VK_END);
+    Key(VK_BACK);
+    EXPECT_STREQ(grid->m_szEditText, "Alf");
+    Type("x");
+    EXPECT_STREQ(grid->m_szEditText, "Alfx");
+}
+
+TEST_F(GridWindow, HeaderClickSortsAndBorderDragResizes)
+{
+    m.style = GRDS_SORTABLE;
+    Make(6);
+    CGridView* view = grid->GetView();
+    int headerY = grid->m_nHeaderHeight / 2;
+    Click(ColumnX(0), headerY);
+    EXPECT_EQ(view->At(0)->m_nSortDirection, 1);
+    auto names = [&]() {
+        std::vector<std::string> v;
+        for (int i = 0; i < grid->GetItemCount(); i++)
+            v.push_back(((Row*)grid->GetItem(i).pData)->name);
+        return v;
+    };
+    std::vector<std::string> ascending = names();
+    for (size_t i = 1; i < ascending.size(); i++)
+        EXPECT_LE(_stricmp(ascending[i - 1].c_str(), ascending[i].c_str()), 0) << i;
+    Click(ColumnX(0), headerY);
+    EXPECT_EQ(view->At(0)->m_nSortDirection, 2);
+    std::vector<std::string> descending = names();
+    EXPECT_EQ(descending.front(), ascending.back());
+
+    // The border between the two proportional columns moves; the columns still end at the edge.
+    CGridColumn* length = view->At(1);
+    int border = length->m_nX + length->m_nWidth - 1;
+    int before = length->m_nWidth;
+    Drag(border, headerY, border + 30, headerY);
+    EXPECT_EQ(length->m_nWidth, before + 30);
+    CGridColumn* last = view->At(view->Count - 1);
+    EXPECT_EQ(last->m_nX + last->m_nWidth, grid->m_nColumnsRight);
+    RECT client;
+    GetClientRect(gridWnd, &client);
+    EXPECT_EQ(grid->m_nColumnsRight, client.right);
+}
+
+TEST_F(GridWindow, DraggingAHeaderCellMovesTheColumn)
+{
+    Make(3);
+    CGridView* view = grid->GetView();
+    int headerY = grid->m_nHeaderHeight / 2;
+    // "Název" dropped right of "Průtok": after it.
+    CGridColumn* flow = view->At(2);
+    Drag(ColumnX(0), headerY, flow->m_nX + flow->m_nWidth - 5, headerY);
+    EXPECT_EQ(view->At(2)->m_nID, COL_NAME);
+    EXPECT_EQ(view->At(0)->m_nID, COL_LENGTH);
+    EXPECT_EQ(view->Count, 4);
+    // Far below the header it is removed from the view.
+    Drag(ColumnX(3), headerY, ColumnX(3), grid->m_rcData.top + 100);
+    EXPECT_EQ(view->Count, 3);
 }
 
 // ---- quick search ------------------------------------------------------------------------
