@@ -816,6 +816,10 @@ protected:
     void OnRButtonUpGrid(int x, int y);
     void OnSetCursorGrid();
     void OnTimerGrid(UINT_PTR id);
+    // the drag window
+    friend class CGridDragWindow;
+    bool DragWouldRemove();
+    POINT m_ptDragOffset;  // press point from the dragged column's top-left corner
     // CAD input
     void OnDrawClipboard();
     void CadInputValue(const char* text);
@@ -824,4 +828,20 @@ private:
     CGrid(const CGrid&) = delete;
     CGrid& operator=(const CGrid&) = delete;
     void MarkSelectionMoved(int from, int delta);
+};
+
+// The small popup that follows the mouse while a column is dragged: it shows the column's
+// header cell (layout, painting and input of the grid window).
+class CGridDragWindow : public CWnd
+{
+public:
+    CGridDragWindow(CGrid* grid, int viewColumn, CWnd* selectionWindow);
+    // A popup of the drag window class at screen (x, y), width x height, shown without
+    // activation; FALSE when it cannot be made.
+    BOOL CreateAt(int x, int y, int width, int height);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    CGrid* m_pGrid;
+    int m_nColumn;               // view column of the grid's current view
+    CWnd* m_pSelectionWindow;    // the column-selection window the drag came from, or null
 };

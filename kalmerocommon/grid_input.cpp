@@ -1354,6 +1354,22 @@ int CGrid::CharPosAtX(int x, bool scrolled)
     return pos;
 }
 
+// Whether releasing the dragged column outside the header takes it out of the view.
+bool CGrid::DragWouldRemove()
+{
+    CGridView* view = GetView();
+    if (!view || (view->m_nFlags & GRDVF_FIXED_LAYOUT) || m_nHitIndex < 0 || m_nHitIndex >= view->Count)
+        return false;
+    CGridColumn* c = view->At(m_nHitIndex);
+    if (!(c->m_nFlags & GRDCF_KEEP_VISIBLE))
+        return true;
+    for (int v = 0; v < m_Views.Count; v++)
+        for (int i = 0; i < m_Views.At(v)->Count; i++)
+            if ((v != m_nCurrentView || i != m_nHitIndex) && m_Views.At(v)->At(i)->m_nID == c->m_nID)
+                return true;
+    return false;
+}
+
 bool CGrid::ColumnResizable(int a)
 {
     CGridView* view = GetView();
@@ -1663,11 +1679,32 @@ void CGrid::OnMouseMoveGrid(int x, int y)
         return;
     }
     case MOUSE_HEADER_PRESSED:
-        if (abs(x - m_ptPress.x) > 2 || abs(y - m_ptPress.y) > 2)
-            m_nMouseMode = MOUSE_DRAGGING;
+        if ((abs(x - m_ptPress.x) > 2 || abs(y - m_ptPress.y) > 2) && view && m_nHitIndex < view->Count)
+        {
+            CGridColumn* c = view->At(m_nHitIndex);
+            m_ptDragOffset.x = m_ptPress.x - c->m_nX;
+            m_ptDragOffset.y = m_ptPress.y - m_rcHeader.top;
+            POINT screen = pt;
+            ::ClientToScreen(m_hWnd, &screen);
+            CGridDragWindow* drag = new CGridDragWindow(this, m_nHitIndex, NULL);
+            if (drag->CreateAt(screen.x - m_ptDragOffset.x, screen.y - m_ptDragOffset.y, c->m_nWidth, m_nHeaderHeight))
+            {
+                m_pDragWindow = drag;
+                m_nMouseMode = MOUSE_DRAGGING;
+            }
+            else
+                delete drag;  // no drag: the release ends the press as usual
+        }
         return;
     case MOUSE_DRAGGING:
     {
+        if (m_pDragWindow && m_pDragWindow->m_hWnd)
+        {
+            POINT screen = pt;
+            ::ClientToScreen(m_hWnd, &screen);
+            ::SetWindowPos(m_pDragWindow->m_hWnd, NULL, screen.x - m_ptDragOffset.x, screen.y - m_ptDragOffset.y, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
         RECT zone = m_rcHeader;
         InflateRect(&zone, 10, 10);
         if (PtInRect(&zone, pt) && view && view->Count > 0)
@@ -1702,7 +1739,10 @@ void CGrid::OnMouseMoveGrid(int x, int y)
                 m_bDropMark = 0;
                 RedrawHeader();
             }
-            ::SetCursor(LoadCursor(NULL, IDC_NO));
+            HCURSOR cursor = NULL;
+            if (DragWouldRemove())
+                cursor = LoadCursorA(GetResourceModule(), MAKEINTRESOURCEA(0x2714));
+            ::SetCursor(cursor ? cursor : LoadCursor(NULL, IDC_NO));
         }
         return;
     }
@@ -1769,6 +1809,13 @@ void CGrid::OnLButtonUpGrid(int x, int y, BOOL cancel)
     switch (m_nMouseMode)
     {
     case MOUSE_DRAGGING:
+        if (m_pDragWindow)
+        {
+            if (m_pDragWindow->m_hWnd)
+                m_pDragWindow->DestroyWindow();
+            delete m_pDragWindow;
+            m_pDragWindow = NULL;
+        }
         if (view && m_nHitIndex >= 0 && m_nHitIndex < view->Count)
         {
             view->At(m_nHitIndex)->m_bPressed = 0;

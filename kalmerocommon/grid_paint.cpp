@@ -191,6 +191,13 @@ void CGrid::DestroyPaintResources()
         ImageList_Destroy(m_hSortImages);
     if (m_hCheckImages)
         ImageList_Destroy(m_hCheckImages);
+    if (m_pDragWindow)
+    {
+        if (m_pDragWindow->m_hWnd)
+            m_pDragWindow->DestroyWindow();
+        delete m_pDragWindow;
+        m_pDragWindow = NULL;
+    }
     if (m_hCellImages)
         ImageList_Destroy(m_hCellImages);
     m_hSortImages = m_hCheckImages = m_hCellImages = NULL;
@@ -1706,4 +1713,56 @@ LRESULT CGrid::OnToolTipNotify(NMHDR* hdr)
         return 1;
     }
     return 0;
+}
+
+// ---- the drag window ----------------------------------------------------------------------
+
+CGridDragWindow::CGridDragWindow(CGrid* grid, int viewColumn, CWnd* selectionWindow)
+    : m_pGrid(grid), m_nColumn(viewColumn), m_pSelectionWindow(selectionWindow)
+{
+}
+
+BOOL CGridDragWindow::CreateAt(int x, int y, int width, int height)
+{
+    HINSTANCE module = CGrid::GetResourceModule();
+    if (!module)
+        module = GetModuleHandleA(NULL);
+    HWND hwnd = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "GridDragWindow", NULL, WS_POPUP, x, y, width,
+                                height, m_pGrid->m_hWnd, NULL, module, NULL);
+    if (!hwnd)
+        return FALSE;
+    if (!SubclassWindow(hwnd))
+    {
+        ::DestroyWindow(hwnd);
+        return FALSE;
+    }
+    ::ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+    ::UpdateWindow(hwnd);
+    return TRUE;
+}
+
+LRESULT CGridDragWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ERASEBKGND)
+        return 1;
+    if (message == WM_PAINT)
+    {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(m_hWnd, &ps);
+        CGridView* view = m_pGrid->GetView();
+        if (view && m_nColumn >= 0 && m_nColumn < view->Count)
+        {
+            CGridColumn* c = view->At(m_nColumn);
+            int pressed = c->m_bPressed;
+            c->m_bPressed = 0;
+            HGDIOBJ oldFont = SelectObject(dc, m_pGrid->m_hHeaderFont);
+            SetBkMode(dc, TRANSPARENT);
+            m_pGrid->DrawHeaderCell(dc, c, 0);
+            SelectObject(dc, oldFont);
+            c->m_bPressed = pressed;
+        }
+        EndPaint(m_hWnd, &ps);
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -744,8 +744,18 @@ TEST_F(GridWindow, DraggingAHeaderCellMovesTheColumn)
     EXPECT_EQ(view->At(2)->m_nID, COL_NAME);
     EXPECT_EQ(view->At(0)->m_nID, COL_LENGTH);
     EXPECT_EQ(view->Count, 4);
-    // Far below the header it is removed from the view.
-    Drag(ColumnX(3), headerY, ColumnX(3), grid->m_rcData.top + 100);
+    // While dragged, the header cell follows the mouse in a popup of its own; far below the
+    // header the release removes the column from the view.
+    int x = ColumnX(3);
+    SendMessageA(gridWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, headerY));
+    SendMessageA(gridWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x - 40, headerY + 60));
+    ASSERT_NE(grid->m_pDragWindow, nullptr);
+    EXPECT_TRUE(IsWindowVisible(grid->m_pDragWindow->m_hWnd));
+    EXPECT_FALSE(grid->m_bDropMark);
+    testkit::Pump(30);
+    testkit::Screenshot("grid_drag");
+    SendMessageA(gridWnd, WM_LBUTTONUP, 0, MAKELPARAM(x - 40, grid->m_rcData.top + 100));
+    EXPECT_EQ(grid->m_pDragWindow, nullptr);
     EXPECT_EQ(view->Count, 3);
 }
 
