@@ -538,9 +538,35 @@ public:
     int HitTest(POINT point, int* index, int* edge);
 
     // --- menu, dialogs, export (grid3) -------------------------------------------------------
+    // Right button released at `point` (client): over the rows the parent's menu
+    // (GRDN_CONTEXTMENU), over the header and the footer the grid's own.
     void OnContextMenu(POINT point);
     int ExportToXls();
     int SaveAsXlsDialog(char* path, int size);
+    // Commands of the header menu (TrackPopupMenu's answers).
+    enum
+    {
+        HeaderCmdSortAscending = 1,
+        HeaderCmdSortDescending = 2,
+        HeaderCmdRemoveColumn = 3,
+        HeaderCmdSelectColumns = 4,
+        HeaderCmdAlignLeft = 5,
+        HeaderCmdAlignRight = 6,
+        HeaderCmdAlignCenter = 7,
+        HeaderCmdSettings = 8,
+        HeaderCmdColumnColor = 9,
+        HeaderCmdExport = 10,
+        HeaderCmdFirstUnit = 100,  // + unit index (at most 200 units)
+        HeaderCmdLastUnit = 299,
+        HeaderCmdFirstFormat = 300,  // + row of GridValueFormats
+        HeaderCmdLastFormat = 399
+    };
+    // The header menu with its three submenus: onHeader for a click on the header (a column
+    // or right of the last one), viewColumn the clicked column of the current view or -1.
+    // The caller destroys it.
+    HMENU BuildHeaderMenu(int onHeader, int viewColumn);
+    // Runs a command of the header menu for the clicked column of the current view.
+    void RunHeaderCommand(int command, int viewColumn);
 
     // --- notifications -----------------------------------------------------------------------
     // Fills the header and delivers the record; with `wantAnswer` returns the parent's

@@ -3,7 +3,7 @@
 #   convert_with_libreoffice.sh <out> file.xls...
 # Exit 77 when LibreOffice Calc is not installed, 1 when a workbook could not be converted.
 set -u
-out=${1:?output folder}; shift
+out=$(realpath -m "${1:?output folder}"); shift  # LibreOffice needs an absolute profile folder
 lo=$(command -v soffice || command -v libreoffice || true)
 if [ -z "$lo" ] || ! ls /usr/lib/libreoffice/program/libsc*lo.so >/dev/null 2>&1; then
   echo "LibreOffice Calc is not installed: the conversion is skipped"
