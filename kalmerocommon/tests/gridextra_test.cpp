@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@
 #include "commdef.h"
 #include "gdi.h"
 #include "grid.h"
+#include "GridCombo.h"
 #include "gridcommdlg.h"
+#include "griddlg.h"
+#include "str.h"
 #include "windriver.h"
 
 namespace {
@@ -230,7 +234,8 @@ struct GridExtra : ::testing::Test
     void ShowUnits(bool on)
     {
         grid->SetShowUnits(on);
-        grid->m_bUnitLineShown = on;
+        grid->RecalcLayout();
+        ASSERT_EQ((int)on, grid->m_bUnitLineShown);
     }
     // Exports through the menu command's own path into <out>/gridextra/<name>.
     std::string Export(const char* name)
@@ -316,6 +321,416 @@ TEST_F(GridExtra, ExportThatCannotWriteTheFileSaysSo)
               g_boxes[0].text);
     EXPECT_EQ("Chyba při exportu do XLS", g_boxes[0].caption);
     EXPECT_EQ((UINT)MB_ICONWARNING, g_boxes[0].type & MB_ICONMASK);
+}
+
+// ---------------------------------------------------------------------------------------
+// Header menu
+
+// Enabled (not greyed) state of a command or of a submenu at a position.
+bool CommandEnabled(HMENU menu, UINT id)
+{
+    UINT state = GetMenuState(menu, id, MF_BYCOMMAND);
+    return state != (UINT)-1 && !(state & (MF_GRAYED | MF_DISABLED));
+}
+bool CommandChecked(HMENU menu, UINT id)
+{
+    UINT state = GetMenuState(menu, id, MF_BYCOMMAND);
+    return state != (UINT)-1 && (state & MF_CHECKED);
+}
+// The enabled commands and submenus, by their texts.
+std::vector<std::string> EnabledItems(HMENU menu)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < GetMenuItemCount(menu); i++)
+    {
+        char text[128] = "";
+        GetMenuStringA(menu, i, text, sizeof(text), MF_BYPOSITION);
+        UINT state = GetMenuState(menu, i, MF_BYPOSITION);
+        if (text[0] && !(state & (MF_GRAYED | MF_DISABLED))) items.push_back(text);
+    }
+    return items;
+}
+
+TEST_F(GridExtra, MenuOnTheFooterOrWithoutViewsOffersOnlySettingsAndExport)
+{
+    const std::vector<std::string> onlyTwo = {"&Nastavení tabulky...", "&Exportovat..."};
+    MakeGrid();
+    HMENU footer = grid->BuildHeaderMenu(0, -1);
+    EXPECT_EQ(onlyTwo, EnabledItems(footer));
+    DestroyMenu(footer);
+    delete grid;
+    grid = nullptr;
+
+    parent.defaultViews = false;
+    MakeGrid();
+    ASSERT_EQ(0, grid->GetViewCount());
+    HMENU header = grid->BuildHeaderMenu(1, -1);  // right of the last column of no view
+    EXPECT_EQ(onlyTwo, EnabledItems(header));
+    DestroyMenu(header);
+}
+
+TEST_F(GridExtra, MenuOnAColumnOffersItsCommands)
+{
+    MakeGrid();
+    HMENU menu = grid->BuildHeaderMenu(1, 1);  // "Délka": units, removable
+    EXPECT_EQ((std::vector<std::string>{"Seřadit v&zestupně", "Seřadit &sestupně", "&Odstranit tento sloupec",
+                                        "&Barva sloupce", "&Výběr sloupců", "Zarovnat", "Jednotky (rozměr)", "Formát",
+                                        "&Nastavení tabulky...", "&Exportovat..."}),
+              EnabledItems(menu));
+    HMENU units = GetSubMenu(menu, 8);
+    ASSERT_NE((HMENU)NULL, units);
+    EXPECT_EQ(2, GetMenuItemCount(units));
+    EXPECT_TRUE(GetMenuState(units, 0, MF_BYPOSITION) & MF_CHECKED) << "the current unit, mm";
+    HMENU formats = GetSubMenu(menu, 9);
+    int reals = 0;
+    for (int j = 0; j < GRID_VALUE_FORMATS; j++) reals += GridValueFormats[j].nValueType == GRDVT_REAL;
+    EXPECT_EQ(reals, GetMenuItemCount(formats));
+    EXPECT_TRUE(CommandChecked(formats, CGrid::HeaderCmdFirstFormat + 5));
+    EXPECT_TRUE(CommandChecked(GetSubMenu(menu, 7), CGrid::HeaderCmdAlignRight));
+    DestroyMenu(menu);
+
+    menu = grid->BuildHeaderMenu(1, 0);  // "Název": kept visible, no units
+    EXPECT_FALSE(CommandEnabled(menu, CGrid::HeaderCmdRemoveColumn));
+    EXPECT_TRUE(GetMenuState(menu, 8, MF_BYPOSITION) & MF_GRAYED) << "no units to choose";
+    DestroyMenu(menu);
+
+    grid->GetView()->m_nFlags |= GRDVF_FIXED_LAYOUT;
+    menu = grid->BuildHeaderMenu(1, 1);
+    EXPECT_FALSE(CommandEnabled(menu, CGrid::HeaderCmdRemoveColumn));
+    EXPECT_FALSE(CommandEnabled(menu, CGrid::HeaderCmdSelectColumns));
+    DestroyMenu(menu);
+}
+
+TEST_F(GridExtra, CheckedSortCommandClearsTheSorting)
+{
+    MakeGrid();
+    grid->RunHeaderCommand(CGrid::HeaderCmdSortDescending, 1);  // by length, descending
+    ASSERT_EQ(1, grid->GetView()->m_SortLevels.Count);
+    EXPECT_EQ(&rows[2], grid->GetItem(0).pData) << "the longest first";
+    HMENU menu = grid->BuildHeaderMenu(1, 1);
+    EXPECT_TRUE(CommandChecked(menu, CGrid::HeaderCmdSortDescending));
+    EXPECT_FALSE(CommandChecked(menu, CGrid::HeaderCmdSortAscending));
+    DestroyMenu(menu);
+
+    grid->RunHeaderCommand(CGrid::HeaderCmdSortDescending, 1);  // the checked one
+    EXPECT_EQ(0, grid->GetView()->m_SortLevels.Count);
+    EXPECT_EQ(0, grid->GetView()->At(1)->m_nSortDirection);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(&rows[i], grid->GetItem(i).pData) << "back in addition order";
+}
+
+TEST_F(GridExtra, ColumnCommandsChangeOnlyTheCurrentViewsColumn)
+{
+    MakeGrid();
+    grid->RunHeaderCommand(CGrid::HeaderCmdAlignCenter, 1);
+    EXPECT_EQ(GRDA_CENTER, grid->GetView()->At(1)->m_nAlignment);
+    grid->RunHeaderCommand(CGrid::HeaderCmdFirstUnit + 1, 1);
+    EXPECT_EQ(1, grid->GetView()->At(1)->m_nCurrentUnit);
+    grid->RunHeaderCommand(CGrid::HeaderCmdFirstFormat + 4, 1);
+    EXPECT_EQ(4, grid->GetView()->At(1)->m_nNumberFormat);
+    int index = 0;
+    ASSERT_TRUE(grid->FindColumn(ColLength, &index));
+    EXPECT_EQ(GRDA_RIGHT, grid->GetRegisteredColumn(index)->m_nAlignment) << "the registered column stays";
+
+    grid->RunHeaderCommand(CGrid::HeaderCmdRemoveColumn, 0);  // kept visible: refused
+    EXPECT_EQ(5, grid->GetView()->Count);
+    grid->RunHeaderCommand(CGrid::HeaderCmdRemoveColumn, 1);
+    ASSERT_EQ(4, grid->GetView()->Count);
+    EXPECT_EQ(ColCount, grid->GetView()->At(1)->m_nID);
+}
+
+// ---------------------------------------------------------------------------------------
+// Modal dialogs, driven by a timer of the test (the modal loop runs its callbacks). Each step
+// is a function of the windows on the screen; the driver gives up after two seconds so that
+// no test waits for a click.
+
+struct DialogSearch
+{
+    const char* caption;
+    HWND found;
+};
+BOOL CALLBACK MatchCaption(HWND hwnd, LPARAM lp)
+{
+    DialogSearch* s = reinterpret_cast<DialogSearch*>(lp);
+    char text[128];
+    GetWindowTextA(hwnd, text, sizeof(text));
+    if (IsWindowVisible(hwnd) && strcmp(text, s->caption) == 0)
+    {
+        s->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+HWND FindDialog(const char* caption)
+{
+    DialogSearch search = {caption, NULL};
+    EnumThreadWindows(GetCurrentThreadId(), MatchCaption, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+struct DialogScript
+{
+    // A step runs when its window is there; it returns true when it acted.
+    std::vector<std::pair<const char*, std::function<void(HWND)>>> steps;
+    size_t next = 0;
+    int ticks = 0;
+    static DialogScript*& Running() { static DialogScript* s; return s; }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        DialogScript* s = Running();
+        if (s == nullptr) return;
+        if (++s->ticks > 100)
+        {
+            // Lost: close whatever is open so that the test goes on and fails.
+            for (auto caption : {"Název listu", "Nastavení tabulky", "Nastavení barev"})
+                if (HWND w = FindDialog(caption)) PostMessageA(w, WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+        if (s->next >= s->steps.size()) return;
+        HWND w = FindDialog(s->steps[s->next].first);
+        if (w == NULL) return;
+        auto step = s->steps[s->next++].second;
+        step(w);
+    }
+    void Run(const std::function<void()>& action)
+    {
+        Running() = this;
+        UINT_PTR timer = SetTimer(NULL, 0, 20, Tick);
+        action();
+        KillTimer(NULL, timer);
+        Running() = nullptr;
+    }
+};
+
+void Post(HWND dialog, int id) { PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+
+TEST_F(GridExtra, SettingsDialogRefusesADuplicateSheetNameAndOkSendsConfigChanged)
+{
+    MakeGrid();
+    grid->AddView("Druhý", 0);
+    grid->AddViewColumn(1, ColName, 60);
+    bool promptStayedOpen = false;
+    std::string listAtOk;
+    DialogScript script;
+    script.steps = {
+        {"Nastavení tabulky", [](HWND d) {
+             SendDlgItemMessageA(d, IDC_GRIDCFG_VIEWS, LB_SETCURSEL, 0, 0);
+             Post(d, IDC_GRIDCFG_RENAME);
+         }},
+        {"Název listu", [](HWND d) {
+             SetDlgItemTextA(d, IDC_GRIDNAME_EDIT, "Druhý");  // the other sheet's name
+             Post(d, IDOK);
+         }},
+        {"Název listu", [&](HWND d) {
+             promptStayedOpen = true;
+             SetDlgItemTextA(d, IDC_GRIDNAME_EDIT, "Přehled");  // its own name is accepted
+             Post(d, IDOK);
+         }},
+        {"Nastavení tabulky", [&](HWND d) {
+             if (FindDialog("Název listu") != NULL) { promptStayedOpen = false; return; }
+             Post(d, IDC_GRIDCFG_NEW);
+         }},
+        {"Název listu", [](HWND d) {
+             SetDlgItemTextA(d, IDC_GRIDNAME_EDIT, "Třetí  ");  // trailing blanks are cut
+             Post(d, IDOK);
+         }},
+        {"Nastavení tabulky", [&](HWND d) {
+             char text[64];
+             for (int i = 0; i < (int)SendDlgItemMessageA(d, IDC_GRIDCFG_VIEWS, LB_GETCOUNT, 0, 0); i++)
+             {
+                 SendDlgItemMessageA(d, IDC_GRIDCFG_VIEWS, LB_GETTEXT, i, (LPARAM)text);
+                 listAtOk += std::string(text) + "|";
+             }
+             Post(d, IDOK);
+         }},
+    };
+    script.Run([&] { grid->RunHeaderCommand(CGrid::HeaderCmdSettings, -1); });
+
+    ASSERT_EQ(1u, g_boxes.size());
+    EXPECT_EQ("Tento název již existuje. Zvolte jiný.", g_boxes[0].text);
+    EXPECT_TRUE(promptStayedOpen);
+    EXPECT_EQ("Třetí|Přehled|Druhý|", listAtOk);
+    ASSERT_EQ(3, grid->GetViewCount());
+    EXPECT_STREQ("Třetí", grid->GetViewAt(0)->m_szName) << "a new sheet goes in at the selected place";
+    EXPECT_STREQ("Přehled", grid->GetViewAt(1)->m_szName);
+    EXPECT_EQ(5, grid->GetViewAt(1)->Count) << "an existing sheet keeps its columns";
+    EXPECT_EQ(0, grid->GetViewAt(0)->Count) << "a new sheet of a grid with views starts empty";
+    EXPECT_EQ(1, grid->GetCurrentView()) << "the sheet that was current, at its new place";
+    EXPECT_EQ(1, parent.Count(GRDN_CONFIGCHANGED));
+}
+
+TEST_F(GridExtra, SettingsDialogCancelledChangesNothing)
+{
+    MakeGrid();
+    DialogScript script;
+    script.steps = {{"Nastavení tabulky", [](HWND d) {
+                         Post(d, IDC_GRIDCFG_DELETE);
+                         Post(d, IDCANCEL);
+                     }}};
+    script.Run([&] { grid->RunHeaderCommand(CGrid::HeaderCmdSettings, -1); });
+    EXPECT_EQ(1, grid->GetViewCount());
+    EXPECT_EQ(0, parent.Count(GRDN_CONFIGCHANGED));
+}
+
+TEST_F(GridExtra, SettingsDialogAppliesLinesAndUnits)
+{
+    MakeGrid();
+    grid->SetHorzLines(GRDL_SOLID, 0x646464);
+    grid->SetVertLines(GRDL_SOLID, 0xC8C8C8);  // different colours: no colour is shown
+    int shownColour = 0;
+    DialogScript script;
+    script.steps = {{"Nastavení tabulky", [&](HWND d) {
+                         shownColour = (int)SendDlgItemMessageA(d, IDC_GRIDCFG_LINECOLOR, CB_GETCURSEL, 0, 0);
+                         SendDlgItemMessageA(d, IDC_GRIDCFG_HSTYLE, CB_SETCURSEL, 0, 0);  // "Žádná"
+                         CheckDlgButton(d, IDC_GRIDCFG_SHOWUNITS, BST_CHECKED);
+                         testkit::Screenshot("gridextra-settings");
+                         Post(d, IDOK);
+                     }}};
+    grid->SetShowUnits(0);
+    script.Run([&] { grid->RunHeaderCommand(CGrid::HeaderCmdSettings, -1); });
+    EXPECT_EQ(CB_ERR, shownColour);
+    EXPECT_EQ(GRDL_NONE, grid->m_nHorzLineStyle);
+    EXPECT_EQ((COLORREF)0x646464, grid->m_crHorzLine) << "without a chosen colour each keeps its own";
+    EXPECT_EQ((COLORREF)0xC8C8C8, grid->m_crVertLine);
+    EXPECT_EQ(1, grid->GetShowUnits());
+}
+
+COLORREF g_chosenColour = RGB(10, 20, 30);
+BOOL ChooseScripted(CHOOSECOLORA* cc)
+{
+    cc->rgbResult = g_chosenColour;
+    return TRUE;
+}
+
+TEST_F(GridExtra, ColumnColourDialogSetsTheViewsColours)
+{
+    MakeGrid();
+    GRIDCHOOSECOLORPROC previous = SetGridChooseColorHandler(ChooseScripted);
+    DialogScript script;
+    script.steps = {{"Nastavení barev", [](HWND d) {
+                         Post(d, IDC_GRIDCOLOR_HEADER);
+                         Post(d, IDOK);
+                     }}};
+    script.Run([&] { grid->RunHeaderCommand(CGrid::HeaderCmdColumnColor, 1); });
+    SetGridChooseColorHandler(previous);
+    COLORREF text = 1, header = 1;
+    ASSERT_TRUE(grid->GetViewColumnColors(ColLength, &text, &header));
+    EXPECT_EQ(g_chosenColour, header);
+    EXPECT_NE(g_chosenColour, text);
+}
+
+TEST_F(GridExtra, ColumnSelectionWindowOpensAndClosesFromTheMenu)
+{
+    MakeGrid();
+    SetGridDialogParent(parentWindow);
+    grid->RunHeaderCommand(CGrid::HeaderCmdSelectColumns, 1);
+    EXPECT_EQ(1, parent.Count(GRDN_COLUMNSELECT));
+    CGridSelectColumnDialog* window = GetColumnSelectionWindow();
+    ASSERT_NE(nullptr, window);
+    EXPECT_TRUE(IsColumnSelectionOpenFor(grid));
+    EXPECT_EQ(6, window->m_List.GetCount()) << "every registered column but the one not offered";
+    HMENU menu = grid->BuildHeaderMenu(1, 1);
+    EXPECT_TRUE(CommandChecked(menu, CGrid::HeaderCmdSelectColumns));
+    DestroyMenu(menu);
+    grid->RunHeaderCommand(CGrid::HeaderCmdSelectColumns, 1);
+    EXPECT_EQ(nullptr, GetColumnSelectionWindow());
+    SetGridDialogParent(NULL);
+}
+
+// ---------------------------------------------------------------------------------------
+// In-cell list
+
+struct GridComboTest : GridExtra
+{
+    CGridCombo combo{0};
+    int powerColumn = -1;
+    void SetUp() override
+    {
+        GridExtra::SetUp();
+        MakeGrid();
+        grid->AddViewColumn(0, ColPower, 60);
+        grid->AddViewColumn(0, ColNote, 60);
+        powerColumn = grid->GetView()->Count - 2;
+    }
+    void TearDown() override
+    {
+        if (combo.m_hWnd != NULL) combo.DestroyWindow();
+        GridExtra::TearDown();
+    }
+    void Open(int viewColumn, std::vector<const char*> entries)
+    {
+        grid->BeginEdit(0, viewColumn);
+        ASSERT_TRUE(grid->m_bEditing);
+        RECT r = {100, 100, 260, 200};
+        ASSERT_TRUE(combo.Create(WS_CHILD | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, r,
+                                 CWnd::FromHandle(GetDesktopWindow()), IDC_GRID_COMBO, grid, &g_GdiSet));
+        for (auto e : entries) combo.AddString(e);
+        combo.SetCurSel(0);
+    }
+    void Key(UINT key) { SendMessageA(combo.m_hWnd, WM_KEYDOWN, key, 0); }
+};
+
+TEST_F(GridComboTest, EnterSendsTheEntryAsARealWithTheFactorAndCloses)
+{
+    Open(powerColumn, {"12,5 kW", "20 kW"});
+    combo.m_nValueType = 2;
+    combo.m_dFactor = 1000;  // kW to W, the column's base unit
+    EXPECT_EQ(combo.m_hWnd, GetCapture()) << "the list holds the mouse";
+    Key(VK_RETURN);
+    EXPECT_EQ((HWND)NULL, combo.m_hWnd);
+    ASSERT_EQ(1u, parent.stored.size());
+    EXPECT_EQ(ColPower, parent.stored[0].column);
+    EXPECT_NEAR(12500.0, parent.stored[0].value, 1e-6);
+    EXPECT_EQ(1, parent.Count(GRDN_ENDEDIT));
+}
+
+TEST_F(GridComboTest, EscapeClosesWithoutSending)
+{
+    Open(powerColumn, {"12,5 kW"});
+    Key(VK_ESCAPE);
+    EXPECT_EQ((HWND)NULL, combo.m_hWnd);
+    EXPECT_TRUE(parent.stored.empty());
+}
+
+TEST_F(GridComboTest, ArrowsSendEachEntryUnlessOnlyConfirmationSends)
+{
+    Open(powerColumn, {"1 kW", "2 kW", "3 kW"});
+    combo.m_nValueType = 2;
+    combo.m_dFactor = 1000;
+    Key(VK_DOWN);
+    ASSERT_EQ(1u, parent.stored.size());
+    EXPECT_NEAR(2000.0, parent.stored[0].value, 1e-6);
+    EXPECT_NE((HWND)NULL, combo.m_hWnd) << "the list stays open";
+    combo.m_bSendOnConfirmOnly = 1;
+    Key(VK_DOWN);
+    EXPECT_EQ(1u, parent.stored.size());
+    EXPECT_EQ(2, combo.GetCurSel());
+}
+
+TEST_F(GridComboTest, TextEntriesByTokenOrFirstWord)
+{
+    int note = powerColumn + 1;
+    Open(note, {"první\tdruhý", "slovo a další"});
+    combo.m_nToken = 2;
+    StrCpyN(combo.m_szDelimiters, "\t", sizeof(combo.m_szDelimiters));
+    combo.SendSel2Grid();
+    ASSERT_EQ(1u, parent.stored.size());
+    EXPECT_EQ("druhý", parent.stored[0].text);
+
+    combo.m_nToken = -1;
+    combo.SetCurSel(1);
+    combo.SendSel2Grid();
+    ASSERT_EQ(2u, parent.stored.size());
+    EXPECT_EQ("slovo", parent.stored[1].text) << "without keeping the whole text only the first word goes";
+}
+
+TEST_F(GridComboTest, CreateWithoutGridMakesNoWindow)
+{
+    RECT r = {0, 0, 100, 100};
+    EXPECT_FALSE(combo.Create(WS_CHILD | WS_BORDER, r, CWnd::FromHandle(GetDesktopWindow()), IDC_GRID_COMBO, nullptr,
+                              &g_GdiSet));
+    EXPECT_FALSE(combo.Create(WS_CHILD | WS_BORDER, r, CWnd::FromHandle(GetDesktopWindow()), IDC_GRID_COMBO, grid,
+                              nullptr));
+    EXPECT_EQ((HWND)NULL, combo.m_hWnd);
 }
 
 }  // namespace
