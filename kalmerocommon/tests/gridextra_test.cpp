@@ -438,6 +438,19 @@ TEST_F(GridExtra, ColumnCommandsChangeOnlyTheCurrentViewsColumn)
     EXPECT_EQ(ColCount, grid->GetView()->At(1)->m_nID);
 }
 
+TEST_F(GridExtra, RightButtonOverTheRowsAsksTheParentForItsMenu)
+{
+    MakeGrid();
+    grid->RecalcLayout();
+    POINT row = {10, grid->m_rcData.top + grid->m_nRowHeight + 2};  // row 1
+    grid->OnContextMenu(row);
+    EXPECT_EQ(1, parent.Count(GRDN_CONTEXTMENU));
+    POINT below = {10, grid->m_rcData.top + 4 * grid->m_nRowHeight + 2};  // below the last of four rows
+    ASSERT_LT(below.y, grid->m_rcData.bottom);
+    grid->OnContextMenu(below);
+    EXPECT_EQ(2, parent.Count(GRDN_CONTEXTMENU));
+}
+
 // ---------------------------------------------------------------------------------------
 // Modal dialogs, driven by a timer of the test (the modal loop runs its callbacks). Each step
 // is a function of the windows on the screen; the driver gives up after two seconds so that
@@ -731,6 +744,35 @@ TEST_F(GridComboTest, CreateWithoutGridMakesNoWindow)
     EXPECT_FALSE(combo.Create(WS_CHILD | WS_BORDER, r, CWnd::FromHandle(GetDesktopWindow()), IDC_GRID_COMBO, grid,
                               nullptr));
     EXPECT_EQ((HWND)NULL, combo.m_hWnd);
+}
+
+TEST_F(GridComboTest, AClickOutsideClosesTheListAndActsOnTheGrid)
+{
+    Open(powerColumn, {"1 kW", "2 kW"});
+    grid->RecalcLayout();
+    POINT p = {10, grid->m_rcData.top + 2 * grid->m_nRowHeight + 2};  // row 2 of the grid
+    ClientToScreen(grid->m_hWnd, &p);
+    ScreenToClient(combo.m_hWnd, &p);
+    SendMessageA(combo.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    EXPECT_EQ((HWND)NULL, combo.m_hWnd);
+    EXPECT_TRUE(parent.stored.empty()) << "nothing chosen";
+    testkit::Pump(100);
+    EXPECT_EQ(2, grid->GetFocusedItem()) << "the same click selected the row";
+}
+
+TEST_F(GridComboTest, AWheelNotchScrollsAtMostFourLines)
+{
+    std::vector<const char*> many(30, "x kW");
+    Open(powerColumn, many);
+    UINT saved = 3;
+    SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &saved, 0);
+    SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, 10, nullptr, 0);
+    SendMessageA(combo.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-WHEEL_DELTA), MAKELPARAM(150, 150));
+    int top = combo.GetTopIndex();
+    SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, saved, nullptr, 0);
+    EXPECT_EQ(4, top);
+    SendMessageA(combo.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(150, 150));
+    EXPECT_EQ(top - (int)(saved == 0 ? 1 : saved > 4 ? 4 : saved), combo.GetTopIndex());
 }
 
 }  // namespace
