@@ -649,6 +649,51 @@ TEST_F(GridExtra, ColumnSelectionWindowOpensAndClosesFromTheMenu)
     SetGridDialogParent(NULL);
 }
 
+TEST_F(GridExtra, ColumnDraggedFromTheSelectionWindowGoesInWhereItIsDropped)
+{
+    MakeGrid();
+    grid->RecalcLayout();
+    SetGridDialogParent(parentWindow);
+    ToggleColumnSelection(grid);
+    CGridSelectColumnDialog* window = GetColumnSelectionWindow();
+    ASSERT_NE(nullptr, window);
+    HWND list = window->m_List.m_hWnd;
+    ASSERT_EQ(6, window->m_List.GetCount());
+    window->m_List.SetCurSel(5);  // "Výkon", the last offered column
+    RECT entry;
+    window->m_List.GetItemRect(5, &entry);
+    POINT press = {(entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2};
+    // A point in the grid's header, on the left half of its second column, in list coordinates.
+    auto inList = [&](int x, int y) {
+        POINT p = {x, y};
+        ClientToScreen(grid->m_hWnd, &p);
+        ScreenToClient(list, &p);
+        return p;
+    };
+    CGridColumn* second = grid->GetView()->At(1);
+    POINT header = inList(second->m_nX + 3, grid->m_rcHeader.top + 2);
+    POINT rows = inList(second->m_nX + 3, grid->m_rcData.top + 2);
+
+    // Dropped over the rows: nothing goes in.
+    window->OnListButtonDown(press);
+    window->OnListMouseMove(rows);
+    EXPECT_FALSE(grid->m_bDropMark);
+    window->OnListButtonUp(rows);
+    EXPECT_EQ(5, grid->GetView()->Count);
+
+    window->OnListButtonDown(press);
+    window->OnListMouseMove(header);
+    EXPECT_TRUE(grid->m_bDropMark);
+    EXPECT_EQ(1, grid->m_nDropPosition);
+    window->OnListButtonUp(header);
+    EXPECT_FALSE(grid->m_bDropMark);
+    ASSERT_EQ(6, grid->GetView()->Count);
+    EXPECT_EQ(ColPower, grid->GetView()->At(1)->m_nID);
+    ToggleColumnSelection(grid);
+    EXPECT_EQ(nullptr, GetColumnSelectionWindow());
+    SetGridDialogParent(NULL);
+}
+
 // ---------------------------------------------------------------------------------------
 // In-cell list
 
