@@ -45,3 +45,119 @@ public:
 private:
     CImageList m_images;
 };
+
+// ---- the preview -------------------------------------------------------------------------------
+
+#include "pdialog.h"
+
+class CPreviewDlg;
+
+// The page view: the engine draws into it and takes its mouse; the keys are the preview's.
+class CPreviewWnd : public CWnd
+{
+public:
+    CPreviewWnd() : m_pPreview(nullptr) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    CPreviewDlg* m_pPreview;
+
+private:
+    BOOL OnKeyDown(UINT key);
+    BOOL AtTop();
+    BOOL AtBottom();
+    void Scroll(UINT message, int code, int position = 0);
+};
+
+// A dialog bar whose background is its parent's, so that it blends into the rebar band.
+class CTransparentDlgBar : public CDialog
+{
+public:
+    CTransparentDlgBar() {}
+    BOOL Create(CWnd* parent, UINT templateId, UINT id);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+// Private messages between the preview and the main window.
+enum
+{
+    WM_PREVIEW_QUERY_IS_PREVIEW = 50375,  // answered 1
+    WM_PREVIEW_QUERY_CAN_PRINT = 50213,   // answered 1
+    WM_PREVIEW_UPDATE_PAGE = 50377,       // refresh the page number
+    WM_PREVIEW_GONE = 50476,              // to the main window: the preview is gone
+};
+
+class CPreviewDlg : public CPDialog
+{
+public:
+    CPreviewDlg(HWND rebar, const char* saveFolder, CContentList* contents, int* treeWidthStore, BOOL setupCommands,
+                BOOL replaceMenu);
+    ~CPreviewDlg() override;
+
+    void SetDocument(KPVDOC document) { m_hDocument = document; }
+    // Creates the preview in a new maximized MDI child of the main frame; 0 on failure.
+    BOOL Create(CWnd* mainFrame);
+    void UpdatePageNumber();
+    BOOL QueryClose() override;
+
+    // Whether a command is enabled now, and whether it shows a check mark. FALSE for
+    // commands the preview does not know.
+    BOOL GetCommandState(UINT id, BOOL* enabled, BOOL* checked);
+    // Applies the command states to the toolbar (and, when it is the main window's, the menu).
+    void UpdateCommandStates();
+    void OnPreviewCommand(UINT id);
+
+    // Page and zoom operations (also used by the page view's keys).
+    void ShowPage(int page, BOOL bottom);
+    void ShowPreviousPage(BOOL bottom);
+    void ShowNextPage();
+    void ZoomIn(POINT at);
+    void ZoomOut();
+    void GoToContentPosition(int page, double x, double y);
+    void UpdateMouseMode();
+    void RecalcLayout();
+    BOOL ReadZoomRatio(double* ratio);
+
+    BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    KPVDOC m_hDocument;
+    CContentList* m_pContents;
+    HWND m_hRebar;
+    CString m_strSaveFolder;
+    int m_nTreeWidth;
+    int* m_pTreeWidthStore;
+    int m_nDragOffset;
+    BOOL m_bFirstLayout;
+    int m_nMouseMode;
+    int m_nTool;
+    BOOL m_bSetupCommands;
+    BOOL m_bReplaceMenu;
+    HMENU m_hSavedMenu;
+    HMENU m_hPreviewMenu;
+    BOOL m_bMenuInstalled;
+    int m_nZoomMode;  // 0 page width, 1 whole page, 2 free
+    int m_nCurrentPage;
+    int m_nPageCount;
+    BOOL m_bSelection;
+    CWnd* m_pMainFrame;
+    HWND m_hHolder;   // the MDI child frame
+    CPreviewWnd m_wndPreview;
+    CContentWnd m_wndContent;
+    HWND m_hToolBar;
+    CTransparentDlgBar m_wndPageBar;
+
+private:
+    BOOL CreateBars();
+    void AddBands();
+    void RemoveBands();
+    void InstallMenu();
+    void RestoreMenu();
+    void OnContentClick();
+    BOOL OnSplitterMouse(UINT message, LPARAM lParam);
+    void ShowContextMenu(POINT screen, BOOL keyboard);
+
+    BOOL m_bDragging;
+    BOOL m_bShown;
+    HACCEL m_hAccel;
+};

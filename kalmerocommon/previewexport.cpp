@@ -59,6 +59,9 @@ CPostponedDeletes& PostponedDeletes()
     return list;
 }
 
+BOOL SystemSaveDialog(OPENFILENAMEA* ofn) { return GetSaveFileNameA(ofn); }
+PreviewSaveDialogProc g_saveDialog = SystemSaveDialog;
+
 BOOL WINAPI SystemShellExecute(SHELLEXECUTEINFOA* info) { return ShellExecuteExA(info); }
 PreviewShellExecuteProc g_shellExecute = SystemShellExecute;
 
@@ -275,3 +278,12 @@ PreviewShellExecuteProc SetPreviewShellExecute(PreviewShellExecuteProc proc)
     g_shellExecute = proc ? proc : SystemShellExecute;
     return previous;
 }
+
+PreviewSaveDialogProc SetPreviewSaveDialog(PreviewSaveDialogProc proc)
+{
+    PreviewSaveDialogProc previous = g_saveDialog;
+    g_saveDialog = proc ? proc : SystemSaveDialog;
+    return previous;
+}
+
+BOOL PreviewSaveDialog(OPENFILENAMEA* ofn) { return g_saveDialog(ofn); }

@@ -51,6 +51,12 @@ int PostponedDeleteCount();
 // Deletes what was postponed so far (runs by itself at the end of the program).
 void RunPostponedDeletes();
 
+// The save dialog of the save-as command (the system's GetSaveFileNameA); tests answer it.
+#include <commdlg.h>
+typedef BOOL (*PreviewSaveDialogProc)(OPENFILENAMEA* ofn);
+PreviewSaveDialogProc SetPreviewSaveDialog(PreviewSaveDialogProc proc);
+BOOL PreviewSaveDialog(OPENFILENAMEA* ofn);
+
 // Starts a program through the shell (the system's ShellExecuteExA); tests may answer
 // themselves.
 #include <shellapi.h>

@@ -2,7 +2,8 @@
 # the page setup sheet, the job-data dialog and the preview window).
 suite_test(kalmerocommon_printui_tests TRACE WINDOW
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/printui_test.cpp ${CMAKE_CURRENT_LIST_DIR}/printui_dialog_test.cpp
-  LIBS kalmerocommon)
+          ${CMAKE_CURRENT_LIST_DIR}/printui_preview_test.cpp
+  LIBS kalmerocommon testkit_mdihost)
 add_dependencies(kalmerocommon_printui_tests KPV)
 set_tests_properties(kalmerocommon_printui_tests PROPERTIES FIXTURES_SETUP printui_files)
 # The saved files as other programs see them.

@@ -1,0 +1,283 @@
+// The print preview as an MDI child of the test host, with a three-page document of the real
+// engine, its contents tree, toolbar and page-number bar in a rebar, and the preview menu in
+// place of the host's.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "afxseams.h"
+#include "mdihost.h"
+#include "preview.h"
+#include "previewexport.h"
+#include "printdoc.h"
+#include "printres.h"
+#include "windriver.h"
+
+namespace {
+
+std::string Folder()
+{
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    *strrchr(path, '\\') = 0;
+    return path;
+}
+
+int g_filter = 0;
+std::string g_saveName;
+BOOL AnswerSave(OPENFILENAMEA* ofn)
+{
+    strcpy(ofn->lpstrFile, g_saveName.c_str());
+    ofn->nFilterIndex = g_filter;
+    return TRUE;
+}
+
+int QuietBox(HWND, LPCSTR, LPCSTR, UINT) { return IDOK; }
+
+bool ToolbarEnabled(HWND toolbar, UINT id) { return SendMessageA(toolbar, TB_ISBUTTONENABLED, id, 0) != 0; }
+bool MenuEnabled(HMENU menu, UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0; }
+
+class Preview : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        AfxMessageBoxHandlerScope boxes(QuietBox);
+        ASSERT_TRUE(PDLoadEngine(Folder().c_str(), nullptr));
+    }
+    static void TearDownTestSuite() { PDUnloadEngine(); }
+
+    void SetUp() override
+    {
+        m_previousBox = AfxSetMessageBoxHandler(QuietBox);
+        m_doc = PSCreateDocument();
+        ASSERT_NE(m_doc, nullptr);
+        PDSetupDocument(m_doc);
+        m_contents = new CContentList(m_doc, TRUE);
+        KPVTEXT body = PSDocGetBody(m_doc, 1, 0);
+        char number[100];
+        const char* chapters[3] = {"Výpočet tepelných ztrát", "Dimenzování potrubí", "Seznam materiálu"};
+        for (int page = 0; page < 3; page++)
+        {
+            if (page) PSTextNewPage(body);
+            PDAddChapter(m_contents, body, chapters[page], 0, number, sizeof(number));
+            PSTextNewLine(body);
+            PSTextAddTextA(body, "Žluťoučký kůň úpěl ďábelské ódy.");
+            if (page == 1)
+            {
+                PDAddChapter(m_contents, body, "Větev A", 1, number, sizeof(number));
+                PSTextNewLine(body);
+            }
+        }
+        m_host = testkit::CMdiHost::Open("Zorva - náhled", 900, 700);
+        ASSERT_NE(m_host, nullptr);
+        m_savedMenu = ::GetMenu(m_host->GetSafeHwnd());
+        // The main frame of the program hides its own toolbar and gives the preview a rebar.
+        m_host->m_wndToolBar.ShowWindow(SW_HIDE);
+        m_rebar = CreateWindowExA(0, REBARCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
+                                  RBS_VARHEIGHT | RBS_BANDBORDERS | CCS_NODIVIDER | CCS_TOP,
+                                  0, 0, 0, 0, m_host->GetSafeHwnd(), reinterpret_cast<HMENU>(59419), nullptr, nullptr);
+        ASSERT_NE(m_rebar, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_host) m_host->Close();
+        m_host = nullptr;
+        delete m_contents;
+        if (m_doc) PSDestroyDocument(m_doc);
+        AfxSetMessageBoxHandler(m_previousBox);
+    }
+
+    // Keeps the host's client below the rebar, as the program's frame layout does.
+    void LayOut()
+    {
+        RECT client;
+        ::GetClientRect(m_host->GetSafeHwnd(), &client);
+        ::MoveWindow(m_rebar, 0, 0, client.right, 0, TRUE);
+        RECT bar;
+        ::GetWindowRect(m_rebar, &bar);
+        int top = bar.bottom - bar.top;
+        HWND mdi = m_host->m_hWndMDIClient;
+        RECT area;
+        ::GetWindowRect(mdi, &area);
+        ::MapWindowPoints(nullptr, m_host->GetSafeHwnd(), reinterpret_cast<POINT*>(&area), 2);
+        ::MoveWindow(mdi, 0, top, client.right, area.bottom - top, TRUE);
+    }
+
+    CPreviewDlg* Open(int* treeWidth)
+    {
+        CPreviewDlg* preview = new CPreviewDlg(m_rebar, Folder().c_str(), m_contents, treeWidth, TRUE, TRUE);
+        preview->SetDocument(m_doc);
+        if (!preview->Create(m_host))
+        {
+            delete preview;
+            return nullptr;
+        }
+        LayOut();
+        testkit::Pump(300);
+        return preview;
+    }
+
+    KPVDOC m_doc = nullptr;
+    CContentList* m_contents = nullptr;
+    testkit::CMdiHost* m_host = nullptr;
+    HWND m_rebar = nullptr;
+    HMENU m_savedMenu = nullptr;
+    AfxMessageBoxHandler m_previousBox = nullptr;
+};
+
+TEST_F(Preview, OpensAsMdiChildWithTreeToolbarAndPages)
+{
+    int treeWidth = 190;
+    CPreviewDlg* preview = Open(&treeWidth);
+    ASSERT_NE(preview, nullptr);
+    HWND holder = preview->m_hHolder;
+    EXPECT_EQ(::GetParent(holder), m_host->m_hWndMDIClient);
+    EXPECT_TRUE(::IsZoomed(holder));
+    EXPECT_EQ(::SendMessageA(preview->GetSafeHwnd(), WM_PREVIEW_QUERY_IS_PREVIEW, 0, 0), 1);
+
+    // Contents: four entries, the branch under the second chapter.
+    ASSERT_TRUE(preview->m_wndContent.GetSafeHwnd());
+    EXPECT_EQ(preview->m_wndContent.GetCount(), 4u);
+    HTREEITEM branch = static_cast<HTREEITEM>((*m_contents)[2].m_hTreeItem);
+    EXPECT_EQ(preview->m_wndContent.GetParentItem(branch), static_cast<HTREEITEM>((*m_contents)[1].m_hTreeItem));
+    EXPECT_STREQ(preview->m_wndContent.GetItemText(static_cast<HTREEITEM>((*m_contents)[0].m_hTreeItem)),
+                 "1 Výpočet tepelných ztrát");
+    EXPECT_EQ(preview->m_nTreeWidth, 190);
+
+    // The preview menu replaces the host's; its about item carries the program's name.
+    HMENU menu = ::GetMenu(m_host->GetSafeHwnd());
+    EXPECT_EQ(menu, preview->m_hPreviewMenu);
+    EXPECT_NE(menu, m_savedMenu);
+    char about[100] = "";
+    GetMenuStringA(menu, 57664, about, sizeof(about), MF_BYCOMMAND);
+    EXPECT_EQ(std::string(about).find("%s"), std::string::npos) << about;
+
+    // Page 1 of 3: back disabled, forward enabled, in the toolbar and the menu.
+    HWND toolbar = preview->m_hToolBar;
+    ASSERT_TRUE(toolbar);
+    EXPECT_EQ(::GetParent(toolbar), m_rebar);
+    EXPECT_EQ(preview->m_nPageCount, 3);
+    EXPECT_EQ(preview->m_nCurrentPage, 1);
+    EXPECT_EQ(testkit::GetItemText(preview->m_wndPageBar.GetSafeHwnd(), IDC_PREVIEW_PAGENUMBER), "Stránka 1 / 3");
+    EXPECT_FALSE(ToolbarEnabled(toolbar, ID_PREVIEW_FIRST_PAGE));
+    EXPECT_FALSE(ToolbarEnabled(toolbar, ID_PREVIEW_PREV_PAGE));
+    EXPECT_TRUE(ToolbarEnabled(toolbar, ID_PREVIEW_NEXT_PAGE));
+    EXPECT_TRUE(MenuEnabled(menu, ID_PREVIEW_LAST_PAGE));
+    EXPECT_FALSE(MenuEnabled(menu, ID_PREVIEW_FIRST_PAGE));
+    EXPECT_FALSE(ToolbarEnabled(toolbar, ID_PREVIEW_TOOL_SNAPSHOT));
+    EXPECT_FALSE(ToolbarEnabled(toolbar, ID_PREVIEW_COPY)) << "nothing selected";
+    EXPECT_TRUE(SendMessageA(toolbar, TB_ISBUTTONCHECKED, ID_PREVIEW_TOOL_PAN, 0));
+    testkit::Screenshot("printui-preview");
+
+    // Through the menu command path of the host: next page, then last page.
+    ::SendMessageA(m_host->GetSafeHwnd(), WM_COMMAND, ID_PREVIEW_NEXT_PAGE, 0);
+    EXPECT_EQ(preview->m_nCurrentPage, 2);
+    EXPECT_TRUE(ToolbarEnabled(toolbar, ID_PREVIEW_PREV_PAGE));
+    EXPECT_TRUE(ToolbarEnabled(toolbar, ID_PREVIEW_NEXT_PAGE));
+    ::SendMessageA(preview->GetSafeHwnd(), WM_COMMAND, ID_PREVIEW_LAST_PAGE, 0);
+    EXPECT_EQ(preview->m_nCurrentPage, 3);
+    EXPECT_FALSE(ToolbarEnabled(toolbar, ID_PREVIEW_NEXT_PAGE));
+    EXPECT_FALSE(MenuEnabled(menu, ID_PREVIEW_LAST_PAGE));
+    EXPECT_TRUE(MenuEnabled(menu, ID_PREVIEW_FIRST_PAGE));
+    EXPECT_EQ(testkit::GetItemText(preview->m_wndPageBar.GetSafeHwnd(), IDC_PREVIEW_PAGENUMBER), "Stránka 3 / 3");
+    // Page Down at the bottom of the last page does nothing.
+    ::SendMessageA(preview->m_wndPreview.GetSafeHwnd(), WM_KEYDOWN, VK_END, 0);
+    ::SendMessageA(preview->m_wndPreview.GetSafeHwnd(), WM_KEYDOWN, VK_NEXT, 0);
+    EXPECT_EQ(preview->m_nCurrentPage, 3);
+    // Up arrow at the top of page 3 shows page 2.
+    ::SendMessageA(preview->m_wndPreview.GetSafeHwnd(), WM_KEYDOWN, VK_HOME, 0);
+    ::SendMessageA(preview->m_wndPreview.GetSafeHwnd(), WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(preview->m_nCurrentPage, 2);
+
+    // Zoom: a free zoom grows the ratio; the fits set their modes.
+    double before = 0, after = 0;
+    ASSERT_TRUE(preview->ReadZoomRatio(&before));
+    ::SendMessageA(preview->GetSafeHwnd(), WM_COMMAND, ID_PREVIEW_ZOOM_IN, 0);
+    ASSERT_TRUE(preview->ReadZoomRatio(&after));
+    EXPECT_NEAR(after, before * 1.4, before * 0.01);
+    EXPECT_EQ(preview->m_nZoomMode, 2);
+    ::SendMessageA(preview->GetSafeHwnd(), WM_COMMAND, ID_PREVIEW_WHOLE_PAGE, 0);
+    EXPECT_EQ(preview->m_nZoomMode, 1);
+    ::SendMessageA(preview->GetSafeHwnd(), WM_COMMAND, ID_PREVIEW_TOOL_ZOOM, 0);
+    EXPECT_EQ(preview->m_nMouseMode, KPVMOUSE_ZOOM_IN);
+    EXPECT_TRUE(SendMessageA(toolbar, TB_ISBUTTONCHECKED, ID_PREVIEW_TOOL_ZOOM, 0));
+    ::SendMessageA(preview->GetSafeHwnd(), WM_COMMAND, ID_PREVIEW_FIRST_PAGE, 0);
+    testkit::Pump(200);
+    testkit::Screenshot("printui-preview-whole-page");
+
+    // Closing the child gives the host its menu back and stores the tree width.
+    preview->m_nTreeWidth = 220;
+    ::SendMessageA(m_host->m_hWndMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(holder), 0);
+    testkit::Pump(100);
+    EXPECT_EQ(::GetMenu(m_host->GetSafeHwnd()), m_savedMenu);
+    EXPECT_EQ(treeWidth, 220);
+    EXPECT_EQ(SendMessageA(m_rebar, RB_GETBANDCOUNT, 0, 0), 0);
+}
+
+TEST_F(Preview, SaveAsWritesTheFormatOfTheChosenFilter)
+{
+    CPreviewDlg* preview = Open(nullptr);
+    ASSERT_NE(preview, nullptr);
+    PreviewSaveDialogProc previous = SetPreviewSaveDialog(AnswerSave);
+    std::string base = Folder() + "\\printui\\";
+    CreateDirectoryA(base.c_str(), nullptr);
+    struct Case
+    {
+        int filter;
+        const char* name;
+        std::string start;
+    };
+    const Case cases[] = {
+        {1, "preview.txt", "%PDF-"},
+        {2, "preview.pdf", "{\\rtf1"},
+        {3, "preview.rtf", "V\xFDpo\xE8\x65t"},
+        {4, "preview-unicode.pdf", std::string("\xFF\xFE", 2)},
+    };
+    for (const Case& c : cases)
+    {
+        g_filter = c.filter;
+        g_saveName = base + c.name;
+        DeleteFileA(g_saveName.c_str());
+        ::SendMessageA(preview->GetSafeHwnd(), WM_COMMAND, ID_PREVIEW_SAVE_AS, 0);
+        std::ifstream in(g_saveName, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        EXPECT_EQ(bytes.str().compare(0, c.start.size(), c.start), 0) << c.name;
+    }
+    SetPreviewSaveDialog(previous);
+    ::SendMessageA(m_host->m_hWndMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(preview->m_hHolder), 0);
+}
+
+// The temporary files of mail and Word go when the program ends normally: a child run of this
+// test program writes one and exits.
+TEST(PreviewTempFiles, RemovedWhenTheProgramEnds)
+{
+    std::string record = Folder() + "\\printui\\tempfile.txt";
+    CreateDirectoryA((Folder() + "\\printui").c_str(), nullptr);
+    DeleteFileA(record.c_str());
+    EXPECT_EXIT(
+        {
+            char folder[MAX_PATH];
+            if (!CreatePreviewTempFolder(folder)) exit(2);
+            std::string file = std::string(folder) + "vypocet.pdf";
+            std::ofstream(file) << "x";
+            std::ofstream(record) << file;
+            AddPostponedDelete(file.c_str());
+            exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    std::ifstream in(record);
+    std::string file;
+    std::getline(in, file);
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(GetFileAttributesA(file.c_str()), INVALID_FILE_ATTRIBUTES);
+    std::string folder = file.substr(0, file.rfind('\\'));
+    EXPECT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES);
+    std::string kalmero = folder.substr(0, folder.rfind('\\'));
+    EXPECT_NE(GetFileAttributesA(kalmero.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+}  // namespace
