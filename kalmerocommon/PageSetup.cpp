@@ -246,3 +246,383 @@ CString MarginTenthsToText(WORD tenths)
     text.Format("%.lf", tenths / 10.0);
     return text;
 }
+
+// ---- the sheet -----------------------------------------------------------------------------
+
+#include "PrinterData.h"
+#include "afxseams.h"
+#include "printres.h"
+#include "ptools.h"
+
+namespace {
+
+struct MarginField
+{
+    int edit;
+    int spin;
+    WORD structVzhledStranky::*field;
+};
+const MarginField kMargins[5] = {
+    {IDC_PS_HORNI, IDC_PS_SPIN_HORNI, &structVzhledStranky::nOkrajHorni},
+    {IDC_PS_DOLNI, IDC_PS_SPIN_DOLNI, &structVzhledStranky::nOkrajDolni},
+    {IDC_PS_LEVY, IDC_PS_SPIN_LEVY, &structVzhledStranky::nOkrajLevy},
+    {IDC_PS_PRAVY, IDC_PS_SPIN_PRAVY, &structVzhledStranky::nOkrajPravy},
+    {IDC_PS_VAZBA, IDC_PS_SPIN_VAZBA, &structVzhledStranky::nVazba},
+};
+
+// A page of the sheet lives inside the sheet's tab control: no caption of its own.
+void MakeChildPage(HWND page)
+{
+    LONG style = GetWindowLongA(page, GWL_STYLE);
+    SetWindowLongA(page, GWL_STYLE, (style & ~(WS_CAPTION | WS_DISABLED | WS_POPUP)) | WS_CHILD);
+    SetWindowPos(page, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+}
+
+}  // namespace
+
+// ---- margins page ----
+
+CPPPSOkraje::CPPPSOkraje(structVzhledStranky* appearance, CPageSetupDlg* sheet, BOOL withDefault)
+    : CPDialog(IDD_PS_OKRAJE, nullptr), m_pAppearance(appearance), m_pSheet(sheet), m_bWithDefault(withDefault),
+      m_bInitialising(TRUE), m_wndPreview(appearance)
+{
+}
+
+CPPPSOkraje::~CPPPSOkraje() {}
+
+BOOL CPPPSOkraje::OnInitDialog()
+{
+    MakeChildPage(m_hWnd);
+    m_wndPreview.TakeOver(this, IDC_PS_NAHLED_OKRAJE);
+    return CPDialog::OnInitDialog();
+}
+
+void CPPPSOkraje::Transfer(CTransfer* t)
+{
+    if (t->failId != INT_MAX) return;
+    // Filling the edits raises their notifications; they are not changes of the user.
+    if (t->direction == 0) m_bInitialising = TRUE;
+    for (const MarginField& m : kMargins)
+    {
+        if (t->direction == 0)
+        {
+            ::SendDlgItemMessageA(m_hWnd, m.spin, UDM_SETRANGE32, 0, PSMarginMaxMm);
+            ::SetDlgItemTextA(m_hWnd, m.edit, MarginTenthsToText(m_pAppearance->*m.field));
+        }
+        else
+        {
+            char text[64];
+            ::GetDlgItemTextA(m_hWnd, m.edit, text, sizeof(text));
+            BOOL readable = FALSE;
+            m_pAppearance->*m.field = MarginTextToTenths(text, &readable);
+            if (!readable) ::SetDlgItemTextA(m_hWnd, m.edit, "0");
+        }
+    }
+    int mirrored = m_pAppearance->bZrcadlove;
+    int reverse = m_pAppearance->bObracenePoradi;
+    int side = m_pAppearance->nVazbaBokem;
+    t->Check(IDC_PS_ZRCADLOVE, &mirrored);
+    t->Check(IDC_PS_OBRACENE, &reverse);
+    t->Radio(IDC_PS_VAZBA_BOKEM, 1, &side);
+    t->Radio(IDC_PS_VAZBA_NAHORE, 0, &side);
+    if (t->direction == 1)
+    {
+        m_pAppearance->bZrcadlove = mirrored;
+        m_pAppearance->bObracenePoradi = reverse;
+        m_pAppearance->nVazbaBokem = side;
+    }
+    else
+    {
+        UpdateControls();
+        m_bInitialising = FALSE;
+    }
+}
+
+void CPPPSOkraje::UpdateControls()
+{
+    BOOL top = ::IsDlgButtonChecked(m_hWnd, IDC_PS_VAZBA_NAHORE) == BST_CHECKED;
+    if (top) ::CheckDlgButton(m_hWnd, IDC_PS_ZRCADLOVE, BST_UNCHECKED);
+    ::EnableWindow(::GetDlgItem(m_hWnd, IDC_PS_ZRCADLOVE), !top);
+    BOOL mirrored = ::IsDlgButtonChecked(m_hWnd, IDC_PS_ZRCADLOVE) == BST_CHECKED;
+    ::SetDlgItemTextA(m_hWnd, IDC_PS_LABEL_LEVY, mirrored ? "Vn&itřní" : "V&levo");
+    ::SetDlgItemTextA(m_hWnd, IDC_PS_LABEL_PRAVY, mirrored ? "Vně&jší" : "V&pravo");
+    BOOL initialising = m_bInitialising;
+    m_bInitialising = TRUE;  // the values written back must not come round again
+    TransferData(1);
+    m_bInitialising = initialising;
+    m_wndPreview.RecalcLayout();
+}
+
+BOOL CPPPSOkraje::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    int id = LOWORD(wParam);
+    int code = HIWORD(wParam);
+    if (!m_bInitialising)
+    {
+        if (id == IDC_PS_VYCHOZI)
+        {
+            UpdateControls();
+            m_pSheet->SetAsDefault();
+            return TRUE;
+        }
+        if (code == BN_CLICKED && lParam)
+        {
+            UpdateControls();
+            return TRUE;
+        }
+        if (code == EN_UPDATE)
+        {
+            m_bInitialising = TRUE;
+            TransferData(1);
+            m_bInitialising = FALSE;
+            m_wndPreview.RecalcLayout();
+            return TRUE;
+        }
+    }
+    return CPDialog::OnCommand(wParam, lParam);
+}
+
+void CPPPSOkraje::OnOK()
+{
+    if (CheckData(FALSE) && TransferData(1)) *m_pSheet->m_pCaller = *m_pAppearance;
+}
+
+LRESULT CPPPSOkraje::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SHOWWINDOW && wParam) m_wndPreview.RecalcLayout();
+    return CPDialog::WindowProc(message, wParam, lParam);
+}
+
+// ---- paper page ----
+
+CPPPSFormat::CPPPSFormat(structVzhledStranky* appearance, CPageSetupDlg* sheet, KPVDOC document)
+    : CPDialog(IDD_PS_FORMAT, nullptr), m_pAppearance(appearance), m_pSheet(sheet), m_hDocument(document),
+      m_wndPreview(appearance)
+{
+}
+
+CPPPSFormat::~CPPPSFormat() {}
+
+BOOL CPPPSFormat::OnInitDialog()
+{
+    MakeChildPage(m_hWnd);
+    m_wndPreview.TakeOver(this, IDC_PS_NAHLED_FORMAT);
+    return CPDialog::OnInitDialog();
+}
+
+void CPPPSFormat::FillLists()
+{
+    CPrinterData& printer = PrinterData();
+    HWND papers = ::GetDlgItem(m_hWnd, IDC_PS_PAPIR);
+    HWND sources = ::GetDlgItem(m_hWnd, IDC_PS_ZDROJ);
+    ::SendMessageA(papers, CB_RESETCONTENT, 0, 0);
+    ::SendMessageA(sources, CB_RESETCONTENT, 0, 0);
+    int chosen = 0;
+    for (int i = 0; i < printer.m_Forms.Count; i++)
+    {
+        ::SendMessageA(papers, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(printer.m_Forms[i].szName));
+        if (printer.m_Forms[i].nCode == m_pAppearance->nPapir) chosen = i;
+    }
+    if (printer.m_Forms.Count) ::SendMessageA(papers, CB_SETCURSEL, chosen, 0);
+    chosen = 0;
+    for (int i = 0; i < printer.m_Bins.Count; i++)
+    {
+        ::SendMessageA(sources, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(printer.m_Bins[i].szName));
+        if (printer.m_Bins[i].nCode == m_pAppearance->nZdroj) chosen = i;
+    }
+    if (printer.m_Bins.Count) ::SendMessageA(sources, CB_SETCURSEL, chosen, 0);
+    ::CheckRadioButton(m_hWnd, IDC_PS_NA_VYSKU, IDC_PS_NA_SIRKU,
+                       m_pAppearance->nOrientace == 1 ? IDC_PS_NA_VYSKU : IDC_PS_NA_SIRKU);
+    OnPaperChanged();
+    OnOrientationChanged();
+}
+
+void CPPPSFormat::OnPaperChanged()
+{
+    int index = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_PS_PAPIR, CB_GETCURSEL, 0, 0));
+    CPrinterData& printer = PrinterData();
+    if (index < 0 || index >= printer.m_Forms.Count) return;
+    const CPrinterData::CForm& form = printer.m_Forms[index];
+    char text[32];
+    FormatBuffer(text, sizeof(text), "%.f", form.nWidth / 10.0);
+    ::SetDlgItemTextA(m_hWnd, IDC_PS_SIRKA, text);
+    FormatBuffer(text, sizeof(text), "%.f", form.nLength / 10.0);
+    ::SetDlgItemTextA(m_hWnd, IDC_PS_VYSKA, text);
+    m_pAppearance->nPapir = form.nCode;
+    m_pAppearance->nSirkaPapiru = form.nWidth;
+    m_pAppearance->nDelkaPapiru = form.nLength;
+}
+
+void CPPPSFormat::OnSourceChanged()
+{
+    int index = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_PS_ZDROJ, CB_GETCURSEL, 0, 0));
+    CPrinterData& printer = PrinterData();
+    if (index < 0 || index >= printer.m_Bins.Count) return;
+    m_pAppearance->nZdroj = printer.m_Bins[index].nCode;
+}
+
+void CPPPSFormat::OnOrientationChanged()
+{
+    BOOL portrait = ::IsDlgButtonChecked(m_hWnd, IDC_PS_NA_VYSKU) == BST_CHECKED;
+    HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEA(IDI_PS_PORTRAIT), (LPCSTR)RT_GROUP_ICON);
+    HICON icon = LoadIconA(module, MAKEINTRESOURCEA(portrait ? IDI_PS_PORTRAIT : IDI_PS_LANDSCAPE));
+    ::SendDlgItemMessageA(m_hWnd, IDC_PS_IKONA, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    m_pAppearance->nOrientace = portrait ? 1 : 2;
+}
+
+void CPPPSFormat::Transfer(CTransfer* t)
+{
+    if (t->direction == 0)
+    {
+        FillLists();
+        return;
+    }
+    KPVPRINTERRECA record;
+    memset(&record, 0, sizeof(record));
+    record.nPaperSize = static_cast<short>(m_pAppearance->nPapir);
+    record.nOrientation = static_cast<short>(m_pAppearance->nOrientace);
+    record.nSource = static_cast<short>(m_pAppearance->nZdroj);
+    PSSelectOutputDeviceA(m_hDocument, 4, &record);
+    PrinterData().ReadPrinterPage(m_pAppearance);
+    *m_pSheet->m_pCaller = *m_pAppearance;
+}
+
+BOOL CPPPSFormat::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    int id = LOWORD(wParam);
+    int code = HIWORD(wParam);
+    BOOL handled = TRUE;
+    if (id == IDC_PS_PAPIR && code == CBN_SELCHANGE)
+        OnPaperChanged();
+    else if (id == IDC_PS_ZDROJ && code == CBN_SELCHANGE)
+        OnSourceChanged();
+    else if ((id == IDC_PS_NA_VYSKU || id == IDC_PS_NA_SIRKU) && code == BN_CLICKED)
+        OnOrientationChanged();
+    else if (id == IDC_PS_VYCHOZI)
+        m_pSheet->SetAsDefault();
+    else
+        handled = FALSE;
+    if (handled)
+    {
+        m_wndPreview.RecalcLayout();
+        return TRUE;
+    }
+    return CPDialog::OnCommand(wParam, lParam);
+}
+
+LRESULT CPPPSFormat::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SHOWWINDOW && wParam) m_wndPreview.RecalcLayout();
+    return CPDialog::WindowProc(message, wParam, lParam);
+}
+
+// ---- sheet ----
+
+CPageSetupDlg::CPageSetupDlg(CWnd* parent, structVzhledStranky* appearance, KPVDOC document,
+                             structVzhledStranky* defaultAppearance, int* changedDefault, BOOL withPaperPage)
+    : CPDialog(IDD_PS_SHEET, parent), m_pCaller(appearance), m_pDefault(defaultAppearance),
+      m_pChangedDefault(changedDefault), m_bWithPaperPage(withPaperPage), m_nPage(0),
+      m_pageOkraje(&m_copy, this, defaultAppearance != nullptr), m_pageFormat(&m_copy, this, document)
+{
+    if (m_pChangedDefault) *m_pChangedDefault = 0;
+    CWaitCursor wait;
+    m_copy = *appearance;
+    PrinterData().Refresh();
+}
+
+CPageSetupDlg::~CPageSetupDlg() {}
+
+BOOL CPageSetupDlg::OnInitDialog()
+{
+    HWND tab = ::GetDlgItem(m_hWnd, IDC_PS_SHEET_TAB);
+    const char* captions[2] = {"Okraje", "Papír"};
+    for (int i = 0; i < PageCount(); i++)
+    {
+        TCITEMA item;
+        memset(&item, 0, sizeof(item));
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<char*>(captions[i]);
+        ::SendMessageA(tab, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
+    }
+    m_pageOkraje.Create(IDD_PS_OKRAJE, this);
+    if (m_bWithPaperPage) m_pageFormat.Create(IDD_PS_FORMAT, this);
+    PlacePages();
+    m_pageOkraje.ShowWindow(SW_SHOW);
+    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_PS_VYCHOZI), m_pDefault ? SW_SHOW : SW_HIDE);
+    CPDialog::OnInitDialog();
+    return TRUE;
+}
+
+void CPageSetupDlg::PlacePages()
+{
+    HWND tab = ::GetDlgItem(m_hWnd, IDC_PS_SHEET_TAB);
+    RECT area;
+    ::GetWindowRect(tab, &area);
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&area), 2);
+    ::SendMessageA(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    for (int i = 0; i < PageCount(); i++)
+        ::SetWindowPos(Page(i)->GetSafeHwnd(), tab, area.left, area.top, area.right - area.left,
+                       area.bottom - area.top, SWP_NOACTIVATE);
+}
+
+BOOL CPageSetupDlg::SelectPage(int index)
+{
+    if (index < 0 || index >= PageCount() || index == m_nPage) return FALSE;
+    Page(m_nPage)->ShowWindow(SW_HIDE);
+    m_nPage = index;
+    // Each page shows the sheet's copy as the other page left it.
+    Page(m_nPage)->UpdateContents();
+    ::SendDlgItemMessageA(m_hWnd, IDC_PS_SHEET_TAB, TCM_SETCURSEL, index, 0);
+    Page(m_nPage)->ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void CPageSetupDlg::OnOK()
+{
+    if (!m_pageOkraje.CheckData(FALSE) || !m_pageOkraje.TransferData(1)) return;
+    m_pageOkraje.OnOK();
+    if (m_bWithPaperPage) m_pageFormat.TransferData(1);
+    EndDialog(IDOK);
+}
+
+void CPageSetupDlg::SetAsDefault()
+{
+    if (AfxShowMessageBox(m_hWnd,
+                          "Chcete změnit výchozí nastavení vzhledu stránky?\n\nZměna ovlivní všechny nové zakázky "
+                          "založené na šabloně NORMAL.",
+                          AfxGetAppName(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    if (m_pDefault) *m_pDefault = m_copy;
+    if (m_pChangedDefault) *m_pChangedDefault = 1;
+}
+
+BOOL CPageSetupDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == IDC_PS_VYCHOZI)
+    {
+        if (m_nPage == 0)
+            m_pageOkraje.SendMessage(WM_COMMAND, wParam, lParam);
+        else
+            SetAsDefault();
+        return TRUE;
+    }
+    return CPDialog::OnCommand(wParam, lParam);
+}
+
+LRESULT CPageSetupDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NOTIFY)
+    {
+        const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header->idFrom == IDC_PS_SHEET_TAB && header->code == TCN_SELCHANGE)
+        {
+            int index = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_PS_SHEET_TAB, TCM_GETCURSEL, 0, 0));
+            Page(m_nPage)->ShowWindow(SW_HIDE);
+            m_nPage = index;
+            Page(m_nPage)->UpdateContents();
+            Page(m_nPage)->ShowWindow(SW_SHOW);
+            return 0;
+        }
+    }
+    return CPDialog::WindowProc(message, wParam, lParam);
+}

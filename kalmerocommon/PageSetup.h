@@ -56,3 +56,84 @@ enum { PSMarginMaxMm = 500 };
 WORD MarginTextToTenths(const char* text, BOOL* readable);
 // The margin shown in whole millimetres.
 CString MarginTenthsToText(WORD tenths);
+
+// ---- the sheet -----------------------------------------------------------------------------
+
+#include "kpvbind.h"
+#include "pdialog.h"
+
+class CPageSetupDlg;
+
+// Page "Okraje": margins, binding and print order.
+class CPPPSOkraje : public CPDialog
+{
+public:
+    CPPPSOkraje(structVzhledStranky* appearance, CPageSetupDlg* sheet, BOOL withDefault);
+    ~CPPPSOkraje() override;
+
+    BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void Transfer(CTransfer* t) override;
+    void OnOK() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void UpdateControls();
+
+    structVzhledStranky* m_pAppearance;
+    CPageSetupDlg* m_pSheet;
+    BOOL m_bWithDefault;
+    BOOL m_bInitialising;
+    CPageSetupPreview m_wndPreview;
+};
+
+// Page "Papír": the printer's paper sizes and sources and the orientation.
+class CPPPSFormat : public CPDialog
+{
+public:
+    CPPPSFormat(structVzhledStranky* appearance, CPageSetupDlg* sheet, KPVDOC document);
+    ~CPPPSFormat() override;
+
+    BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void Transfer(CTransfer* t) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void FillLists();
+    void OnPaperChanged();
+    void OnSourceChanged();
+    void OnOrientationChanged();
+
+    structVzhledStranky* m_pAppearance;
+    CPageSetupDlg* m_pSheet;
+    KPVDOC m_hDocument;
+    CPageSetupPreview m_wndPreview;
+};
+
+// The sheet "Vzhled stránky": works on its own copy of the appearance; OK gives it to the
+// caller (and selects the paper on the printer), Cancel changes neither.
+class CPageSetupDlg : public CPDialog
+{
+public:
+    CPageSetupDlg(CWnd* parent, structVzhledStranky* appearance, KPVDOC document,
+                  structVzhledStranky* defaultAppearance, int* changedDefault, BOOL withPaperPage);
+    ~CPageSetupDlg() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void SetAsDefault();
+    BOOL SelectPage(int index);
+    int PageCount() const { return m_bWithPaperPage ? 2 : 1; }
+    CPDialog* Page(int index) { return index == 0 ? static_cast<CPDialog*>(&m_pageOkraje) : &m_pageFormat; }
+
+    structVzhledStranky m_copy;
+    structVzhledStranky* m_pCaller;
+    structVzhledStranky* m_pDefault;
+    int* m_pChangedDefault;
+    BOOL m_bWithPaperPage;
+    int m_nPage;
+    CPPPSOkraje m_pageOkraje;
+    CPPPSFormat m_pageFormat;
+
+private:
+    void PlacePages();
+};

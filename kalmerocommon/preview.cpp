@@ -430,7 +430,7 @@ BOOL CPreviewDlg::Create(CWnd* mainFrame)
     create.szTitle = "";
     create.hOwner = GetModuleHandleA(nullptr);
     create.x = create.y = create.cx = create.cy = CW_USEDEFAULT;
-    create.style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_MAXIMIZE;
+    create.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_MAXIMIZE;
     m_hHolder = reinterpret_cast<HWND>(::SendMessageA(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
     if (!m_hHolder) return FALSE;
     if (!CreateIndirect(&dialogTemplate.header, CWnd::FromHandle(m_hHolder)))

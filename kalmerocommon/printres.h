@@ -94,3 +94,7 @@
 #define ID_PREVIEW_CLEAR_SELECTION 45268
 #define ID_PREVIEW_MAIL 45269
 #define ID_PREVIEW_WORD 45270
+
+// The frame of the page setup sheet: its tab control and buttons.
+#define IDD_PS_SHEET 20259
+#define IDC_PS_SHEET_TAB 23428

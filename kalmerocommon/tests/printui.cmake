@@ -1,8 +1,8 @@
-# Printer paper data, job-data files and author data, preview exports (and, as they come,
-# the page setup sheet, the job-data dialog and the preview window).
+# Printer paper data, job-data files and author data, preview exports, the job-data dialog,
+# the page setup sheet and the preview window in the MDI test host.
 suite_test(kalmerocommon_printui_tests TRACE WINDOW
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/printui_test.cpp ${CMAKE_CURRENT_LIST_DIR}/printui_dialog_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/printui_preview_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/printui_preview_test.cpp ${CMAKE_CURRENT_LIST_DIR}/printui_pagesetup_test.cpp
   LIBS kalmerocommon testkit_mdihost)
 add_dependencies(kalmerocommon_printui_tests KPV)
 set_tests_properties(kalmerocommon_printui_tests PROPERTIES FIXTURES_SETUP printui_files)

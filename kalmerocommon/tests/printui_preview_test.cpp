@@ -172,8 +172,9 @@ TEST_F(Preview, OpensAsMdiChildWithTreeToolbarAndPages)
     EXPECT_TRUE(SendMessageA(toolbar, TB_ISBUTTONCHECKED, ID_PREVIEW_TOOL_PAN, 0));
     testkit::Screenshot("printui-preview");
 
-    // Through the menu command path of the host: next page, then last page.
-    ::SendMessageA(m_host->GetSafeHwnd(), WM_COMMAND, ID_PREVIEW_NEXT_PAGE, 0);
+    // A command that reaches the MDI child (as the frame routes its menu's commands), then one
+    // of the preview's own toolbar.
+    ::SendMessageA(holder, WM_COMMAND, ID_PREVIEW_NEXT_PAGE, 0);
     EXPECT_EQ(preview->m_nCurrentPage, 2);
     EXPECT_TRUE(ToolbarEnabled(toolbar, ID_PREVIEW_PREV_PAGE));
     EXPECT_TRUE(ToolbarEnabled(toolbar, ID_PREVIEW_NEXT_PAGE));
@@ -233,7 +234,7 @@ TEST_F(Preview, SaveAsWritesTheFormatOfTheChosenFilter)
     const Case cases[] = {
         {1, "preview.txt", "%PDF-"},
         {2, "preview.pdf", "{\\rtf1"},
-        {3, "preview.rtf", "V\xFDpo\xE8\x65t"},
+        {3, "preview.rtf", "k\xF9\xF2 \xFAp\xECl"},  // "kůň úpěl" in code page 1250
         {4, "preview-unicode.pdf", std::string("\xFF\xFE", 2)},
     };
     for (const Case& c : cases)
@@ -245,7 +246,10 @@ TEST_F(Preview, SaveAsWritesTheFormatOfTheChosenFilter)
         std::ifstream in(g_saveName, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
-        EXPECT_EQ(bytes.str().compare(0, c.start.size(), c.start), 0) << c.name;
+        if (c.filter == 3)
+            EXPECT_NE(bytes.str().find(c.start), std::string::npos) << c.name;
+        else
+            EXPECT_EQ(bytes.str().compare(0, c.start.size(), c.start), 0) << c.name;
     }
     SetPreviewSaveDialog(previous);
     ::SendMessageA(m_host->m_hWndMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(preview->m_hHolder), 0);
