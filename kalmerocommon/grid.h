@@ -784,6 +784,11 @@ protected:
     void DrawLabel(HDC dc, const char* text, bool flex, RECT rect, UINT format, COLORREF colour);
     LRESULT OnNcPaintGrid(WPARAM wParam);
     static bool IsThemeActiveNow();
+    HANDLE ThemeOf(int kind);
+    bool DrawThemePart(int kind, HDC dc, int part, int state, const RECT* rect, const RECT* clip);
+    void CloseThemes();
+    void DrawPushButton(HDC dc, const RECT& button, bool hot);
+    HANDLE m_hThemes[4];  // header, list view, button, scroll bar; opened at first use
     BOOL OnOwnerDrawMenu(UINT message, LPARAM lParam, LRESULT* result);
     void DrawFlexMenuItem(DRAWITEMSTRUCT* dis);
     // scrolling and tooltips

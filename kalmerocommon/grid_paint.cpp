@@ -8,6 +8,8 @@
 #include "grid.h"
 
 #include <stdio.h>
+#include <uxtheme.h>
+#include <vssym32.h>
 #include <string.h>
 
 #include "gdi.h"
@@ -62,6 +64,41 @@ int TextWidth(HDC dc, const char* text, int len)
     return s.cx;
 }
 
+// The theme library, loaded when it is there: the grid draws with visual styles only where
+// the system has them, and falls back to its classic drawing everywhere else.
+struct ThemeApi
+{
+    HTHEME(WINAPI* open)(HWND, LPCWSTR);
+    HRESULT(WINAPI* close)(HTHEME);
+    HRESULT(WINAPI* draw)(HTHEME, HDC, int, int, const RECT*, const RECT*);
+    BOOL(WINAPI* themed)();
+    HRESULT(WINAPI* setTheme)(HWND, LPCWSTR, LPCWSTR);
+    BOOL(WINAPI* defined)(HTHEME, int, int);
+};
+
+const ThemeApi& Themes()
+{
+    static ThemeApi api;
+    static bool loaded = false;
+    if (!loaded)
+    {
+        loaded = true;
+        memset(&api, 0, sizeof(api));
+        HMODULE ux = LoadLibraryA("uxtheme.dll");
+        if (ux)
+        {
+            api.open = (HTHEME(WINAPI*)(HWND, LPCWSTR))(void*)GetProcAddress(ux, "OpenThemeData");
+            api.close = (HRESULT(WINAPI*)(HTHEME))(void*)GetProcAddress(ux, "CloseThemeData");
+            api.draw = (HRESULT(WINAPI*)(HTHEME, HDC, int, int, const RECT*, const RECT*))(void*)GetProcAddress(
+                ux, "DrawThemeBackground");
+            api.themed = (BOOL(WINAPI*)())(void*)GetProcAddress(ux, "IsAppThemed");
+            api.setTheme = (HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR))(void*)GetProcAddress(ux, "SetWindowTheme");
+            api.defined = (BOOL(WINAPI*)(HTHEME, int, int))(void*)GetProcAddress(ux, "IsThemePartDefined");
+        }
+    }
+    return api;
+}
+
 }  // namespace
 
 // ---- creation and destruction -------------------------------------------------------------
@@ -107,6 +144,8 @@ int CGrid::CreatePaintResources()
     m_hBoldFont = CreateFontIndirectA(&lf);
     m_hHeaderFont = m_hCellFont = m_hFooterFont = m_hNormalFont;
 
+    if (IsThemeActiveNow() && Themes().setTheme)
+        Themes().setTheme(m_hWnd, L"explorer", NULL);
     m_bEnabled = ::IsWindowEnabled(m_hWnd);
     m_hWindowDC = ::GetDC(m_hWnd);
     if (!m_hWindowDC)
@@ -191,6 +230,7 @@ void CGrid::DestroyPaintResources()
         ImageList_Destroy(m_hSortImages);
     if (m_hCheckImages)
         ImageList_Destroy(m_hCheckImages);
+    CloseThemes();
     if (m_pDragWindow)
     {
         if (m_pDragWindow->m_hWnd)
@@ -955,6 +995,12 @@ void CGrid::DrawCell(HDC dc, int item, int col, int rowY, bool selected)
                 rowY + 1 + m_nRowHeight);
 
     GRDITEMINFO* info = PrepareGetRequest(item, c, m_szCellText[0], sizeof(m_szCellText[0]));
+    // With visual styles (Vista and later) the list's selection is drawn under the cell's own
+    // colours; the classic look paints the selection colours instead.
+    HANDLE listTheme = (selected && m_bEnabled && IsVistaOrLater()) ? ThemeOf(1) : NULL;
+    bool themedSelection = listTheme && Themes().defined && Themes().defined((HTHEME)listTheme, LVP_LISTITEM, 0);
+    if (themedSelection)
+        selected = false;
     if (m_bEnabled && selected && m_bHasFocus)
     {
         info->crBack = GetSysColor(COLOR_HIGHLIGHT);
@@ -996,6 +1042,13 @@ void CGrid::DrawCell(HDC dc, int item, int col, int rowY, bool selected)
     if (m_nHorzLineStyle != 5)
         cell.bottom--;
     FillRectColor(dc, cell, info->crBack);
+    if (themedSelection)
+    {
+        RECT wide = cell;
+        InflateRect(&wide, 5, 0);
+        int state = !m_bHasFocus ? LISS_SELECTEDNOTFOCUS : item == m_nFocused ? LISS_HOTSELECTED : LISS_SELECTED;
+        DrawThemePart(1, dc, LVP_LISTITEM, state, &wide, &cell);
+    }
     if (info->bNoValue)
         return;
 
@@ -1067,7 +1120,7 @@ void CGrid::DrawCell(HDC dc, int item, int col, int rowY, bool selected)
         if (b)
         {
             RECT btn = {text.right + text.top - text.bottom + 3, text.top + 1, text.right + 2, text.bottom - 1};
-            DrawFrameControl(dc, &btn, DFC_BUTTON, DFCS_BUTTONPUSH);
+            DrawPushButton(dc, btn, item == m_nFocused && m_bHasFocus);
             DrawButtonGlyph(dc, btn, c);
         }
         break;
@@ -1239,8 +1292,19 @@ void CGrid::DrawEditor(HDC dc, int rowY)
         RECT btn = {er.right, er.top, er.right + (er.bottom - er.top) + 1, er.bottom};
         SetRect(&c->m_rcEditButton, btn.left + m_rcData.left, rowY + btn.top, btn.right + m_rcData.left,
                 rowY + btn.bottom);
-        DrawFrameControl(dc, &btn, DFC_BUTTON, DFCS_BUTTONPUSH);
+        DrawPushButton(dc, btn, true);
         DrawButtonGlyph(dc, btn, c);
+    }
+}
+
+void CGrid::DrawPushButton(HDC dc, const RECT& button, bool hot)
+{
+    RECT wide = button;
+    InflateRect(&wide, 1, 1);
+    if (!DrawThemePart(2, dc, BP_PUSHBUTTON, hot ? PBS_HOT : PBS_NORMAL, &wide, NULL))
+    {
+        RECT r = button;
+        DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH);
     }
 }
 
@@ -1311,21 +1375,41 @@ void CGrid::DrawLabel(HDC dc, const char* text, bool flex, RECT r, UINT format, 
 void CGrid::DrawHeaderCell(HDC dc, CGridColumn* c, int x)
 {
     int w = c->m_nWidth, h = m_nHeaderHeight;
-    RECT bg = {x, 0, x + w - 1, h - 1};
-    FillRect(dc, &bg, m_hFaceBrush);
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(WHITE_PEN));
-    Line(dc, x, h - 1, x, 0);
-    LineTo(dc, x + w - 1, 0);
-    SelectObject(dc, m_hShadowPen);
-    Line(dc, x + 1, h - 2, x + w - 2, h - 2);
-    LineTo(dc, x + w - 2, 0);
-    SelectObject(dc, GetStockObject(BLACK_PEN));
-    Line(dc, x, h - 1, x + w - 1, h - 1);
-    LineTo(dc, x + w - 1, -1);
-    SelectObject(dc, oldPen);
+    RECT item = {x, 0, x + w, h};
+    int state = c->m_bPressed ? HIS_PRESSED
+                              : (c->m_nSortDirection && IsVistaOrLater()) ? HIS_SORTEDNORMAL : HIS_NORMAL;
+    bool themed = DrawThemePart(0, dc, HP_HEADERITEM, state, &item, NULL);
+    if (themed)
+    {
+        if (IsVistaOrLater() && !c->m_bPressed && m_hSeparator)
+        {
+            HDC src = CreateCompatibleDC(dc);
+            HGDIOBJ old = SelectObject(src, m_hSeparator);
+            BLENDFUNCTION blend = {AC_SRC_OVER, 0, 20, 0};
+            GdiAlphaBlend(dc, x + w - 1, 1, 1, h - 2, src, 0, 0, 1, 1, blend);
+            SelectObject(src, old);
+            DeleteDC(src);
+        }
+    }
+    else
+    {
+        RECT bg = {x, 0, x + w - 1, h - 1};
+        FillRect(dc, &bg, m_hFaceBrush);
+        HGDIOBJ oldPen = SelectObject(dc, GetStockObject(WHITE_PEN));
+        Line(dc, x, h - 1, x, 0);
+        LineTo(dc, x + w - 1, 0);
+        SelectObject(dc, m_hShadowPen);
+        Line(dc, x + 1, h - 2, x + w - 2, h - 2);
+        LineTo(dc, x + w - 2, 0);
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        Line(dc, x, h - 1, x + w - 1, h - 1);
+        LineTo(dc, x + w - 1, -1);
+        SelectObject(dc, oldPen);
+    }
+    bool themedArrow = themed && IsVistaOrLater();
 
     RECT content = {x + 2, 1, x + w - 2, h - 2};
-    if (c->m_nSortDirection)
+    if (c->m_nSortDirection && !themedArrow)
         content.right = x + w - 18;
     RECT cap = content;
     cap.top += 3;
@@ -1346,10 +1430,15 @@ void CGrid::DrawHeaderCell(HDC dc, CGridColumn* c, int x)
     if (unitShown)
         DrawLabel(dc, unitShown->m_szName, (unitShown->m_nFlags & GRDUF_FLEXWRITE) != 0, unit, fmt,
                   m_bEnabled ? m_crUnitLine : GetSysColor(COLOR_GRAYTEXT));
-    if (c->m_nSortDirection && w > 20 && m_hSortImages)
-        ImageList_Draw(m_hSortImages, c->m_nSortDirection == 1 ? 0 : 1, dc, content.right + 5,
-                       (h - 8) / 2, ILD_TRANSPARENT);
-    if (c->m_bPressed)
+    if (c->m_nSortDirection && w > 20)
+    {
+        RECT strip = {content.left, content.top - 1, content.right, content.top + 4};
+        int sortState = c->m_nSortDirection == 1 ? HSAS_SORTEDUP : HSAS_SORTEDDOWN;
+        if (!(themedArrow && DrawThemePart(0, dc, HP_HEADERSORTARROW, sortState, &strip, NULL)) && m_hSortImages)
+            ImageList_Draw(m_hSortImages, c->m_nSortDirection == 1 ? 0 : 1, dc, content.right + 5, (h - 8) / 2,
+                           ILD_TRANSPARENT);
+    }
+    if (c->m_bPressed && !themed)
     {
         RECT inv = {x, 0, x + w - 1, h - 1};
         InvertRect(dc, &inv);
@@ -1379,8 +1468,17 @@ void CGrid::RedrawFooter()
         rs |= DFCS_PUSHED | DFCS_FLAT;
     else if (m_nRightArrowState == 80)
         rs |= DFCS_INACTIVE;
-    DrawFrameControl(dc, &left, DFC_SCROLL, ls);
-    DrawFrameControl(dc, &right, DFC_SCROLL, rs);
+    RECT tl = {0, 0, ARROW_WIDTH, fh + 1}, tr = {ARROW_WIDTH, 0, 2 * ARROW_WIDTH, fh + 1};
+    int lState = m_nLeftArrowState == 32 ? ABS_LEFTPRESSED : m_nLeftArrowState == 64 ? ABS_LEFTDISABLED : ABS_LEFTNORMAL;
+    int rState = m_nRightArrowState == 48 ? ABS_RIGHTPRESSED
+                                          : m_nRightArrowState == 80 ? ABS_RIGHTDISABLED : ABS_RIGHTNORMAL;
+    if (DrawThemePart(3, dc, SBP_ARROWBTN, lState, &tl, NULL) && DrawThemePart(3, dc, SBP_ARROWBTN, rState, &tr, NULL))
+        Line(dc, 0, 0, 2 * ARROW_WIDTH, 0);
+    else
+    {
+        DrawFrameControl(dc, &left, DFC_SCROLL, ls);
+        DrawFrameControl(dc, &right, DFC_SCROLL, rs);
+    }
 
     int count = m_Views.Count;
     if (count > 0)
@@ -1446,17 +1544,36 @@ LRESULT CGrid::OnNcPaintGrid(WPARAM wParam)
 // Visual styles, asked of the theme library when it is there (it is not on every system).
 bool CGrid::IsThemeActiveNow()
 {
-    typedef BOOL(WINAPI * ThemeFn)();
-    static ThemeFn fn = NULL;
-    static bool looked = false;
-    if (!looked)
+    const ThemeApi& api = Themes();
+    return api.themed && api.open && api.draw && api.themed();
+}
+
+// The theme data of one class of parts (kind: 0 header, 1 list view, 2 button, 3 scroll bar),
+// opened at first use; null without visual styles.
+HANDLE CGrid::ThemeOf(int kind)
+{
+    static const wchar_t* classes[] = {L"HEADER", L"LISTVIEW", L"BUTTON", L"SCROLLBAR"};
+    if (kind < 0 || kind > 3 || !IsThemeActiveNow())
+        return NULL;
+    if (!m_hThemes[kind])
+        m_hThemes[kind] = Themes().open(m_hWnd, classes[kind]);
+    return m_hThemes[kind];
+}
+
+bool CGrid::DrawThemePart(int kind, HDC dc, int part, int state, const RECT* rect, const RECT* clip)
+{
+    HANDLE theme = ThemeOf(kind);
+    return theme && SUCCEEDED(Themes().draw((HTHEME)theme, dc, part, state, rect, clip));
+}
+
+void CGrid::CloseThemes()
+{
+    for (HANDLE& t : m_hThemes)
     {
-        looked = true;
-        HMODULE ux = LoadLibraryA("uxtheme.dll");
-        if (ux)
-            fn = (ThemeFn)(void*)GetProcAddress(ux, "IsAppThemed");
+        if (t && Themes().close)
+            Themes().close((HTHEME)t);
+        t = NULL;
     }
-    return fn && fn();
 }
 
 BOOL CGrid::OnOwnerDrawMenu(UINT message, LPARAM lParam, LRESULT* result)
