@@ -420,7 +420,8 @@ CGridSelectColumnDialog::CGridSelectColumnDialog(CGrid* grid)
       m_bArmed(0),
       m_bDragging(0),
       m_pDragColumn(NULL),
-      m_hDragWindow(NULL)
+      m_pDragImage(NULL),
+      m_nDragEntry(-1)
 {
     m_ptPress.x = m_ptPress.y = 0;
     m_ptGrip.x = m_ptGrip.y = 0;
@@ -430,6 +431,11 @@ CGridSelectColumnDialog::CGridSelectColumnDialog(CGrid* grid)
 
 CGridSelectColumnDialog::~CGridSelectColumnDialog()
 {
+    if (m_pDragImage != NULL)
+    {
+        if (m_pDragImage->m_hWnd != NULL) m_pDragImage->DestroyWindow();
+        delete m_pDragImage;
+    }
     if (g_pSelectColumns == this) g_pSelectColumns = NULL;
 }
 
@@ -588,6 +594,7 @@ void CGridSelectColumnDialog::OnListButtonDown(POINT point)
     m_bArmed = 1;
     m_bDragging = 0;
     m_pDragColumn = m_Columns.At((int)m_List.GetItemData(selected));
+    m_nDragEntry = selected;
     m_ptPress = point;
     m_ptGrip.x = point.x - r.left;
     m_ptGrip.y = point.y - r.top;
@@ -619,6 +626,7 @@ void CGridSelectColumnDialog::OnListMouseMove(POINT point)
     m_bDragging = 1;
     POINT screen = point;
     ::ClientToScreen(m_List.m_hWnd, &screen);
+    MoveDragImage(screen);
     int drop = DropPosition(screen);
     if (m_pGrid != NULL && (m_pGrid->m_bDropMark != (drop >= 0) || m_pGrid->m_nDropPosition != drop))
     {
@@ -642,6 +650,7 @@ void CGridSelectColumnDialog::EndDrag(bool drop, POINT screen)
     m_bArmed = 0;
     m_bDragging = 0;
     if (::GetCapture() == m_List.m_hWnd) ::ReleaseCapture();
+    if (m_pDragImage != NULL && m_pDragImage->m_hWnd != NULL) m_pDragImage->DestroyWindow();
     if (!wasArmed || m_pGrid == NULL) return;
     int position = drop ? DropPosition(screen) : -1;
     if (m_pGrid->m_bDropMark)
@@ -670,6 +679,58 @@ void CGridSelectColumnDialog::EndDrag(bool drop, POINT screen)
     m_pGrid->RecalcLayout();
     m_pGrid->RedrawItems(NULL);
     m_pGrid->RedrawHeader();
+}
+
+// The drag image: as wide as the list's client area, as high as the grid's header without its
+// unit line, kept at the offset where the entry was grabbed.
+void CGridSelectColumnDialog::MoveDragImage(POINT screen)
+{
+    RECT client;
+    ::GetClientRect(m_List.m_hWnd, &client);
+    int height = m_pGrid != NULL && m_pGrid->m_nHeaderHeightNoUnits > 0 ? m_pGrid->m_nHeaderHeightNoUnits : 20;
+    int x = screen.x - m_ptGrip.x, y = screen.y - m_ptGrip.y;
+    if (m_pDragImage == NULL) m_pDragImage = new CGridSelectDragImage(this);
+    if (m_pDragImage->m_hWnd == NULL)
+    {
+        HINSTANCE module = CGrid::GetResourceModule();
+        HWND hwnd = ::CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "GridDragWindow", NULL, WS_POPUP, x, y,
+                                      client.right, height, m_hWnd, NULL,
+                                      module != NULL ? module : ::GetModuleHandleA(NULL), NULL);
+        if (hwnd == NULL) return;
+        if (!m_pDragImage->SubclassWindow(hwnd))
+        {
+            ::DestroyWindow(hwnd);
+            return;
+        }
+        ::ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+    }
+    else
+        ::SetWindowPos(m_pDragImage->m_hWnd, NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CGridSelectDragImage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ERASEBKGND) return 1;
+    if (message == WM_PAINT)
+    {
+        PAINTSTRUCT ps;
+        HDC dc = ::BeginPaint(m_hWnd, &ps);
+        int entry = m_pDialog->m_nDragEntry;
+        if (entry >= 0 && entry < m_pDialog->m_List.GetCount())
+        {
+            DRAWITEMSTRUCT item;
+            memset(&item, 0, sizeof(item));
+            item.CtlType = ODT_LISTBOX;
+            item.itemID = entry;
+            item.itemData = m_pDialog->m_List.GetItemData(entry);
+            item.hDC = dc;
+            ::GetClientRect(m_hWnd, &item.rcItem);
+            m_pDialog->DrawEntry(&item);
+        }
+        ::EndPaint(m_hWnd, &ps);
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
 }
 
 LRESULT CGridSelectColumnLB::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

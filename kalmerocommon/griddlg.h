@@ -88,6 +88,15 @@ public:
     class CGridSelectColumnDialog* m_pDialog;
 };
 
+// The picture of the dragged entry that follows the mouse.
+class CGridSelectDragImage : public CWnd
+{
+public:
+    explicit CGridSelectDragImage(class CGridSelectColumnDialog* dialog) : m_pDialog(dialog) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    class CGridSelectColumnDialog* m_pDialog;
+};
+
 class CGridSelectColumnDialog : public CPDialog
 {
 public:
@@ -121,12 +130,14 @@ public:
     CGridColumn* m_pDragColumn;
     POINT m_ptPress;
     POINT m_ptGrip;
-    HWND m_hDragWindow;
+    CGridSelectDragImage* m_pDragImage;
+    int m_nDragEntry;  // the list entry being dragged
 
 protected:
     void Layout();
     void EndDrag(bool drop, POINT screen);
     int DropPosition(POINT screen);
+    void MoveDragImage(POINT screen);
 };
 
 // The column-selection window of the process: open for `grid`?

@@ -683,9 +683,12 @@ TEST_F(GridExtra, ColumnDraggedFromTheSelectionWindowGoesInWhereItIsDropped)
 
     window->OnListButtonDown(press);
     window->OnListMouseMove(header);
+    ASSERT_NE(nullptr, window->m_pDragImage);
+    EXPECT_TRUE(IsWindowVisible(window->m_pDragImage->m_hWnd)) << "the entry follows the mouse";
     EXPECT_TRUE(grid->m_bDropMark);
     EXPECT_EQ(1, grid->m_nDropPosition);
     window->OnListButtonUp(header);
+    EXPECT_EQ((HWND)NULL, window->m_pDragImage->m_hWnd);
     EXPECT_FALSE(grid->m_bDropMark);
     ASSERT_EQ(6, grid->GetView()->Count);
     EXPECT_EQ(ColPower, grid->GetView()->At(1)->m_nID);
