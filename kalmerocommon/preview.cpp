@@ -195,6 +195,29 @@ CString CommandTip(UINT id)
     return lf >= 0 ? text.Mid(lf + 1) : CString();
 }
 
+// While the preview's menu is the main window's, the menu's commands come to the main window.
+// Those of the preview itself are handed to it there; the main window's own ones (page and
+// printer setup, print, about) and every other message go on as before.
+CPreviewDlg* g_menuPreview = nullptr;
+HWND g_menuFrame = nullptr;
+WNDPROC g_menuFrameProc = nullptr;
+
+LRESULT CALLBACK MenuFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && g_menuPreview && lParam == 0 && HIWORD(wParam) <= 1)
+    {
+        UINT id = LOWORD(wParam);
+        BOOL enabled, checked;
+        BOOL mainWindows = id == 57605 || id == 57606 || id == 57607 || id == 57664;
+        if (!mainWindows && g_menuPreview->GetCommandState(id, &enabled, &checked))
+        {
+            g_menuPreview->OnPreviewCommand(id);
+            return 0;
+        }
+    }
+    return CallWindowProcA(g_menuFrameProc, window, message, wParam, lParam);
+}
+
 }  // namespace
 
 // ---- page view -----------------------------------------------------------------------------
@@ -565,6 +588,13 @@ void CPreviewDlg::InstallMenu()
         ::SetMenu(frame, m_hPreviewMenu);
         ::DrawMenuBar(frame);
         m_bMenuInstalled = TRUE;
+        if (!g_menuFrame)
+        {
+            g_menuFrame = frame;
+            g_menuFrameProc = reinterpret_cast<WNDPROC>(
+                ::SetWindowLongPtrA(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MenuFrameProc)));
+        }
+        g_menuPreview = this;
     }
 }
 
@@ -572,6 +602,16 @@ void CPreviewDlg::RestoreMenu()
 {
     if (!m_bMenuInstalled) return;
     HWND frame = m_pMainFrame->GetSafeHwnd();
+    if (g_menuPreview == this) g_menuPreview = nullptr;
+    // The hook goes only when nobody hooked the window after it; otherwise it stays and
+    // passes everything on, since no preview is set.
+    if (g_menuFrame == frame &&
+        ::GetWindowLongPtrA(frame, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(MenuFrameProc))
+    {
+        ::SetWindowLongPtrA(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_menuFrameProc));
+        g_menuFrame = nullptr;
+        g_menuFrameProc = nullptr;
+    }
     ::SetMenu(frame, m_hSavedMenu);
     ::DrawMenuBar(frame);
     DestroyMenu(m_hPreviewMenu);

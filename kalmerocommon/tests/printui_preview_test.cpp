@@ -172,8 +172,12 @@ TEST_F(Preview, OpensAsMdiChildWithTreeToolbarAndPages)
     EXPECT_TRUE(SendMessageA(toolbar, TB_ISBUTTONCHECKED, ID_PREVIEW_TOOL_PAN, 0));
     testkit::Screenshot("printui-preview");
 
-    // A command that reaches the MDI child (as the frame routes its menu's commands), then one
-    // of the preview's own toolbar.
+    // A command of the menu (it comes to the host), then one that reaches the MDI child, then
+    // one of the preview's own toolbar.
+    ::SendMessageA(m_host->GetSafeHwnd(), WM_COMMAND, ID_PREVIEW_NEXT_PAGE, 0);
+    EXPECT_EQ(preview->m_nCurrentPage, 2);
+    ::SendMessageA(holder, WM_COMMAND, ID_PREVIEW_PREV_PAGE, 0);
+    EXPECT_EQ(preview->m_nCurrentPage, 1);
     ::SendMessageA(holder, WM_COMMAND, ID_PREVIEW_NEXT_PAGE, 0);
     EXPECT_EQ(preview->m_nCurrentPage, 2);
     EXPECT_TRUE(ToolbarEnabled(toolbar, ID_PREVIEW_PREV_PAGE));

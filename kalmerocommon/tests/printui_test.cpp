@@ -917,3 +917,63 @@ TEST(PreviewContents, EntriesHangUnderTheNearestLowerLevel)
 }
 
 }  // namespace
+
+// ---- the preview in a plain MDI frame ------------------------------------------------------------
+
+#include "preview.h"
+
+namespace {
+
+bool MenuIsEnabled(HMENU menu, UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0; }
+
+HWND g_mdiClient = nullptr;
+int g_goneMessages = 0;
+LRESULT CALLBACK PlainFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CREATE)
+    {
+        CLIENTCREATESTRUCT ccs = {nullptr, 50000};
+        g_mdiClient = CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
+                                      0, 0, 0, 0, window, nullptr, GetModuleHandleA(nullptr), &ccs);
+    }
+    if (message == WM_PREVIEW_GONE) g_goneMessages++;
+    return DefFrameProcA(window, g_mdiClient, message, wParam, lParam);
+}
+
+TEST_F(Exports, PreviewInAPlainMdiFrameTakesTheMenuCommandsAndGivesTheMenuBack)
+{
+    WNDCLASSA wc;
+    memset(&wc, 0, sizeof(wc));
+    wc.lpfnWndProc = PlainFrameProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "PrintUiPlainFrame";
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
+    RegisterClassA(&wc);
+    HMENU own = CreateMenu();
+    AppendMenuA(own, MF_STRING, 100, "&Soubor");
+    HWND frame = CreateWindowExA(0, "PrintUiPlainFrame", "Rámec", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE,
+                                 0, 0, 700, 500, nullptr, own, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(frame, nullptr);
+    PSTextNewPage(PSDocGetBody(m_doc, 1, 0));
+    PSTextAddTextA(PSDocGetBody(m_doc, 1, 0), "Druhá stránka");
+    CPreviewDlg* preview = new CPreviewDlg(nullptr, nullptr, nullptr, nullptr, TRUE, TRUE);
+    preview->SetDocument(m_doc);
+    ASSERT_TRUE(preview->Create(CWnd::FromHandle(frame)));
+    HWND holder = preview->m_hHolder;
+    EXPECT_EQ(::GetParent(holder), g_mdiClient);
+    EXPECT_FALSE(preview->m_wndContent.GetSafeHwnd()) << "no contents list, no tree";
+    EXPECT_EQ(::GetMenu(frame), preview->m_hPreviewMenu);
+    EXPECT_EQ(preview->m_nPageCount, 2);
+    // The menu's command comes to the frame and reaches the preview.
+    ::SendMessageA(frame, WM_COMMAND, ID_PREVIEW_NEXT_PAGE, 0);
+    EXPECT_EQ(preview->m_nCurrentPage, 2);
+    EXPECT_FALSE(MenuIsEnabled(::GetMenu(frame), ID_PREVIEW_NEXT_PAGE));
+    EXPECT_TRUE(MenuIsEnabled(::GetMenu(frame), ID_PREVIEW_FIRST_PAGE));
+    ::SendMessageA(g_mdiClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(holder), 0);
+    EXPECT_EQ(::GetMenu(frame), own) << "the frame's own menu is back";
+    EXPECT_EQ(g_goneMessages, 1);
+    EXPECT_EQ(::GetWindowLongPtrA(frame, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(PlainFrameProc));
+    DestroyWindow(frame);
+}
+
+}  // namespace
