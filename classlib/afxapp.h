@@ -32,13 +32,24 @@ struct AFX_MSGMAP
     const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
-// What OnCmdMsg is asked for: a command (CN_COMMAND), a control notification (its code,
-// pExtra = AFX_NOTIFY for WM_NOTIFY) or an update.
+// What OnCmdMsg is asked for: a command (CN_COMMAND), a control notification of
+// WM_COMMAND (its code), a notification of WM_NOTIFY (AFX_NOTIFY_CODE of its code, pExtra
+// an AFX_NOTIFY) or the update of a command (CN_UPDATE_COMMAND_UI, pExtra the CCmdUI).
 enum { CN_COMMAND = 0, CN_UPDATE_COMMAND_UI = -1 };
 struct AFX_NOTIFY
 {
     LRESULT* pResult;
     NMHDR* pNMHDR;
+};
+// A WM_NOTIFY code as OnCmdMsg gets it: the code in the low word, WM_NOTIFY in the high
+// word, so that no notification code can be taken for a command or an update.
+#define AFX_NOTIFY_CODE(code) ((int)MAKELONG((WORD)(code), WM_NOTIFY))
+#define AFX_IS_NOTIFY_CODE(nCode) (HIWORD((UINT)(nCode)) == WM_NOTIFY)
+// pHandlerInfo of OnCmdMsg: only asks whether a target has a handler (it is not called);
+// the target that has it is filled in.
+struct AFX_CMDHANDLERINFO
+{
+    CCmdTarget* pTarget;
 };
 
 class CLASSLIB_API CCmdTarget : public CObject
@@ -48,9 +59,10 @@ public:
     CCmdTarget() {}
     virtual ~CCmdTarget() {}
 
-    // Routes a command (nCode CN_COMMAND) or a control notification (nCode = BN_CLICKED,
-    // EN_CHANGE, ...; for WM_NOTIFY the NMHDR code and pExtra an AFX_NOTIFY) through the
-    // message map. TRUE when an entry took it.
+    // Routes a command (nCode CN_COMMAND), an update (CN_UPDATE_COMMAND_UI) or a control
+    // notification (nCode = BN_CLICKED, EN_CHANGE, ...; for WM_NOTIFY AFX_NOTIFY_CODE of the
+    // NMHDR code and pExtra an AFX_NOTIFY) through the message map. TRUE when an entry
+    // took it. With pHandlerInfo it only answers whether there is an entry.
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo);
     virtual const AFX_MSGMAP* GetMessageMap() const;
     static const AFX_MSGMAP* GetThisMessageMap();
@@ -89,6 +101,8 @@ public:
     virtual BOOL IsIdleMessage(MSG* pMsg);
     // Every AfxMessageBox of the application comes here.
     virtual int DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+    // The exit command (ID_APP_EXIT): closes the main window.
+    void OnAppExit();
 
     // Profile: with a registry key the settings live in the current user's hive under
     // Software\<registry key>\<application name>\<section>; without one in the INI file
@@ -134,6 +148,10 @@ private:
     MSG m_msgCur;
     POINT m_ptLastMouse;
     UINT m_nLastMouseMsg;
+
+protected:
+    static const AFX_MSGMAP* GetThisMessageMap();
+    virtual const AFX_MSGMAP* GetMessageMap() const override;
 };
 
 // Offers the message to the windows from its target up through the parents (each

@@ -9,6 +9,9 @@
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
+// Kept equal to WM_IDLEUPDATECMDUI of the frames.
+#define WM_IDLEUPDATECMDUI_MSG 0x0363
+
 // Kept by the drawing and menu parts of the library.
 void AfxDeleteTempGdiObjects();
 void AfxDeleteTempMenus();
@@ -101,20 +104,27 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(const AFX_MSGMAP* pMap, UIN
     return nullptr;
 }
 
-BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, void*)
+BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
-    if (pExtra != nullptr) {
-        AFX_NOTIFY* n = static_cast<AFX_NOTIFY*>(pExtra);
-        const AFX_MSGMAP_ENTRY* e = FindMessageEntry(GetMessageMap(), WM_NOTIFY, (UINT)nCode, nID);
-        if (e == nullptr)
+    if (AFX_IS_NOTIFY_CODE(nCode)) {
+        UINT code = (UINT)(int)(short)LOWORD((UINT)nCode);
+        const AFX_MSGMAP_ENTRY* e = FindMessageEntry(GetMessageMap(), WM_NOTIFY, code, nID);
+        if (e == nullptr || pExtra == nullptr)
             return FALSE;
+        AFX_NOTIFY* n = static_cast<AFX_NOTIFY*>(pExtra);
         LRESULT dummy = 0;
         return e->pfn(this, e, WM_NOTIFY, nID, (LPARAM)n->pNMHDR, n->pResult ? n->pResult : &dummy);
     }
     const AFX_MSGMAP_ENTRY* e = FindMessageEntry(GetMessageMap(), WM_COMMAND, (UINT)nCode, nID);
     if (e == nullptr)
         return FALSE;
+    if (pHandlerInfo != nullptr) {
+        static_cast<AFX_CMDHANDLERINFO*>(pHandlerInfo)->pTarget = this;
+        return TRUE;
+    }
     LRESULT result = 0;
+    if (nCode == CN_UPDATE_COMMAND_UI)
+        return e->pfn(this, e, WM_COMMAND, MAKEWPARAM(nID, 0xFFFF), (LPARAM)pExtra, &result);
     return e->pfn(this, e, WM_COMMAND, MAKEWPARAM(nID, nCode), 0, &result);
 }
 
@@ -194,6 +204,27 @@ struct CreationHook
     CWnd* saved;
 };
 }  // namespace
+
+// The next window this thread makes is bound to pWnd (an MDI child made through the MDI
+// client, a property sheet made by the system); AfxUnhookWindowCreate ends it. TRUE from
+// the unhook when the window was bound.
+void AfxHookWindowCreate(CWnd* pWnd)
+{
+    if (t_state.nHookUsers++ == 0)
+        t_state.hHookCbt = SetWindowsHookExA(WH_CBT, AfxCbtFilterHook, NULL, GetCurrentThreadId());
+    t_state.pWndInit = pWnd;
+}
+
+BOOL AfxUnhookWindowCreate()
+{
+    BOOL bound = t_state.pWndInit == nullptr;
+    t_state.pWndInit = nullptr;
+    if (--t_state.nHookUsers == 0 && t_state.hHookCbt) {
+        UnhookWindowsHookEx(t_state.hHookCbt);
+        t_state.hHookCbt = nullptr;
+    }
+    return bound;
+}
 
 // A dialog made from a template, bound to its object like a window of CreateEx.
 HWND AfxCreateBoundDialog(CWnd* pWnd, HINSTANCE hInst, LPCDLGTEMPLATEA tpl, HWND hParent, DLGPROC proc)
@@ -503,7 +534,7 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
     if (nm->hwndFrom != NULL && ReflectLastMsg(nm->hwndFrom, pResult))
         return TRUE;
     AFX_NOTIFY notify = {pResult, nm};
-    return OnCmdMsg((UINT)nm->idFrom, (int)nm->code, &notify, nullptr);
+    return OnCmdMsg((UINT)nm->idFrom, AFX_NOTIFY_CODE(nm->code), &notify, nullptr);
 }
 
 BOOL CWnd::ReflectLastMsg(HWND hWndChild, LRESULT* pResult)
@@ -830,8 +861,15 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
 
 BOOL CWinApp::OnIdle(LONG lCount)
 {
-    if (lCount == 0)
+    if (lCount == 0) {
+        // The main window and all its windows bring their commands up to date (menus,
+        // toolbar buttons, status-bar panes), then the wrappers of the last messages go.
+        if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != NULL) {
+            m_pMainWnd->SendMessage(WM_IDLEUPDATECMDUI_MSG, TRUE, 0);
+            m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI_MSG, TRUE, 0, TRUE);
+        }
         AfxDeleteTempMaps();
+    }
     return FALSE;
 }
 
