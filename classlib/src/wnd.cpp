@@ -107,11 +107,13 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(const AFX_MSGMAP* pMap, UIN
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
     if (AFX_IS_NOTIFY_CODE(nCode)) {
-        UINT code = (UINT)(int)(short)LOWORD((UINT)nCode);
-        const AFX_MSGMAP_ENTRY* e = FindMessageEntry(GetMessageMap(), WM_NOTIFY, code, nID);
-        if (e == nullptr || pExtra == nullptr)
-            return FALSE;
+        // The whole code is the one of the notification itself (the packed one has 16 bits).
         AFX_NOTIFY* n = static_cast<AFX_NOTIFY*>(pExtra);
+        if (n == nullptr || n->pNMHDR == nullptr)
+            return FALSE;
+        const AFX_MSGMAP_ENTRY* e = FindMessageEntry(GetMessageMap(), WM_NOTIFY, n->pNMHDR->code, nID);
+        if (e == nullptr)
+            return FALSE;
         LRESULT dummy = 0;
         return e->pfn(this, e, WM_NOTIFY, nID, (LPARAM)n->pNMHDR, n->pResult ? n->pResult : &dummy);
     }

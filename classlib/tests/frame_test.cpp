@@ -354,7 +354,9 @@ public:
     CBarFrame() { m_bAutoDelete = FALSE; }
     void OnHandled() { ++m_handled; }
     void OnUpdateProgress(CCmdUI* pCmdUI) { pCmdUI->SetText("Výpočet 50 %"); }
+    void OnPrivateNote(NMHDR*, LRESULT* pResult) { ++m_notes; *pResult = 7; }
     int m_handled = 0;
+    int m_notes = 0;
     CReBar m_rebar;
     CToolBar m_toolbar;
     CDialogBar m_dialogBar;
@@ -368,6 +370,7 @@ protected:
 BEGIN_MESSAGE_MAP(CBarFrame, CFrameWnd)
     ON_COMMAND(IDC_BAR_HANDLED, OnHandled)
     ON_UPDATE_COMMAND_UI(ID_TEST_ROUTE, OnUpdateProgress)
+    ON_NOTIFY(45246, IDC_BAR_HANDLED, OnPrivateNote)
 END_MESSAGE_MAP()
 
 COLORREF PixelOf(HBITMAP bitmap, int x, int y)
@@ -426,6 +429,10 @@ TEST(ClassLibBars, ToolbarResourceRebarDialogBarAndStatusBarWithProgress)
     EXPECT_EQ(frame.m_handled, 1);
     testkit::Click(frame.m_dialogBar.m_hWnd, IDC_BAR_HANDLED);
     EXPECT_EQ(frame.m_handled, 2);
+    // A notification of a control of the bar, with a code above 0x8000, reaches the frame.
+    NMHDR note = {::GetDlgItem(frame.m_dialogBar.m_hWnd, IDC_BAR_HANDLED), IDC_BAR_HANDLED, 45246};
+    EXPECT_EQ(::SendMessageA(frame.m_dialogBar.m_hWnd, WM_NOTIFY, IDC_BAR_HANDLED, (LPARAM)&note), 7);
+    EXPECT_EQ(frame.m_notes, 1);
 
     // Status bar with a progress bar placed in its second pane, whose text an update
     // handler sets.
