@@ -190,19 +190,19 @@ TEST(ClassLibMdi, HostShowsToolbarStatusBarAndTwoChildrenAndCtrlF4ClosesTheActiv
             testkit::Screenshot("classlib_mdi_host");
         },
         [&] {
-            // Ctrl+F4 from the keyboard, to the active child that has the focus.
-            host->SetForegroundWindow();
-            host->MDIGetActive()->SetFocus();
-            INPUT keys[4] = {};
-            const WORD vks[4] = {VK_CONTROL, VK_F4, VK_F4, VK_CONTROL};
-            for (int i = 0; i < 4; ++i) {
-                keys[i].type = INPUT_KEYBOARD;
-                keys[i].ki.wVk = vks[i];
-                keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
-            }
-            ::SendInput(4, keys, sizeof(INPUT));
+            // Ctrl+F4 in the active child, with Ctrl down for this thread only (input for
+            // the whole display would reach other programs' windows too).
+            BYTE keys[256];
+            ::GetKeyboardState(keys);
+            keys[VK_CONTROL] = 0x80;
+            ::SetKeyboardState(keys);
+            ::PostMessageA(host->MDIGetActive()->m_hWnd, WM_KEYDOWN, VK_F4, 0x003E0001);
         },
         [&] {
+            BYTE keys[256];
+            ::GetKeyboardState(keys);
+            keys[VK_CONTROL] = 0;
+            ::SetKeyboardState(keys);
             EXPECT_EQ(host->GetChildCount(), 1);
             CMDIChildWnd* active = host->MDIGetActive();
             ASSERT_NE(active, nullptr);
