@@ -1,0 +1,8 @@
+#pragma once
+#define IDD_PAGE_MARGINS 500
+#define IDD_PAGE_PAPER 501
+#define IDD_FILE_PANEL 502
+#define IDC_PAGE_VALUE 5001
+#define IDC_PANEL_TEXT 5002
+#define IDS_PAGE_MARGINS 5010
+#define IDS_PAGE_PAPER 5011
