@@ -9,6 +9,7 @@
 #include "HtmlDialog.h"
 #include "VigrelShared.h"
 #include "afxapp.h"
+#include "afxframe.h"
 #include "afxmsg.h"
 #include "afxseams.h"
 #include "ptools.h"
@@ -430,6 +431,15 @@ void CTestVerze::DejStavPolozkyMenu(BOOL& enabled, CString& text)
     BOOL userSearch = Vlakno && !Cti(Automaticke);
     enabled = Inicializovano && !userSearch;
     text = (enabled || !Inicializovano) ? "&Vyhledat aktualizace..." : "Aktualizace se vyhledávají, čekejte prosím...";
+}
+
+void CTestVerze::OnUpdateVyhledatAktualizace(CCmdUI* pCmdUI)
+{
+    BOOL enabled = FALSE;
+    CString text;
+    DejStavPolozkyMenu(enabled, text);
+    pCmdUI->Enable(enabled);
+    pCmdUI->SetText(text);
 }
 
 // ---- the search thread ------------------------------------------------------------------

@@ -16,6 +16,8 @@
 #include "afxwnd.h"
 #include "smallctrl.h"
 
+class CCmdUI;
+
 // Versions "xx" or "xx.yy" are held as major * 65536 + minor, so integers order them.
 typedef DWORD VERZE;
 
@@ -35,7 +37,8 @@ public:
     BOOL Inicializace(const char* sharedFolder, BOOL instalujeVolajici);
     // Starts a search: automatic (silent at start-up) or asked for by the user.
     void OnUpdateVyhledatAktualizace(BOOL automaticke, BOOL bezDotazu);
-    // State of the menu item of the search command (enabled, text).
+    // The menu item of the search command: enabled unless a user search runs, with its text.
+    void OnUpdateVyhledatAktualizace(CCmdUI* pCmdUI);
     void DejStavPolozkyMenu(BOOL& enabled, CString& text);
     // Called at every idle moment: shows a finished search's result. TRUE only when a newer
     // version was accepted and the caller installs by itself.

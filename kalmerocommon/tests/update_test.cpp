@@ -14,6 +14,7 @@
 
 #include "HtmlDialog.h"
 #include "TestVerze.h"
+#include "afxframe.h"
 #include "afxseams.h"
 #include "vistrel.h"
 #include "windriver.h"
@@ -120,6 +121,15 @@ private:
         PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), (LPARAM)GetDlgItem(dlg, button));
     }
     std::thread m_Thread;
+};
+
+// The menu item as the update handler leaves it.
+struct MenuItemState : CCmdUI
+{
+    int Enabled = -1;
+    std::string Text;
+    void Enable(BOOL on) override { Enabled = on; }
+    void SetText(LPCSTR text) override { Text = text ? text : ""; }
 };
 
 // ---- registry and files -----------------------------------------------------------------
@@ -452,11 +462,10 @@ TEST(UpdateSetUp, CdNumberAndRegistrationFile)
         TakeShown();
         CTestVerze check;
         EXPECT_FALSE(check.Inicializace("", FALSE));
-        BOOL enabled = TRUE;
-        CString text;
-        check.DejStavPolozkyMenu(enabled, text);
-        EXPECT_FALSE(enabled);
-        EXPECT_STREQ("&Vyhledat aktualizace...", text);
+        MenuItemState item;
+        check.OnUpdateVyhledatAktualizace(&item);
+        EXPECT_EQ(FALSE, item.Enabled);
+        EXPECT_EQ("&Vyhledat aktualizace...", item.Text);
         check.OnUpdateVyhledatAktualizace(TRUE, FALSE);
         EXPECT_FALSE(check.ZobrazitVysledek());
         EXPECT_TRUE(TakeShown().empty());
@@ -498,15 +507,15 @@ TEST_F(UpdateSearch, UserRequestResultsAndMessages)
         CTestVerze check;
         ASSERT_TRUE(check.Inicializace(MakeShared(c.Edition).c_str(), FALSE));
         Search(check, FALSE);
-        BOOL enabled = FALSE;
-        CString text;
-        check.DejStavPolozkyMenu(enabled, text);
-        EXPECT_FALSE(enabled);  // the user's search is not collected yet
-        EXPECT_STREQ("Aktualizace se vyhledávají, čekejte prosím...", text);
+        MenuItemState item;
+        check.OnUpdateVyhledatAktualizace(&item);
+        EXPECT_EQ(FALSE, item.Enabled);  // the user's search is not collected yet
+        EXPECT_EQ("Aktualizace se vyhledávají, čekejte prosím...", item.Text);
         EXPECT_FALSE(check.ZobrazitVysledek());
         EXPECT_FALSE(check.Hleda());
-        check.DejStavPolozkyMenu(enabled, text);
-        EXPECT_TRUE(enabled);
+        check.OnUpdateVyhledatAktualizace(&item);
+        EXPECT_EQ(TRUE, item.Enabled);
+        EXPECT_EQ("&Vyhledat aktualizace...", item.Text);
         std::vector<Shown> shown = TakeShown();
         ASSERT_EQ(1u, shown.size());
         EXPECT_EQ(c.Text, shown[0].Text);
