@@ -60,3 +60,18 @@ UINT_PTR CALLBACK FileDialogHook(HWND panel, UINT message, WPARAM, LPARAM lParam
     }
     return 0;
 }
+
+CKalmeroFileDialog::CKalmeroFileDialog(BOOL open, CFileInfo* info, const char* defaultExtension,
+                                       const char* fileName, const char* initialFolder, DWORD flags,
+                                       const char* filter, CWnd* parent)
+    : CFileDialog(open, defaultExtension, fileName, flags, filter, parent, 0, FALSE),
+      m_strInitialFolder(initialFolder ? initialFolder : "")
+{
+    m_bVistaStyle = FALSE;
+    m_ofn.Flags |= OFN_EXPLORER | OFN_ENABLETEMPLATE | OFN_ENABLEHOOK | OFN_OVERWRITEPROMPT;
+    m_ofn.hInstance = AfxFindResourceHandle(MAKEINTRESOURCEA(IDD_FILEINFO_PANEL), (LPCSTR)RT_DIALOG);
+    m_ofn.lpTemplateName = MAKEINTRESOURCEA(IDD_FILEINFO_PANEL);
+    m_ofn.lpfnHook = FileDialogHook;
+    m_ofn.lCustData = (LPARAM)info;
+    m_ofn.lpstrInitialDir = m_strInitialFolder.IsEmpty() ? NULL : (const char*)m_strInitialFolder;
+}

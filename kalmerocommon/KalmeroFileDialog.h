@@ -7,7 +7,8 @@
 
 #include <commdlg.h>
 
-#include "afxstr.h"
+#include "afxwin.h"
+#include "afxdlgs.h"
 #include "dialogframe_res.h"
 
 class CFileInfo
@@ -36,3 +37,18 @@ public:
 // Hook of the panel: remembers the CFileInfo of the dialog record on WM_INITDIALOG and shows
 // the information of each newly selected existing file.
 UINT_PTR CALLBACK FileDialogHook(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The suite's open and save dialog: the class library's file dialog in the old Explorer
+// style with the side panel 5000 of the program and FileDialogHook; shown with DoModal.
+class CKalmeroFileDialog : public CFileDialog
+{
+public:
+    // open: an open dialog, else a save dialog. info (may be null) reads and holds the job
+    // information; the caller owns it. flags are added to OFN_EXPLORER | OFN_ENABLETEMPLATE |
+    // OFN_ENABLEHOOK | OFN_OVERWRITEPROMPT.
+    CKalmeroFileDialog(BOOL open, CFileInfo* info, const char* defaultExtension, const char* fileName,
+                       const char* initialFolder, DWORD flags, const char* filter, CWnd* parent);
+
+protected:
+    CString m_strInitialFolder;
+};

@@ -7,5 +7,6 @@ suite_test(kalmerocommon_tabs_tests WINDOW TRACE
           ${CMAKE_CURRENT_LIST_DIR}/tabs_tabctrl_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/tabs_mdi_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/tabs_toolbar_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/tabs_propsheet_test.cpp
   LIBS kalmerocommon testkit_mdihost
   RC ${CMAKE_CURRENT_LIST_DIR}/tabs_test.rc)

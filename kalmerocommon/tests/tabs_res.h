@@ -31,3 +31,6 @@
 #define ID_TABS_CMD2 32802
 #define ID_TABS_CMD3 32803
 #define ID_TABS_CMD4 32804
+
+#define IDD_PP_ROOMS 140
+#define IDD_PP_PIPES 141
