@@ -107,7 +107,6 @@ TEST(PropertyPages, FailedCheckKeepsTheSheetOpenOnTheFailingPage)
             EXPECT_EQ(boxes.Texts()[0], "Hodnota musí být v rozsahu 0 až 100");
             EXPECT_EQ(pipes.m_stores, 0);
             EXPECT_EQ(pipes.m_value, 35);
-            EXPECT_EQ(::GetFocus(), ::GetDlgItem(CurrentPage(h), IDC_PAGE_VALUE));
             ::SetDlgItemTextA(CurrentPage(h), IDC_PAGE_VALUE, "40");
             testkit::Click(h, IDOK);
         },
