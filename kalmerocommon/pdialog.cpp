@@ -34,7 +34,7 @@ CPDialog::~CPDialog()
 
 // ---- the protocol -----------------------------------------------------------------------
 
-BOOL CPDialog::FinishPass(CTransfer& t)
+BOOL FinishTransferPass(CTransfer& t)
 {
     if (t.failId == INT_MAX)
         return TRUE;
@@ -49,6 +49,8 @@ BOOL CPDialog::FinishPass(CTransfer& t)
     ::SetFocus(failed);
     return FALSE;
 }
+
+BOOL CPDialog::FinishPass(CTransfer& t) { return FinishTransferPass(t); }
 
 BOOL CPDialog::TransferData(int direction)
 {
@@ -94,15 +96,15 @@ HWND ChildOrTrace(HWND dialog, int id)
 
 }  // namespace
 
-void CPDialog::EnableChild(int id, BOOL enable)
+void EnableDialogChild(HWND dialog, int id, BOOL enable)
 {
-    if (HWND h = ChildOrTrace(m_hWnd, id))
+    if (HWND h = ChildOrTrace(dialog, id))
         ::EnableWindow(h, enable);
 }
 
-void CPDialog::SetChildEditable(int id, BOOL editable, BOOL clearWhenReadOnly)
+void SetDialogChildEditable(HWND dialog, int id, BOOL editable, BOOL clearWhenReadOnly)
 {
-    HWND h = ChildOrTrace(m_hWnd, id);
+    HWND h = ChildOrTrace(dialog, id);
     if (h == NULL)
         return;
     ::SendMessageA(h, EM_SETREADONLY, !editable, 0);
@@ -112,11 +114,20 @@ void CPDialog::SetChildEditable(int id, BOOL editable, BOOL clearWhenReadOnly)
         ::SetWindowTextA(h, "");
 }
 
-void CPDialog::ShowChild(int id, BOOL show)
+void ShowDialogChild(HWND dialog, int id, BOOL show)
 {
-    if (HWND h = ChildOrTrace(m_hWnd, id))
+    if (HWND h = ChildOrTrace(dialog, id))
         ::ShowWindow(h, show ? SW_SHOW : SW_HIDE);
 }
+
+void CPDialog::EnableChild(int id, BOOL enable) { EnableDialogChild(m_hWnd, id, enable); }
+
+void CPDialog::SetChildEditable(int id, BOOL editable, BOOL clearWhenReadOnly)
+{
+    SetDialogChildEditable(m_hWnd, id, editable, clearWhenReadOnly);
+}
+
+void CPDialog::ShowChild(int id, BOOL show) { ShowDialogChild(m_hWnd, id, show); }
 
 // ---- resizing ---------------------------------------------------------------------------
 
@@ -332,14 +343,7 @@ LRESULT CPDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONUP:
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
-        if (m_ToolTip.m_hWnd != NULL) {
-            MSG msg = {};
-            msg.hwnd = m_hWnd;
-            msg.message = message;
-            msg.wParam = wParam;
-            msg.lParam = lParam;
-            m_ToolTip.RelayEvent(&msg);
-        }
+        RelayToolTipEvent(m_ToolTip, m_hWnd, message, wParam, lParam);
         if (message == WM_LBUTTONUP)
             TRACE_INFO("WM_LBUTTONUP");
         break;
@@ -364,11 +368,28 @@ void CPDialog::OnGetMinMaxInfo(MINMAXINFO* info)
     Default();
 }
 
-HBRUSH CPDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+void ColourLabelText(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
-    HBRUSH brush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
     COLORREF colour;
     if (nCtlColor == CTLCOLOR_STATIC && pWnd != nullptr && GetLabelColour(pWnd->GetDlgCtrlID(), &colour))
         pDC->SetTextColor(colour);
+}
+
+void RelayToolTipEvent(CToolTipCtrl& toolTip, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (toolTip.m_hWnd == NULL)
+        return;
+    MSG msg = {};
+    msg.hwnd = window;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    toolTip.RelayEvent(&msg);
+}
+
+HBRUSH CPDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    HBRUSH brush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+    ColourLabelText(pDC, pWnd, nCtlColor);
     return brush;
 }

@@ -24,6 +24,21 @@ struct structToolTipID
     DWORD data;  // the dialog's own; the base does not read it
 };
 
+// Shared by the dialog base and the property page base (ppropertypage.h), which follow the
+// same protocol on their own windows.
+
+// Ends a transfer or check pass: TRUE when no control failed; otherwise the failing control
+// gets the focus (unless the focus is already in it or in a window inside it) and FALSE.
+BOOL FinishTransferPass(CTransfer& t);
+// The child operations of both bases; a missing child is traced and left alone.
+void EnableDialogChild(HWND dialog, int id, BOOL enable);
+void SetDialogChildEditable(HWND dialog, int id, BOOL editable, BOOL clearWhenReadOnly);
+void ShowDialogChild(HWND dialog, int id, BOOL show);
+// Gives a label static the program's label colour, if it has one.
+void ColourLabelText(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+// Hands a mouse message of `window` to its tooltip control, if it has been created.
+void RelayToolTipEvent(CToolTipCtrl& toolTip, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 class CPDialog : public CDialog
 {
     DECLARE_DYNAMIC(CPDialog)

@@ -1,25 +1,10 @@
 #include "ppropertypage.h"
 
-#include <limits.h>
 #include <string.h>
 
 #include "focusrestore.h"
-#include "gdi.h"
 #include "mdidialogholder.h"
-#include "trace.h"
-
-namespace {
-
-HWND ChildOrTrace(HWND page, int id)
-{
-    HWND h = ::GetDlgItem(page, id);
-    if (h == NULL)
-        TRACE_ERROR("Child s resID=" << id << " v dialogu m_hWnd=0x" << std::hex << (UINT_PTR)page << std::dec
-                                     << " neexistuje");
-    return h;
-}
-
-}  // namespace
+#include "pdialog.h"
 
 CPPropertyPage::CPPropertyPage(UINT templateId)
     : CPropertyPage(templateId), m_hRememberedFocus(NULL), m_nReserved(0), m_bResizing(FALSE), m_ToolList(10, 1, 1)
@@ -38,19 +23,7 @@ BEGIN_MESSAGE_MAP(CPPropertyPage, CPropertyPage)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-BOOL CPPropertyPage::FinishPass(CTransfer& t)
-{
-    if (t.failId == INT_MAX)
-        return TRUE;
-    HWND failed = NULL;
-    if (!t.GetControl(&failed, t.failId, TRUE))
-        return FALSE;
-    for (HWND h = ::GetFocus(); h; h = ::GetParent(h))
-        if (h == failed)
-            return FALSE;
-    ::SetFocus(failed);
-    return FALSE;
-}
+BOOL CPPropertyPage::FinishPass(CTransfer& t) { return FinishTransferPass(t); }
 
 BOOL CPPropertyPage::TransferData(int direction)
 {
@@ -70,29 +43,14 @@ void CPPropertyPage::Transfer(CTransfer*) {}
 
 void CPPropertyPage::Validate(CTransfer*) {}
 
-void CPPropertyPage::EnableChild(int id, BOOL enable)
-{
-    if (HWND h = ChildOrTrace(m_hWnd, id))
-        ::EnableWindow(h, enable);
-}
+void CPPropertyPage::EnableChild(int id, BOOL enable) { EnableDialogChild(m_hWnd, id, enable); }
 
 void CPPropertyPage::SetChildEditable(int id, BOOL editable, BOOL clearWhenReadOnly)
 {
-    HWND h = ChildOrTrace(m_hWnd, id);
-    if (h == NULL)
-        return;
-    ::SendMessageA(h, EM_SETREADONLY, !editable, 0);
-    LONG style = ::GetWindowLongA(h, GWL_STYLE);
-    ::SetWindowLongA(h, GWL_STYLE, editable ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP));
-    if (!editable && clearWhenReadOnly)
-        ::SetWindowTextA(h, "");
+    SetDialogChildEditable(m_hWnd, id, editable, clearWhenReadOnly);
 }
 
-void CPPropertyPage::ShowChild(int id, BOOL show)
-{
-    if (HWND h = ChildOrTrace(m_hWnd, id))
-        ::ShowWindow(h, show ? SW_SHOW : SW_HIDE);
-}
+void CPPropertyPage::ShowChild(int id, BOOL show) { ShowDialogChild(m_hWnd, id, show); }
 
 BOOL CPPropertyPage::OnInitDialog()
 {
@@ -125,9 +83,7 @@ BOOL CPPropertyPage::OnSetActive()
 HBRUSH CPPropertyPage::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     HBRUSH brush = CPropertyPage::OnCtlColor(pDC, pWnd, nCtlColor);
-    COLORREF colour;
-    if (nCtlColor == CTLCOLOR_STATIC && pWnd != nullptr && GetLabelColour(pWnd->GetDlgCtrlID(), &colour))
-        pDC->SetTextColor(colour);
+    ColourLabelText(pDC, pWnd, nCtlColor);
     return brush;
 }
 
@@ -169,10 +125,7 @@ LRESULT CPPropertyPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONUP:
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
-        if (m_ToolTip.m_hWnd) {
-            MSG msg = {m_hWnd, message, wParam, lParam, 0, {0, 0}};
-            m_ToolTip.RelayEvent(&msg);
-        }
+        RelayToolTipEvent(m_ToolTip, m_hWnd, message, wParam, lParam);
         break;
     }
     return CPropertyPage::WindowProc(message, wParam, lParam);
