@@ -82,6 +82,10 @@ BOOL CMDIDialog::OnInitDialog()
     }
 
     CMDIFrameWnd* main = MainFrame();
+    // Without an application's main window the frame goes to the window the dialog was
+    // made for (a test's MDI host, a program that keeps its main window elsewhere).
+    if (!main)
+        main = DYNAMIC_DOWNCAST(CMDIFrameWnd, CWnd::FromHandlePermanent(::GetWindow(m_hWnd, GW_OWNER)));
     CFrameWnd* active = main ? main->GetActiveFrame() : NULL;
     if (active && active != main && active->m_hWnd)
         active->SendMessage(WM_REMEMBER_FOCUS);

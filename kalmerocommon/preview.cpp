@@ -126,57 +126,9 @@ LRESULT CContentWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 namespace {
 
-const char* const kHolderClass = "KalmeroPreviewHolder";
 const UINT kStateTimer = 1;
 
 int Round(double value) { return RoundToInt(value); }
-
-// The MDI child that holds the preview: it gives the preview its client area, asks it before
-// closing and hands it the commands that reach the child.
-LRESULT CALLBACK HolderProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    CPreviewDlg* preview = reinterpret_cast<CPreviewDlg*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
-    switch (message)
-    {
-    case WM_SIZE:
-        if (preview && preview->GetSafeHwnd())
-            ::MoveWindow(preview->GetSafeHwnd(), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
-        break;
-    case WM_CLOSE:
-        if (preview && preview->GetSafeHwnd() && !preview->QueryClose()) return 0;
-        break;
-    case WM_COMMAND:
-        if (preview && preview->GetSafeHwnd()) return ::SendMessageA(preview->GetSafeHwnd(), message, wParam, lParam);
-        break;
-    case WM_SETFOCUS:
-        if (preview && preview->m_wndPreview.GetSafeHwnd()) ::SetFocus(preview->m_wndPreview.GetSafeHwnd());
-        return 0;
-    case WM_NCDESTROY:
-        ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        // The holder owns the preview.
-        if (preview)
-        {
-            if (preview->GetSafeHwnd()) preview->DestroyWindow();
-            delete preview;
-        }
-        break;
-    }
-    return DefMDIChildProcA(window, message, wParam, lParam);
-}
-
-BOOL RegisterHolderClass()
-{
-    WNDCLASSA existing;
-    if (GetClassInfoA(GetModuleHandleA(nullptr), kHolderClass, &existing)) return TRUE;
-    WNDCLASSA wc;
-    memset(&wc, 0, sizeof(wc));
-    wc.lpfnWndProc = HolderProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kHolderClass;
-    return RegisterClassA(&wc) != 0;
-}
 
 // The page view's window class, registered once per process.
 const char* PageViewClass()
@@ -193,29 +145,6 @@ CString CommandTip(UINT id)
     if (!text.LoadString(id)) return CString();
     int lf = text.Find('\n');
     return lf >= 0 ? text.Mid(lf + 1) : CString();
-}
-
-// While the preview's menu is the main window's, the menu's commands come to the main window.
-// Those of the preview itself are handed to it there; the main window's own ones (page and
-// printer setup, print, about) and every other message go on as before.
-CPreviewDlg* g_menuPreview = nullptr;
-HWND g_menuFrame = nullptr;
-WNDPROC g_menuFrameProc = nullptr;
-
-LRESULT CALLBACK MenuFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_COMMAND && g_menuPreview && lParam == 0 && HIWORD(wParam) <= 1)
-    {
-        UINT id = LOWORD(wParam);
-        BOOL enabled, checked;
-        BOOL mainWindows = id == 57605 || id == 57606 || id == 57607 || id == 57664;
-        if (!mainWindows && g_menuPreview->GetCommandState(id, &enabled, &checked))
-        {
-            g_menuPreview->OnPreviewCommand(id);
-            return 0;
-        }
-    }
-    return CallWindowProcA(g_menuFrameProc, window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -410,7 +339,7 @@ LRESULT CTransparentDlgBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
 
 CPreviewDlg::CPreviewDlg(HWND rebar, const char* saveFolder, CContentList* contents, int* treeWidthStore,
                          BOOL setupCommands, BOOL replaceMenu)
-    : CPDialog(0, nullptr), m_hDocument(nullptr), m_pContents(contents), m_hRebar(rebar),
+    : CMDIDialog(0, FALSE, 0, FALSE, nullptr), m_hDocument(nullptr), m_pContents(contents), m_hRebar(rebar),
       m_strSaveFolder(saveFolder ? saveFolder : ""), m_nTreeWidth(treeWidthStore ? *treeWidthStore : 150),
       m_pTreeWidthStore(treeWidthStore), m_nDragOffset(0), m_bFirstLayout(TRUE), m_nMouseMode(-1), m_nTool(0),
       m_bSetupCommands(setupCommands), m_bReplaceMenu(replaceMenu), m_hSavedMenu(nullptr), m_hPreviewMenu(nullptr),
@@ -419,6 +348,9 @@ CPreviewDlg::CPreviewDlg(HWND rebar, const char* saveFolder, CContentList* conte
       m_hAccel(nullptr)
 {
     m_wndPreview.m_pPreview = this;
+    // The preview fills the main window's client area.
+    m_dwFrameStyle |= WS_MAXIMIZE;
+    m_nFrameShowCmd = SW_SHOWMAXIMIZED;
     HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEA(IDR_PREVIEW_ACCEL), (LPCSTR)RT_ACCELERATOR);
     m_hAccel = LoadAcceleratorsA(module, MAKEINTRESOURCEA(IDR_PREVIEW_ACCEL));
 }
@@ -432,9 +364,9 @@ CPreviewDlg::~CPreviewDlg()
 BOOL CPreviewDlg::Create(CWnd* mainFrame)
 {
     m_pMainFrame = mainFrame;
-    HWND client = FindWindowExA(mainFrame->GetSafeHwnd(), nullptr, "MDICLIENT", nullptr);
-    if (!client || !RegisterHolderClass()) return FALSE;
-    // A dialog without controls, menu, class or title, in the dialog font.
+    if (!mainFrame || !CMDIDialogHolder::RegisterClass(0)) return FALSE;
+    // A dialog without controls, menu, class or title, in the dialog font; its frame, made
+    // when it is initialised, gives it its place among the main window's MDI children.
     struct
     {
         DLGTEMPLATE header;
@@ -444,25 +376,14 @@ BOOL CPreviewDlg::Create(CWnd* mainFrame)
         WORD pad;
     } dialogTemplate;
     memset(&dialogTemplate, 0, sizeof(dialogTemplate));
-    dialogTemplate.header.style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | DS_SETFONT | DS_3DLOOK;
+    dialogTemplate.header.style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | DS_SETFONT | DS_3DLOOK;
     dialogTemplate.pointSize = 8;
-
-    MDICREATESTRUCTA create;
-    memset(&create, 0, sizeof(create));
-    create.szClass = kHolderClass;
-    create.szTitle = "";
-    create.hOwner = GetModuleHandleA(nullptr);
-    create.x = create.y = create.cx = create.cy = CW_USEDEFAULT;
-    create.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_MAXIMIZE;
-    m_hHolder = reinterpret_cast<HWND>(::SendMessageA(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
-    if (!m_hHolder) return FALSE;
-    if (!CreateIndirect(&dialogTemplate.header, CWnd::FromHandle(m_hHolder)))
+    if (!CreateIndirect(&dialogTemplate.header, mainFrame) || !m_pHolder || !m_pHolder->GetSafeHwnd())
     {
-        ::DestroyWindow(m_hHolder);
-        m_hHolder = nullptr;
+        if (m_hWnd) DestroyWindow();
         return FALSE;
     }
-    ::SetWindowLongPtrA(m_hHolder, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    m_hHolder = m_pHolder->GetSafeHwnd();
     SetWindowContextHelpId(m_hWnd, IDH_PREVIEW);
     RECT area;
     ::GetClientRect(m_hHolder, &area);
@@ -588,13 +509,6 @@ void CPreviewDlg::InstallMenu()
         ::SetMenu(frame, m_hPreviewMenu);
         ::DrawMenuBar(frame);
         m_bMenuInstalled = TRUE;
-        if (!g_menuFrame)
-        {
-            g_menuFrame = frame;
-            g_menuFrameProc = reinterpret_cast<WNDPROC>(
-                ::SetWindowLongPtrA(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MenuFrameProc)));
-        }
-        g_menuPreview = this;
     }
 }
 
@@ -602,16 +516,6 @@ void CPreviewDlg::RestoreMenu()
 {
     if (!m_bMenuInstalled) return;
     HWND frame = m_pMainFrame->GetSafeHwnd();
-    if (g_menuPreview == this) g_menuPreview = nullptr;
-    // The hook goes only when nobody hooked the window after it; otherwise it stays and
-    // passes everything on, since no preview is set.
-    if (g_menuFrame == frame &&
-        ::GetWindowLongPtrA(frame, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(MenuFrameProc))
-    {
-        ::SetWindowLongPtrA(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_menuFrameProc));
-        g_menuFrame = nullptr;
-        g_menuFrameProc = nullptr;
-    }
     ::SetMenu(frame, m_hSavedMenu);
     ::DrawMenuBar(frame);
     DestroyMenu(m_hPreviewMenu);
@@ -655,7 +559,9 @@ BOOL CPreviewDlg::OnInitDialog()
     PSPreviewOption12(m_hDocument, 1);
     PSPreviewOption13(m_hDocument, 1);
     UpdatePageNumber();
-    CPDialog::OnInitDialog();
+    // Makes the frame, moves the preview into it and shows it (which installs the menu and
+    // the bars), so it comes when everything it shows is there.
+    if (!CMDIDialog::OnInitDialog()) return FALSE;
     SetTimer(kStateTimer, 300);
     return FALSE;  // the focus goes to the page view
 }
@@ -1017,7 +923,32 @@ BOOL CPreviewDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         OnPreviewCommand(id);
         return TRUE;
     }
-    return CPDialog::OnCommand(wParam, lParam);
+    return CMDIDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CPreviewDlg::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
+{
+    BOOL mainWindows = nID == 57605 || nID == 57606 || nID == 57607 || nID == 57664;
+    BOOL enabled = FALSE, checked = FALSE;
+    if (!mainWindows && m_hWnd && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI) &&
+        GetCommandState(nID, &enabled, &checked))
+    {
+        if (nCode == CN_UPDATE_COMMAND_UI)
+        {
+            CCmdUI* ui = static_cast<CCmdUI*>(pExtra);
+            ui->Enable(enabled);
+            ui->SetCheck(checked ? 1 : 0);
+            return TRUE;
+        }
+        if (pHandlerInfo)
+        {
+            static_cast<AFX_CMDHANDLERINFO*>(pHandlerInfo)->pTarget = this;
+            return TRUE;
+        }
+        OnPreviewCommand(nID);
+        return TRUE;
+    }
+    return CMDIDialog::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 BOOL CPreviewDlg::PreTranslateMessage(MSG* pMsg)
@@ -1025,7 +956,7 @@ BOOL CPreviewDlg::PreTranslateMessage(MSG* pMsg)
     if (m_hAccel && pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST &&
         (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd)) && TranslateAcceleratorA(m_hWnd, m_hAccel, pMsg))
         return TRUE;
-    return CPDialog::PreTranslateMessage(pMsg);
+    return CMDIDialog::PreTranslateMessage(pMsg);
 }
 
 BOOL CPreviewDlg::OnSplitterMouse(UINT message, LPARAM lParam)
@@ -1098,7 +1029,7 @@ LRESULT CPreviewDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SHOWWINDOW:
         if (wParam && !m_bShown)
         {
-            LRESULT result = CPDialog::WindowProc(message, wParam, lParam);
+            LRESULT result = CMDIDialog::WindowProc(message, wParam, lParam);
             m_bShown = TRUE;
             InstallMenu();
             AddBands();
@@ -1170,10 +1101,10 @@ LRESULT CPreviewDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         m_hToolBar = nullptr;
         if (m_wndPageBar.GetSafeHwnd()) m_wndPageBar.DestroyWindow();
         HWND main = m_pMainFrame ? m_pMainFrame->GetSafeHwnd() : nullptr;
-        LRESULT result = CPDialog::WindowProc(message, wParam, lParam);
+        LRESULT result = CMDIDialog::WindowProc(message, wParam, lParam);
         if (main) ::SendMessageA(main, WM_PREVIEW_GONE, 0, 0);
         return result;
     }
     }
-    return CPDialog::WindowProc(message, wParam, lParam);
+    return CMDIDialog::WindowProc(message, wParam, lParam);
 }

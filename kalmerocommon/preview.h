@@ -48,7 +48,7 @@ private:
 
 // ---- the preview -------------------------------------------------------------------------------
 
-#include "pdialog.h"
+#include "mdidialogholder.h"
 
 class CPreviewDlg;
 
@@ -85,7 +85,9 @@ enum
     WM_PREVIEW_GONE = 50476,              // to the main window: the preview is gone
 };
 
-class CPreviewDlg : public CPDialog
+// The preview is an MDI dialog: its frame (a CMDIDialogHolder) routes the main window's menu
+// and toolbar commands to it, asks QueryClose before closing and deletes it with itself.
+class CPreviewDlg : public CMDIDialog
 {
 public:
     CPreviewDlg(HWND rebar, const char* saveFolder, CContentList* contents, int* treeWidthStore, BOOL setupCommands,
@@ -118,6 +120,9 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The preview's commands reached by the frame's routing: runs them and gives their states
+    // to menus and bars; the main window's own commands (setup, print, about) go on to it.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -141,7 +146,7 @@ public:
     int m_nPageCount;
     BOOL m_bSelection;
     CWnd* m_pMainFrame;
-    HWND m_hHolder;   // the MDI child frame
+    HWND m_hHolder;   // the MDI child frame (the CMDIDialogHolder's window)
     CPreviewWnd m_wndPreview;
     CContentWnd m_wndContent;
     HWND m_hToolBar;

@@ -222,6 +222,53 @@ TEST_F(Preview, OpensAsMdiChildWithTreeToolbarAndPages)
     EXPECT_EQ(SendMessageA(m_rebar, RB_GETBANDCOUNT, 0, 0), 0);
 }
 
+// The main window's messages that tell it the preview is gone.
+HWND g_goneTarget = nullptr;
+int g_goneMessages = 0;
+LRESULT CALLBACK CountGone(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->hwnd == g_goneTarget && message->message == WM_PREVIEW_GONE) g_goneMessages++;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(Preview, WithoutContentsTakesTheMenuCommandsThroughTheFrameAndGivesTheMenuBack)
+{
+    HWND main = m_host->GetSafeHwnd();
+    LONG_PTR mainProc = ::GetWindowLongPtrA(main, GWLP_WNDPROC);
+    g_goneTarget = main;
+    g_goneMessages = 0;
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, CountGone, nullptr, GetCurrentThreadId());
+    CPreviewDlg* preview = new CPreviewDlg(nullptr, nullptr, nullptr, nullptr, TRUE, TRUE);
+    preview->SetDocument(m_doc);
+    if (!preview->Create(m_host))
+    {
+        delete preview;
+        UnhookWindowsHookEx(hook);
+        FAIL() << "the preview was not made";
+    }
+    HWND holder = preview->m_hHolder;
+    EXPECT_EQ(::GetParent(holder), m_host->m_hWndMDIClient);
+    EXPECT_FALSE(preview->m_wndContent.GetSafeHwnd()) << "no contents list, no tree";
+    EXPECT_EQ(::GetMenu(main), preview->m_hPreviewMenu);
+    EXPECT_EQ(preview->m_nPageCount, 3);
+    // The menu's commands come to the main window, whose routing passes them to the active
+    // child's dialog; the main window's procedure is its own.
+    EXPECT_EQ(::GetWindowLongPtrA(main, GWLP_WNDPROC), mainProc);
+    ::SendMessageA(main, WM_COMMAND, ID_PREVIEW_NEXT_PAGE, 0);
+    EXPECT_EQ(preview->m_nCurrentPage, 2);
+    ::SendMessageA(main, WM_COMMAND, ID_PREVIEW_LAST_PAGE, 0);
+    EXPECT_EQ(preview->m_nCurrentPage, 3);
+    EXPECT_FALSE(MenuEnabled(::GetMenu(main), ID_PREVIEW_NEXT_PAGE));
+    EXPECT_TRUE(MenuEnabled(::GetMenu(main), ID_PREVIEW_FIRST_PAGE));
+    ::SendMessageA(m_host->m_hWndMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(holder), 0);
+    testkit::Pump(50);
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(::GetMenu(main), m_savedMenu) << "the main window's own menu is back";
+    EXPECT_EQ(g_goneMessages, 1);
+    EXPECT_EQ(::GetWindowLongPtrA(main, GWLP_WNDPROC), mainProc);
+}
+
 TEST_F(Preview, SaveAsWritesTheFormatOfTheChosenFilter)
 {
     CPreviewDlg* preview = Open(nullptr);
