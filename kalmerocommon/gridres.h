@@ -1,4 +1,4 @@
-// Resource numbers of the grid's dialogs (grid.rc).
+// Resource numbers of the grid's dialogs and images (grid.rc).
 #pragma once
 
 #define IDD_GRID_SELECTCOLUMNS 10050
@@ -26,3 +26,10 @@
 
 #define IDD_GRID_VIEWNAME 10080
 #define IDC_GRIDNAME_EDIT 10081
+
+// Images and cursors the grid loads from its resource module by number.
+#define IDB_GRID_SORTMARKS 0x2710   // image list, 8 x 8 images: ascending, descending
+#define IDB_GRID_CHECKBOXES 0x2711  // image list, 11 x 11 images: unchecked, checked
+// 0x2713 (column resize) and 0x2714 (column removal) are cursors, not linked in yet (grid.rc).
+#define IDB_GRID_GLYPHS 0x2715      // monochrome, 7 x 9 edit-button glyphs
+#define IDB_GRID_SEPARATOR 0x2716   // 1 x 1 black, blended as the themed header's separator
