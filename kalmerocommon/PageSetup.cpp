@@ -270,20 +270,12 @@ const MarginField kMargins[5] = {
     {IDC_PS_VAZBA, IDC_PS_SPIN_VAZBA, &structVzhledStranky::nVazba},
 };
 
-// A page of the sheet lives inside the sheet's tab control: no caption of its own.
-void MakeChildPage(HWND page)
-{
-    LONG style = GetWindowLongA(page, GWL_STYLE);
-    SetWindowLongA(page, GWL_STYLE, (style & ~(WS_CAPTION | WS_DISABLED | WS_POPUP)) | WS_CHILD);
-    SetWindowPos(page, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-}
-
 }  // namespace
 
 // ---- margins page ----
 
 CPPPSOkraje::CPPPSOkraje(structVzhledStranky* appearance, CPageSetupDlg* sheet, BOOL withDefault)
-    : CPDialog(IDD_PS_OKRAJE, nullptr), m_pAppearance(appearance), m_pSheet(sheet), m_bWithDefault(withDefault),
+    : CPPropertyPage(IDD_PS_OKRAJE), m_pAppearance(appearance), m_pSheet(sheet), m_bWithDefault(withDefault),
       m_bInitialising(TRUE), m_wndPreview(appearance)
 {
 }
@@ -292,9 +284,16 @@ CPPPSOkraje::~CPPPSOkraje() {}
 
 BOOL CPPPSOkraje::OnInitDialog()
 {
-    MakeChildPage(m_hWnd);
     m_wndPreview.TakeOver(this, IDC_PS_NAHLED_OKRAJE);
-    return CPDialog::OnInitDialog();
+    return CPPropertyPage::OnInitDialog();
+}
+
+BOOL CPPPSOkraje::OnSetActive()
+{
+    BOOL first = m_bFirstSetActive;
+    BOOL result = CPPropertyPage::OnSetActive();
+    if (!first) TransferData(0);
+    return result;
 }
 
 void CPPPSOkraje::Transfer(CTransfer* t)
@@ -379,24 +378,19 @@ BOOL CPPPSOkraje::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
     }
-    return CPDialog::OnCommand(wParam, lParam);
-}
-
-void CPPPSOkraje::OnOK()
-{
-    if (CheckData(FALSE) && TransferData(1)) *m_pSheet->m_pCaller = *m_pAppearance;
+    return CPPropertyPage::OnCommand(wParam, lParam);
 }
 
 LRESULT CPPPSOkraje::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_SHOWWINDOW && wParam) m_wndPreview.RecalcLayout();
-    return CPDialog::WindowProc(message, wParam, lParam);
+    return CPPropertyPage::WindowProc(message, wParam, lParam);
 }
 
 // ---- paper page ----
 
 CPPPSFormat::CPPPSFormat(structVzhledStranky* appearance, CPageSetupDlg* sheet, KPVDOC document)
-    : CPDialog(IDD_PS_FORMAT, nullptr), m_pAppearance(appearance), m_pSheet(sheet), m_hDocument(document),
+    : CPPropertyPage(IDD_PS_FORMAT), m_pAppearance(appearance), m_pSheet(sheet), m_hDocument(document),
       m_wndPreview(appearance)
 {
 }
@@ -405,9 +399,8 @@ CPPPSFormat::~CPPPSFormat() {}
 
 BOOL CPPPSFormat::OnInitDialog()
 {
-    MakeChildPage(m_hWnd);
     m_wndPreview.TakeOver(this, IDC_PS_NAHLED_FORMAT);
-    return CPDialog::OnInitDialog();
+    return CPPropertyPage::OnInitDialog();
 }
 
 void CPPPSFormat::FillLists()
@@ -472,11 +465,20 @@ void CPPPSFormat::OnOrientationChanged()
 
 void CPPPSFormat::Transfer(CTransfer* t)
 {
-    if (t->direction == 0)
-    {
-        FillLists();
-        return;
-    }
+    // The choices go into the appearance as they are made; the printer gets them on OK.
+    if (t->direction == 0) FillLists();
+}
+
+BOOL CPPPSFormat::OnSetActive()
+{
+    BOOL first = m_bFirstSetActive;
+    BOOL result = CPPropertyPage::OnSetActive();
+    if (!first) TransferData(0);
+    return result;
+}
+
+void CPPPSFormat::ApplyPaper()
+{
     KPVPRINTERRECA record;
     memset(&record, 0, sizeof(record));
     record.nPaperSize = static_cast<short>(m_pAppearance->nPapir);
@@ -484,7 +486,6 @@ void CPPPSFormat::Transfer(CTransfer* t)
     record.nSource = static_cast<short>(m_pAppearance->nZdroj);
     PSSelectOutputDeviceA(m_hDocument, 4, &record);
     PrinterData().ReadPrinterPage(m_pAppearance);
-    *m_pSheet->m_pCaller = *m_pAppearance;
 }
 
 BOOL CPPPSFormat::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -507,82 +508,78 @@ BOOL CPPPSFormat::OnCommand(WPARAM wParam, LPARAM lParam)
         m_wndPreview.RecalcLayout();
         return TRUE;
     }
-    return CPDialog::OnCommand(wParam, lParam);
+    return CPPropertyPage::OnCommand(wParam, lParam);
 }
 
 LRESULT CPPPSFormat::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_SHOWWINDOW && wParam) m_wndPreview.RecalcLayout();
-    return CPDialog::WindowProc(message, wParam, lParam);
+    return CPPropertyPage::WindowProc(message, wParam, lParam);
 }
 
 // ---- sheet ----
 
 CPageSetupDlg::CPageSetupDlg(CWnd* parent, structVzhledStranky* appearance, KPVDOC document,
                              structVzhledStranky* defaultAppearance, int* changedDefault, BOOL withPaperPage)
-    : CPDialog(IDD_PS_SHEET, parent), m_pCaller(appearance), m_pDefault(defaultAppearance),
-      m_pChangedDefault(changedDefault), m_bWithPaperPage(withPaperPage), m_nPage(0),
+    : CPropertySheet("Vzhled stránky", parent), m_pCaller(appearance), m_pDefault(defaultAppearance),
+      m_pChangedDefault(changedDefault), m_bWithPaperPage(withPaperPage),
       m_pageOkraje(&m_copy, this, defaultAppearance != nullptr), m_pageFormat(&m_copy, this, document)
 {
     if (m_pChangedDefault) *m_pChangedDefault = 0;
     CWaitCursor wait;
     m_copy = *appearance;
     PrinterData().Refresh();
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    AddPage(&m_pageOkraje);
+    if (m_bWithPaperPage) AddPage(&m_pageFormat);
 }
 
 CPageSetupDlg::~CPageSetupDlg() {}
 
-BOOL CPageSetupDlg::OnInitDialog()
+INT_PTR CPageSetupDlg::DoModal()
 {
-    HWND tab = ::GetDlgItem(m_hWnd, IDC_PS_SHEET_TAB);
-    const char* captions[2] = {"Okraje", "Papír"};
-    for (int i = 0; i < PageCount(); i++)
+    INT_PTR result = CPropertySheet::DoModal();
+    // Only an accepted sheet reaches the printer and the caller; the pages have checked and
+    // stored their values into the copy by then.
+    if (result == IDOK)
     {
-        TCITEMA item;
-        memset(&item, 0, sizeof(item));
-        item.mask = TCIF_TEXT;
-        item.pszText = const_cast<char*>(captions[i]);
-        ::SendMessageA(tab, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
+        if (m_bWithPaperPage) m_pageFormat.ApplyPaper();
+        *m_pCaller = m_copy;
     }
-    m_pageOkraje.Create(IDD_PS_OKRAJE, this);
-    if (m_bWithPaperPage) m_pageFormat.Create(IDD_PS_FORMAT, this);
-    PlacePages();
-    m_pageOkraje.ShowWindow(SW_SHOW);
-    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_PS_VYCHOZI), m_pDefault ? SW_SHOW : SW_HIDE);
-    CPDialog::OnInitDialog();
-    return TRUE;
+    return result;
 }
 
-void CPageSetupDlg::PlacePages()
+BOOL CPageSetupDlg::OnInitDialog()
 {
-    HWND tab = ::GetDlgItem(m_hWnd, IDC_PS_SHEET_TAB);
-    RECT area;
-    ::GetWindowRect(tab, &area);
-    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&area), 2);
-    ::SendMessageA(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
-    for (int i = 0; i < PageCount(); i++)
-        ::SetWindowPos(Page(i)->GetSafeHwnd(), tab, area.left, area.top, area.right - area.left,
-                       area.bottom - area.top, SWP_NOACTIVATE);
+    BOOL result = CPropertySheet::OnInitDialog();
+    // The button sits at the left end of the row of OK and Storno.
+    HWND ok = ::GetDlgItem(m_hWnd, IDOK);
+    RECT button = {0, 0, 0, 0};
+    if (ok)
+    {
+        ::GetWindowRect(ok, &button);
+        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&button), 2);
+    }
+    RECT tab = {0, 0, 0, 0};
+    CTabCtrl* tabs = GetTabControl();
+    if (tabs && tabs->GetSafeHwnd())
+    {
+        ::GetWindowRect(tabs->GetSafeHwnd(), &tab);
+        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&tab), 2);
+    }
+    CRect place(tab.left, button.top, tab.left + (button.right - button.left), button.bottom);
+    if (m_btnDefault.Create("Výc&hozí...", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, place, this, IDC_PS_VYCHOZI))
+    {
+        m_btnDefault.SendMessage(WM_SETFONT, SendMessage(WM_GETFONT), 0);
+        m_btnDefault.ShowWindow(m_pDefault ? SW_SHOW : SW_HIDE);
+    }
+    return result;
 }
 
 BOOL CPageSetupDlg::SelectPage(int index)
 {
-    if (index < 0 || index >= PageCount() || index == m_nPage) return FALSE;
-    Page(m_nPage)->ShowWindow(SW_HIDE);
-    m_nPage = index;
-    // Each page shows the sheet's copy as the other page left it.
-    Page(m_nPage)->UpdateContents();
-    ::SendDlgItemMessageA(m_hWnd, IDC_PS_SHEET_TAB, TCM_SETCURSEL, index, 0);
-    Page(m_nPage)->ShowWindow(SW_SHOW);
-    return TRUE;
-}
-
-void CPageSetupDlg::OnOK()
-{
-    if (!m_pageOkraje.CheckData(FALSE) || !m_pageOkraje.TransferData(1)) return;
-    m_pageOkraje.OnOK();
-    if (m_bWithPaperPage) m_pageFormat.TransferData(1);
-    EndDialog(IDOK);
+    if (index < 0 || index >= PageCount() || index == GetActiveIndex()) return FALSE;
+    return SetActivePage(index);
 }
 
 void CPageSetupDlg::SetAsDefault()
@@ -600,29 +597,12 @@ BOOL CPageSetupDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == IDC_PS_VYCHOZI)
     {
-        if (m_nPage == 0)
+        // On the margins page the values in its fields become the default first.
+        if (GetActivePage() == &m_pageOkraje)
             m_pageOkraje.SendMessage(WM_COMMAND, wParam, lParam);
         else
             SetAsDefault();
         return TRUE;
     }
-    return CPDialog::OnCommand(wParam, lParam);
-}
-
-LRESULT CPageSetupDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NOTIFY)
-    {
-        const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header->idFrom == IDC_PS_SHEET_TAB && header->code == TCN_SELCHANGE)
-        {
-            int index = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_PS_SHEET_TAB, TCM_GETCURSEL, 0, 0));
-            Page(m_nPage)->ShowWindow(SW_HIDE);
-            m_nPage = index;
-            Page(m_nPage)->UpdateContents();
-            Page(m_nPage)->ShowWindow(SW_SHOW);
-            return 0;
-        }
-    }
-    return CPDialog::WindowProc(message, wParam, lParam);
+    return CPropertySheet::OnCommand(wParam, lParam);
 }

@@ -60,12 +60,13 @@ CString MarginTenthsToText(WORD tenths);
 // ---- the sheet -----------------------------------------------------------------------------
 
 #include "kpvbind.h"
-#include "pdialog.h"
+#include "afxdlgs.h"
+#include "ppropertypage.h"
 
 class CPageSetupDlg;
 
 // Page "Okraje": margins, binding and print order.
-class CPPPSOkraje : public CPDialog
+class CPPPSOkraje : public CPPropertyPage
 {
 public:
     CPPPSOkraje(structVzhledStranky* appearance, CPageSetupDlg* sheet, BOOL withDefault);
@@ -74,7 +75,8 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void Transfer(CTransfer* t) override;
-    void OnOK() override;
+    // Each page shows the sheet's copy as the other page left it.
+    BOOL OnSetActive() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void UpdateControls();
 
@@ -86,7 +88,7 @@ public:
 };
 
 // Page "Papír": the printer's paper sizes and sources and the orientation.
-class CPPPSFormat : public CPDialog
+class CPPPSFormat : public CPPropertyPage
 {
 public:
     CPPPSFormat(structVzhledStranky* appearance, CPageSetupDlg* sheet, KPVDOC document);
@@ -95,7 +97,12 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void Transfer(CTransfer* t) override;
+    BOOL OnSetActive() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Selects the chosen paper, orientation and source on the printer and takes the
+    // printer's page back into the appearance (the sheet's OK, whether or not the page was
+    // ever shown).
+    void ApplyPaper();
     void FillLists();
     void OnPaperChanged();
     void OnSourceChanged();
@@ -109,31 +116,27 @@ public:
 
 // The sheet "Vzhled stránky": works on its own copy of the appearance; OK gives it to the
 // caller (and selects the paper on the printer), Cancel changes neither.
-class CPageSetupDlg : public CPDialog
+class CPageSetupDlg : public CPropertySheet
 {
 public:
     CPageSetupDlg(CWnd* parent, structVzhledStranky* appearance, KPVDOC document,
                   structVzhledStranky* defaultAppearance, int* changedDefault, BOOL withPaperPage);
     ~CPageSetupDlg() override;
 
+    INT_PTR DoModal() override;
+    // Adds the button "Výc&hozí..." (shown when there is a default appearance to change).
     BOOL OnInitDialog() override;
-    void OnOK() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void SetAsDefault();
     BOOL SelectPage(int index);
     int PageCount() const { return m_bWithPaperPage ? 2 : 1; }
-    CPDialog* Page(int index) { return index == 0 ? static_cast<CPDialog*>(&m_pageOkraje) : &m_pageFormat; }
 
     structVzhledStranky m_copy;
     structVzhledStranky* m_pCaller;
     structVzhledStranky* m_pDefault;
     int* m_pChangedDefault;
     BOOL m_bWithPaperPage;
-    int m_nPage;
     CPPPSOkraje m_pageOkraje;
     CPPPSFormat m_pageFormat;
-
-private:
-    void PlacePages();
+    CButton m_btnDefault;
 };
