@@ -76,7 +76,7 @@ ZakFileDialogProc SetZakFileDialog(ZakFileDialogProc proc)
 
 // ---- job page ---------------------------------------------------------------------------------
 
-CPage_UdajeZakazky::CPage_UdajeZakazky() : CPDialog(IDD_PAGE_UDAJE_ZAKAZKY, nullptr) {}
+CPage_UdajeZakazky::CPage_UdajeZakazky() : CPTabCtrlPage(IDD_PAGE_UDAJE_ZAKAZKY, nullptr, TRUE) {}
 
 CPage_UdajeZakazky::~CPage_UdajeZakazky() {}
 
@@ -97,7 +97,7 @@ BOOL CPage_UdajeZakazky::OnInitDialog()
     BOOL files = !m_strZakFolder.IsEmpty();
     ::EnableWindow(::GetDlgItem(m_hWnd, IDC_UZ_OTEVRIT), files);
     ::EnableWindow(::GetDlgItem(m_hWnd, IDC_UZ_ULOZIT), files);
-    return CPDialog::OnInitDialog();
+    return CPTabCtrlPage::OnInitDialog();
 }
 
 BOOL CPage_UdajeZakazky::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -115,7 +115,7 @@ BOOL CPage_UdajeZakazky::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
     }
-    return CPDialog::OnCommand(wParam, lParam);
+    return CPTabCtrlPage::OnCommand(wParam, lParam);
 }
 
 void CPage_UdajeZakazky::Transfer(CTransfer* t)
@@ -219,7 +219,7 @@ void CPage_UdajeZakazky::OnSaveAs()
 
 // ---- author page ------------------------------------------------------------------------------
 
-CPage_Zpracovatel::CPage_Zpracovatel() : CPDialog(IDD_PAGE_ZPRACOVATEL, nullptr) {}
+CPage_Zpracovatel::CPage_Zpracovatel() : CPTabCtrlPage(IDD_PAGE_ZPRACOVATEL, nullptr, TRUE) {}
 
 CPage_Zpracovatel::~CPage_Zpracovatel() {}
 
@@ -236,7 +236,7 @@ BOOL CPage_Zpracovatel::OnInitDialog()
     for (const char* text : left) ::SendDlgItemMessageA(m_hWnd, IDC_ZP_VLEVO, CB_ADDSTRING, 0, (LPARAM)text);
     for (const char* text : middle) ::SendDlgItemMessageA(m_hWnd, IDC_ZP_UPROSTRED, CB_ADDSTRING, 0, (LPARAM)text);
     for (const char* text : right) ::SendDlgItemMessageA(m_hWnd, IDC_ZP_VPRAVO, CB_ADDSTRING, 0, (LPARAM)text);
-    return CPDialog::OnInitDialog();
+    return CPTabCtrlPage::OnInitDialog();
 }
 
 void CPage_Zpracovatel::ReadControls(structAutorData& data) const
@@ -338,13 +338,13 @@ BOOL CPage_Zpracovatel::OnCommand(WPARAM wParam, LPARAM lParam)
             break;
         }
     }
-    return CPDialog::OnCommand(wParam, lParam);
+    return CPTabCtrlPage::OnCommand(wParam, lParam);
 }
 
 // ---- the dialog -------------------------------------------------------------------------------
 
 CDlg_UdajeProTisk::CDlg_UdajeProTisk(CWnd* parent)
-    : CPDialog(IDD_UDAJE_PRO_TISK, parent), m_nPage(0), m_pSnapshot(nullptr), m_bHint(FALSE)
+    : CPDialog(IDD_UDAJE_PRO_TISK, parent), m_pSnapshot(nullptr), m_bHint(FALSE)
 {
     CString root = PrintDataRegistryRoot();
     m_pageZakazky.m_strRoot = root;
@@ -358,59 +358,38 @@ BOOL CDlg_UdajeProTisk::OnInitDialog()
     delete m_pSnapshot;
     m_pSnapshot = new CAutorDataSnapshot(m_pageZpracovatel.m_strRoot);
     m_bHint = !AutorDataExist(m_pageZpracovatel.m_strRoot);
-    HWND tab = ::GetDlgItem(m_hWnd, IDC_UPT_TAB);
-    const char* captions[2] = {"Zakázka a Hlavička", "Zpracovatel a Patička"};
-    for (int i = 0; i < 2; i++)
-    {
-        TCITEMA item;
-        memset(&item, 0, sizeof(item));
-        item.mask = TCIF_TEXT;
-        item.pszText = const_cast<char*>(captions[i]);
-        ::SendMessageA(tab, TCM_INSERTITEMA, i, (LPARAM)&item);
-    }
+    m_wndTab.SubclassDlgItem(IDC_UPT_TAB, this);
     m_pageZakazky.Create(IDD_PAGE_UDAJE_ZAKAZKY, this);
     m_pageZpracovatel.Create(IDD_PAGE_ZPRACOVATEL, this);
-    PlacePages();
-    m_nPage = 0;
-    ::SendMessageA(tab, TCM_SETCURSEL, 0, 0);
+    m_wndTab.AddPage(0, "Zakázka a Hlavička", &m_pageZakazky);
+    m_wndTab.AddPage(1, "Zpracovatel a Patička", &m_pageZpracovatel);
+    m_wndTab.SetCurSel(0);
+    m_wndTab.m_nCurrentPage = 0;
+    m_pageZpracovatel.ShowWindow(SW_HIDE);
     m_pageZakazky.ShowWindow(SW_SHOW);
     ::ShowWindow(::GetDlgItem(m_hWnd, IDC_UPT_HINT), m_bHint ? SW_SHOW : SW_HIDE);
     CPDialog::OnInitDialog();
     return TRUE;
 }
 
-void CDlg_UdajeProTisk::PlacePages()
-{
-    HWND tab = ::GetDlgItem(m_hWnd, IDC_UPT_TAB);
-    RECT area;
-    ::GetWindowRect(tab, &area);
-    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&area), 2);
-    ::SendMessageA(tab, TCM_ADJUSTRECT, FALSE, (LPARAM)&area);
-    for (int i = 0; i < 2; i++)
-        ::SetWindowPos(Page(i)->GetSafeHwnd(), tab, area.left, area.top, area.right - area.left,
-                       area.bottom - area.top, SWP_NOACTIVATE);
-}
-
 BOOL CDlg_UdajeProTisk::LeavePage()
 {
-    CPDialog* page = Page(m_nPage);
+    CPDialog* page = Page(CurrentPage());
     return page->CheckData(FALSE) && page->TransferData(1);
 }
 
 BOOL CDlg_UdajeProTisk::SelectPage(int index)
 {
-    if (index == m_nPage || index < 0 || index > 1) return TRUE;
-    if (!LeavePage())
-    {
-        ::SendDlgItemMessageA(m_hWnd, IDC_UPT_TAB, TCM_SETCURSEL, m_nPage, 0);
-        return FALSE;
-    }
-    Page(m_nPage)->ShowWindow(SW_HIDE);
-    m_nPage = index;
-    // The page shows what the other page may just have changed (the author data).
-    Page(m_nPage)->UpdateContents();
-    ::SendDlgItemMessageA(m_hWnd, IDC_UPT_TAB, TCM_SETCURSEL, m_nPage, 0);
-    Page(m_nPage)->ShowWindow(SW_SHOW);
+    int current = CurrentPage();
+    if (index == current || index < 0 || index > 1) return TRUE;
+    if (!LeavePage()) return FALSE;
+    // The switch as the tab control makes it after a click: the page left is hidden, the
+    // new one shows what the other page may just have changed (the author data).
+    m_wndTab.m_nCurrentPage = current;
+    m_wndTab.SetCurSel(index);
+    NMHDR header = {m_wndTab.m_hWnd, IDC_UPT_TAB, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessage(WM_NOTIFY, IDC_UPT_TAB, reinterpret_cast<LPARAM>(&header));
+    m_wndTab.m_nCurrentPage = index;
     return TRUE;
 }
 
@@ -451,29 +430,8 @@ LRESULT CDlg_UdajeProTisk::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     case WM_UPT_NEXTPAGE:
         // Two pages: one step either way reaches the other one.
         (void)wParam;
-        SelectPage(1 - m_nPage);
+        SelectPage(1 - CurrentPage());
         return 0;
-    case WM_NOTIFY:
-    {
-        const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header->idFrom == IDC_UPT_TAB && header->code == TCN_SELCHANGING)
-        {
-            // The page being left must pass its check first; the switch itself follows below.
-            LRESULT refuse = LeavePage() ? FALSE : TRUE;
-            ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, refuse);
-            return refuse;
-        }
-        if (header->idFrom == IDC_UPT_TAB && header->code == TCN_SELCHANGE)
-        {
-            int index = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_UPT_TAB, TCM_GETCURSEL, 0, 0));
-            Page(m_nPage)->ShowWindow(SW_HIDE);
-            m_nPage = index;
-            Page(m_nPage)->UpdateContents();
-            Page(m_nPage)->ShowWindow(SW_SHOW);
-            return 0;
-        }
-        break;
-    }
     case WM_CTLCOLORSTATIC:
         if (reinterpret_cast<HWND>(lParam) == ::GetDlgItem(m_hWnd, IDC_UPT_HINT))
         {

@@ -4,6 +4,7 @@
 #pragma once
 #include "afxwnd.h"
 #include "pdialog.h"
+#include "PTabCtrl.h"
 #include "UdajeZakazky.h"
 
 // The file dialog of the Open and Save buttons: TRUE with the chosen path. Tests answer it.
@@ -12,7 +13,7 @@ typedef BOOL (*ZakFileDialogProc)(HWND owner, BOOL open, const char* initialName
 ZakFileDialogProc SetZakFileDialog(ZakFileDialogProc proc);
 
 // Tab 0 "Zakázka a Hlavička".
-class CPage_UdajeZakazky : public CPDialog
+class CPage_UdajeZakazky : public CPTabCtrlPage
 {
 public:
     CPage_UdajeZakazky();
@@ -43,7 +44,7 @@ public:
 };
 
 // Tab 1 "Zpracovatel a Patička".
-class CPage_Zpracovatel : public CPDialog
+class CPage_Zpracovatel : public CPTabCtrlPage
 {
 public:
     CPage_Zpracovatel();
@@ -79,17 +80,17 @@ public:
 
     // Shows tab `index`; the page being left must pass its check and be taken over first.
     BOOL SelectPage(int index);
-    int CurrentPage() const { return m_nPage; }
+    int CurrentPage() const { return m_wndTab.m_hWnd ? m_wndTab.m_nCurrentPage : 0; }
     CPDialog* Page(int index) { return index == 0 ? static_cast<CPDialog*>(&m_pageZakazky) : &m_pageZpracovatel; }
 
     CPage_UdajeZakazky m_pageZakazky;
     CPage_Zpracovatel m_pageZpracovatel;
+    // Switches the pages: a page is checked and taken over when it is left.
+    CPTabCtrl m_wndTab;
 
 private:
     BOOL LeavePage();
-    void PlacePages();
 
-    int m_nPage;
     CAutorDataSnapshot* m_pSnapshot;  // what the registry held when the dialog opened
     BOOL m_bHint;
 };
