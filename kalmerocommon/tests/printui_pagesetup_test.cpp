@@ -245,4 +245,22 @@ TEST_F(PageSetup, OkGivesTheAppearanceBackAndSelectsThePaper)
     EXPECT_EQ(EngineWord(KPVDCI_PRINTER_DEFAULT_SOURCE), 2);
 }
 
+TEST_F(PageSetup, OkWithoutShowingThePaperPageStillSelectsThePaper)
+{
+    structVzhledStranky page;
+    page.nPapir = 8;
+    page.nOrientace = 2;
+    CPageSetupDlg sheet(nullptr, &page, m_doc, nullptr, nullptr, TRUE);
+    BOOL paperMade = TRUE;
+    INT_PTR result = RunSheet(sheet, [&](CPageSetupDlg& s) {
+        paperMade = s.m_pageFormat.GetSafeHwnd() != nullptr;
+        Click(s.GetSafeHwnd(), IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_FALSE(paperMade) << "the paper page was never shown";
+    EXPECT_EQ(EngineWord(KPVDCI_PRINTER_PAGE_SIZE), 8);
+    EXPECT_EQ(EngineWord(KPVDCI_PRINTER_PAGE_ORIENTATION), 2);
+    EXPECT_EQ(page.nPapir, 8);
+}
+
 }  // namespace
