@@ -231,6 +231,27 @@ void CDataExchange::Fail()
 
 namespace {
 
+// The control of one exchange step, or NULL when an earlier step failed (the pass stops at the
+// first failure) or the dialog has no such control.
+HWND ExchangeCtrl(CDataExchange* pDX, int nIDC, bool edit)
+{
+    if (pDX->m_bFailed)
+        return NULL;
+    return edit ? pDX->PrepareEditCtrl(nIDC) : pDX->PrepareCtrl(nIDC);
+}
+
+// The selected index of a list box or combo box: the two differ only in their messages.
+void ExchangeSelection(CDataExchange* pDX, int nIDC, int& index, UINT getMsg, UINT setMsg)
+{
+    HWND h = ExchangeCtrl(pDX, nIDC, false);
+    if (h == NULL)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        index = (int)::SendMessageA(h, getMsg, 0, 0);
+    else
+        ::SendMessageA(h, setMsg, index, 0);
+}
+
 CString ControlText(HWND h)
 {
     CString s;
@@ -280,9 +301,7 @@ BOOL ParseDouble(LPCSTR s, double& value)
 template <class T>
 void ExchangeWhole(CDataExchange* pDX, int nIDC, T& value, long long lo, long long hi, bool isUnsigned)
 {
-    if (pDX->m_bFailed)
-        return;
-    HWND h = pDX->PrepareEditCtrl(nIDC);
+    HWND h = ExchangeCtrl(pDX, nIDC, true);
     if (h == NULL)
         return;
     if (pDX->m_bSaveAndValidate) {
@@ -305,9 +324,7 @@ void ExchangeWhole(CDataExchange* pDX, int nIDC, T& value, long long lo, long lo
 template <class T>
 void ExchangeReal(CDataExchange* pDX, int nIDC, T& value, int digits)
 {
-    if (pDX->m_bFailed)
-        return;
-    HWND h = pDX->PrepareEditCtrl(nIDC);
+    HWND h = ExchangeCtrl(pDX, nIDC, true);
     if (h == NULL)
         return;
     if (pDX->m_bSaveAndValidate) {
@@ -337,9 +354,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value) { ExchangeReal(pDX, n
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 {
-    if (pDX->m_bFailed)
-        return;
-    HWND h = pDX->PrepareEditCtrl(nIDC);
+    HWND h = ExchangeCtrl(pDX, nIDC, true);
     if (h == NULL)
         return;
     if (pDX->m_bSaveAndValidate)
@@ -365,9 +380,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, LPSTR value, int nMaxLen)
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 {
-    if (pDX->m_bFailed)
-        return;
-    HWND h = pDX->PrepareCtrl(nIDC);
+    HWND h = ExchangeCtrl(pDX, nIDC, false);
     if (h == NULL)
         return;
     if (pDX->m_bSaveAndValidate)
@@ -378,9 +391,7 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 {
-    if (pDX->m_bFailed)
-        return;
-    HWND h = pDX->PrepareCtrl(nIDC);
+    HWND h = ExchangeCtrl(pDX, nIDC, false);
     if (h == NULL)
         return;
     if (pDX->m_bSaveAndValidate)
@@ -404,35 +415,17 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
-    if (pDX->m_bFailed)
-        return;
-    HWND h = pDX->PrepareCtrl(nIDC);
-    if (h == NULL)
-        return;
-    if (pDX->m_bSaveAndValidate)
-        index = (int)::SendMessageA(h, LB_GETCURSEL, 0, 0);
-    else
-        ::SendMessageA(h, LB_SETCURSEL, index, 0);
+    ExchangeSelection(pDX, nIDC, index, LB_GETCURSEL, LB_SETCURSEL);
 }
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
-    if (pDX->m_bFailed)
-        return;
-    HWND h = pDX->PrepareCtrl(nIDC);
-    if (h == NULL)
-        return;
-    if (pDX->m_bSaveAndValidate)
-        index = (int)::SendMessageA(h, CB_GETCURSEL, 0, 0);
-    else
-        ::SendMessageA(h, CB_SETCURSEL, index, 0);
+    ExchangeSelection(pDX, nIDC, index, CB_GETCURSEL, CB_SETCURSEL);
 }
 
 void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value)
 {
-    if (pDX->m_bFailed)
-        return;
-    HWND h = pDX->PrepareCtrl(nIDC);
+    HWND h = ExchangeCtrl(pDX, nIDC, false);
     if (h == NULL)
         return;
     if (pDX->m_bSaveAndValidate) {
@@ -452,9 +445,7 @@ void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value)
 
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
 {
-    if (pDX->m_bFailed)
-        return;
-    HWND h = pDX->PrepareCtrl(nIDC);
+    HWND h = ExchangeCtrl(pDX, nIDC, false);
     if (h == NULL)
         return;
     if (pDX->m_bSaveAndValidate) {
@@ -466,9 +457,7 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
 
 void DDX_Scroll(CDataExchange* pDX, int nIDC, int& value)
 {
-    if (pDX->m_bFailed)
-        return;
-    HWND h = pDX->PrepareCtrl(nIDC);
+    HWND h = ExchangeCtrl(pDX, nIDC, false);
     if (h == NULL)
         return;
     if (pDX->m_bSaveAndValidate)
