@@ -13,6 +13,7 @@
 #include "afxseams.h"
 #include "afxwnd.h"
 #include "commdef.h"
+#include "UdajeZakazky.h"
 #include "ptools.h"
 #include "str.h"
 #include "trace.h"
@@ -417,24 +418,7 @@ void ReadAuthorValues(const char* root, structUdajeZpracovatele& data)
 
 void NactiUdajeZpracovatele()
 {
-    char folder[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, folder, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) folder[0] = 0;
-    // program folder, then its parent
-    for (int cut = 0; cut < 2; cut++)
-    {
-        char* slash = strrchr(folder, '\\');
-        if (slash)
-            *slash = 0;
-        else
-            folder[0] = 0;
-    }
-    CString shared = folder;
-    shared += "\\spolecne\\";
-    CString root;
-    DejNazevRegistru(shared, root);
-    if (root.IsEmpty()) root = "KALMERO";
-    ReadAuthorValues(root, g_udaje);
+    ReadAuthorValues(PrintDataRegistryRoot(), g_udaje);
 }
 
 // ---- shared layouts -------------------------------------------------------------------------
