@@ -3,6 +3,7 @@
 // modal run is ended by a timer, with a watchdog that ends it anyway.
 #include "afxwin.h"
 #include "afxseams.h"
+#include "modalscript.h"
 #include "window_res.h"
 #include "windriver.h"
 #include <gtest/gtest.h>
@@ -263,43 +264,7 @@ END_MESSAGE_MAP()
 
 // --- driving a modal dialog -----------------------------------------------------------------
 
-// Steps run one per timer tick while DoModal's loop runs; after the last one (or after
-// about five seconds) the dialog is ended anyway, so a test cannot hang.
-struct Script
-{
-    CDialog* dialog = nullptr;
-    std::vector<void (*)(HWND)> steps;
-    size_t next = 0;
-    int ticks = 0;
-};
-Script* g_script = nullptr;
-
-void CALLBACK ScriptTick(HWND, UINT, UINT_PTR, DWORD)
-{
-    Script& s = *g_script;
-    HWND h = s.dialog->m_hWnd;
-    if (++s.ticks > 100) {
-        s.dialog->EndDialog(-2);
-        return;
-    }
-    if (h == NULL || !::IsWindowVisible(h))
-        return;
-    if (s.next < s.steps.size())
-        s.steps[s.next++](h);
-}
-
-INT_PTR RunScripted(CDialog& dialog, std::vector<void (*)(HWND)> steps)
-{
-    Script script;
-    script.dialog = &dialog;
-    script.steps = std::move(steps);
-    g_script = &script;
-    UINT_PTR timer = ::SetTimer(NULL, 0, 50, ScriptTick);
-    INT_PTR result = dialog.DoModal();
-    ::KillTimer(NULL, timer);
-    g_script = nullptr;
-    return result;
-}
+using testkit::RunScripted;
 
 std::vector<std::string> g_boxes;
 int RecordBox(HWND, LPCSTR text, LPCSTR, UINT)

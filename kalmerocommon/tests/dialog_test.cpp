@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "modalscript.h"
 #include "afxwin.h"
 #include "boxrecorder.h"
 #include "commdef.h"
@@ -69,41 +70,7 @@ END_MESSAGE_MAP()
 
 // --- driving a modal dialog by a timer -------------------------------------------------------
 
-struct Script
-{
-    CDialog* dialog = nullptr;
-    std::vector<void (*)(HWND)> steps;
-    size_t next = 0;
-    int ticks = 0;
-};
-Script* g_script = nullptr;
-
-void CALLBACK ScriptTick(HWND, UINT, UINT_PTR, DWORD)
-{
-    Script& s = *g_script;
-    HWND h = s.dialog->m_hWnd;
-    if (++s.ticks > 100) {
-        s.dialog->EndDialog(-2);
-        return;
-    }
-    if (h == NULL || !::IsWindowVisible(h))
-        return;
-    if (s.next < s.steps.size())
-        s.steps[s.next++](h);
-}
-
-INT_PTR RunScripted(CDialog& dialog, std::vector<void (*)(HWND)> steps)
-{
-    Script script;
-    script.dialog = &dialog;
-    script.steps = std::move(steps);
-    g_script = &script;
-    UINT_PTR timer = ::SetTimer(NULL, 0, 50, ScriptTick);
-    INT_PTR result = dialog.DoModal();
-    ::KillTimer(NULL, timer);
-    g_script = nullptr;
-    return result;
-}
+using testkit::RunScripted;
 
 CProtocolDialog* g_dialog = nullptr;  // the dialog a script step looks at
 
