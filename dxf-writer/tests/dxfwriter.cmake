@@ -1,12 +1,10 @@
 # One test program for the DXF writer; it loads Skevor.dll from the shared folder by its
 # file name and binds the entry points by ordinal, as the programs do.
-# The trace viewer of the common library's tests listens while a child process loads the
+# The test kit's trace viewer listens while a child process loads the
 # library.
 suite_test(dxfwriter_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/dxfwriter_test.cpp
-          ${CMAKE_SOURCE_DIR}/kalmerocommon/tests/traceviewer.cpp
   LIBS SkevorCisla)
-target_include_directories(dxfwriter_tests PRIVATE ${CMAKE_SOURCE_DIR}/kalmerocommon/tests)
 # Only one trace viewer can listen at a time in one Wine server.
 set_tests_properties(dxfwriter_tests PROPERTIES RESOURCE_LOCK trace_viewer)
 add_dependencies(dxfwriter_tests Skevor)

@@ -5,7 +5,7 @@
 
 #include "printres.h"
 #include "ptools.h"
-#include "transfer.h"
+#include "regtransfer.h"
 
 namespace {
 

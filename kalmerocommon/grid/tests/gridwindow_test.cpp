@@ -11,7 +11,9 @@
 
 #include "boxrecorder.h"
 #include "commdef.h"
+#include "dialogframe_res.h"
 #include "grid.h"
+#include "gridres.h"
 #include "ptools.h"
 #include "windriver.h"
 
@@ -757,6 +759,62 @@ TEST_F(GridWindow, DraggingAHeaderCellMovesTheColumn)
     SendMessageA(gridWnd, WM_LBUTTONUP, 0, MAKELPARAM(x - 40, grid->m_rcData.top + 100));
     EXPECT_EQ(grid->m_pDragWindow, nullptr);
     EXPECT_EQ(view->Count, 3);
+}
+
+// The library's cursors are all in the module that links the library: the grid's resize and
+// removal cursors beside the splitter bars' (two resource scripts with cursors in one module
+// used to crash the linker, so the grid fell back to the system's cursors).
+TEST_F(GridWindow, TheLibrarysCursorsAreInTheModule)
+{
+    HMODULE module = GetModuleHandleA(NULL);
+    for (int id : {IDC_GRID_RESIZE, IDC_GRID_REMOVE, IDC_SPLITBAR_VERTICAL, IDC_SPLITBAR_HORIZONTAL})
+    {
+        EXPECT_NE(FindResourceA(module, MAKEINTRESOURCEA(id), (LPCSTR)RT_GROUP_CURSOR), nullptr) << std::hex << id;
+        EXPECT_NE(LoadCursorA(module, MAKEINTRESOURCEA(id)), nullptr) << std::hex << id;
+    }
+    EXPECT_EQ(IDC_GRID_RESIZE, 0x2713);
+    EXPECT_EQ(IDC_GRID_REMOVE, 0x2714);
+}
+
+// Over a movable boundary of the header the grid shows its resize cursor.
+TEST_F(GridWindow, TheResizeCursorOverAColumnBoundary)
+{
+    Make(3);
+    CGridColumn* length = grid->GetView()->At(1);
+    POINT pt = {length->m_nX + length->m_nWidth - 1, grid->m_nHeaderHeight / 2};
+    ClientToScreen(gridWnd, &pt);
+    SetCursorPos(pt.x, pt.y);
+    testkit::Pump(10);
+    SendMessageA(gridWnd, WM_SETCURSOR, (WPARAM)gridWnd, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), LoadCursorA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDC_GRID_RESIZE)));
+}
+
+// A dragged header cell outside the header: the removal cursor only where releasing would
+// remove the column; a column that must stay visible and has no other place shows "no".
+TEST_F(GridWindow, TheRemovalCursorOnlyWhereReleasingRemoves)
+{
+    m.lengthFlags |= GRDCF_KEEP_VISIBLE;
+    Make(3);
+    int headerY = grid->m_nHeaderHeight / 2;
+    HCURSOR removal = LoadCursorA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDC_GRID_REMOVE));
+    ASSERT_NE(removal, nullptr);
+    struct Case
+    {
+        int column;
+        HCURSOR expected;
+    } cases[] = {{0, removal}, {1, LoadCursor(NULL, IDC_NO)}};
+    for (const Case& c : cases)
+    {
+        int x = ColumnX(c.column);
+        SendMessageA(gridWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, headerY));
+        SendMessageA(gridWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x - 20, headerY + 80));
+        SendMessageA(gridWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x - 30, headerY + 90));
+        EXPECT_EQ(GetCursor(), c.expected) << c.column;
+        // Back over its own place in the header and released there: nothing moves or goes.
+        SendMessageA(gridWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, headerY));
+        SendMessageA(gridWnd, WM_LBUTTONUP, 0, MAKELPARAM(x, headerY));
+        EXPECT_EQ(grid->GetView()->Count, 4) << c.column;
+    }
 }
 
 // ---- quick search ------------------------------------------------------------------------

@@ -1,6 +1,5 @@
 # Print engine binding and print documents. The engine's header is the one interface of the
 # engine; the real engine (outside/KPV) is copied into the tests folder by its own build.
-target_include_directories(kalmerocommon PUBLIC ${CMAKE_SOURCE_DIR}/outside/KPV)
 
 # Two stand-in engines that answer only their version, each in a folder of its own under
 # the tests folder, both named KPV.dll as the binding expects: "full" exports everything,

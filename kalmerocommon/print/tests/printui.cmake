@@ -11,7 +11,7 @@ set_tests_properties(kalmerocommon_printui_tests PROPERTIES FIXTURES_SETUP print
 # this one: they join the program once every folder is known.
 function(_printui_add_preview_tests)
   if(TARGET testkit_mdihost)
-    target_sources(kalmerocommon_printui_tests PRIVATE ${CMAKE_SOURCE_DIR}/kalmerocommon/tests/printui_preview_test.cpp)
+    target_sources(kalmerocommon_printui_tests PRIVATE ${CMAKE_SOURCE_DIR}/kalmerocommon/print/tests/printui_preview_test.cpp)
     target_link_libraries(kalmerocommon_printui_tests PRIVATE testkit_mdihost)
   endif()
 endfunction()

@@ -4,7 +4,7 @@
 set -u
 dir=${1:?folder with the exported workbooks}
 here=$(cd "$(dirname "$0")" && pwd)
-convert=$here/../../outside/YExcel/tests/convert_with_libreoffice.sh
+convert=$here/../../../outside/YExcel/tests/convert_with_libreoffice.sh
 fail=0
 /usr/bin/python3 "$here/gridextra_check.py" "$dir" || fail=1
 bash "$convert" "$dir/lo" "$dir/units.xls" "$dir/plain.xls" "$dir/empty.xls" "$dir/legenda.xls"

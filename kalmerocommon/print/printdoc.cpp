@@ -17,7 +17,7 @@
 #include "ptools.h"
 #include "str.h"
 #include "trace.h"
-#include "transfer.h"
+#include "regtransfer.h"
 
 KPVLINE g_hPDLineNone = nullptr;
 KPVLINE g_hPDLineThin = nullptr;

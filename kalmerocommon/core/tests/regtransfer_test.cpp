@@ -4,7 +4,7 @@
 #include <string>
 
 #include "paths_test_util.h"
-#include "transfer.h"
+#include "regtransfer.h"
 
 using namespace pathstest;
 

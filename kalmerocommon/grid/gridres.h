@@ -30,6 +30,7 @@
 // Images and cursors the grid loads from its resource module by number.
 #define IDB_GRID_SORTMARKS 0x2710   // image list, 8 x 8 images: ascending, descending
 #define IDB_GRID_CHECKBOXES 0x2711  // image list, 11 x 11 images: unchecked, checked
-// 0x2713 (column resize) and 0x2714 (column removal) are cursors, not linked in yet (grid.rc).
+#define IDC_GRID_RESIZE 0x2713      // cursor over a column boundary of the header
+#define IDC_GRID_REMOVE 0x2714      // cursor while a dragged column would be removed from the view
 #define IDB_GRID_GLYPHS 0x2715      // monochrome, 7 x 9 edit-button glyphs
 #define IDB_GRID_SEPARATOR 0x2716   // 1 x 1 black, blended as the themed header's separator

@@ -7,7 +7,7 @@
 #include "afxapp.h"
 #include "paths_test_util.h"
 #include "ptools.h"
-#include "transfer.h"
+#include "regtransfer.h"
 
 using namespace pathstest;
 

@@ -16,7 +16,7 @@
 #include "printdoc.h"
 #include "printres.h"
 #include "tracecapture.h"
-#include "transfer.h"
+#include "regtransfer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Dlg_UdajeProTisk.h"
 #include "afxseams.h"
 #include "printres.h"
-#include "transfer.h"
+#include "regtransfer.h"
 #include "windriver.h"
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include "afxseams.h"
 #include "commdef.h"
+#include "gridres.h"
 #include "str.h"
 #include "trace.h"
 
@@ -1741,7 +1742,7 @@ void CGrid::OnMouseMoveGrid(int x, int y)
             }
             HCURSOR cursor = NULL;
             if (DragWouldRemove())
-                cursor = LoadCursorA(GetResourceModule(), MAKEINTRESOURCEA(0x2714));
+                cursor = LoadCursorA(GetResourceModule(), MAKEINTRESOURCEA(IDC_GRID_REMOVE));
             ::SetCursor(cursor ? cursor : LoadCursor(NULL, IDC_NO));
         }
         return;
@@ -1929,7 +1930,7 @@ void CGrid::OnSetCursorGrid()
     CGridView* view = GetView();
     if (code == 2 && ColumnResizable(index))
     {
-        cursor = LoadCursorA(GetResourceModule(), MAKEINTRESOURCEA(0x2713));
+        cursor = LoadCursorA(GetResourceModule(), MAKEINTRESOURCEA(IDC_GRID_RESIZE));
         if (!cursor)
             cursor = LoadCursor(NULL, IDC_SIZEWE);
     }

@@ -468,7 +468,7 @@ void TrimSpaces(const char* source, char* destination)
 
 #include "afxapp.h"
 #include "afxseams.h"
-#include "transfer.h"
+#include "regtransfer.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "afxseams.h"
 #include "ptools.h"
 #include "trace.h"
-#include "transfer.h"
+#include "regtransfer.h"
 
 CTestVerze TestVerze;
 
