@@ -1,5 +1,6 @@
-// What the tests of the heating model share: the program's floating-point control word,
-// message boxes recorded instead of shown, and small file helpers for stored records.
+// What the tests of the heating model share: the program's floating-point control word with
+// the check of the fault flags, message boxes recorded instead of shown, and small file helpers
+// for stored records.
 #pragma once
 #include <windows.h>
 #include <float.h>
@@ -10,27 +11,23 @@
 #include <vector>
 
 #include "afx.h"
-#include "boxrecorder.h"
 #include "afxseams.h"
+#include "boxrecorder.h"
+#include "fpcheck.h"
 
 typedef std::vector<unsigned char> Bytes;
 
-// Invalid operation, division by zero, overflow and underflow trap, as in the program.
+// The program's control word (invalid operation, division by zero, overflow and underflow
+// unmasked); a test fails when one of the fault flags is raised.
 class ModelTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        _clearfp();
-        m_saved = _controlfp(0, 0);
-        _controlfp(_MCW_EM & ~(_EM_INVALID | _EM_ZERODIVIDE | _EM_OVERFLOW | _EM_UNDERFLOW), _MCW_EM);
+        m_fpCheck.Begin();
         CreateDirectoryA("model_files", NULL);
     }
-    void TearDown() override
-    {
-        _clearfp();
-        _controlfp(m_saved, _MCW_EM);
-    }
+    void TearDown() override { m_fpCheck.End(); }
     static std::string PathOf(const char* name) { return std::string("model_files\\") + name; }
     static void WriteBytes(const std::string& path, const Bytes& bytes)
     {
@@ -51,7 +48,7 @@ protected:
     }
 
 private:
-    unsigned int m_saved = 0;
+    testkit::FpCheck m_fpCheck;
 };
 
 // Records every message box instead of showing it; answers OK.

@@ -9,20 +9,25 @@
 #include <new>
 #include <string>
 
+#include "fpcheck.h"
+
 namespace {
 
-// Model code runs with the floating-point faults unmasked, as in the program.
-class FloatingPointEnvironment : public ::testing::Environment
+// Model code runs with the floating-point faults unmasked, as in the program, and every test
+// fails on a raised fault flag.
+class FloatingPointListener : public ::testing::EmptyTestEventListener
 {
-public:
-    void SetUp() override
-    {
-        _clearfp();
-        _controlfp(_EM_INEXACT | _EM_DENORMAL, _MCW_EM);
-    }
+    void OnTestStart(const ::testing::TestInfo&) override { m_check.Begin(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { m_check.End(); }
+    testkit::FpCheck m_check;
 };
-const ::testing::Environment* const fpuEnvironment =
-    ::testing::AddGlobalTestEnvironment(new FloatingPointEnvironment);
+struct FloatingPointListenerInstaller
+{
+    FloatingPointListenerInstaller()
+    {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new FloatingPointListener);
+    }
+} fpuListener;
 
 // Message boxes shown through the seam, answered OK.
 struct Box

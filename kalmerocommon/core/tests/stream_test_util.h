@@ -9,12 +9,13 @@
 
 #include "afx.h"
 #include "boxrecorder.h"
+#include "fpcheck.h"
 #include "tracecapture.h"
 
 typedef std::vector<unsigned char> Bytes;
 
-// Every test runs with the floating-point control word of the programs: invalid operation,
-// division by zero, overflow and underflow trap.
+// Every test runs with the floating-point control word of the programs (invalid operation,
+// division by zero, overflow and underflow unmasked) and fails on a raised fault flag.
 class StreamTest : public ::testing::Test
 {
 protected:
@@ -24,16 +25,13 @@ protected:
         AfxSetFatalTraceHandler(ReportFatal);
         tracecapture::Session::Instance().Begin();
         tracecapture::Take();
-        _clearfp();
-        m_savedControl = _controlfp(0, 0);
-        _controlfp(_MCW_EM & ~(_EM_INVALID | _EM_ZERODIVIDE | _EM_OVERFLOW | _EM_UNDERFLOW), _MCW_EM);
+        m_fpCheck.Begin();
         CreateDirectoryA(Folder().c_str(), NULL);
     }
     void TearDown() override
     {
         tracecapture::Session::Instance().End();
-        _clearfp();
-        _controlfp(m_savedControl, _MCW_EM);
+        m_fpCheck.End();
     }
 
     static std::string Folder() { return "stream_files"; }
@@ -59,7 +57,7 @@ protected:
     static bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 private:
-    unsigned int m_savedControl = 0;
+    testkit::FpCheck m_fpCheck;
 
     static void ReportFatal(LPCSTR text, LPCSTR caption)
     {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "commdef.h"
+#include "fpcheck.h"
 #include "pstring.h"
 #include "ptools.h"
 #include "str.h"
@@ -18,23 +19,8 @@
 namespace {
 
 // The main program traps invalid operations, division by zero, overflow and underflow; the
-// numeric code runs here with the same control word.
-class TrappingFloat : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        _clearfp();
-        saved = _controlfp(0, 0);
-        _controlfp(saved & ~(_EM_INVALID | _EM_ZERODIVIDE | _EM_OVERFLOW | _EM_UNDERFLOW), _MCW_EM);
-    }
-    void TearDown() override
-    {
-        _clearfp();
-        _controlfp(saved, _MCW_EM);
-    }
-    unsigned int saved = 0;
-};
+// numeric code runs here with the same control word and fails on a raised fault flag.
+using TrappingFloat = testkit::FpCheckedTest;
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 

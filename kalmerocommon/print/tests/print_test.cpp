@@ -18,6 +18,7 @@
 #include "commdef.h"
 #include "printdoc.h"
 #include "str.h"
+#include "fpcheck.h"
 #include "tracecapture.h"
 
 namespace {
@@ -394,9 +395,8 @@ TEST_F(PrintDoc, NumbersAreLocalisedAndTheNoValuePrintsNothing)
                  {"%f", NoValue, ""},
                  {"%.1f", std::numeric_limits<double>::quiet_NaN(), ""}};
     // with the programs' floating-point control word: the no-value and NaN must not trap
-    _clearfp();
-    unsigned int saved = _controlfp(0, 0);
-    _controlfp(_MCW_EM & ~(_EM_INVALID | _EM_ZERODIVIDE | _EM_OVERFLOW | _EM_UNDERFLOW), _MCW_EM);
+    testkit::FpCheck check;
+    check.Begin();
     std::vector<std::string> results;
     for (const Case& c : cases)
     {
@@ -404,8 +404,7 @@ TEST_F(PrintDoc, NumbersAreLocalisedAndTheNoValuePrintsNothing)
         PDStringFormat(s, c.format, c.value);
         results.push_back((const char*)s);
     }
-    _clearfp();
-    _controlfp(saved, _MCW_EM);
+    check.End();
     for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++)
         EXPECT_EQ(results[i], cases[i].text) << cases[i].format << " " << cases[i].value;
     CString integer;
