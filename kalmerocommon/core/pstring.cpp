@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "commdef.h"
+#include "idstream.h"
 #include "str.h"
 
 namespace {
@@ -148,3 +149,15 @@ void CPString::GetField(const CString& text, int n, const char* separators, char
     // StrCpyN copies at most size - 1 characters; the field ends at its separator.
     StrCpyN(buffer, field, length + 1 < size ? length + 1 : size);
 }
+
+int CPString::CountChar(char c) const { return CountChar(*this, c); }
+
+int CPString::CountChar(const CString& text, char c)
+{
+    int count = 0;
+    for (int at = text.Find(c); at >= 0; at = text.Find(c, at + 1))
+        ++count;
+    return count;
+}
+
+void CPString::DosToWin(CString& text) { DosCodeTable().Translate(text); }

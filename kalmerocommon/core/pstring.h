@@ -41,4 +41,12 @@ public:
     static int FindField(const CString& text, int n, const char* separators);
     void GetField(int n, const char* separators, char* buffer, int size) const;
     static void GetField(const CString& text, int n, const char* separators, char* buffer, int size);
+
+    // The number of occurrences of the byte c in the string (0 for an empty string).
+    int CountChar(char c) const;
+    static int CountChar(const CString& text, char c);
+
+    // Converts a text of the DOS-era programs (Kamenický code page) in place to code page 1250,
+    // through the same process-wide table as the object stream's DOS readers.
+    static void DosToWin(CString& text);
 };

@@ -163,6 +163,46 @@ TEST(PString, FindAndGetField)
     EXPECT_STREQ(small, "abc");
 }
 
+TEST(PString, CountChar)
+{
+    const struct
+    {
+        const char* text;
+        char c;
+        int count;
+    } cases[] = {{"", '.', 0}, {"2020", '.', 0}, {"1.2.2020", '.', 2}, {"...", '.', 3}, {"Úpěl ďábel", 'l', 2}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(CPString(c.text).CountChar(c.c), c.count) << c.text;
+        EXPECT_EQ(CPString::CountChar(CString(c.text), c.c), c.count) << c.text;
+    }
+}
+
+// DOS-era texts: the Kamenický bytes of "Příliš žluťoučký kůň úpěl ďábelské ódy", of the
+// capitals and of the degree sign become code page 1250; ASCII and the DOS box drawing stay.
+TEST(PString, DosToWinConvertsKamenickyTexts)
+{
+    const struct
+    {
+        const char* dos;
+        const char* win;
+    } cases[] = {
+        {"P\xA9\xA1li\xA8 \x91lu\x9Fou\x87k\x98 k\x96\xA4 \xA3p\x88l \x83\xA0" "belsk\x82 \xA2" "dy",
+         "Příliš žluťoučký kůň úpěl ďábelské ódy"},
+        {"\x80\x85\x86\x89\x8A\x8B\x8E\x8F\x90\x92\x95\x97\x99\x9A\x9B\x9C\x9D\x9E\xA5\xA6\xA7\xAB",
+         "ČĎŤĚĹÍÄÁÉŽÓÚÖÜŠĽÝŘŇŮÔŔ"},
+        {"\x81\x84\x8C\x8D\x93\x94\xAA 20\xF8" "C", "üäľĺôöŕ 20°C"},
+        {"\xC4\xC4\xB3 Kotel 1", "\xC4\xC4\xB3 Kotel 1"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+    {
+        CString text(c.dos);
+        CPString::DosToWin(text);
+        EXPECT_EQ(std::string((const char*)text), std::string(c.win)) << c.win;
+    }
+}
+
 TEST(PString, AppendFormatUsesThePoint)
 {
     CPString s("x=");
