@@ -64,36 +64,40 @@ TEST_F(OdporZ, TPieceFormulas)
     EXPECT_NEAR(t1.dzeta, 2.632, 5e-4);
     EXPECT_NEAR(t1.Spocti_ZetaTKusu(2.0, 0.999999, 1.0, 1.0), 2.853, 5e-4);
 
-    const double q1 = 300.0, q2 = 200.0, d1 = 0.02, d2 = 0.025;
-    const double Q = q2 / q1, D = d1 / d2, u = D * D * Q;
+    // Q = q2/q1, D = d1/d2, u = D²·Q; the values are worked out by hand from the formulas:
+    //   q1 300, q2 200, d 0.02/0.025: Q 2/3, D² 0.64, u 0.42667, q1/q2 1.5
+    //   q1 100, q2 400, d 0.03/0.02:  Q 4, D² 2.25, u 9, q1/q2 0.25
+    //   q1 100, q2 10, d 0.02/0.02:   Q 0.1, D² 1, u 0.1, q1/q2 10
     struct Pripad
     {
-        int typ;
-        double zeta;
+        double q1, q2, d1, d2;
+        double zeta[6];  // kinds 1 to 6
     };
-    const double b = 1.0 + (1.0 - 2.0 * pow(1.0 - q1 / q2, 2)) * u * u;
     const Pripad pripady[] = {
-        { 2, (1.0 - pow(q1 / q2, 2)) * Q * Q },
-        { 3, pow(pow(d2 / d1, 2) * q1 / q2, 2) + 0.9 },
-        { 4, b * 0.6 / (pow(q1 / q2, 0.25) * pow(u, 0.25)) },
-        { 5, u * u + 0.3 },
-        { 6, Q * Q + u * u + 3.0 * (1.0 - Q) },
-        { 11, 0.0 },
+        {300.0, 200.0, 0.02, 0.025, {1.537683305, -0.5555555556, 6.393164063, 0.7318799562, 0.4820444444, 1.626488889}},
+        {100.0, 400.0, 0.03, 0.02, {-10.303943, 15.0, 0.912345679, -4.470318781, 81.3, 88.0}},
+        {100.0, 10.0, 0.02, 0.02, {50.9513696, -0.99, 100.9, -0.366, 0.31, 2.72}},
     };
     for (const Pripad& p : pripady)
-    {
-        COdporZ o(p.typ);
-        o.dzeta = 7.0;
-        EXPECT_NEAR(o.Spocti_ZetaTKusu(q1, q2, d1, d2), p.zeta, 1e-12) << p.typ;
-        EXPECT_NEAR(o.dzeta, p.zeta, 1e-12) << p.typ;
-    }
-    // D² exactly 0.1 takes the plain form b.
+        for (int typ = 1; typ <= 6; typ++)
+        {
+            COdporZ o(typ);
+            o.dzeta = 7.0;
+            double expected = p.zeta[typ - 1];
+            EXPECT_NEAR(o.Spocti_ZetaTKusu(p.q1, p.q2, p.d1, p.d2), expected, 1e-8 * fmax(1.0, fabs(expected)))
+                << "typ " << typ << ", q1 " << p.q1;
+            EXPECT_NEAR(o.dzeta, expected, 1e-8 * fmax(1.0, fabs(expected))) << typ;
+        }
+    // A kind outside 1-6 stores and returns 0.
+    COdporZ t11(11);
+    t11.dzeta = 7.0;
+    EXPECT_EQ(t11.Spocti_ZetaTKusu(300.0, 200.0, 0.02, 0.025), 0.0);
+    EXPECT_EQ(t11.dzeta, 0.0);
+    // D² not above 0.1 takes the plain form b = 1 + (1 - 2·0.5²)·(0.1·2/3)² = 1.0022222.
     COdporZ t4(4);
-    const double d1b = sqrt(0.1);
-    const double Db = d1b / 1.0, ub = Db * Db * (q2 / q1);
-    EXPECT_NEAR(t4.Spocti_ZetaTKusu(q1, q2, d1b, 1.0), 1.0 + (1.0 - 2.0 * pow(1.0 - q1 / q2, 2)) * ub * ub, 1e-12);
+    EXPECT_NEAR(t4.Spocti_ZetaTKusu(300.0, 200.0, sqrt(0.1), 1.0), 1.0022222222, 1e-9);
     // No flow: no coefficient, and no trap on the division.
-    EXPECT_EQ(t4.Spocti_ZetaTKusu(0.0, q2, d1, d2), 0.0);
+    EXPECT_EQ(t4.Spocti_ZetaTKusu(0.0, 200.0, 0.02, 0.025), 0.0);
 }
 
 TEST_F(OdporZ, OlderEntriesAndMakerTable)
