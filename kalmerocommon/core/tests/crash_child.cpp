@@ -116,9 +116,11 @@ int main(int argc, char** argv)
     else if (strcmp(scenario, "fpu") == 0)
     {
         _controlfp(_MCW_EM & ~(_EM_INVALID | _EM_ZERODIVIDE | _EM_OVERFLOW | _EM_UNDERFLOW), _MCW_EM);
+        _clearfp();
         Divide(1.0, 0.0);
-        // Still here: the processor raised no trap.
-        return 5;
+        // Still here: the processor raised no trap (the 32-bit emulator). The status word must
+        // still show the same fault: 5 with the zero-divide flag, 6 without it.
+        return (_statusfp() & 0x08 /* zero-divide */) ? 5 : 6;
     }
     else if (strcmp(scenario, "tracec") == 0)
     {

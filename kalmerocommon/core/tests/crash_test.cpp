@@ -696,7 +696,11 @@ TEST(CrashPath, FloatingPointTrapsWhereTheProgramDividesAndTheReportCompletes)
 {
     ChildResult r = RunChild("fpu");
     ASSERT_TRUE(r.finished);
-    if (r.exitCode == 5) GTEST_SKIP() << "this machine's processor (the 32-bit emulator) raises no floating-point traps";
+    // Where the processor raises no trap (the 32-bit emulator) the division must still have left
+    // its zero-divide flag: the fault is seen, only the trap's report cannot be had.
+    ASSERT_NE(6u, r.exitCode) << "the division by zero raised neither a trap nor the zero-divide flag";
+    if (r.exitCode == 5)
+        return;
     EXPECT_EQ(1u, r.exitCode);
     ASSERT_FALSE(r.report.empty());
     std::string line = r.report[IndexOf(r.report, "Exception Information:") + 1];
