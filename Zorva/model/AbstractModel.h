@@ -55,6 +55,18 @@ struct structOznaceniVetve
 // The consumer of a supply section (CSpotrebic, class 14400): outputs, flows and the labels
 // the drawing places beside its symbol. Text operations answer one program-wide buffer of
 // 255 characters that the next text call overwrites; callers copy what they keep.
+//
+// Names other descriptions use for these operations:
+//   (the drawing library counts the object operations as 5 slots, so its slot = 5 + the order here)
+//   DejOznaceni, Dej_TextOznaceni -> DejTextMistnosti; Dej_TextTeploty -> DejText_ti
+//   Dej_TextTeplotyMistnosti -> DejText_tiMistnost; Dej_Nazev -> DejTextNazev; Dej_Typ -> DejTextTyp
+//   Dej_TextRegulace1..3, PopisVentilu1..3 -> DejTextRP1..3; Dej_TextVykonu -> DejTextQ
+//   Dej_TextPismene -> DejTextPismeno; Dej_TextPrutoku -> DejTextV
+//   Dej_TextRozteceSmycky -> DejTextR; Dej_Roztec -> DejRoztec
+//   DejDelkuTelesa, Dej_DelkaTelesa -> DejRozmer1; DejVyskuTelesa, Dej_VyskaTelesa -> DejRozmer2
+//   DejUdajTelesa, DejRozmer3, Dej_HloubkaTelesa -> DejKodTelesa
+//   EditujSpotrebic, Parametry -> Edituj; NastavCisloVetve, NastavVyvod -> NastavCislo
+//   Obnov, ObnovVazby -> Link; NastavDelkuPripojky -> NastavPripojeniSmycky
 class CAbstractSpotrebic : public CRoot
 {
 public:
@@ -100,6 +112,11 @@ public:
 // A consumer placed in the floor plan (CSpotrebicPudorysu, class 14410). Its operations have
 // the roles of the consumer's operations of the same names, in an order of their own. Texts
 // share one program-wide buffer of 256 characters.
+//
+// Names other descriptions use for these operations:
+//   Dej_TextOznaceni -> DejTextMistnosti; Dej_TextTeploty -> DejText_ti; Dej_TextVykonu -> DejTextQ
+//   Dej_TextNazvu -> DejTextNazev; Dej_TextTypu -> DejTextTyp; Dej_TextRozteceSmycky -> DejTextR
+//   Dej_Roztec -> DejRoztec; DejRozmer3 -> DejKodTelesa; Parametry -> Edituj
 class CAbstractSpotrebicPud : public CRoot
 {
 public:
@@ -130,6 +147,10 @@ public:
 // ---------------------------------------------------------------------------------------
 // An element that can be inserted into a section or a connection part (valve CVentil 14820,
 // passive element CPasivniPrvek 14855): seven read-only texts.
+//
+// Names other descriptions use for these operations:
+//   DejOznaceniTypu -> DejTyp. The drawing's hover also names DejNazev, DejKv and DejVyrobce;
+//   they have no operation of their own here and are answered by the seven texts above.
 class CAbstractPrvek : public CRoot
 {
 public:
@@ -147,6 +168,10 @@ public:
 // ---------------------------------------------------------------------------------------
 // A heated area of a room (CPlocha, class 14980) with its loops and loop sections. Kind 0
 // names the kind-0 list of loop sections, any other kind the kind-1 list.
+//
+// Names other descriptions use for these operations:
+//   VytvorSmycku -> NovaSmycka; AktualizujSmycku -> ZmenSmycku; NastavPlochu -> Nastav_Plochu
+//   NovyPrivod -> NovyUsekSmycky; OdeberPrivod -> ZrusUsekSmycky; VyberKonstrukce -> VyberKonstrukciAPovrch
 class CAbstractPlocha : public CRoot
 {
 public:
@@ -170,6 +195,11 @@ public:
 
 // ---------------------------------------------------------------------------------------
 // A storey (CPodlazi, class 14880): number and heights, in metres.
+//
+// Names other descriptions use for these operations:
+//   DejCislo, DejUroven -> Dej_Cislo; DejKonstrVysku, DejVysku -> Dej_Hk
+//   DejVyskuOsy, DejVyskuOsyTelesa -> Dej_Hp; DejRefVysku -> Dej_VyskuRP
+//   NastavPriznaky -> SetFlags; DejPriznaky -> GetFlags
 class CAbstractPodlazi : public CRoot
 {
 public:
@@ -186,6 +216,9 @@ public:
 // ---------------------------------------------------------------------------------------
 // A room (CMistnost, class 14720) as the floor plan sees it: label, heated surfaces and their
 // loop sections, panels placed in the plan.
+//
+// Names other descriptions use for these operations:
+//   NastavIDPudorysu -> NastavCadID; NastavNevyuzitelnouPlochu -> NastavAn1
 class CAbstractMistnost : public CRoot
 {
 public:
@@ -214,6 +247,18 @@ public:
 // ---------------------------------------------------------------------------------------
 // A pipe section of a branch (CUsek, class 14300). The two Pripoj_Spotrebic overloads keep
 // their declared order: this compiler lays overloads out in declaration order.
+//
+// Names other descriptions use for these operations:
+//   NastavCisloProtiUseku -> NastavXCislo; NastavVyvod -> NastavUdaj1
+//   NastavTvarovku, NastavKodVertikal -> NastavTKus
+//   NastavUrovenPodlazi, NastavVyskuSpotrebice, NastavHodnotuSpotrebice -> NastavPodlazi
+//   NastavDelku -> NastavDelkuZVykresu; NastavKolena -> NastavKolenaZVykresu
+//   DejCisloVetve, DejOznaceni, DejOznaceniPrvku -> DejIdentifikaci; DejStav, Dej_Stav -> DejStavKresleni
+//   NastavVypocet -> NastavIzolovat (a flag word that switches the section for the calculation)
+//   PripojVetev -> Pripoj_Vetev; ZrusSpotrebicVetve -> OdpojPodvetev
+//   UvolniSpotrebic -> OdpojSpotrebic; Dej_Spotrebic -> DejSpotrebic
+//   EditujUsek -> OtevriUsek; RegulaceSpotrebice -> OtevriRegulaci; NastavOznaceni -> NastavZvyrazneni
+//   PridejPrvek -> VlozPrvek; VyjmiPrvek -> OdstranPrvek; MaPrvky -> OtevriPrvky
 class CAbstractUsek : public CRoot
 {
 public:
@@ -263,6 +308,18 @@ public:
 // ---------------------------------------------------------------------------------------
 // A branch with its supply and return sections (CVetev, class 14100). The comments number the
 // operations as the branch's slot table does (GetClassID is 5).
+//
+// Names other descriptions use for these operations:
+//   DejCislo -> Dej_Cislo; DejPismeno, Dej_Pismeno -> Dej_Index
+//   NastavPriznaky -> Nastav_Priznaky; Dej_Stav -> Dej_Priznaky; Dej_Usek -> Najdi_Usek
+//   VyjmiUsek -> Vyjmi_Usek; PridejUsek -> Pridej_Usek; KopirujUsek -> Pridej_KopiiUseku
+//   NulujVysledky -> Nuluj_Vysledky; AktualizujUseky -> ObnovVazbyUseku; ObnovPrvniUseky -> UrciTkusy
+//   EditujVetev, Parametry -> OtevriParametry; PataVetve -> OtevriPatu; NastavTyp -> Nastav_Typ
+//   UvolniZdroj -> Zrus_PosunCisel; DejHodnotu -> Dej_Udaj
+//   DejDispTlakUseku -> Dej_ZbytekDT; DejZtratuMeziUseky -> Dej_dpMeziUseky
+//   NastavSestavu, NastavSestavuRozdelovace -> Nastav_IdSestavy
+//   NastavVentilyRozdelovace -> Nastav_VentilySpotrebicu; NastavVentilRozdelovace -> Nastav_VentilPaty
+//   KontrolaSmycek -> DotazTeplotaSmycek
 class CAbstractVetev : public CRoot
 {
 public:
@@ -310,6 +367,25 @@ public:
 // host back only through these operations, by position; both sides keep every slot, also
 // those only one of them uses. The comments number the slots as the job interface does
 // (GetClassID is 5).
+//
+// Names other descriptions use for these operations:
+//   DejModulPodlahovehoTopeni, DejModulPodlahovek, DejModulPodlahovky -> Dej_ModulPodlahovehoTopeni
+//   NastavZmenu -> NastavZmeneno; DejSpotrebic, DejSpotrebicDleCisla -> Dej_SpotrebicPudorysu
+//   DejMistnost -> NajdiMistnost; VytvorVetev -> NovaVetev; ZdvojVetev -> DuplikujVetev
+//   SmazVetev -> ZrusVetev; DejJmenoSouboru -> Dej_JmenoSouboru
+//   DejAdresarDXF, DejSlozku, DejZaznam -> Dej_AdresarDXF; EditaceVybranychUseku -> ZobrazVybraneUseky
+//   DejSeznamPodlazi, DejPodlazi -> Dej_SeznamPodlazi; PriradSpotrebicePodlazim -> PriradPodlaziUsekum
+//   InitTabulkuVykresu -> VytvorTabulku; DestroyTabulkuVykresu -> ZrusTabulku
+//   DejPolozkuTabulkyVykresu -> Dej_PolozkuTabulky; HledejUseky, VyhledejPrvky -> VyberUseky
+//   DejSeznamVetvi -> Dej_OznaceniVetvi; SlucUseky, SpojeniUseku -> SpojUseky
+//   ZmenPripojku -> VyberPripojku; VyberMistnost -> VyberMistnosti
+//   PocetReDo -> Dej_PocetReDo; PocetUnDo -> Dej_PocetUnDo; DejSestavyRozdelovacu -> Dej_SestavyRozdelovacu
+//   PrevezmiSestavyRozdelovacu -> NastavSestavyRozdelovacu; PocetRozdelovacuSeSestavou -> Dej_PocetVetviSestavy
+//   NavrhSmycek, OtevriSmycky -> VypocetSmyckyObjektu; DejNoveCisloSpotrebice -> Dej_NoveIDTelesa
+//   NastavReferencniPodlazi, OznacPodlaziVeVysce -> OznacPodlazi; JeZaloha -> JeZeZalohy
+//   DejVentilyRozdelovacu, NaplnSeznamVentilu -> Dej_VentilyKUZak
+//   PridejVentily, PrevezmiVentilyRozdelovacu -> PridejVentilyDoKUZak
+//   ObnovPoNacteni -> ZpracujNactenou; LinkVetevKUZak -> LinkKUZakVetve
 class CAbstractUloha : public CRoot
 {
 public:
@@ -377,6 +453,18 @@ public:
 // The drawing interface: the drawing library's job object (class 1600) implements it, the
 // program only calls it; present only in the drawing modes. The comments number the
 // operations as the program's side counts them (destructor 1, GetClassID 5).
+//
+// Names other descriptions use for these operations:
+//   (by the program's numbering, where the drawing library's own description differs)
+//   ExistujePrvek (6) -> JeSpotrebicNaPudorysu; MaPopisyUseku, TestListu -> MaPopisySpotrebicu
+//   NastavPodlazi -> OverPodlazi; PredejPodlazi -> PrevezmiVyskyPodlazi; PrepocitejPodlazi -> ObnovPodlazi
+//   ObnovVetveListu (16) -> ObnovVykres; AktualizujSpotrebic -> ObnovTeleso
+//   AktualizujPrvek, ObnovTextyTelesa -> ObnovTextySpotrebice; ObnovZnackyVetvi -> ObnovOznaceniVetve
+//   ObnovPopisyVetvi (20), ObnovTextyVetvi -> ObnovUseky; ObnovUsek -> ObnovPopisyUseku
+//   KresliPopisyVetvi (23) -> ObnovVetve; PropojMistnosti -> ObnovMistnosti
+//   ObnovPrvek (25), AktualizujMistnost -> ObnovMistnost; ZrusListPodlazi (27), ZrusPodlazi -> ZrusPudorysPodlazi
+//   KontrolaListu (28) -> Nic; ExistujeVetev -> JeVetevNaVykrese; ObnovListy (31), ObnovPrvky -> ObnovSpotrebice
+//   ObnovRozdelovace -> ObnovVyvodyRozdelovacu
 class CAbstractGrafModul : public CRoot
 {
 public:
