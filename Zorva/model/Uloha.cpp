@@ -1,6 +1,7 @@
 #include "Uloha.h"
 
 #include "CallStack.h"
+#include "Globals.h"
 #include "idstream.h"
 
 CUloha* Uloha = nullptr;
@@ -58,9 +59,12 @@ void CUloha::ZobrazitRozteceSmycky(int /*parametr*/)
 {
 }
 
+// The program-wide changed flag is the changed flag of the program's one job; copies of the
+// job (undo steps, the file preview) keep theirs to themselves.
 CAbstractUloha* CUloha::NastavZmeneno()
 {
     Zmeneno = 1;
+    if (this == Uloha) ZmenaUlohy = 1;
     return this;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DataTalvek.h"
+#include "Globals.h"
 #include "PasivniPrvek.h"
 #include "Plocha.h"
 #include "Podlazi.h"
@@ -195,4 +196,54 @@ TEST(ModelRozhrani, JobCountersAndChangedMark)
     EXPECT_EQ(uloha.Zmeneno, 1);
     uloha.Inicializuj();
     EXPECT_EQ(rozhrani->Dej_NoveIDMistnosti(), 1);
+}
+
+// The program-wide changed flag follows the program's job only, not its copies.
+TEST(ModelRozhrani, ChangedMarkOfTheProgramsJobIsTheProgramWideFlag)
+{
+    CUloha* puvodni = Uloha;
+    CUloha uloha, kopie;
+    Uloha = &uloha;
+    ZmenaUlohy = 0;
+    kopie.NastavZmeneno();
+    EXPECT_EQ(ZmenaUlohy, 0);
+    uloha.NastavZmeneno();
+    EXPECT_EQ(ZmenaUlohy, 1);
+    Uloha = puvodni;
+    ZmenaUlohy = 0;
+}
+
+namespace {
+std::vector<std::pair<WPARAM, LPARAM>> Obnoveni;
+void ZapisObnoveni(WPARAM w, LPARAM l)
+{
+    Obnoveni.push_back({w, l});
+}
+}  // namespace
+
+// The two names of each program-wide value are one value; the refresh reaches the main job
+// window only through the function the shell installs.
+TEST(ModelRozhrani, ProgramWideValuesAndRefreshOfTheJobWindow)
+{
+    JazykSestavy = 1;
+    EXPECT_EQ(JazykDokumentu, 1);
+    JazykDokumentu = 0;
+    EXPECT_EQ(JazykSestavy, 0);
+    PotrebaPrepoctu = 1;
+    EXPECT_EQ(NutnoSpustitVypocet, 1);
+    NutnoSpustitVypocet = 0;
+    EXPECT_EQ(PotrebaPrepoctu, 0);
+
+    Obnoveni.clear();
+    ObnovOknoUlohy((WPARAM)-1);  // nothing installed: nothing delivered, no failure
+    ObnovaOknaUlohy predchozi = NastavObnovuOknaUlohy(ZapisObnoveni);
+    EXPECT_EQ(predchozi, nullptr);
+    ObnovOknoUlohy(0);
+    ObnovOknoUlohy(123, 0);
+    EXPECT_EQ(NastavObnovuOknaUlohy(nullptr), &ZapisObnoveni);
+    ObnovOknoUlohy(0);
+    ASSERT_EQ(Obnoveni.size(), 2u);
+    EXPECT_EQ(Obnoveni[0].first, 0u);
+    EXPECT_EQ(Obnoveni[1].first, 123u);
+    EXPECT_EQ(WM_ZORVA_OBNOVIT, 50184u);
 }
