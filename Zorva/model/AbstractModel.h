@@ -35,13 +35,13 @@ class CAbstractGrafModul;
 // The drawing library's record of one floor-heating loop, passed by value to a heated area.
 struct structParametrySmycky
 {
-    int Roztec;        // pitch in the occupied zone, mm
-    int IdSmycky;      // loop identifier
-    int Priznaky;      // flags; 0x400000 asks the area to mark itself (flag 0x1000)
-    int Cislo;         // loop number
-    int Nepouzito[2];  // not used by the program
-    double Plocha2;    // area of the loop's edge zone, m2 (0: none)
-    double As;         // loop area As, m2
+    int Roztec;       // pitch in the occupied zone, mm
+    int IdSmycky;     // loop identifier
+    int Priznaky;     // flags; 0x400000 asks the area to mark itself (flag 0x1000)
+    int Cislo;        // loop number
+    int Nepouzito[2]; // not used by the program
+    double Plocha2;   // area of the loop's edge zone, m2 (0: none)
+    double As;        // loop area As, m2
 };
 
 // Number and letter of a branch (letter 0 when the branch has none).
@@ -73,39 +73,40 @@ public:
     ~CAbstractSpotrebic() override {}
 
     virtual void NastavPlochuSmycky(double plocha) = 0;  // 1: loop drawn in the plan: its heated area
-    virtual void NastavPlochu2Smycky(double plocha) = 0;  // 2: loop drawn in the plan: its second area
-    virtual void NastavPripojeniSmycky(double delka, int privod) = 0;  // 3: loop: supply (privod != 0) or return connection length
-    virtual const char* DejTextMistnosti() = 0;  // 4
-    virtual const char* DejText_ti() = 0;  // 5
-    virtual const char* DejText_tiMistnost() = 0;  // 6
-    virtual const char* DejTextNazev() = 0;  // 7
-    virtual const char* DejTextTyp() = 0;  // 8
-    virtual const char* DejTextRP1(int kv) = 0;  // 9: regulation element 1.RP
-    virtual const char* DejTextRP2(int kv) = 0;  // 10: regulation element 2.RP
-    virtual const char* DejTextRP3(int kv) = 0;  // 11: regulation element 3.RP
-    virtual const char* DejTextQ() = 0;  // 12
-    virtual const char* DejTextPismeno() = 0;  // 13
-    virtual const char* DejTextQTp() = 0;  // 14
-    virtual const char* DejTextQTr() = 0;  // 15
-    virtual const char* DejTextQAs() = 0;  // 16
-    virtual const char* DejTextQpr() = 0;  // 17
-    virtual const char* DejText_dt() = 0;  // 18
-    virtual const char* DejTextM() = 0;  // 19
-    virtual const char* DejTextV() = 0;  // 20
-    virtual const char* DejTextOdchylka() = 0;  // 21
-    virtual const char* DejText_dpS() = 0;  // 22
-    virtual const char* DejTextAs() = 0;  // 23
-    virtual const char* DejText_dp1max() = 0;  // 24
-    virtual const char* DejTextR() = 0;  // 25
-    virtual int DejRoztec(int druha) = 0;  // 26: loop spacing, mm
-    virtual double DejRozmer1() = 0;  // 27: radiator length 2 (mm), loop length (m) or circuit dimension
-    virtual int DejRozmer2() = 0;  // 28: radiator length 3, mm
+    virtual void NastavPlochu2Smycky(double plocha) = 0; // 2: loop drawn in the plan: its second area
+    virtual void NastavPripojeniSmycky(
+        double delka, int privod) = 0;            // 3: loop: supply (privod != 0) or return connection length
+    virtual const char* DejTextMistnosti() = 0;   // 4
+    virtual const char* DejText_ti() = 0;         // 5
+    virtual const char* DejText_tiMistnost() = 0; // 6
+    virtual const char* DejTextNazev() = 0;       // 7
+    virtual const char* DejTextTyp() = 0;         // 8
+    virtual const char* DejTextRP1(int kv) = 0;   // 9: regulation element 1.RP
+    virtual const char* DejTextRP2(int kv) = 0;   // 10: regulation element 2.RP
+    virtual const char* DejTextRP3(int kv) = 0;   // 11: regulation element 3.RP
+    virtual const char* DejTextQ() = 0;           // 12
+    virtual const char* DejTextPismeno() = 0;     // 13
+    virtual const char* DejTextQTp() = 0;         // 14
+    virtual const char* DejTextQTr() = 0;         // 15
+    virtual const char* DejTextQAs() = 0;         // 16
+    virtual const char* DejTextQpr() = 0;         // 17
+    virtual const char* DejText_dt() = 0;         // 18
+    virtual const char* DejTextM() = 0;           // 19
+    virtual const char* DejTextV() = 0;           // 20
+    virtual const char* DejTextOdchylka() = 0;    // 21
+    virtual const char* DejText_dpS() = 0;        // 22
+    virtual const char* DejTextAs() = 0;          // 23
+    virtual const char* DejText_dp1max() = 0;     // 24
+    virtual const char* DejTextR() = 0;           // 25
+    virtual int DejRoztec(int druha) = 0;         // 26: loop spacing, mm
+    virtual double DejRozmer1() = 0; // 27: radiator length 2 (mm), loop length (m) or circuit dimension
+    virtual int DejRozmer2() = 0;    // 28: radiator length 3, mm
     virtual int DejKodTelesa() = 0;  // 29: radiator item code
-    virtual int Dej_Status() = 0;  // 30: status bits the drawing colours by
-    virtual int Edituj(int pozice, CWnd* rodic) = 0;  // 31: consumer dialog
-    virtual void NastavCislo(int cislo) = 0;  // 32
-    virtual void Link() = 0;  // 33: finds the emitter again after loading
-    virtual void NastavPodlaziUseku() = 0;  // 34
+    virtual int Dej_Status() = 0;    // 30: status bits the drawing colours by
+    virtual int Edituj(int pozice, CWnd* rodic) = 0; // 31: consumer dialog
+    virtual void NastavCislo(int cislo) = 0;         // 32
+    virtual void Link() = 0;                         // 33: finds the emitter again after loading
+    virtual void NastavPodlaziUseku() = 0;           // 34
 };
 
 // ---------------------------------------------------------------------------------------
@@ -122,26 +123,26 @@ class CAbstractSpotrebicPud : public CRoot
 public:
     ~CAbstractSpotrebicPud() override {}
 
-    virtual void NastavPlochuSmycky(double plocha) = 0;  // 1
-    virtual void NastavPlochu2Smycky(double plocha) = 0;  // 2
-    virtual void NastavPripojeniSmycky(double delka, int privod) = 0;  // 3
-    virtual const char* DejTextMistnosti() = 0;  // 4
-    virtual const char* DejText_ti() = 0;  // 5
-    virtual const char* DejTextNazev() = 0;  // 6
-    virtual const char* DejTextTyp() = 0;  // 7
-    virtual const char* DejTextQ() = 0;  // 8
-    virtual const char* DejTextPismeno() = 0;  // 9
-    virtual const char* DejTextQAs() = 0;  // 10
-    virtual const char* DejTextQpr() = 0;  // 11
-    virtual const char* DejText_dt() = 0;  // 12
-    virtual const char* DejTextAs() = 0;  // 13
-    virtual double DejRozmer1() = 0;  // 14: mm (radiator) or m (loop)
-    virtual int DejRozmer2() = 0;  // 15: mm
-    virtual int DejKodTelesa() = 0;  // 16
-    virtual int Dej_Status() = 0;  // 17
-    virtual const char* DejTextR() = 0;  // 18
-    virtual int DejRoztec(int druha) = 0;  // 19
-    virtual void Edituj(CWnd* rodic) = 0;  // 20
+    virtual void NastavPlochuSmycky(double plocha) = 0;               // 1
+    virtual void NastavPlochu2Smycky(double plocha) = 0;              // 2
+    virtual void NastavPripojeniSmycky(double delka, int privod) = 0; // 3
+    virtual const char* DejTextMistnosti() = 0;                       // 4
+    virtual const char* DejText_ti() = 0;                             // 5
+    virtual const char* DejTextNazev() = 0;                           // 6
+    virtual const char* DejTextTyp() = 0;                             // 7
+    virtual const char* DejTextQ() = 0;                               // 8
+    virtual const char* DejTextPismeno() = 0;                         // 9
+    virtual const char* DejTextQAs() = 0;                             // 10
+    virtual const char* DejTextQpr() = 0;                             // 11
+    virtual const char* DejText_dt() = 0;                             // 12
+    virtual const char* DejTextAs() = 0;                              // 13
+    virtual double DejRozmer1() = 0;                                  // 14: mm (radiator) or m (loop)
+    virtual int DejRozmer2() = 0;                                     // 15: mm
+    virtual int DejKodTelesa() = 0;                                   // 16
+    virtual int Dej_Status() = 0;                                     // 17
+    virtual const char* DejTextR() = 0;                               // 18
+    virtual int DejRoztec(int druha) = 0;                             // 19
+    virtual void Edituj(CWnd* rodic) = 0;                             // 20
 };
 
 // ---------------------------------------------------------------------------------------
@@ -156,13 +157,13 @@ class CAbstractPrvek : public CRoot
 public:
     ~CAbstractPrvek() override {}
 
-    virtual const char* DejTyp() = 0;  // 1: type designation
-    virtual const char* DejDN() = 0;  // 2: size
-    virtual const char* DejProvedeni() = 0;  // 3: design variant
-    virtual const char* DejNastaveni() = 0;  // 4: presetting
-    virtual const char* DejDelku() = 0;  // 5: length
-    virtual const char* DejPopisNaVykres() = 0;  // 6: label in the drawing
-    virtual const char* DejPoznamku() = 0;  // 7: note
+    virtual const char* DejTyp() = 0;           // 1: type designation
+    virtual const char* DejDN() = 0;            // 2: size
+    virtual const char* DejProvedeni() = 0;     // 3: design variant
+    virtual const char* DejNastaveni() = 0;     // 4: presetting
+    virtual const char* DejDelku() = 0;         // 5: length
+    virtual const char* DejPopisNaVykres() = 0; // 6: label in the drawing
+    virtual const char* DejPoznamku() = 0;      // 7: note
 };
 
 // ---------------------------------------------------------------------------------------
@@ -177,20 +178,21 @@ class CAbstractPlocha : public CRoot
 public:
     ~CAbstractPlocha() override {}
 
-    virtual void NastavPocetUseku(int cislo, int druh, int pocet) = 0;  // 1
-    virtual int DejPocetUseku(int cislo, int druh) = 0;  // 2
-    virtual void ZrusUsekSmycky(int cislo, int druh) = 0;  // 3
-    virtual int NovyUsekSmycky(int znacka, int druh, double delka) = 0;  // 4: answers the new section number
-    virtual void NastavDelkuUseku(int cislo, int druh, double delka) = 0;  // 5
-    virtual double Dej_Plochu() = 0;  // 6: m2
-    virtual void Nastav_Plochu(double plocha) = 0;  // 7
-    virtual int NovaSmycka(structParametrySmycky smycka, CAbstractUsek* usek) = 0;  // 8: answers the loop identifier
-    virtual int ZrusSmycku(int idSmycky) = 0;  // 9
-    virtual int ZmenSmycku(structParametrySmycky smycka) = 0;  // 10
-    virtual void SetFlags(unsigned maska, unsigned bity) = 0;  // 11
-    virtual int VyberKonstrukciAPovrch() = 0;  // 12: user choice of construction and surface
-    virtual int JeUsekSmycky(int cislo, int druh) = 0;  // 13
-    virtual void DejIDKonstrukceAPovrchu(int& povrch, int& konstrukce) = 0;  // 14
+    virtual void NastavPocetUseku(int cislo, int druh, int pocet) = 0;    // 1
+    virtual int DejPocetUseku(int cislo, int druh) = 0;                   // 2
+    virtual void ZrusUsekSmycky(int cislo, int druh) = 0;                 // 3
+    virtual int NovyUsekSmycky(int znacka, int druh, double delka) = 0;   // 4: answers the new section number
+    virtual void NastavDelkuUseku(int cislo, int druh, double delka) = 0; // 5
+    virtual double Dej_Plochu() = 0;                                      // 6: m2
+    virtual void Nastav_Plochu(double plocha) = 0;                        // 7
+    virtual int NovaSmycka(structParametrySmycky smycka,
+                           CAbstractUsek* usek) = 0;          // 8: answers the loop identifier
+    virtual int ZrusSmycku(int idSmycky) = 0;                 // 9
+    virtual int ZmenSmycku(structParametrySmycky smycka) = 0; // 10
+    virtual void SetFlags(unsigned maska, unsigned bity) = 0; // 11
+    virtual int VyberKonstrukciAPovrch() = 0;                 // 12: user choice of construction and surface
+    virtual int JeUsekSmycky(int cislo, int druh) = 0;        // 13
+    virtual void DejIDKonstrukceAPovrchu(int& povrch, int& konstrukce) = 0; // 14
 };
 
 // ---------------------------------------------------------------------------------------
@@ -205,12 +207,12 @@ class CAbstractPodlazi : public CRoot
 public:
     ~CAbstractPodlazi() override {}
 
-    virtual double Dej_Cislo() = 0;  // 1: storey number
-    virtual double Dej_Hk() = 0;  // 2: construction height hk, m
-    virtual double Dej_Hp() = 0;  // 3: radiator axis height hp, m
-    virtual double Dej_VyskuRP() = 0;  // 4: height RP above terrain, m
-    virtual void SetFlags(unsigned maska, unsigned bity) = 0;  // 5
-    virtual unsigned GetFlags() = 0;  // 6
+    virtual double Dej_Cislo() = 0;                           // 1: storey number
+    virtual double Dej_Hk() = 0;                              // 2: construction height hk, m
+    virtual double Dej_Hp() = 0;                              // 3: radiator axis height hp, m
+    virtual double Dej_VyskuRP() = 0;                         // 4: height RP above terrain, m
+    virtual void SetFlags(unsigned maska, unsigned bity) = 0; // 5
+    virtual unsigned GetFlags() = 0;                          // 6
 };
 
 // ---------------------------------------------------------------------------------------
@@ -224,24 +226,25 @@ class CAbstractMistnost : public CRoot
 public:
     ~CAbstractMistnost() override {}
 
-    virtual const char* DejOznaceni() = 0;  // 1
-    virtual const char* DejPopis() = 0;  // 2
-    virtual const char* DejTextTeploty() = 0;  // 3
-    virtual CAbstractMistnost* ZrusPlochuPudorysu() = 0;  // 4
-    virtual CAbstractMistnost* NastavCadID(int id) = 0;  // 5
-    virtual void OdstranUsekSmycky(int idUseku, int seznam) = 0;  // 6
-    virtual void NovyUsekSmycky(int idUseku, int idPripojky, int seznam, double hodnota) = 0;  // 7
-    virtual void NastavUsekSmycky(int idUseku, int seznam, double hodnota) = 0;  // 8
-    virtual double DejPlochu() = 0;  // 9: floor area, m2
-    virtual CAbstractPlocha* NajdiPlochu(int idPlochy, int druh) = 0;  // 10
-    virtual void NastavPlochuPudorysu(double plocha) = 0;  // 11
-    virtual CAbstractMistnost* NastavAn1(double plocha) = 0;  // 12
-    virtual CAbstractPlocha* DejPlochuSKatalogem(int idPlochy, int druh, int povrch, int konstrukce) = 0;  // 13
-    virtual CAbstractPlocha* DejNeboVytvorPlochu(int idPlochy, int druh) = 0;  // 14
-    virtual int OdstranPrazdnouPlochu(int idPlochy, int druh) = 0;  // 15
-    virtual void RozdelZatezNaPlochy() = 0;  // 16
-    virtual void OdpojPanely() = 0;  // 17
-    virtual int PridejPanelZPudorysu(int idSpotrebice) = 0;  // 18: always 0
+    virtual const char* DejOznaceni() = 0;                                                    // 1
+    virtual const char* DejPopis() = 0;                                                       // 2
+    virtual const char* DejTextTeploty() = 0;                                                 // 3
+    virtual CAbstractMistnost* ZrusPlochuPudorysu() = 0;                                      // 4
+    virtual CAbstractMistnost* NastavCadID(int id) = 0;                                       // 5
+    virtual void OdstranUsekSmycky(int idUseku, int seznam) = 0;                              // 6
+    virtual void NovyUsekSmycky(int idUseku, int idPripojky, int seznam, double hodnota) = 0; // 7
+    virtual void NastavUsekSmycky(int idUseku, int seznam, double hodnota) = 0;               // 8
+    virtual double DejPlochu() = 0;                                   // 9: floor area, m2
+    virtual CAbstractPlocha* NajdiPlochu(int idPlochy, int druh) = 0; // 10
+    virtual void NastavPlochuPudorysu(double plocha) = 0;             // 11
+    virtual CAbstractMistnost* NastavAn1(double plocha) = 0;          // 12
+    virtual CAbstractPlocha* DejPlochuSKatalogem(int idPlochy, int druh, int povrch,
+                                                 int konstrukce) = 0;         // 13
+    virtual CAbstractPlocha* DejNeboVytvorPlochu(int idPlochy, int druh) = 0; // 14
+    virtual int OdstranPrazdnouPlochu(int idPlochy, int druh) = 0;            // 15
+    virtual void RozdelZatezNaPlochy() = 0;                                   // 16
+    virtual void OdpojPanely() = 0;                                           // 17
+    virtual int PridejPanelZPudorysu(int idSpotrebice) = 0;                   // 18: always 0
 };
 
 // ---------------------------------------------------------------------------------------
@@ -264,45 +267,46 @@ class CAbstractUsek : public CRoot
 public:
     ~CAbstractUsek() override {}
 
-    virtual void NastavCisla(int cislo, int pcislo) = 0;  // 1
-    virtual void NastavXCislo(int xcislo) = 0;  // 2
-    virtual void NastavUdaj1(int udaj) = 0;  // 3
-    virtual void NastavTKus(int vyvod) = 0;  // 4: middle outlet of the T-piece
-    virtual void NastavPodlazi(double hodnota) = 0;  // 5
+    virtual void NastavCisla(int cislo, int pcislo) = 0; // 1
+    virtual void NastavXCislo(int xcislo) = 0;           // 2
+    virtual void NastavUdaj1(int udaj) = 0;              // 3
+    virtual void NastavTKus(int vyvod) = 0;              // 4: middle outlet of the T-piece
+    virtual void NastavPodlazi(double hodnota) = 0;      // 5
     virtual void NastavDelkuZVykresu(double delka) = 0;  // 6
-    virtual void NastavKolenaZVykresu(int pocet) = 0;  // 7
-    virtual void DejIdentifikaci(int& cisloVetve, char& pismenoVetve, int& zpatecka, int& cislo, int& pcislo) = 0;  // 8
-    virtual int DejStavKresleni() = 0;  // 9: bit set
-    virtual void NastavIzolovat(int izolovat) = 0;  // 10
-    virtual const char* DejTextDN() = 0;  // 11
-    virtual double Dej_di() = 0;  // 12: inner diameter, m
-    virtual double Dej_Delku() = 0;  // 13: m
-    virtual const char* DejNazevTrubky(int volba) = 0;  // 14
-    virtual const char* DejRozmerTrubky() = 0;  // 15
-    virtual const char* DejDxS() = 0;  // 16
-    virtual const char* DejOznaceniIzolace() = 0;  // 17
-    virtual const char* DejTextIzolace() = 0;  // 18
-    virtual const char* DejPopisIzolace() = 0;  // 19
-    virtual int Dej_DTku() = 0;  // 20: Pa
-    virtual double Dej_w() = 0;  // 21: m/s
-    virtual double Dej_M() = 0;  // 22: kg/h
-    virtual int Dej_Q() = 0;  // 23: W
+    virtual void NastavKolenaZVykresu(int pocet) = 0;    // 7
+    virtual void DejIdentifikaci(int& cisloVetve, char& pismenoVetve, int& zpatecka, int& cislo,
+                                 int& pcislo) = 0;                      // 8
+    virtual int DejStavKresleni() = 0;                                  // 9: bit set
+    virtual void NastavIzolovat(int izolovat) = 0;                      // 10
+    virtual const char* DejTextDN() = 0;                                // 11
+    virtual double Dej_di() = 0;                                        // 12: inner diameter, m
+    virtual double Dej_Delku() = 0;                                     // 13: m
+    virtual const char* DejNazevTrubky(int volba) = 0;                  // 14
+    virtual const char* DejRozmerTrubky() = 0;                          // 15
+    virtual const char* DejDxS() = 0;                                   // 16
+    virtual const char* DejOznaceniIzolace() = 0;                       // 17
+    virtual const char* DejTextIzolace() = 0;                           // 18
+    virtual const char* DejPopisIzolace() = 0;                          // 19
+    virtual int Dej_DTku() = 0;                                         // 20: Pa
+    virtual double Dej_w() = 0;                                         // 21: m/s
+    virtual double Dej_M() = 0;                                         // 22: kg/h
+    virtual int Dej_Q() = 0;                                            // 23: W
     virtual int Pripoj_Vetev(CAbstractVetev* vetev, int pripojit) = 0;  // 24
-    virtual int OdpojPodvetev() = 0;  // 25
-    virtual int Pripoj_Spotrebic(CAbstractSpotrebicPud* spotrebic) = 0;  // 26: consumer placed in the plan
-    virtual int Pripoj_Spotrebic(CAbstractSpotrebic* spotrebic) = 0;  // 27: consumer
-    virtual void OdpojSpotrebic() = 0;  // 28
-    virtual CAbstractSpotrebic* DejSpotrebic() = 0;  // 29
-    virtual int OtevriUsek(int pozice, CWnd* rodic) = 0;  // 30: section editor
-    virtual int OtevriRegulaci(int pozice, CWnd* rodic) = 0;  // 31: regulation dialog
-    virtual void NastavZvyrazneni(int zvyraznit) = 0;  // 32
-    virtual void KopirujData(CAbstractUsek* zdroj) = 0;  // 33
-    virtual int VlozPrvek(int druh) = 0;  // 34
-    virtual int OdstranPrvek(int idPrvku) = 0;  // 35
-    virtual void OtevriPrvek(int idPrvku) = 0;  // 36
-    virtual CAbstractPrvek* NajdiPrvek(int idPrvku) = 0;  // 37
-    virtual int OtevriPrvky() = 0;  // 38
-    virtual CAbstractUsek* Kopie() = 0;  // 39: a new section
+    virtual int OdpojPodvetev() = 0;                                    // 25
+    virtual int Pripoj_Spotrebic(CAbstractSpotrebicPud* spotrebic) = 0; // 26: consumer placed in the plan
+    virtual int Pripoj_Spotrebic(CAbstractSpotrebic* spotrebic) = 0;    // 27: consumer
+    virtual void OdpojSpotrebic() = 0;                                  // 28
+    virtual CAbstractSpotrebic* DejSpotrebic() = 0;                     // 29
+    virtual int OtevriUsek(int pozice, CWnd* rodic) = 0;                // 30: section editor
+    virtual int OtevriRegulaci(int pozice, CWnd* rodic) = 0;            // 31: regulation dialog
+    virtual void NastavZvyrazneni(int zvyraznit) = 0;                   // 32
+    virtual void KopirujData(CAbstractUsek* zdroj) = 0;                 // 33
+    virtual int VlozPrvek(int druh) = 0;                                // 34
+    virtual int OdstranPrvek(int idPrvku) = 0;                          // 35
+    virtual void OtevriPrvek(int idPrvku) = 0;                          // 36
+    virtual CAbstractPrvek* NajdiPrvek(int idPrvku) = 0;                // 37
+    virtual int OtevriPrvky() = 0;                                      // 38
+    virtual CAbstractUsek* Kopie() = 0;                                 // 39: a new section
 };
 
 // ---------------------------------------------------------------------------------------
@@ -325,41 +329,43 @@ class CAbstractVetev : public CRoot
 public:
     ~CAbstractVetev() override {}
 
-    virtual int Dej_Cislo() = 0;  // 6
-    virtual char Dej_Index() = 0;  // 7: branch letter
+    virtual int Dej_Cislo() = 0;                                                    // 6
+    virtual char Dej_Index() = 0;                                                   // 7: branch letter
     virtual CAbstractVetev* Nastav_Priznaky(unsigned maska, unsigned hodnoty) = 0;  // 8
-    virtual unsigned Dej_Priznaky() = 0;  // 9
-    virtual CAbstractUsek* Najdi_Usek(int cislo, int zpatecka) = 0;  // 10
-    virtual CAbstractUsek* Novy_Usek(int cislo, int pcislo, unsigned priznaky) = 0;  // 11
-    virtual CAbstractUsek* Vyjmi_Usek(int cislo, int strana) = 0;  // 12
-    virtual int Odeber_Usek(int cislo, int strana) = 0;  // 13
-    virtual int Pridej_Usek(CAbstractUsek* usek, int strana) = 0;  // 14
-    virtual CAbstractUsek* Pridej_KopiiUseku(CAbstractUsek* usek) = 0;  // 15
-    virtual CAbstractVetev* Inicializuj() = 0;  // 16
-    virtual int Nuluj_Vysledky() = 0;  // 17
-    virtual void ObnovVazbyUseku() = 0;  // 18
-    virtual void OznacNeuplneUseky() = 0;  // 19
-    virtual int OtevriParametry(int argument, CWnd* rodic) = 0;  // 20
-    virtual void OtevriPatu(CWnd* rodic) = 0;  // 21
-    virtual int VyberPatu(int a, int b) = 0;  // 22
-    virtual CAbstractVetev* Nastav_Typ(int typ) = 0;  // 23
-    virtual CAbstractVetev* Zrus_PosunCisel() = 0;  // 24
-    virtual int Dej_Udaj(int druh, int& format, double& realne, int& cele, CString& text) = 0;  // 25
-    virtual void UrciTkusy() = 0;  // 26
-    virtual int Dej_ZbytekDT(CAbstractUsek* privod, CAbstractUsek* zpatecka, int& tlak, char& znacka) = 0;  // 27
-    virtual int Dej_dpMeziUseky(CAbstractUsek* od, CAbstractUsek* k) = 0;  // 28
-    virtual const char* Dej_TextTw1() = 0;  // 29
-    virtual const char* Dej_TextDtVyp() = 0;  // 30
-    virtual const char* Dej_TextQ() = 0;  // 31
-    virtual const char* Dej_TextM1() = 0;  // 32
-    virtual const char* Dej_TextDpmin1() = 0;  // 33
-    virtual const char* Dej_TextZadDT1() = 0;  // 34
-    virtual const char* Dej_TextPata() = 0;  // 35
-    virtual CAbstractVetev* Nastav_IdSestavy(int idSestavy) = 0;  // 36
-    virtual int Nastav_VentilySpotrebicu(XVentil* privod, XDN* dnPrivodu, XVentil* zpatecka, XDN* dnZpatecky) = 0;  // 37
-    virtual void Nastav_VentilPaty(XVentil* ventil, XDN* dn) = 0;  // 38
-    virtual int DotazTeplotaSmycek(CWnd* rodic) = 0;  // 39
-    virtual CAbstractVetev* Nastav_VyskaRozdelovace(double vyska) = 0;  // 40: m
+    virtual unsigned Dej_Priznaky() = 0;                                            // 9
+    virtual CAbstractUsek* Najdi_Usek(int cislo, int zpatecka) = 0;                 // 10
+    virtual CAbstractUsek* Novy_Usek(int cislo, int pcislo, unsigned priznaky) = 0; // 11
+    virtual CAbstractUsek* Vyjmi_Usek(int cislo, int strana) = 0;                   // 12
+    virtual int Odeber_Usek(int cislo, int strana) = 0;                             // 13
+    virtual int Pridej_Usek(CAbstractUsek* usek, int strana) = 0;                   // 14
+    virtual CAbstractUsek* Pridej_KopiiUseku(CAbstractUsek* usek) = 0;              // 15
+    virtual CAbstractVetev* Inicializuj() = 0;                                      // 16
+    virtual int Nuluj_Vysledky() = 0;                                               // 17
+    virtual void ObnovVazbyUseku() = 0;                                             // 18
+    virtual void OznacNeuplneUseky() = 0;                                           // 19
+    virtual int OtevriParametry(int argument, CWnd* rodic) = 0;                     // 20
+    virtual void OtevriPatu(CWnd* rodic) = 0;                                       // 21
+    virtual int VyberPatu(int a, int b) = 0;                                        // 22
+    virtual CAbstractVetev* Nastav_Typ(int typ) = 0;                                // 23
+    virtual CAbstractVetev* Zrus_PosunCisel() = 0;                                  // 24
+    virtual int Dej_Udaj(int druh, int& format, double& realne, int& cele, CString& text) = 0; // 25
+    virtual void UrciTkusy() = 0;                                                              // 26
+    virtual int Dej_ZbytekDT(CAbstractUsek* privod, CAbstractUsek* zpatecka, int& tlak,
+                             char& znacka) = 0;                           // 27
+    virtual int Dej_dpMeziUseky(CAbstractUsek* od, CAbstractUsek* k) = 0; // 28
+    virtual const char* Dej_TextTw1() = 0;                                // 29
+    virtual const char* Dej_TextDtVyp() = 0;                              // 30
+    virtual const char* Dej_TextQ() = 0;                                  // 31
+    virtual const char* Dej_TextM1() = 0;                                 // 32
+    virtual const char* Dej_TextDpmin1() = 0;                             // 33
+    virtual const char* Dej_TextZadDT1() = 0;                             // 34
+    virtual const char* Dej_TextPata() = 0;                               // 35
+    virtual CAbstractVetev* Nastav_IdSestavy(int idSestavy) = 0;          // 36
+    virtual int Nastav_VentilySpotrebicu(XVentil* privod, XDN* dnPrivodu, XVentil* zpatecka,
+                                         XDN* dnZpatecky) = 0;         // 37
+    virtual void Nastav_VentilPaty(XVentil* ventil, XDN* dn) = 0;      // 38
+    virtual int DotazTeplotaSmycek(CWnd* rodic) = 0;                   // 39
+    virtual CAbstractVetev* Nastav_VyskaRozdelovace(double vyska) = 0; // 40: m
 };
 
 // ---------------------------------------------------------------------------------------
@@ -380,9 +386,9 @@ public:
 //   DejSeznamVetvi -> Dej_OznaceniVetvi; SlucUseky, SpojeniUseku -> SpojUseky
 //   ZmenPripojku -> VyberPripojku; VyberMistnost -> VyberMistnosti
 //   PocetReDo -> Dej_PocetReDo; PocetUnDo -> Dej_PocetUnDo; DejSestavyRozdelovacu -> Dej_SestavyRozdelovacu
-//   PrevezmiSestavyRozdelovacu -> NastavSestavyRozdelovacu; PocetRozdelovacuSeSestavou -> Dej_PocetVetviSestavy
-//   NavrhSmycek, OtevriSmycky -> VypocetSmyckyObjektu; DejNoveCisloSpotrebice -> Dej_NoveIDTelesa
-//   NastavReferencniPodlazi, OznacPodlaziVeVysce -> OznacPodlazi; JeZaloha -> JeZeZalohy
+//   PrevezmiSestavyRozdelovacu -> NastavSestavyRozdelovacu; PocetRozdelovacuSeSestavou ->
+//   Dej_PocetVetviSestavy NavrhSmycek, OtevriSmycky -> VypocetSmyckyObjektu; DejNoveCisloSpotrebice ->
+//   Dej_NoveIDTelesa NastavReferencniPodlazi, OznacPodlaziVeVysce -> OznacPodlazi; JeZaloha -> JeZeZalohy
 //   DejVentilyRozdelovacu, NaplnSeznamVentilu -> Dej_VentilyKUZak
 //   PridejVentily, PrevezmiVentilyRozdelovacu -> PridejVentilyDoKUZak
 //   ObnovPoNacteni -> ZpracujNactenou; LinkVetevKUZak -> LinkKUZakVetve
@@ -391,62 +397,66 @@ class CAbstractUloha : public CRoot
 public:
     ~CAbstractUloha() override {}
 
-    virtual void VypocetSmycek() = 0;  // 6
-    virtual HMODULE Dej_ModulPodlahovehoTopeni(int nenacitat) = 0;  // 7
-    virtual int TestIDSmycekAPrivodu(CAbstractMistnost* mistnost, TDirectArray<int>& idSmycek, TDirectArray<int>& idPrivodu, TDirectArray<int>& idZpatecek) = 0;  // 8
-    virtual void ZobrazitRozteceSmycky(int parametr) = 0;  // 9
-    virtual CAbstractUloha* NastavZmeneno() = 0;  // 10
-    virtual CAbstractUsek* Dej_Usek(int cisloVetve, char pismenoVetve, int cisloUseku, int zpatecka) = 0;  // 11
-    virtual CAbstractVetev* Dej_Vetev(int cislo, char pismeno) = 0;  // 12
-    virtual CAbstractSpotrebicPud* Dej_SpotrebicPudorysu(int cislo, int neniSmycka) = 0;  // 13
-    virtual CAbstractMistnost* NajdiMistnost(const char* oznaceni) = 0;  // 14
-    virtual int ZrusSpotrebic(CAbstractSpotrebicPud* spotrebic) = 0;  // 15
-    virtual CAbstractVetev* NovaVetev(int cislo, char pismeno, int druh, int znacka, const CAbstractVetev* vzor) = 0;  // 16
-    virtual CAbstractVetev* DuplikujVetev(int cislo, char pismeno, int druh, CAbstractVetev* zdroj) = 0;  // 17
-    virtual CAbstractVetev* VyjmiVetev(int cislo, char pismeno) = 0;  // 18
-    virtual int PridejVetev(CAbstractVetev* vetev) = 0;  // 19
-    virtual void ZrusVetev(int cislo, char pismeno) = 0;  // 20
-    virtual CIdPtrArrayBase* Dej_SpotrebiceMistnosti() = 0;  // 21: owning list of CSpotrebic
-    virtual void VypocetSIteraci(int bezHodnoceni, int zobrazitZpravy) = 0;  // 22
-    virtual int Vypocet_ulohy(int zobrazitZpravy) = 0;  // 23
-    virtual const char* Dej_JmenoSouboru() = 0;  // 24
-    virtual void FormatKotovani() = 0;  // 25
-    virtual void LinkKUZak() = 0;  // 26
-    virtual void LinkKUZakVetve(int cislo, char pismeno) = 0;  // 27
-    virtual void Dej_AdresarDXF(int druh, char** vysledek) = 0;  // 28
-    virtual void ZobrazVybraneUseky() = 0;  // 29
-    virtual TIndirectArray<CAbstractPodlazi>* Dej_SeznamPodlazi() = 0;  // 30
-    virtual void PriradPodlaziUsekum() = 0;  // 31
-    virtual int VytvorTabulku(int druh, int parametr) = 0;  // 32
-    virtual void ZrusTabulku(int druh) = 0;  // 33
-    virtual int Dej_PolozkuTabulky(int tabulka, int radek, int sloupec, int regulace, unsigned* priznaky, double* realne, int* cele, CString* text) = 0;  // 34
-    virtual int VyberUseky(int druh) = 0;  // 35
-    virtual CAbstractUloha* NastavChybyVykresu(int chyby) = 0;  // 36
-    virtual TDirectArray<structOznaceniVetve>* Dej_OznaceniVetvi() = 0;  // 37
-    virtual int SpojUseky(CAbstractUsek* usek, CAbstractUsek* druhy) = 0;  // 38
-    virtual int VyberPripojku(CAbstractUsek* usek) = 0;  // 39
-    virtual CAbstractMistnost* VyberMistnosti(int a, int b, int c) = 0;  // 40
-    virtual void MakeUnDo(CAbstractGrafModul* kopieVykresu) = 0;  // 41
-    virtual CAbstractGrafModul* UnDo(CAbstractGrafModul* kopieVykresu) = 0;  // 42
-    virtual void DelReDoBuff() = 0;  // 43
-    virtual void DelUnDoBuff() = 0;  // 44
-    virtual void DelLastUnDo() = 0;  // 45
-    virtual CAbstractGrafModul* ReDo(CAbstractGrafModul* kopieVykresu) = 0;  // 46
-    virtual int Dej_PocetReDo() = 0;  // 47
-    virtual int Dej_PocetUnDo() = 0;  // 48
-    virtual TDirectArray<void*>* Dej_SestavyRozdelovacu() = 0;  // 49: records structSestavaRoz
-    virtual CAbstractUloha* NastavSestavyRozdelovacu(const TDirectArray<void*>& zaznamy) = 0;  // 50
-    virtual int Dej_PocetVetviSestavy(int idSestavy) = 0;  // 51
-    virtual void VypocetSmyckyObjektu(CRoot* objekt, int parametr) = 0;  // 52
-    virtual int Dej_NoveIDMistnosti() = 0;  // 53
-    virtual int Dej_NoveIDSmycky() = 0;  // 54
-    virtual int Dej_NoveIDTelesa() = 0;  // 55
-    virtual int Dej_NoveIDUsekuSmycky(int privod) = 0;  // 56
-    virtual void OznacPodlazi(double vyska, int a, int b) = 0;  // 57
-    virtual int JeZeZalohy() = 0;  // 58
-    virtual int Dej_VentilyKUZak(TIndirectArray<XVentil>* seznam) = 0;  // 59
-    virtual void PridejVentilyDoKUZak(const TDirectArray<XVentil*>& ventily) = 0;  // 60
-    virtual void ZpracujNactenou(int obnovit) = 0;  // 61
+    virtual void VypocetSmycek() = 0;                              // 6
+    virtual HMODULE Dej_ModulPodlahovehoTopeni(int nenacitat) = 0; // 7
+    virtual int TestIDSmycekAPrivodu(CAbstractMistnost* mistnost, TDirectArray<int>& idSmycek,
+                                     TDirectArray<int>& idPrivodu, TDirectArray<int>& idZpatecek) = 0; // 8
+    virtual void ZobrazitRozteceSmycky(int parametr) = 0;                                              // 9
+    virtual CAbstractUloha* NastavZmeneno() = 0;                                                       // 10
+    virtual CAbstractUsek* Dej_Usek(int cisloVetve, char pismenoVetve, int cisloUseku,
+                                    int zpatecka) = 0;                                   // 11
+    virtual CAbstractVetev* Dej_Vetev(int cislo, char pismeno) = 0;                      // 12
+    virtual CAbstractSpotrebicPud* Dej_SpotrebicPudorysu(int cislo, int neniSmycka) = 0; // 13
+    virtual CAbstractMistnost* NajdiMistnost(const char* oznaceni) = 0;                  // 14
+    virtual int ZrusSpotrebic(CAbstractSpotrebicPud* spotrebic) = 0;                     // 15
+    virtual CAbstractVetev* NovaVetev(int cislo, char pismeno, int druh, int znacka,
+                                      const CAbstractVetev* vzor) = 0;                                   // 16
+    virtual CAbstractVetev* DuplikujVetev(int cislo, char pismeno, int druh, CAbstractVetev* zdroj) = 0; // 17
+    virtual CAbstractVetev* VyjmiVetev(int cislo, char pismeno) = 0;                                     // 18
+    virtual int PridejVetev(CAbstractVetev* vetev) = 0;                                                  // 19
+    virtual void ZrusVetev(int cislo, char pismeno) = 0;                                                 // 20
+    virtual CIdPtrArrayBase* Dej_SpotrebiceMistnosti() = 0;                 // 21: owning list of CSpotrebic
+    virtual void VypocetSIteraci(int bezHodnoceni, int zobrazitZpravy) = 0; // 22
+    virtual int Vypocet_ulohy(int zobrazitZpravy) = 0;                      // 23
+    virtual const char* Dej_JmenoSouboru() = 0;                             // 24
+    virtual void FormatKotovani() = 0;                                      // 25
+    virtual void LinkKUZak() = 0;                                           // 26
+    virtual void LinkKUZakVetve(int cislo, char pismeno) = 0;               // 27
+    virtual void Dej_AdresarDXF(int druh, char** vysledek) = 0;             // 28
+    virtual void ZobrazVybraneUseky() = 0;                                  // 29
+    virtual TIndirectArray<CAbstractPodlazi>* Dej_SeznamPodlazi() = 0;      // 30
+    virtual void PriradPodlaziUsekum() = 0;                                 // 31
+    virtual int VytvorTabulku(int druh, int parametr) = 0;                  // 32
+    virtual void ZrusTabulku(int druh) = 0;                                 // 33
+    virtual int Dej_PolozkuTabulky(int tabulka, int radek, int sloupec, int regulace, unsigned* priznaky,
+                                   double* realne, int* cele, CString* text) = 0; // 34
+    virtual int VyberUseky(int druh) = 0;                                         // 35
+    virtual CAbstractUloha* NastavChybyVykresu(int chyby) = 0;                    // 36
+    virtual TDirectArray<structOznaceniVetve>* Dej_OznaceniVetvi() = 0;           // 37
+    virtual int SpojUseky(CAbstractUsek* usek, CAbstractUsek* druhy) = 0;         // 38
+    virtual int VyberPripojku(CAbstractUsek* usek) = 0;                           // 39
+    virtual CAbstractMistnost* VyberMistnosti(int a, int b, int c) = 0;           // 40
+    virtual void MakeUnDo(CAbstractGrafModul* kopieVykresu) = 0;                  // 41
+    virtual CAbstractGrafModul* UnDo(CAbstractGrafModul* kopieVykresu) = 0;       // 42
+    virtual void DelReDoBuff() = 0;                                               // 43
+    virtual void DelUnDoBuff() = 0;                                               // 44
+    virtual void DelLastUnDo() = 0;                                               // 45
+    virtual CAbstractGrafModul* ReDo(CAbstractGrafModul* kopieVykresu) = 0;       // 46
+    virtual int Dej_PocetReDo() = 0;                                              // 47
+    virtual int Dej_PocetUnDo() = 0;                                              // 48
+    virtual TDirectArray<void*>* Dej_SestavyRozdelovacu() = 0; // 49: records structSestavaRoz
+    virtual CAbstractUloha* NastavSestavyRozdelovacu(const TDirectArray<void*>& zaznamy) = 0; // 50
+    virtual int Dej_PocetVetviSestavy(int idSestavy) = 0;                                     // 51
+    virtual void VypocetSmyckyObjektu(CRoot* objekt, int parametr) = 0;                       // 52
+    virtual int Dej_NoveIDMistnosti() = 0;                                                    // 53
+    virtual int Dej_NoveIDSmycky() = 0;                                                       // 54
+    virtual int Dej_NoveIDTelesa() = 0;                                                       // 55
+    virtual int Dej_NoveIDUsekuSmycky(int privod) = 0;                                        // 56
+    virtual void OznacPodlazi(double vyska, int a, int b) = 0;                                // 57
+    virtual int JeZeZalohy() = 0;                                                             // 58
+    virtual int Dej_VentilyKUZak(TIndirectArray<XVentil>* seznam) = 0;                        // 59
+    virtual void PridejVentilyDoKUZak(const TDirectArray<XVentil*>& ventily) = 0;             // 60
+    virtual void ZpracujNactenou(int obnovit) = 0;                                            // 61
 };
 
 // ---------------------------------------------------------------------------------------
@@ -462,42 +472,42 @@ public:
 //   AktualizujPrvek, ObnovTextyTelesa -> ObnovTextySpotrebice; ObnovZnackyVetvi -> ObnovOznaceniVetve
 //   ObnovPopisyVetvi (20), ObnovTextyVetvi -> ObnovUseky; ObnovUsek -> ObnovPopisyUseku
 //   KresliPopisyVetvi (23) -> ObnovVetve; PropojMistnosti -> ObnovMistnosti
-//   ObnovPrvek (25), AktualizujMistnost -> ObnovMistnost; ZrusListPodlazi (27), ZrusPodlazi -> ZrusPudorysPodlazi
-//   KontrolaListu (28) -> Nic; ExistujeVetev -> JeVetevNaVykrese; ObnovListy (31), ObnovPrvky -> ObnovSpotrebice
-//   ObnovRozdelovace -> ObnovVyvodyRozdelovacu
+//   ObnovPrvek (25), AktualizujMistnost -> ObnovMistnost; ZrusListPodlazi (27), ZrusPodlazi ->
+//   ZrusPudorysPodlazi KontrolaListu (28) -> Nic; ExistujeVetev -> JeVetevNaVykrese; ObnovListy (31),
+//   ObnovPrvky -> ObnovSpotrebice ObnovRozdelovace -> ObnovVyvodyRozdelovacu
 class CAbstractGrafModul : public CRoot
 {
 public:
     ~CAbstractGrafModul() override {}
 
-    virtual int JeSpotrebicNaPudorysu(int idSpotrebice, int teleso) = 0;  // 6
-    virtual int MaOtevrenouVetev() = 0;  // 7
-    virtual int MaPopisySpotrebicu() = 0;  // 8
-    virtual unsigned GetFlags() = 0;  // 9
-    virtual int SetFlags(unsigned maska, unsigned bity) = 0;  // 10: 1 done, 0 refused
-    virtual void ObnovPodlazi() = 0;  // 11
-    virtual void OverPodlazi(TIndirectArray<CAbstractPodlazi>* podlazi) = 0;  // 12
+    virtual int JeSpotrebicNaPudorysu(int idSpotrebice, int teleso) = 0;              // 6
+    virtual int MaOtevrenouVetev() = 0;                                               // 7
+    virtual int MaPopisySpotrebicu() = 0;                                             // 8
+    virtual unsigned GetFlags() = 0;                                                  // 9
+    virtual int SetFlags(unsigned maska, unsigned bity) = 0;                          // 10: 1 done, 0 refused
+    virtual void ObnovPodlazi() = 0;                                                  // 11
+    virtual void OverPodlazi(TIndirectArray<CAbstractPodlazi>* podlazi) = 0;          // 12
     virtual int NastavVyskuPodlazi(double cisloPodlazi, double vyskaNadTerenem) = 0;  // 13
-    virtual void Prekresli() = 0;  // 14
-    virtual void NovyVykres() = 0;  // 15
-    virtual void ObnovVykres() = 0;  // 16
-    virtual void ObnovTextySpotrebice(CAbstractUsek* usek) = 0;  // 17
-    virtual int ObnovTeleso(CAbstractSpotrebicPud* spotrebic) = 0;  // 18
-    virtual void ObnovOznaceniVetve(CAbstractVetev* vetev) = 0;  // 19
-    virtual void ObnovUseky() = 0;  // 20
-    virtual void ObnovTabulky() = 0;  // 21
-    virtual int ObnovPopisyUseku(CAbstractUsek* usek) = 0;  // 22
-    virtual void ObnovVetve() = 0;  // 23
-    virtual int ObnovMistnosti() = 0;  // 24: number of sheets
-    virtual int ObnovMistnost(CAbstractMistnost* mistnost) = 0;  // 25: number of sheets
-    virtual void PrevezmiVyskyPodlazi(TIndirectArray<CAbstractPodlazi>* podlazi) = 0;  // 26
-    virtual void ZrusPudorysPodlazi(double cisloPodlazi) = 0;  // 27
-    virtual void Nic() = 0;  // 28
-    virtual int JeVetevNaVykrese(int cislo, char pismeno) = 0;  // 29
-    virtual int JeZmenena() = 0;  // 30
-    virtual void ObnovSpotrebice() = 0;  // 31
-    virtual int NactiVykres(CIdStream* stream) = 0;  // 32
-    virtual int UlozVykres(CIdStream* stream) = 0;  // 33
-    virtual int NastavVyvodyVetve(int cisloVetve, int hodnota) = 0;  // 34
-    virtual void ObnovVyvodyRozdelovacu() = 0;  // 35
+    virtual void Prekresli() = 0;                                                     // 14
+    virtual void NovyVykres() = 0;                                                    // 15
+    virtual void ObnovVykres() = 0;                                                   // 16
+    virtual void ObnovTextySpotrebice(CAbstractUsek* usek) = 0;                       // 17
+    virtual int ObnovTeleso(CAbstractSpotrebicPud* spotrebic) = 0;                    // 18
+    virtual void ObnovOznaceniVetve(CAbstractVetev* vetev) = 0;                       // 19
+    virtual void ObnovUseky() = 0;                                                    // 20
+    virtual void ObnovTabulky() = 0;                                                  // 21
+    virtual int ObnovPopisyUseku(CAbstractUsek* usek) = 0;                            // 22
+    virtual void ObnovVetve() = 0;                                                    // 23
+    virtual int ObnovMistnosti() = 0;                                                 // 24: number of sheets
+    virtual int ObnovMistnost(CAbstractMistnost* mistnost) = 0;                       // 25: number of sheets
+    virtual void PrevezmiVyskyPodlazi(TIndirectArray<CAbstractPodlazi>* podlazi) = 0; // 26
+    virtual void ZrusPudorysPodlazi(double cisloPodlazi) = 0;                         // 27
+    virtual void Nic() = 0;                                                           // 28
+    virtual int JeVetevNaVykrese(int cislo, char pismeno) = 0;                        // 29
+    virtual int JeZmenena() = 0;                                                      // 30
+    virtual void ObnovSpotrebice() = 0;                                               // 31
+    virtual int NactiVykres(CIdStream* stream) = 0;                                   // 32
+    virtual int UlozVykres(CIdStream* stream) = 0;                                    // 33
+    virtual int NastavVyvodyVetve(int cisloVetve, int hodnota) = 0;                   // 34
+    virtual void ObnovVyvodyRozdelovacu() = 0;                                        // 35
 };

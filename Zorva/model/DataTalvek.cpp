@@ -2,11 +2,14 @@
 
 BOOL RegistrujTridyMistnosti(CIdStream& stream, int mode)
 {
-    if (mode != 0) return TRUE;
-    return RegistrujVsechnyVerze<CDataTalvek>(stream, 1) && RegistrujVsechnyVerze<CProvozniSkupina>(stream, 1) &&
+    if (mode != 0)
+        return TRUE;
+    return RegistrujVsechnyVerze<CDataTalvek>(stream, 1) &&
+           RegistrujVsechnyVerze<CProvozniSkupina>(stream, 1) &&
            RegistrujVerze(stream, CMistnost::ClassID, 23, IdStreamNew<CMistnost>, IdStreamLoad<CMistnost>,
                           IdStreamStore<CMistnost>, 22, 21) &&
-           RegistrujStarsiVerze(stream, CMistnost::ClassID, 19, 0, IdStreamNew<CMistnost>, IdStreamLoad<CMistnost>) &&
+           RegistrujStarsiVerze(stream, CMistnost::ClassID, 19, 0, IdStreamNew<CMistnost>,
+                                IdStreamLoad<CMistnost>) &&
            RegistrujVsechnyVerze<CVytapejiciMistnost>(stream, 2) && RegistrujVsechnyVerze<COkno>(stream, 1) &&
            RegistrujVsechnyVerze<CTeleso>(stream, 6);
 }
@@ -38,17 +41,11 @@ CAbstractMistnost* CMistnost::NastavCadID(int /*id*/)
     return this;
 }
 
-void CMistnost::OdstranUsekSmycky(int /*idUseku*/, int /*seznam*/)
-{
-}
+void CMistnost::OdstranUsekSmycky(int /*idUseku*/, int /*seznam*/) {}
 
-void CMistnost::NovyUsekSmycky(int /*idUseku*/, int /*idPripojky*/, int /*seznam*/, double /*hodnota*/)
-{
-}
+void CMistnost::NovyUsekSmycky(int /*idUseku*/, int /*idPripojky*/, int /*seznam*/, double /*hodnota*/) {}
 
-void CMistnost::NastavUsekSmycky(int /*idUseku*/, int /*seznam*/, double /*hodnota*/)
-{
-}
+void CMistnost::NastavUsekSmycky(int /*idUseku*/, int /*seznam*/, double /*hodnota*/) {}
 
 double CMistnost::DejPlochu()
 {
@@ -60,16 +57,15 @@ CAbstractPlocha* CMistnost::NajdiPlochu(int /*idPlochy*/, int /*druh*/)
     return nullptr;
 }
 
-void CMistnost::NastavPlochuPudorysu(double /*plocha*/)
-{
-}
+void CMistnost::NastavPlochuPudorysu(double /*plocha*/) {}
 
 CAbstractMistnost* CMistnost::NastavAn1(double /*plocha*/)
 {
     return this;
 }
 
-CAbstractPlocha* CMistnost::DejPlochuSKatalogem(int /*idPlochy*/, int /*druh*/, int /*povrch*/, int /*konstrukce*/)
+CAbstractPlocha* CMistnost::DejPlochuSKatalogem(int /*idPlochy*/, int /*druh*/, int /*povrch*/,
+                                                int /*konstrukce*/)
 {
     return nullptr;
 }
@@ -84,13 +80,9 @@ int CMistnost::OdstranPrazdnouPlochu(int /*idPlochy*/, int /*druh*/)
     return 0;
 }
 
-void CMistnost::RozdelZatezNaPlochy()
-{
-}
+void CMistnost::RozdelZatezNaPlochy() {}
 
-void CMistnost::OdpojPanely()
-{
-}
+void CMistnost::OdpojPanely() {}
 
 int CMistnost::PridejPanelZPudorysu(int /*idSpotrebice*/)
 {

@@ -5,7 +5,8 @@
 
 #include "Registrace.h"
 
-// The job catalogue: the job's own copies of the catalogue items it uses (class 14800, version 6; 5 to 0 read).
+// The job catalogue: the job's own copies of the catalogue items it uses (class 14800, version 6; 5 to 0
+// read).
 class CKUZak : public CRoot
 {
     ZORVA_ULOZENI_NENI_HOTOVO(14800)

@@ -9,19 +9,46 @@
 
 namespace {
 
-BOOL CtiInt(CIdStream& s, int& v) { return s.Read(&v, 4); }
-BOOL CtiUnsigned(CIdStream& s, unsigned& v) { return s.Read(&v, 4); }
-BOOL CtiDouble(CIdStream& s, double& v) { return s.Read(&v, 8); }
-BOOL CtiZnak(CIdStream& s, char& v) { return s.Read(&v, 1); }
-BOOL PisInt(CIdStream& s, int v) { return s.Write(&v, 4); }
-BOOL PisUnsigned(CIdStream& s, unsigned v) { return s.Write(&v, 4); }
-BOOL PisDouble(CIdStream& s, double v) { return s.Write(&v, 8); }
-BOOL PisZnak(CIdStream& s, char v) { return s.Write(&v, 1); }
+BOOL CtiInt(CIdStream& s, int& v)
+{
+    return s.Read(&v, 4);
+}
+BOOL CtiUnsigned(CIdStream& s, unsigned& v)
+{
+    return s.Read(&v, 4);
+}
+BOOL CtiDouble(CIdStream& s, double& v)
+{
+    return s.Read(&v, 8);
+}
+BOOL CtiZnak(CIdStream& s, char& v)
+{
+    return s.Read(&v, 1);
+}
+BOOL PisInt(CIdStream& s, int v)
+{
+    return s.Write(&v, 4);
+}
+BOOL PisUnsigned(CIdStream& s, unsigned v)
+{
+    return s.Write(&v, 4);
+}
+BOOL PisDouble(CIdStream& s, double v)
+{
+    return s.Write(&v, 8);
+}
+BOOL PisZnak(CIdStream& s, char v)
+{
+    return s.Write(&v, 1);
+}
 
 // Reads a list of grid modules into the circuit's own list.
-BOOL CtiSeznam(CIdStream& s, CIdPtrArrayBase& seznam) { return s.Get(seznam); }
+BOOL CtiSeznam(CIdStream& s, CIdPtrArrayBase& seznam)
+{
+    return s.Get(seznam);
+}
 
-}  // namespace
+} // namespace
 
 // ---- CRastr ---------------------------------------------------------------------------------
 
@@ -36,7 +63,8 @@ CRastr& CRastr::operator=(const CRastr& zdroj)
 BOOL CRastr::Load(CIdStream& stream)
 {
     CALL_STACK_MESSAGE("CRastr::Load()");
-    if (CtiDouble(stream, Sirka) && CtiDouble(stream, Delka) && CtiInt(stream, Pocet)) return TRUE;
+    if (CtiDouble(stream, Sirka) && CtiDouble(stream, Delka) && CtiInt(stream, Pocet))
+        return TRUE;
     *this = CRastr();
     return FALSE;
 }
@@ -53,7 +81,8 @@ CKlimaSystem::CKlimaSystem() : Rastry(5, 5, 1), Mistnost(nullptr), Polozka(nullp
     Inicializuj();
 }
 
-CKlimaSystem::CKlimaSystem(const CKlimaSystem& zdroj) : CRoot(), Rastry(5, 5, 1), Mistnost(nullptr), Polozka(nullptr)
+CKlimaSystem::CKlimaSystem(const CKlimaSystem& zdroj)
+    : CRoot(), Rastry(5, 5, 1), Mistnost(nullptr), Polozka(nullptr)
 {
     Inicializuj();
     *this = zdroj;
@@ -83,7 +112,8 @@ void CKlimaSystem::Inicializuj()
 CKlimaSystem& CKlimaSystem::operator=(const CKlimaSystem& zdroj)
 {
     CALL_STACK_MESSAGE("CKlimaSystem::operator=()");
-    if (&zdroj == this) return *this;
+    if (&zdroj == this)
+        return *this;
     Priznaky = zdroj.Priznaky;
     Druh = zdroj.Druh;
     IdKatalogu = zdroj.IdKatalogu;
@@ -111,7 +141,8 @@ CKlimaSystem& CKlimaSystem::operator=(const CKlimaSystem& zdroj)
     CisloUseku = zdroj.CisloUseku;
     Polozka = zdroj.Polozka;
     Rastry.Array.DeleteAll();
-    for (int i = 0; i < zdroj.Rastry.Count; i++) Rastry.Add(new CRastr(*zdroj.Rastry.Array.At(i)));
+    for (int i = 0; i < zdroj.Rastry.Count; i++)
+        Rastry.Add(new CRastr(*zdroj.Rastry.Array.At(i)));
     return *this;
 }
 
@@ -120,12 +151,13 @@ BOOL CKlimaSystem::NactiSpolecne(CIdStream& stream, BOOL sChlazenim)
     CString nazev;
     BOOL ok = CtiUnsigned(stream, Priznaky) && CtiInt(stream, Druh) && CtiInt(stream, IdKatalogu) &&
               stream.ReadString(nazev) && CtiDouble(stream, Plocha) && CtiInt(stream, ZpusobSpojeni) &&
-              CtiDouble(stream, DelkaPripojeni) && CtiDouble(stream, DelkaPrivodu) && CtiDouble(stream, DelkaSpojek) &&
-              CtiDouble(stream, PridavekSpojek) && CtiInt(stream, TypSpojek) && CtiDouble(stream, tw1_H) &&
-              CtiDouble(stream, dt_H) && CtiInt(stream, Qpoz_H) && CtiInt(stream, Q_H) && CtiDouble(stream, M_H);
+              CtiDouble(stream, DelkaPripojeni) && CtiDouble(stream, DelkaPrivodu) &&
+              CtiDouble(stream, DelkaSpojek) && CtiDouble(stream, PridavekSpojek) &&
+              CtiInt(stream, TypSpojek) && CtiDouble(stream, tw1_H) && CtiDouble(stream, dt_H) &&
+              CtiInt(stream, Qpoz_H) && CtiInt(stream, Q_H) && CtiDouble(stream, M_H);
     if (ok && sChlazenim)
-        ok = CtiDouble(stream, tw1_C) && CtiDouble(stream, dt_C) && CtiInt(stream, Qpoz_C) && CtiInt(stream, Q_C) &&
-             CtiDouble(stream, M_C);
+        ok = CtiDouble(stream, tw1_C) && CtiDouble(stream, dt_C) && CtiInt(stream, Qpoz_C) &&
+             CtiInt(stream, Q_C) && CtiDouble(stream, M_C);
     ok = ok && CtiDouble(stream, Rozmer1) && CtiInt(stream, CisloVetve) && CtiZnak(stream, PismenoVetve) &&
          CtiInt(stream, CisloUseku) && CtiSeznam(stream, Rastry);
     if (!ok)
@@ -156,10 +188,11 @@ BOOL CKlimaSystem::Store(CIdStream& stream) const
     CALL_STACK_MESSAGE("CKlimaSystem::Store()");
     return PisUnsigned(stream, Priznaky) && PisInt(stream, Druh) && PisInt(stream, IdKatalogu) &&
            stream.WriteString(Nazev) && PisDouble(stream, Plocha) && PisInt(stream, ZpusobSpojeni) &&
-           PisDouble(stream, DelkaPripojeni) && PisDouble(stream, DelkaPrivodu) && PisDouble(stream, DelkaSpojek) &&
-           PisDouble(stream, PridavekSpojek) && PisInt(stream, TypSpojek) && PisDouble(stream, tw1_H) &&
-           PisDouble(stream, dt_H) && PisInt(stream, Qpoz_H) && PisInt(stream, Q_H) && PisDouble(stream, M_H) &&
-           PisDouble(stream, tw1_C) && PisDouble(stream, dt_C) && PisInt(stream, Qpoz_C) && PisInt(stream, Q_C) &&
+           PisDouble(stream, DelkaPripojeni) && PisDouble(stream, DelkaPrivodu) &&
+           PisDouble(stream, DelkaSpojek) && PisDouble(stream, PridavekSpojek) && PisInt(stream, TypSpojek) &&
+           PisDouble(stream, tw1_H) && PisDouble(stream, dt_H) && PisInt(stream, Qpoz_H) &&
+           PisInt(stream, Q_H) && PisDouble(stream, M_H) && PisDouble(stream, tw1_C) &&
+           PisDouble(stream, dt_C) && PisInt(stream, Qpoz_C) && PisInt(stream, Q_C) &&
            PisDouble(stream, M_C) && PisDouble(stream, Rozmer1) && PisInt(stream, CisloVetve) &&
            PisZnak(stream, PismenoVetve) && PisInt(stream, CisloUseku) && stream.Put(Rastry);
 }
@@ -214,7 +247,8 @@ void CPanel::Inicializuj()
 
 CPanel& CPanel::operator=(const CPanel& zdroj)
 {
-    if (&zdroj == this) return *this;
+    if (&zdroj == this)
+        return *this;
     Priznaky = zdroj.Priznaky;
     Id = zdroj.Id;
     Cislo = zdroj.Cislo;
@@ -236,28 +270,33 @@ BOOL CPanel::Load(CIdStream& stream)
 {
     CALL_STACK_MESSAGE("CPanel::Load()");
     Inicializuj();
-    BOOL ok = CtiUnsigned(stream, Priznaky) && CtiInt(stream, Id) && CtiInt(stream, Cislo) && CtiInt(stream, Druh) &&
-              KatUdaje.Load(stream) && CtiDouble(stream, tw1_H) && CtiDouble(stream, M_H) &&
-              CtiDouble(stream, tw1_C) && CtiDouble(stream, M_C) && CtiInt(stream, PrvekPudorysu) &&
-              CtiInt(stream, CisloVetve) && CtiZnak(stream, PismenoVetve) && CtiInt(stream, CisloUseku);
-    if (!ok) Inicializuj();
+    BOOL ok = CtiUnsigned(stream, Priznaky) && CtiInt(stream, Id) && CtiInt(stream, Cislo) &&
+              CtiInt(stream, Druh) && KatUdaje.Load(stream) && CtiDouble(stream, tw1_H) &&
+              CtiDouble(stream, M_H) && CtiDouble(stream, tw1_C) && CtiDouble(stream, M_C) &&
+              CtiInt(stream, PrvekPudorysu) && CtiInt(stream, CisloVetve) && CtiZnak(stream, PismenoVetve) &&
+              CtiInt(stream, CisloUseku);
+    if (!ok)
+        Inicializuj();
     return ok;
 }
 
 BOOL CPanel::Store(CIdStream& stream) const
 {
     CALL_STACK_MESSAGE("CPanel::Store()");
-    return PisUnsigned(stream, Priznaky) && PisInt(stream, Id) && PisInt(stream, Cislo) && PisInt(stream, Druh) &&
-           KatUdaje.Store(stream) && PisDouble(stream, tw1_H) && PisDouble(stream, M_H) && PisDouble(stream, tw1_C) &&
-           PisDouble(stream, M_C) && PisInt(stream, PrvekPudorysu) && PisInt(stream, CisloVetve) &&
-           PisZnak(stream, PismenoVetve) && PisInt(stream, CisloUseku) && stream.Status == idsOK;
+    return PisUnsigned(stream, Priznaky) && PisInt(stream, Id) && PisInt(stream, Cislo) &&
+           PisInt(stream, Druh) && KatUdaje.Store(stream) && PisDouble(stream, tw1_H) &&
+           PisDouble(stream, M_H) && PisDouble(stream, tw1_C) && PisDouble(stream, M_C) &&
+           PisInt(stream, PrvekPudorysu) && PisInt(stream, CisloVetve) && PisZnak(stream, PismenoVetve) &&
+           PisInt(stream, CisloUseku) && stream.Status == idsOK;
 }
 
 double CPanel::DejPlochu() const
 {
-    if (Polozka == nullptr) return 0.0;
+    if (Polozka == nullptr)
+        return 0.0;
     double plocha = (Polozka->Rozmer1 / 1000.0) * (Polozka->Rozmer2 / 1000.0);
-    if (Polozka->Druh == 1 || Polozka->Druh == 11 || Polozka->Druh == 21) plocha /= 2.0;
+    if (Polozka->Druh == 1 || Polozka->Druh == 11 || Polozka->Druh == 21)
+        plocha /= 2.0;
     return plocha;
 }
 
@@ -265,13 +304,15 @@ double CPanel::DejPlochu() const
 // an output for the mode gives none.
 double CPanel::DejQ_H() const
 {
-    if (Polozka == nullptr || !(Polozka->q_H > 0.0)) return 0.0;
+    if (Polozka == nullptr || !(Polozka->q_H > 0.0))
+        return 0.0;
     return (double)RoundToInt(Polozka->q_H * DejPlochu());
 }
 
 double CPanel::DejQ_C() const
 {
-    if (Polozka == nullptr || !(Polozka->q_C > 0.0)) return 0.0;
+    if (Polozka == nullptr || !(Polozka->q_C > 0.0))
+        return 0.0;
     return (double)RoundToInt(Polozka->q_C * DejPlochu());
 }
 
@@ -325,14 +366,15 @@ BOOL CKUPanelGIH::Load1(CIdStream& stream)
 {
     CALL_STACK_MESSAGE("CKUPanelGIH::Load1()");
     return stream.ReadString(Nazev) && CtiInt(stream, Druh) && CtiDouble(stream, Rozmer1) &&
-           CtiDouble(stream, Rozmer2) && CtiDouble(stream, q_H) && CtiDouble(stream, q_C) && KatUdaje.Load(stream);
+           CtiDouble(stream, Rozmer2) && CtiDouble(stream, q_H) && CtiDouble(stream, q_C) &&
+           KatUdaje.Load(stream);
 }
 
 BOOL CKUPanelGIH::Store(CIdStream& stream) const
 {
     return stream.WriteString(Nazev) && PisInt(stream, Druh) && PisDouble(stream, Rozmer1) &&
-           PisDouble(stream, Rozmer2) && PisDouble(stream, q_H) && PisDouble(stream, q_C) && KatUdaje.Store(stream) &&
-           stream.Status == idsOK;
+           PisDouble(stream, Rozmer2) && PisDouble(stream, q_H) && PisDouble(stream, q_C) &&
+           KatUdaje.Store(stream) && stream.Status == idsOK;
 }
 
 // ---- CKUKlimaSystem -------------------------------------------------------------------------
@@ -361,34 +403,49 @@ CKUKlimaSystem& CKUKlimaSystem::operator=(const CKUKlimaSystem& zdroj)
 BOOL CKUKlimaSystem::Load(CIdStream& stream)
 {
     CALL_STACK_MESSAGE("CKUKlimaSystem::Load()");
-    return stream.ReadString(Nazev) && CtiDouble(stream, c_H) && CtiDouble(stream, e_H) && CtiDouble(stream, c_C) &&
-           CtiDouble(stream, e_C) && KatUdaje.Load(stream);
+    return stream.ReadString(Nazev) && CtiDouble(stream, c_H) && CtiDouble(stream, e_H) &&
+           CtiDouble(stream, c_C) && CtiDouble(stream, e_C) && KatUdaje.Load(stream);
 }
 
 BOOL CKUKlimaSystem::Store(CIdStream& stream) const
 {
-    return stream.WriteString(Nazev) && PisDouble(stream, c_H) && PisDouble(stream, e_H) && PisDouble(stream, c_C) &&
-           PisDouble(stream, e_C) && KatUdaje.Store(stream) && stream.Status == idsOK;
+    return stream.WriteString(Nazev) && PisDouble(stream, c_H) && PisDouble(stream, e_H) &&
+           PisDouble(stream, c_C) && PisDouble(stream, e_C) && KatUdaje.Store(stream) &&
+           stream.Status == idsOK;
 }
 
 // ---- Registrations --------------------------------------------------------------------------
 
 namespace {
 
-BOOL NactiKlimaSystem0(CRoot* o, CIdStream& s) { return static_cast<CKlimaSystem*>(o)->Load0(s); }
-BOOL NactiKlimaSystem1(CRoot* o, CIdStream& s) { return static_cast<CKlimaSystem*>(o)->Load1(s); }
-BOOL NactiKUPanelGIH0(CRoot* o, CIdStream& s) { return static_cast<CKUPanelGIH*>(o)->Load0(s); }
-BOOL NactiKUPanelGIH1(CRoot* o, CIdStream& s) { return static_cast<CKUPanelGIH*>(o)->Load1(s); }
+BOOL NactiKlimaSystem0(CRoot* o, CIdStream& s)
+{
+    return static_cast<CKlimaSystem*>(o)->Load0(s);
+}
+BOOL NactiKlimaSystem1(CRoot* o, CIdStream& s)
+{
+    return static_cast<CKlimaSystem*>(o)->Load1(s);
+}
+BOOL NactiKUPanelGIH0(CRoot* o, CIdStream& s)
+{
+    return static_cast<CKUPanelGIH*>(o)->Load0(s);
+}
+BOOL NactiKUPanelGIH1(CRoot* o, CIdStream& s)
+{
+    return static_cast<CKUPanelGIH*>(o)->Load1(s);
+}
 
-}  // namespace
+} // namespace
 
 BOOL RegistrujTridyKlimaSystemu(CIdStream& stream, int mode)
 {
     CALL_STACK_MESSAGE("RegistrujTridyKlimaSystemu(, %d)", mode);
-    if (mode != 0) return TRUE;
+    if (mode != 0)
+        return TRUE;
     IdStreamCreateFunction novy = IdStreamNew<CKlimaSystem>;
     IdStreamCreateFunction novyRastr = IdStreamNew<CRastr>;
-    return stream.RegisterClass(CKlimaSystem::ClassID, 1, novy, NactiKlimaSystem1, IdStreamStore<CKlimaSystem>) &&
+    return stream.RegisterClass(CKlimaSystem::ClassID, 1, novy, NactiKlimaSystem1,
+                                IdStreamStore<CKlimaSystem>) &&
            stream.RegisterLoad(CKlimaSystem::ClassID, 0, novy, NactiKlimaSystem0) &&
            stream.RegisterLoad(CKlimaSystem::StaraClassID, 1, novy, NactiKlimaSystem1) &&
            stream.RegisterLoad(CKlimaSystem::StaraClassID, 0, novy, NactiKlimaSystem0) &&
@@ -398,13 +455,16 @@ BOOL RegistrujTridyKlimaSystemu(CIdStream& stream, int mode)
 
 BOOL RegistrujTridyPanelu(CIdStream& stream, int mode)
 {
-    if (mode != 0) return TRUE;
-    return stream.RegisterClass(CPanel::ClassID, 0, IdStreamNew<CPanel>, IdStreamLoad<CPanel>, IdStreamStore<CPanel>);
+    if (mode != 0)
+        return TRUE;
+    return stream.RegisterClass(CPanel::ClassID, 0, IdStreamNew<CPanel>, IdStreamLoad<CPanel>,
+                                IdStreamStore<CPanel>);
 }
 
 BOOL RegistrujCKUPanelGIH(CIdStream& stream, int mode)
 {
-    if (mode != 0) return TRUE;
+    if (mode != 0)
+        return TRUE;
     return stream.RegisterClass(CKUPanelGIH::ClassID, 1, IdStreamNew<CKUPanelGIH>, NactiKUPanelGIH1,
                                 IdStreamStore<CKUPanelGIH>) &&
            stream.RegisterLoad(CKUPanelGIH::ClassID, 0, IdStreamNew<CKUPanelGIH>, NactiKUPanelGIH0);
@@ -412,9 +472,10 @@ BOOL RegistrujCKUPanelGIH(CIdStream& stream, int mode)
 
 BOOL RegistrujCKUKlimaSystem(CIdStream& stream, int mode)
 {
-    if (mode != 0) return TRUE;
-    return stream.RegisterClass(CKUKlimaSystem::ClassID, 0, IdStreamNew<CKUKlimaSystem>, IdStreamLoad<CKUKlimaSystem>,
-                                IdStreamStore<CKUKlimaSystem>) &&
+    if (mode != 0)
+        return TRUE;
+    return stream.RegisterClass(CKUKlimaSystem::ClassID, 0, IdStreamNew<CKUKlimaSystem>,
+                                IdStreamLoad<CKUKlimaSystem>, IdStreamStore<CKUKlimaSystem>) &&
            stream.RegisterLoad(CKUKlimaSystem::StaraClassID, 0, IdStreamNew<CKUKlimaSystem>,
                                IdStreamLoad<CKUKlimaSystem>);
 }

@@ -42,7 +42,11 @@ class CKUPanelGIH;
 class CRastr : public CRoot
 {
 public:
-    enum { ClassID = 14505, StaraClassID = 14895 };
+    enum
+    {
+        ClassID = 14505,
+        StaraClassID = 14895
+    };
 
     CRastr() : Sirka(0.0), Delka(0.0), Pocet(0) {}
     CRastr(const CRastr& zdroj) : CRoot(), Sirka(zdroj.Sirka), Delka(zdroj.Delka), Pocet(zdroj.Pocet) {}
@@ -69,9 +73,18 @@ public:
 class CKlimaSystem : public CRoot
 {
 public:
-    enum { ClassID = 14504, StaraClassID = 14894, Verze = 1 };
+    enum
+    {
+        ClassID = 14504,
+        StaraClassID = 14894,
+        Verze = 1
+    };
     // Flag bits.
-    enum { PRIPOJEN = 0x1, PUDORYS = 0x20 };
+    enum
+    {
+        PRIPOJEN = 0x1,
+        PUDORYS = 0x20
+    };
 
     CKlimaSystem();
     // A deep copy with the grid modules; the caller sets the room.
@@ -95,30 +108,30 @@ public:
     void UvolniOdSpotrebice();
 
     unsigned Priznaky;
-    int Druh;                 // 1 wall, 2 ceiling
-    int IdKatalogu;           // the panel system's item in the job catalogue
+    int Druh;       // 1 wall, 2 ceiling
+    int IdKatalogu; // the panel system's item in the job catalogue
     CString Nazev;
-    double Plocha;            // active area AOakt, m2; may be the no-value
-    int ZpusobSpojeni;        // coupling: 0 flexible pipe, otherwise smooth pipe
-    double DelkaPripojeni;    // connection length Ls, m
-    double DelkaPrivodu;      // supply lines, m
-    double DelkaSpojek;       // connectors, m
-    double PridavekSpojek;    // addition to the connectors' length, m
-    int TypSpojek;            // pipe type of the connectors
-    double tw1_H, dt_H;       // supply temperature (°C) and temperature difference (K), heating
-    int Qpoz_H, Q_H;          // required output and output, W, heating
-    double M_H;               // mass flow, kg/h, heating
-    double tw1_C, dt_C;       // the same for cooling
+    double Plocha;         // active area AOakt, m2; may be the no-value
+    int ZpusobSpojeni;     // coupling: 0 flexible pipe, otherwise smooth pipe
+    double DelkaPripojeni; // connection length Ls, m
+    double DelkaPrivodu;   // supply lines, m
+    double DelkaSpojek;    // connectors, m
+    double PridavekSpojek; // addition to the connectors' length, m
+    int TypSpojek;         // pipe type of the connectors
+    double tw1_H, dt_H;    // supply temperature (°C) and temperature difference (K), heating
+    int Qpoz_H, Q_H;       // required output and output, W, heating
+    double M_H;            // mass flow, kg/h, heating
+    double tw1_C, dt_C;    // the same for cooling
     int Qpoz_C, Q_C;
     double M_C;
-    double Rozmer1;           // first dimension
-    int CisloVetve;           // back reference of the section that feeds the circuit
+    double Rozmer1; // first dimension
+    int CisloVetve; // back reference of the section that feeds the circuit
     char PismenoVetve;
     int CisloUseku;
-    TIdPtrArray<CRastr> Rastry;  // owned grid modules
+    TIdPtrArray<CRastr> Rastry; // owned grid modules
 
-    CMistnost* Mistnost;         // owner room; not stored
-    CKUKlimaSystem* Polozka;     // catalogue item; not stored
+    CMistnost* Mistnost;     // owner room; not stored
+    CKUKlimaSystem* Polozka; // catalogue item; not stored
 
 private:
     BOOL NactiSpolecne(CIdStream& stream, BOOL sChlazenim);
@@ -128,10 +141,19 @@ private:
 class CPanel : public CRoot
 {
 public:
-    enum { ClassID = 14506, Verze = 0 };
+    enum
+    {
+        ClassID = 14506,
+        Verze = 0
+    };
     // Flag bits: connected to a consumer; cleared by the plan consumer; left out of the
     // material totals.
-    enum { PRIPOJEN = 0x1, BEZ_MATERIALU = 0x4, PUDORYS = 0x20 };
+    enum
+    {
+        PRIPOJEN = 0x1,
+        BEZ_MATERIALU = 0x4,
+        PUDORYS = 0x20
+    };
 
     CPanel();
     // A copy; the caller sets the room.
@@ -157,24 +179,28 @@ public:
     unsigned Priznaky;
     int Id;
     int Cislo;
-    int Druh;                 // 1 wall, 2 ceiling
-    structKatUdaje KatUdaje;  // the panel's item of the catalogue
-    double tw1_H, M_H;        // supply temperature (°C) and mass flow (kg/h), heating
-    double tw1_C, M_C;        // the same for cooling
-    int PrvekPudorysu;        // the plan item the panel was made from
+    int Druh;                // 1 wall, 2 ceiling
+    structKatUdaje KatUdaje; // the panel's item of the catalogue
+    double tw1_H, M_H;       // supply temperature (°C) and mass flow (kg/h), heating
+    double tw1_C, M_C;       // the same for cooling
+    int PrvekPudorysu;       // the plan item the panel was made from
     int CisloVetve;
     char PismenoVetve;
     int CisloUseku;
 
-    CMistnost* Mistnost;      // the room; not stored, may be none
-    CKUPanelGIH* Polozka;     // catalogue panel; not stored, may be none
+    CMistnost* Mistnost;  // the room; not stored, may be none
+    CKUPanelGIH* Polozka; // catalogue panel; not stored, may be none
 };
 
 // Panel item of the job catalogue.
 class CKUPanelGIH : public CRoot
 {
 public:
-    enum { ClassID = 14502, Verze = 1 };
+    enum
+    {
+        ClassID = 14502,
+        Verze = 1
+    };
 
     CKUPanelGIH();
     CKUPanelGIH(const CKUPanelGIH& zdroj);
@@ -187,18 +213,23 @@ public:
     BOOL Store(CIdStream& stream) const;
 
     CString Nazev;
-    int Druh;                 // catalogue panel kind
-    double Rozmer1, Rozmer2;  // mm
-    double q_H, q_C;          // specific outputs, W/m2 (0: not for that mode)
+    int Druh;                // catalogue panel kind
+    double Rozmer1, Rozmer2; // mm
+    double q_H, q_C;         // specific outputs, W/m2 (0: not for that mode)
     structKatUdaje KatUdaje;
-    int PocetKusu;            // written by the material count; not stored
+    int PocetKusu; // written by the material count; not stored
 };
 
 // Panel-system item of the job catalogue: output coefficients of the two modes.
 class CKUKlimaSystem : public CRoot
 {
 public:
-    enum { ClassID = 14503, StaraClassID = 14893, Verze = 0 };
+    enum
+    {
+        ClassID = 14503,
+        StaraClassID = 14893,
+        Verze = 0
+    };
 
     CKUKlimaSystem();
     CKUKlimaSystem(const CKUKlimaSystem& zdroj);
@@ -210,8 +241,8 @@ public:
     BOOL Store(CIdStream& stream) const;
 
     CString Nazev;
-    double c_H, e_H;          // heating: output = c × D^e per m2
-    double c_C, e_C;          // cooling
+    double c_H, e_H; // heating: output = c × D^e per m2
+    double c_C, e_C; // cooling
     structKatUdaje KatUdaje;
 };
 

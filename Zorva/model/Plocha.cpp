@@ -4,36 +4,28 @@ static_assert(sizeof(structParametrySmycky) == 40, "the drawing library's loop r
 
 // ---- Operations of the interface not built yet: neutral answers, no change -------------------
 
-void CPlocha::NastavPocetUseku(int /*cislo*/, int /*druh*/, int /*pocet*/)
-{
-}
+void CPlocha::NastavPocetUseku(int /*cislo*/, int /*druh*/, int /*pocet*/) {}
 
 int CPlocha::DejPocetUseku(int /*cislo*/, int /*druh*/)
 {
     return 0;
 }
 
-void CPlocha::ZrusUsekSmycky(int /*cislo*/, int /*druh*/)
-{
-}
+void CPlocha::ZrusUsekSmycky(int /*cislo*/, int /*druh*/) {}
 
 int CPlocha::NovyUsekSmycky(int /*znacka*/, int /*druh*/, double /*delka*/)
 {
     return 0;
 }
 
-void CPlocha::NastavDelkuUseku(int /*cislo*/, int /*druh*/, double /*delka*/)
-{
-}
+void CPlocha::NastavDelkuUseku(int /*cislo*/, int /*druh*/, double /*delka*/) {}
 
 double CPlocha::Dej_Plochu()
 {
     return 0;
 }
 
-void CPlocha::Nastav_Plochu(double /*plocha*/)
-{
-}
+void CPlocha::Nastav_Plochu(double /*plocha*/) {}
 
 int CPlocha::NovaSmycka(structParametrySmycky /*smycka*/, CAbstractUsek* /*usek*/)
 {
@@ -50,9 +42,7 @@ int CPlocha::ZmenSmycku(structParametrySmycky /*smycka*/)
     return 0;
 }
 
-void CPlocha::SetFlags(unsigned /*maska*/, unsigned /*bity*/)
-{
-}
+void CPlocha::SetFlags(unsigned /*maska*/, unsigned /*bity*/) {}
 
 int CPlocha::VyberKonstrukciAPovrch()
 {
@@ -64,6 +54,4 @@ int CPlocha::JeUsekSmycky(int /*cislo*/, int /*druh*/)
     return 0;
 }
 
-void CPlocha::DejIDKonstrukceAPovrchu(int& /*povrch*/, int& /*konstrukce*/)
-{
-}
+void CPlocha::DejIDKonstrukceAPovrchu(int& /*povrch*/, int& /*konstrukce*/) {}

@@ -2,7 +2,8 @@
 
 BOOL RegistrujTridyPodlazi(CIdStream& stream, int mode)
 {
-    if (mode != 0) return TRUE;
+    if (mode != 0)
+        return TRUE;
     return RegistrujVsechnyVerze<CPodlazi>(stream, 2);
 }
 
@@ -28,9 +29,7 @@ double CPodlazi::Dej_VyskuRP()
     return 0;
 }
 
-void CPodlazi::SetFlags(unsigned /*maska*/, unsigned /*bity*/)
-{
-}
+void CPodlazi::SetFlags(unsigned /*maska*/, unsigned /*bity*/) {}
 
 unsigned CPodlazi::GetFlags()
 {

@@ -2,6 +2,7 @@
 
 BOOL RegistrujTridyPripojky(CIdStream& stream, int mode)
 {
-    if (mode != 0) return TRUE;
+    if (mode != 0)
+        return TRUE;
     return RegistrujVsechnyVerze<CPripojka>(stream, 5);
 }

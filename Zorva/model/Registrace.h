@@ -10,13 +10,12 @@
 BOOL RegistrujVerze(CIdStream& stream, WORD classId, WORD aktualni, IdStreamCreateFunction create,
                     IdStreamLoadFunction load, IdStreamStoreFunction store, int odVerze, int doVerze);
 // Read-only versions from `odVerze` down to `doVerze`, newest first.
-BOOL RegistrujStarsiVerze(CIdStream& stream, WORD classId, int odVerze, int doVerze, IdStreamCreateFunction create,
-                          IdStreamLoadFunction load);
+BOOL RegistrujStarsiVerze(CIdStream& stream, WORD classId, int odVerze, int doVerze,
+                          IdStreamCreateFunction create, IdStreamLoadFunction load);
 
 // The usual case: current version `aktualni` and every older one down to 0, all through the
 // class's members Load and Store.
-template <class T>
-BOOL RegistrujVsechnyVerze(CIdStream& stream, WORD aktualni)
+template <class T> BOOL RegistrujVsechnyVerze(CIdStream& stream, WORD aktualni)
 {
     return RegistrujVerze(stream, T::ClassID, aktualni, IdStreamNew<T>, IdStreamLoad<T>, IdStreamStore<T>,
                           (int)aktualni - 1, 0);
@@ -29,9 +28,21 @@ BOOL RegistrujVsechnyVerze(CIdStream& stream, WORD aktualni)
 BOOL OdmitniCteni(CIdStream& stream, WORD classId);
 BOOL OdmitniZapis(CIdStream& stream, WORD classId);
 
-#define ZORVA_ULOZENI_NENI_HOTOVO(id)                                                   \
-public:                                                                                  \
-    enum { ClassID = id };                                                               \
-    WORD GetClassID() const override { return ClassID; }                                 \
-    BOOL Load(CIdStream& stream) { return OdmitniCteni(stream, ClassID); }               \
-    BOOL Store(CIdStream& stream) const { return OdmitniZapis(stream, ClassID); }
+#define ZORVA_ULOZENI_NENI_HOTOVO(id)                                                                        \
+public:                                                                                                      \
+    enum                                                                                                     \
+    {                                                                                                        \
+        ClassID = id                                                                                         \
+    };                                                                                                       \
+    WORD GetClassID() const override                                                                         \
+    {                                                                                                        \
+        return ClassID;                                                                                      \
+    }                                                                                                        \
+    BOOL Load(CIdStream& stream)                                                                             \
+    {                                                                                                        \
+        return OdmitniCteni(stream, ClassID);                                                                \
+    }                                                                                                        \
+    BOOL Store(CIdStream& stream) const                                                                      \
+    {                                                                                                        \
+        return OdmitniZapis(stream, ClassID);                                                                \
+    }

@@ -33,8 +33,8 @@ namespace {
 // that a reader fills in place keeps its own kind check.
 BOOL RegistrujSeznam(CIdStream& stream)
 {
-    return stream.RegisterClass(TIdPtrArray<CRoot>::ClassID, 0, TIdPtrArray<CRoot>::New, TIdPtrArray<CRoot>::Load,
-                                TIdPtrArray<CRoot>::Store);
+    return stream.RegisterClass(TIdPtrArray<CRoot>::ClassID, 0, TIdPtrArray<CRoot>::New,
+                                TIdPtrArray<CRoot>::Load, TIdPtrArray<CRoot>::Store);
 }
 
 // The job record: the current version for writing, then every older one for reading, newest
@@ -47,8 +47,10 @@ BOOL RegistrujUlohu(CIdStream& stream, IdStreamLoadFunction cteni)
         return FALSE;
     if (PrepinacPudorysu)
     {
-        if (!RegistrujStarsiVerze(stream, CUloha::ClassID, 85, 80, nova, cteni)) return FALSE;
-        if (!stream.RegisterLoad(CUloha::ClassID, 50, nova, cteni)) return FALSE;
+        if (!RegistrujStarsiVerze(stream, CUloha::ClassID, 85, 80, nova, cteni))
+            return FALSE;
+        if (!stream.RegisterLoad(CUloha::ClassID, 50, nova, cteni))
+            return FALSE;
     }
     return RegistrujStarsiVerze(stream, CUloha::ClassID, 49, 0, nova, cteni);
 }
@@ -59,24 +61,27 @@ BOOL NactiUlohuNahled(CRoot* uloha, CIdStream& stream)
     return static_cast<CUloha*>(uloha)->Load(stream);
 }
 
-}  // namespace
+} // namespace
 
 BOOL RegistrujTridyUlohy(CIdStream& stream, int mode)
 {
     CALL_STACK_MESSAGE("RegistrujTridyUlohy(, %d)", mode);
-    if (mode == 2) return RegistrujUlohu(stream, NactiUlohuNahled);
-    if (mode != 0) return TRUE;
+    if (mode == 2)
+        return RegistrujUlohu(stream, NactiUlohuNahled);
+    if (mode != 0)
+        return TRUE;
     return RegistrujSeznam(stream) && RegistrujUlohu(stream, IdStreamLoad<CUloha>) &&
-           RegistrujVsechnyVerze<CHydraulickyOkruh>(stream, 1) && RegistrujVsechnyVerze<CPrvekHO>(stream, 1) &&
-           RegistrujTridyVetve(stream, 0) && RegistrujTridyUseku(stream, 0) && RegistrujTridySpotrebice(stream, 0) &&
+           RegistrujVsechnyVerze<CHydraulickyOkruh>(stream, 1) &&
+           RegistrujVsechnyVerze<CPrvekHO>(stream, 1) && RegistrujTridyVetve(stream, 0) &&
+           RegistrujTridyUseku(stream, 0) && RegistrujTridySpotrebice(stream, 0) &&
            RegistrujTridySpotrebicePudorysu(stream, 0) && RegistrujTridyPanelu(stream, 0) &&
-           RegistrujTridyMistnosti(stream, 0) && RegistrujTridyRegSpot(stream, 0) && RegistrujTridyVentilu(stream, 0) &&
-           RegistrujVsechnyVerze<CPasivniPrvek>(stream, 0) && RegistrujTridyPodlazi(stream, 0) &&
-           CPoznamka::Register(stream) && RegistrujVsechnyVerze<CExpanze>(stream, 1) &&
-           RegistrujVsechnyVerze<CUsekSmy>(stream, 5) && RegistrujVsechnyVerze<CSmycka>(stream, 8) &&
-           RegistrujVsechnyVerze<CVrstva>(stream, 1) && RegistrujVsechnyVerze<CSpoj>(stream, 1) &&
-           RegistrujVsechnyVerze<CTvarovkaSpec>(stream, 1) && RegistrujVsechnyVerze<CVyrobek>(stream, 1) &&
-           RegistrujVsechnyVerze<CPlocha>(stream, 3) && RegistrujTridyKlimaSystemu(stream, 0) &&
-           RegistrujTridyPripojky(stream, 0) && RegistrujTridyKUZak(stream, 0) && RegistrujOdporZ(stream, FALSE) &&
-           RegistrujTridyKUPdl(stream, 0);
+           RegistrujTridyMistnosti(stream, 0) && RegistrujTridyRegSpot(stream, 0) &&
+           RegistrujTridyVentilu(stream, 0) && RegistrujVsechnyVerze<CPasivniPrvek>(stream, 0) &&
+           RegistrujTridyPodlazi(stream, 0) && CPoznamka::Register(stream) &&
+           RegistrujVsechnyVerze<CExpanze>(stream, 1) && RegistrujVsechnyVerze<CUsekSmy>(stream, 5) &&
+           RegistrujVsechnyVerze<CSmycka>(stream, 8) && RegistrujVsechnyVerze<CVrstva>(stream, 1) &&
+           RegistrujVsechnyVerze<CSpoj>(stream, 1) && RegistrujVsechnyVerze<CTvarovkaSpec>(stream, 1) &&
+           RegistrujVsechnyVerze<CVyrobek>(stream, 1) && RegistrujVsechnyVerze<CPlocha>(stream, 3) &&
+           RegistrujTridyKlimaSystemu(stream, 0) && RegistrujTridyPripojky(stream, 0) &&
+           RegistrujTridyKUZak(stream, 0) && RegistrujOdporZ(stream, FALSE) && RegistrujTridyKUPdl(stream, 0);
 }

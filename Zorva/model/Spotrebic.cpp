@@ -2,13 +2,15 @@
 
 BOOL RegistrujTridySpotrebice(CIdStream& stream, int mode)
 {
-    if (mode != 0) return TRUE;
+    if (mode != 0)
+        return TRUE;
     return RegistrujVsechnyVerze<CSpotrebic>(stream, 7);
 }
 
 BOOL RegistrujTridySpotrebicePudorysu(CIdStream& stream, int mode)
 {
-    if (mode != 0) return TRUE;
+    if (mode != 0)
+        return TRUE;
     return RegistrujVsechnyVerze<CSpotrebicPudorysu>(stream, 2);
 }
 
@@ -16,17 +18,11 @@ BOOL RegistrujTridySpotrebicePudorysu(CIdStream& stream, int mode)
 
 // CSpotrebic
 
-void CSpotrebic::NastavPlochuSmycky(double /*plocha*/)
-{
-}
+void CSpotrebic::NastavPlochuSmycky(double /*plocha*/) {}
 
-void CSpotrebic::NastavPlochu2Smycky(double /*plocha*/)
-{
-}
+void CSpotrebic::NastavPlochu2Smycky(double /*plocha*/) {}
 
-void CSpotrebic::NastavPripojeniSmycky(double /*delka*/, int /*privod*/)
-{
-}
+void CSpotrebic::NastavPripojeniSmycky(double /*delka*/, int /*privod*/) {}
 
 const char* CSpotrebic::DejTextMistnosti()
 {
@@ -168,31 +164,19 @@ int CSpotrebic::Edituj(int /*pozice*/, CWnd* /*rodic*/)
     return 0;
 }
 
-void CSpotrebic::NastavCislo(int /*cislo*/)
-{
-}
+void CSpotrebic::NastavCislo(int /*cislo*/) {}
 
-void CSpotrebic::Link()
-{
-}
+void CSpotrebic::Link() {}
 
-void CSpotrebic::NastavPodlaziUseku()
-{
-}
+void CSpotrebic::NastavPodlaziUseku() {}
 
 // CSpotrebicPudorysu
 
-void CSpotrebicPudorysu::NastavPlochuSmycky(double /*plocha*/)
-{
-}
+void CSpotrebicPudorysu::NastavPlochuSmycky(double /*plocha*/) {}
 
-void CSpotrebicPudorysu::NastavPlochu2Smycky(double /*plocha*/)
-{
-}
+void CSpotrebicPudorysu::NastavPlochu2Smycky(double /*plocha*/) {}
 
-void CSpotrebicPudorysu::NastavPripojeniSmycky(double /*delka*/, int /*privod*/)
-{
-}
+void CSpotrebicPudorysu::NastavPripojeniSmycky(double /*delka*/, int /*privod*/) {}
 
 const char* CSpotrebicPudorysu::DejTextMistnosti()
 {
@@ -274,6 +258,4 @@ int CSpotrebicPudorysu::DejRoztec(int /*druha*/)
     return 0;
 }
 
-void CSpotrebicPudorysu::Edituj(CWnd* /*rodic*/)
-{
-}
+void CSpotrebicPudorysu::Edituj(CWnd* /*rodic*/) {}

@@ -41,34 +41,33 @@ BOOL CUloha::Store(CIdStream& stream) const
 // ---- The job interface: the small operations are built, the others answer neutral values
 // and change nothing until their behaviour is -------------------------------------------------
 
-void CUloha::VypocetSmycek()
-{
-}
+void CUloha::VypocetSmycek() {}
 
 HMODULE CUloha::Dej_ModulPodlahovehoTopeni(int /*nenacitat*/)
 {
     return 0;
 }
 
-int CUloha::TestIDSmycekAPrivodu(CAbstractMistnost* /*mistnost*/, TDirectArray<int>& /*idSmycek*/, TDirectArray<int>& /*idPrivodu*/, TDirectArray<int>& /*idZpatecek*/)
+int CUloha::TestIDSmycekAPrivodu(CAbstractMistnost* /*mistnost*/, TDirectArray<int>& /*idSmycek*/,
+                                 TDirectArray<int>& /*idPrivodu*/, TDirectArray<int>& /*idZpatecek*/)
 {
     return 0;
 }
 
-void CUloha::ZobrazitRozteceSmycky(int /*parametr*/)
-{
-}
+void CUloha::ZobrazitRozteceSmycky(int /*parametr*/) {}
 
 // The program-wide changed flag is the changed flag of the program's one job; copies of the
 // job (undo steps, the file preview) keep theirs to themselves.
 CAbstractUloha* CUloha::NastavZmeneno()
 {
     Zmeneno = 1;
-    if (this == Uloha) ZmenaUlohy = 1;
+    if (this == Uloha)
+        ZmenaUlohy = 1;
     return this;
 }
 
-CAbstractUsek* CUloha::Dej_Usek(int /*cisloVetve*/, char /*pismenoVetve*/, int /*cisloUseku*/, int /*zpatecka*/)
+CAbstractUsek* CUloha::Dej_Usek(int /*cisloVetve*/, char /*pismenoVetve*/, int /*cisloUseku*/,
+                                int /*zpatecka*/)
 {
     return nullptr;
 }
@@ -93,12 +92,14 @@ int CUloha::ZrusSpotrebic(CAbstractSpotrebicPud* /*spotrebic*/)
     return 0;
 }
 
-CAbstractVetev* CUloha::NovaVetev(int /*cislo*/, char /*pismeno*/, int /*druh*/, int /*znacka*/, const CAbstractVetev* /*vzor*/)
+CAbstractVetev* CUloha::NovaVetev(int /*cislo*/, char /*pismeno*/, int /*druh*/, int /*znacka*/,
+                                  const CAbstractVetev* /*vzor*/)
 {
     return nullptr;
 }
 
-CAbstractVetev* CUloha::DuplikujVetev(int /*cislo*/, char /*pismeno*/, int /*druh*/, CAbstractVetev* /*zdroj*/)
+CAbstractVetev* CUloha::DuplikujVetev(int /*cislo*/, char /*pismeno*/, int /*druh*/,
+                                      CAbstractVetev* /*zdroj*/)
 {
     return nullptr;
 }
@@ -113,18 +114,14 @@ int CUloha::PridejVetev(CAbstractVetev* /*vetev*/)
     return 0;
 }
 
-void CUloha::ZrusVetev(int /*cislo*/, char /*pismeno*/)
-{
-}
+void CUloha::ZrusVetev(int /*cislo*/, char /*pismeno*/) {}
 
 CIdPtrArrayBase* CUloha::Dej_SpotrebiceMistnosti()
 {
     return nullptr;
 }
 
-void CUloha::VypocetSIteraci(int /*bezHodnoceni*/, int /*zobrazitZpravy*/)
-{
-}
+void CUloha::VypocetSIteraci(int /*bezHodnoceni*/, int /*zobrazitZpravy*/) {}
 
 int CUloha::Vypocet_ulohy(int /*zobrazitZpravy*/)
 {
@@ -136,45 +133,32 @@ const char* CUloha::Dej_JmenoSouboru()
     return ArchivniJmeno;
 }
 
-void CUloha::FormatKotovani()
-{
-}
+void CUloha::FormatKotovani() {}
 
-void CUloha::LinkKUZak()
-{
-}
+void CUloha::LinkKUZak() {}
 
-void CUloha::LinkKUZakVetve(int /*cislo*/, char /*pismeno*/)
-{
-}
+void CUloha::LinkKUZakVetve(int /*cislo*/, char /*pismeno*/) {}
 
-void CUloha::Dej_AdresarDXF(int /*druh*/, char** /*vysledek*/)
-{
-}
+void CUloha::Dej_AdresarDXF(int /*druh*/, char** /*vysledek*/) {}
 
-void CUloha::ZobrazVybraneUseky()
-{
-}
+void CUloha::ZobrazVybraneUseky() {}
 
 TIndirectArray<CAbstractPodlazi>* CUloha::Dej_SeznamPodlazi()
 {
     return nullptr;
 }
 
-void CUloha::PriradPodlaziUsekum()
-{
-}
+void CUloha::PriradPodlaziUsekum() {}
 
 int CUloha::VytvorTabulku(int /*druh*/, int /*parametr*/)
 {
     return 0;
 }
 
-void CUloha::ZrusTabulku(int /*druh*/)
-{
-}
+void CUloha::ZrusTabulku(int /*druh*/) {}
 
-int CUloha::Dej_PolozkuTabulky(int /*tabulka*/, int /*radek*/, int /*sloupec*/, int /*regulace*/, unsigned* /*priznaky*/, double* /*realne*/, int* /*cele*/, CString* /*text*/)
+int CUloha::Dej_PolozkuTabulky(int /*tabulka*/, int /*radek*/, int /*sloupec*/, int /*regulace*/,
+                               unsigned* /*priznaky*/, double* /*realne*/, int* /*cele*/, CString* /*text*/)
 {
     return 0;
 }
@@ -210,26 +194,18 @@ CAbstractMistnost* CUloha::VyberMistnosti(int /*a*/, int /*b*/, int /*c*/)
     return nullptr;
 }
 
-void CUloha::MakeUnDo(CAbstractGrafModul* /*kopieVykresu*/)
-{
-}
+void CUloha::MakeUnDo(CAbstractGrafModul* /*kopieVykresu*/) {}
 
 CAbstractGrafModul* CUloha::UnDo(CAbstractGrafModul* /*kopieVykresu*/)
 {
     return nullptr;
 }
 
-void CUloha::DelReDoBuff()
-{
-}
+void CUloha::DelReDoBuff() {}
 
-void CUloha::DelUnDoBuff()
-{
-}
+void CUloha::DelUnDoBuff() {}
 
-void CUloha::DelLastUnDo()
-{
-}
+void CUloha::DelLastUnDo() {}
 
 CAbstractGrafModul* CUloha::ReDo(CAbstractGrafModul* /*kopieVykresu*/)
 {
@@ -261,9 +237,7 @@ int CUloha::Dej_PocetVetviSestavy(int /*idSestavy*/)
     return 0;
 }
 
-void CUloha::VypocetSmyckyObjektu(CRoot* /*objekt*/, int /*parametr*/)
-{
-}
+void CUloha::VypocetSmyckyObjektu(CRoot* /*objekt*/, int /*parametr*/) {}
 
 int CUloha::Dej_NoveIDMistnosti()
 {
@@ -285,9 +259,7 @@ int CUloha::Dej_NoveIDUsekuSmycky(int privod)
     return privod ? ++CitacIDPrivodu : ++CitacIDZpatecek;
 }
 
-void CUloha::OznacPodlazi(double /*vyska*/, int /*a*/, int /*b*/)
-{
-}
+void CUloha::OznacPodlazi(double /*vyska*/, int /*a*/, int /*b*/) {}
 
 int CUloha::JeZeZalohy()
 {
@@ -299,10 +271,6 @@ int CUloha::Dej_VentilyKUZak(TIndirectArray<XVentil>* /*seznam*/)
     return 0;
 }
 
-void CUloha::PridejVentilyDoKUZak(const TDirectArray<XVentil*>& /*ventily*/)
-{
-}
+void CUloha::PridejVentilyDoKUZak(const TDirectArray<XVentil*>& /*ventily*/) {}
 
-void CUloha::ZpracujNactenou(int /*obnovit*/)
-{
-}
+void CUloha::ZpracujNactenou(int /*obnovit*/) {}

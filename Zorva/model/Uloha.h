@@ -8,7 +8,10 @@
 class CUloha : public CAbstractUloha
 {
 public:
-    enum { ClassID = 14000 };
+    enum
+    {
+        ClassID = 14000
+    };
 
     CUloha();
     ~CUloha() override;
@@ -23,12 +26,12 @@ public:
     BOOL Load(CIdStream& stream);
     BOOL Store(CIdStream& stream) const;
 
-    int Zmeneno;                // changed since it was opened or saved
-    int ZmenenoProVypocet;      // changed since the last calculation
-    int ChybyVykresu;           // the drawing reported errors
-    int OtevrenaZeZalohy;       // opened from an automatic backup copy
-    CString ArchivniJmeno;      // full file name; "BezJmena" for a new job
-    int NactenaVerze;           // stored version of the job record read last
+    int Zmeneno;           // changed since it was opened or saved
+    int ZmenenoProVypocet; // changed since the last calculation
+    int ChybyVykresu;      // the drawing reported errors
+    int OtevrenaZeZalohy;  // opened from an automatic backup copy
+    CString ArchivniJmeno; // full file name; "BezJmena" for a new job
+    int NactenaVerze;      // stored version of the job record read last
 
     // Identifier counters of new rooms, loops, radiators (and panels), loop supply sections
     // and loop return sections; not stored.
@@ -42,7 +45,8 @@ public:
     // neutral value (an empty text, 0, no object) and change nothing.
     void VypocetSmycek() override;
     HMODULE Dej_ModulPodlahovehoTopeni(int nenacitat) override;
-    int TestIDSmycekAPrivodu(CAbstractMistnost* mistnost, TDirectArray<int>& idSmycek, TDirectArray<int>& idPrivodu, TDirectArray<int>& idZpatecek) override;
+    int TestIDSmycekAPrivodu(CAbstractMistnost* mistnost, TDirectArray<int>& idSmycek,
+                             TDirectArray<int>& idPrivodu, TDirectArray<int>& idZpatecek) override;
     void ZobrazitRozteceSmycky(int parametr) override;
     CAbstractUloha* NastavZmeneno() override;
     CAbstractUsek* Dej_Usek(int cisloVetve, char pismenoVetve, int cisloUseku, int zpatecka) override;
@@ -50,7 +54,8 @@ public:
     CAbstractSpotrebicPud* Dej_SpotrebicPudorysu(int cislo, int neniSmycka) override;
     CAbstractMistnost* NajdiMistnost(const char* oznaceni) override;
     int ZrusSpotrebic(CAbstractSpotrebicPud* spotrebic) override;
-    CAbstractVetev* NovaVetev(int cislo, char pismeno, int druh, int znacka, const CAbstractVetev* vzor) override;
+    CAbstractVetev* NovaVetev(int cislo, char pismeno, int druh, int znacka,
+                              const CAbstractVetev* vzor) override;
     CAbstractVetev* DuplikujVetev(int cislo, char pismeno, int druh, CAbstractVetev* zdroj) override;
     CAbstractVetev* VyjmiVetev(int cislo, char pismeno) override;
     int PridejVetev(CAbstractVetev* vetev) override;
@@ -68,7 +73,8 @@ public:
     void PriradPodlaziUsekum() override;
     int VytvorTabulku(int druh, int parametr) override;
     void ZrusTabulku(int druh) override;
-    int Dej_PolozkuTabulky(int tabulka, int radek, int sloupec, int regulace, unsigned* priznaky, double* realne, int* cele, CString* text) override;
+    int Dej_PolozkuTabulky(int tabulka, int radek, int sloupec, int regulace, unsigned* priznaky,
+                           double* realne, int* cele, CString* text) override;
     int VyberUseky(int druh) override;
     CAbstractUloha* NastavChybyVykresu(int chyby) override;
     TDirectArray<structOznaceniVetve>* Dej_OznaceniVetvi() override;

@@ -1,44 +1,34 @@
 #include "Usek.h"
 
+#include "CallStack.h"
+
 BOOL RegistrujTridyUseku(CIdStream& stream, int mode)
 {
-    if (mode != 0) return TRUE;
+    if (mode != 0)
+        return TRUE;
     return RegistrujVsechnyVerze<CUsek>(stream, 14) &&
-           stream.RegisterClass(COkruhTelesaJJ::ClassID, 1, IdStreamNew<COkruhTelesaJJ>, IdStreamLoad<COkruhTelesaJJ>,
-                                IdStreamStore<COkruhTelesaJJ>);
+           stream.RegisterClass(COkruhTelesaJJ::ClassID, 1, IdStreamNew<COkruhTelesaJJ>,
+                                IdStreamLoad<COkruhTelesaJJ>, IdStreamStore<COkruhTelesaJJ>);
 }
 
 // ---- Operations of the interface not built yet: neutral answers, no change -------------------
 
-void CUsek::NastavCisla(int /*cislo*/, int /*pcislo*/)
-{
-}
+void CUsek::NastavCisla(int /*cislo*/, int /*pcislo*/) {}
 
-void CUsek::NastavXCislo(int /*xcislo*/)
-{
-}
+void CUsek::NastavXCislo(int /*xcislo*/) {}
 
-void CUsek::NastavUdaj1(int /*udaj*/)
-{
-}
+void CUsek::NastavUdaj1(int /*udaj*/) {}
 
-void CUsek::NastavTKus(int /*vyvod*/)
-{
-}
+void CUsek::NastavTKus(int /*vyvod*/) {}
 
-void CUsek::NastavPodlazi(double /*hodnota*/)
-{
-}
+void CUsek::NastavPodlazi(double /*hodnota*/) {}
 
-void CUsek::NastavDelkuZVykresu(double /*delka*/)
-{
-}
+void CUsek::NastavDelkuZVykresu(double /*delka*/) {}
 
-void CUsek::NastavKolenaZVykresu(int /*pocet*/)
-{
-}
+void CUsek::NastavKolenaZVykresu(int /*pocet*/) {}
 
-void CUsek::DejIdentifikaci(int& /*cisloVetve*/, char& /*pismenoVetve*/, int& /*zpatecka*/, int& /*cislo*/, int& /*pcislo*/)
+void CUsek::DejIdentifikaci(int& /*cisloVetve*/, char& /*pismenoVetve*/, int& /*zpatecka*/, int& /*cislo*/,
+                            int& /*pcislo*/)
 {
 }
 
@@ -47,9 +37,7 @@ int CUsek::DejStavKresleni()
     return 0;
 }
 
-void CUsek::NastavIzolovat(int /*izolovat*/)
-{
-}
+void CUsek::NastavIzolovat(int /*izolovat*/) {}
 
 const char* CUsek::DejTextDN()
 {
@@ -128,17 +116,17 @@ int CUsek::OdpojPodvetev()
 
 int CUsek::Pripoj_Spotrebic(CAbstractSpotrebicPud* /*spotrebic*/)
 {
+    CALL_STACK_MESSAGE("CUsek::PripojSpotrebic");
     return 0;
 }
 
 int CUsek::Pripoj_Spotrebic(CAbstractSpotrebic* /*spotrebic*/)
 {
+    CALL_STACK_MESSAGE("CUsek::PripojSpotrebic");
     return 0;
 }
 
-void CUsek::OdpojSpotrebic()
-{
-}
+void CUsek::OdpojSpotrebic() {}
 
 CAbstractSpotrebic* CUsek::DejSpotrebic()
 {
@@ -155,12 +143,11 @@ int CUsek::OtevriRegulaci(int /*pozice*/, CWnd* /*rodic*/)
     return 0;
 }
 
-void CUsek::NastavZvyrazneni(int /*zvyraznit*/)
-{
-}
+void CUsek::NastavZvyrazneni(int /*zvyraznit*/) {}
 
 void CUsek::KopirujData(CAbstractUsek* /*zdroj*/)
 {
+    CALL_STACK_MESSAGE("CUsek::KopirujData(CUsek)");
 }
 
 int CUsek::VlozPrvek(int /*druh*/)
@@ -173,9 +160,7 @@ int CUsek::OdstranPrvek(int /*idPrvku*/)
     return 0;
 }
 
-void CUsek::OtevriPrvek(int /*idPrvku*/)
-{
-}
+void CUsek::OtevriPrvek(int /*idPrvku*/) {}
 
 CAbstractPrvek* CUsek::NajdiPrvek(int /*idPrvku*/)
 {

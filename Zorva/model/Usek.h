@@ -22,7 +22,8 @@ public:
     void NastavPodlazi(double hodnota) override;
     void NastavDelkuZVykresu(double delka) override;
     void NastavKolenaZVykresu(int pocet) override;
-    void DejIdentifikaci(int& cisloVetve, char& pismenoVetve, int& zpatecka, int& cislo, int& pcislo) override;
+    void DejIdentifikaci(int& cisloVetve, char& pismenoVetve, int& zpatecka, int& cislo,
+                         int& pcislo) override;
     int DejStavKresleni() override;
     void NastavIzolovat(int izolovat) override;
     const char* DejTextDN() override;

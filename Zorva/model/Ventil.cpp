@@ -2,13 +2,15 @@
 
 BOOL RegistrujTridyVentilu(CIdStream& stream, int mode)
 {
-    if (mode != 0) return TRUE;
+    if (mode != 0)
+        return TRUE;
     return RegistrujVsechnyVerze<CVentil>(stream, 5);
 }
 
 BOOL RegistrujTridyRegSpot(CIdStream& stream, int mode)
 {
-    if (mode != 0) return TRUE;
+    if (mode != 0)
+        return TRUE;
     return RegistrujVsechnyVerze<CRegSpot>(stream, 3);
 }
 

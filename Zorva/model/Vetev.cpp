@@ -4,7 +4,8 @@
 
 BOOL RegistrujTridyVetve(CIdStream& stream, int mode)
 {
-    if (mode != 0) return TRUE;
+    if (mode != 0)
+        return TRUE;
     return RegistrujVsechnyVerze<CVetev>(stream, 22) && RegistrujVsechnyVerze<CPataVetve>(stream, 1) &&
            RegistrujVsechnyVerze<CPrvekPatyVetve>(stream, 6) && RegistrujVsechnyVerze<CIzolace>(stream, 0) &&
            RegistrujVsechnyVerze<CSestavaRozdelovace>(stream, 0) &&
@@ -73,22 +74,16 @@ int CVetev::Nuluj_Vysledky()
     return 0;
 }
 
-void CVetev::ObnovVazbyUseku()
-{
-}
+void CVetev::ObnovVazbyUseku() {}
 
-void CVetev::OznacNeuplneUseky()
-{
-}
+void CVetev::OznacNeuplneUseky() {}
 
 int CVetev::OtevriParametry(int /*argument*/, CWnd* /*rodic*/)
 {
     return 0;
 }
 
-void CVetev::OtevriPatu(CWnd* /*rodic*/)
-{
-}
+void CVetev::OtevriPatu(CWnd* /*rodic*/) {}
 
 int CVetev::VyberPatu(int /*a*/, int /*b*/)
 {
@@ -110,11 +105,10 @@ int CVetev::Dej_Udaj(int /*druh*/, int& /*format*/, double& /*realne*/, int& /*c
     return 0;
 }
 
-void CVetev::UrciTkusy()
-{
-}
+void CVetev::UrciTkusy() {}
 
-int CVetev::Dej_ZbytekDT(CAbstractUsek* /*privod*/, CAbstractUsek* /*zpatecka*/, int& /*tlak*/, char& /*znacka*/)
+int CVetev::Dej_ZbytekDT(CAbstractUsek* /*privod*/, CAbstractUsek* /*zpatecka*/, int& /*tlak*/,
+                         char& /*znacka*/)
 {
     return 0;
 }
@@ -164,14 +158,13 @@ CAbstractVetev* CVetev::Nastav_IdSestavy(int /*idSestavy*/)
     return this;
 }
 
-int CVetev::Nastav_VentilySpotrebicu(XVentil* /*privod*/, XDN* /*dnPrivodu*/, XVentil* /*zpatecka*/, XDN* /*dnZpatecky*/)
+int CVetev::Nastav_VentilySpotrebicu(XVentil* /*privod*/, XDN* /*dnPrivodu*/, XVentil* /*zpatecka*/,
+                                     XDN* /*dnZpatecky*/)
 {
     return 0;
 }
 
-void CVetev::Nastav_VentilPaty(XVentil* /*ventil*/, XDN* /*dn*/)
-{
-}
+void CVetev::Nastav_VentilPaty(XVentil* /*ventil*/, XDN* /*dn*/) {}
 
 int CVetev::DotazTeplotaSmycek(CWnd* /*rodic*/)
 {

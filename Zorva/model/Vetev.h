@@ -46,7 +46,8 @@ public:
     const char* Dej_TextZadDT1() override;
     const char* Dej_TextPata() override;
     CAbstractVetev* Nastav_IdSestavy(int idSestavy) override;
-    int Nastav_VentilySpotrebicu(XVentil* privod, XDN* dnPrivodu, XVentil* zpatecka, XDN* dnZpatecky) override;
+    int Nastav_VentilySpotrebicu(XVentil* privod, XDN* dnPrivodu, XVentil* zpatecka,
+                                 XDN* dnZpatecky) override;
     void Nastav_VentilPaty(XVentil* ventil, XDN* dn) override;
     int DotazTeplotaSmycek(CWnd* rodic) override;
     CAbstractVetev* Nastav_VyskaRozdelovace(double vyska) override;

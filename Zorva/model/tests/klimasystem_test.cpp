@@ -31,22 +31,22 @@ Bytes KlimaSystem(int classId, int verze)
     Bytes b;
     Put16(b, classId);
     Put16(b, verze);
-    Put32(b, 0x1);          // Priznaky
-    Put32(b, 2);            // Druh
-    Put32(b, 77);           // IdKatalogu
-    PutString(b, "Strop");  // Nazev
-    PutDouble(b, 12.5);     // Plocha
-    Put32(b, 1);            // ZpusobSpojeni
-    PutDouble(b, 3.0);      // DelkaPripojeni
-    PutDouble(b, 8.0);      // DelkaPrivodu
-    PutDouble(b, 1.5);      // DelkaSpojek
-    PutDouble(b, 0.25);     // PridavekSpojek
-    Put32(b, 2);            // TypSpojek
-    PutDouble(b, 35.0);     // tw1_H
-    PutDouble(b, 5.0);      // dt_H
-    Put32(b, 900);          // Qpoz_H
-    Put32(b, 950);          // Q_H
-    PutDouble(b, 163.4);    // M_H
+    Put32(b, 0x1);         // Priznaky
+    Put32(b, 2);           // Druh
+    Put32(b, 77);          // IdKatalogu
+    PutString(b, "Strop"); // Nazev
+    PutDouble(b, 12.5);    // Plocha
+    Put32(b, 1);           // ZpusobSpojeni
+    PutDouble(b, 3.0);     // DelkaPripojeni
+    PutDouble(b, 8.0);     // DelkaPrivodu
+    PutDouble(b, 1.5);     // DelkaSpojek
+    PutDouble(b, 0.25);    // PridavekSpojek
+    Put32(b, 2);           // TypSpojek
+    PutDouble(b, 35.0);    // tw1_H
+    PutDouble(b, 5.0);     // dt_H
+    Put32(b, 900);         // Qpoz_H
+    Put32(b, 950);         // Q_H
+    PutDouble(b, 163.4);   // M_H
     if (verze >= 1)
     {
         PutDouble(b, 16.0);  // tw1_C
@@ -55,11 +55,11 @@ Bytes KlimaSystem(int classId, int verze)
         Put32(b, 610);       // Q_C
         PutDouble(b, 262.3); // M_C
     }
-    PutDouble(b, 2.4);      // Rozmer1
-    Put32(b, 3);            // CisloVetve
-    b.push_back('b');       // PismenoVetve
-    Put32(b, 7);            // CisloUseku
-    Put16(b, 5001);         // Rastry: the common list
+    PutDouble(b, 2.4); // Rozmer1
+    Put32(b, 3);       // CisloVetve
+    b.push_back('b');  // PismenoVetve
+    Put32(b, 7);       // CisloUseku
+    Put16(b, 5001);    // Rastry: the common list
     Put16(b, 0);
     Put32(b, 1);
     Put16(b, 14505);
@@ -83,7 +83,8 @@ protected:
         EXPECT_TRUE(stream.Open(cesta.c_str(), "rb"));
         CRoot* objekt = nullptr;
         stream.GetNew(objekt);
-        if (status) *status = stream.Status;
+        if (status)
+            *status = stream.Status;
         stream.Close2();
         return objekt;
     }
@@ -99,7 +100,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 // The current form read back field by field and written again byte for byte.
 TEST_F(KlimaSystemTest, CircuitVersion1ReadAndWrittenAgain)
@@ -182,10 +183,11 @@ TEST_F(KlimaSystemTest, GridModulesKeepOneOfEachSizeInOrder)
     EXPECT_EQ(boxes.Texts()[0], "Pokus o vlozeni jiz existujiciho prvku");
 
     CKlimaSystem k;
-    for (int i = 0; i < 2; i++) k.Rastry.Add(new CRastr(*rastry.Array.At(i)));
+    for (int i = 0; i < 2; i++)
+        k.Rastry.Add(new CRastr(*rastry.Array.At(i)));
     CKlimaSystem kopie(k);
     ASSERT_EQ(kopie.Rastry.Count, 2);
-    EXPECT_NE(kopie.Rastry.Array.At(0), k.Rastry.Array.At(0));  // a deep copy
+    EXPECT_NE(kopie.Rastry.Array.At(0), k.Rastry.Array.At(0)); // a deep copy
     EXPECT_EQ(kopie.Rastry.Array.At(1)->Delka, 0.9);
 }
 
@@ -204,16 +206,16 @@ TEST_F(KlimaSystemTest, PanelRoundTripAndArea)
     Bytes b;
     Put16(b, 14506);
     Put16(b, 0);
-    Put32(b, 0x4);   // Priznaky
-    Put32(b, 12);    // Id
-    Put32(b, 2);     // Cislo
-    Put32(b, 1);     // Druh: wall
+    Put32(b, 0x4); // Priznaky
+    Put32(b, 12);  // Id
+    Put32(b, 2);   // Cislo
+    Put32(b, 1);   // Druh: wall
     PutKatUdaje(b, 14502, "PANELY.KAT", 1, 2, 3);
     PutDouble(b, 40.0);
     PutDouble(b, 55.5);
     PutDouble(b, 16.0);
     PutDouble(b, 80.0);
-    Put32(b, 501);   // PrvekPudorysu
+    Put32(b, 501); // PrvekPudorysu
     Put32(b, 4);
     b.push_back('a');
     Put32(b, 9);

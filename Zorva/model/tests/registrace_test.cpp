@@ -39,7 +39,8 @@ std::vector<Reg> Registrace(const CIdStream& stream)
 void Trida(std::vector<Reg>& v, int id, int aktualni, int od, int do_)
 {
     v.push_back({id, aktualni, true});
-    for (int verze = od; verze >= do_; verze--) v.push_back({id, verze, false});
+    for (int verze = od; verze >= do_; verze--)
+        v.push_back({id, verze, false});
 }
 void Trida(std::vector<Reg>& v, int id, int aktualni)
 {
@@ -56,7 +57,8 @@ std::vector<Reg> Uloha14000(bool pudorys)
     }
     else
         v.push_back({14000, 50, true});
-    for (int verze = 49; verze >= 0; verze--) v.push_back({14000, verze, false});
+    for (int verze = 49; verze >= 0; verze--)
+        v.push_back({14000, verze, false});
     return v;
 }
 
@@ -65,7 +67,8 @@ std::vector<Reg> UplnaRegistrace(bool pudorys)
 {
     std::vector<Reg> v;
     v.push_back({5001, 0, true});
-    for (const Reg& r : Uloha14000(pudorys)) v.push_back(r);
+    for (const Reg& r : Uloha14000(pudorys))
+        v.push_back(r);
     Trida(v, 14020, 1);
     Trida(v, 14010, 1);
     Trida(v, 14100, 22);
@@ -75,14 +78,15 @@ std::vector<Reg> UplnaRegistrace(bool pudorys)
     Trida(v, 14990, 0);
     Trida(v, 14991, 0);
     Trida(v, 14300, 14);
-    Trida(v, 14460, 1, 0, 1);  // the current version only
+    Trida(v, 14460, 1, 0, 1); // the current version only
     Trida(v, 14400, 7);
     Trida(v, 14410, 2);
     Trida(v, 14506, 0);
     Trida(v, 14700, 1);
     Trida(v, 14710, 1);
     Trida(v, 14720, 23, 22, 21);
-    for (int verze = 19; verze >= 0; verze--) v.push_back({14720, verze, false});
+    for (int verze = 19; verze >= 0; verze--)
+        v.push_back({14720, verze, false});
     Trida(v, 14730, 2);
     Trida(v, 14740, 1);
     Trida(v, 14810, 6);
@@ -109,7 +113,8 @@ std::vector<Reg> UplnaRegistrace(bool pudorys)
     Trida(v, 14811, 3);
     Trida(v, 14821, 4);
     Trida(v, 14822, 6);
-    for (int id = 14823; id <= 14827; id++) Trida(v, id, 0);
+    for (int id = 14823; id <= 14827; id++)
+        Trida(v, id, 0);
     Trida(v, 14856, 0);
     Trida(v, 14857, 0);
     Trida(v, 14831, 5);
@@ -145,7 +150,7 @@ class RegistraceTest : public ModelTest
 {
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(RegistraceTest, FullModeRegistersTheTableInOrder)
 {
@@ -187,7 +192,7 @@ TEST_F(RegistraceTest, OtherModesRegisterNothingAndSecondRegistrationFails)
     CIdStream stream;
     ASSERT_EQ(RegistrujTridyUlohy(stream, 0), TRUE);
     int pocet = stream.Registrations.Count;
-    EXPECT_EQ(RegistrujTridyUlohy(stream, 0), FALSE);  // the list class is already there
+    EXPECT_EQ(RegistrujTridyUlohy(stream, 0), FALSE); // the list class is already there
     EXPECT_EQ(stream.Registrations.Count, pocet);
 }
 
