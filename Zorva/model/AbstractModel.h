@@ -105,8 +105,8 @@ public:
     virtual int Dej_Status() = 0;    // 30: status bits the drawing colours by
     virtual int Edituj(int pozice, CWnd* rodic) = 0; // 31: consumer dialog
     virtual void NastavCislo(int cislo) = 0;         // 32
-    virtual void Link() = 0;                         // 33: finds the emitter again after loading
-    virtual void NastavPodlaziUseku() = 0;           // 34
+    virtual int Link() = 0; // 33: finds the emitter again after loading; 1 when the consumer is usable
+    virtual void NastavPodlaziUseku() = 0; // 34
 };
 
 // ---------------------------------------------------------------------------------------
@@ -422,7 +422,7 @@ public:
     virtual void FormatKotovani() = 0;                                      // 25
     virtual void LinkKUZak() = 0;                                           // 26
     virtual void LinkKUZakVetve(int cislo, char pismeno) = 0;               // 27
-    virtual void Dej_AdresarDXF(int druh, char** vysledek) = 0;             // 28
+    virtual void Dej_AdresarDXF(int druh, const char** vysledek) = 0;       // 28
     virtual void ZobrazVybraneUseky() = 0;                                  // 29
     virtual TIndirectArray<CAbstractPodlazi>* Dej_SeznamPodlazi() = 0;      // 30
     virtual void PriradPodlaziUsekum() = 0;                                 // 31
@@ -452,11 +452,11 @@ public:
     virtual int Dej_NoveIDSmycky() = 0;                                                       // 54
     virtual int Dej_NoveIDTelesa() = 0;                                                       // 55
     virtual int Dej_NoveIDUsekuSmycky(int privod) = 0;                                        // 56
-    virtual void OznacPodlazi(double vyska, int a, int b) = 0;                                // 57
-    virtual int JeZeZalohy() = 0;                                                             // 58
-    virtual int Dej_VentilyKUZak(TIndirectArray<XVentil>* seznam) = 0;                        // 59
-    virtual void PridejVentilyDoKUZak(const TDirectArray<XVentil*>& ventily) = 0;             // 60
-    virtual void ZpracujNactenou(int obnovit) = 0;                                            // 61
+    virtual int OznacPodlazi(double vyska, int a, int b) = 0;          // 57: answers the number of storeys
+    virtual int JeZeZalohy() = 0;                                      // 58
+    virtual int Dej_VentilyKUZak(TIndirectArray<XVentil>* seznam) = 0; // 59
+    virtual void PridejVentilyDoKUZak(const TDirectArray<XVentil*>& ventily) = 0; // 60
+    virtual void ZpracujNactenou(int obnovit) = 0;                                // 61
 };
 
 // ---------------------------------------------------------------------------------------

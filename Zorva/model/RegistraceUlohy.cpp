@@ -83,5 +83,5 @@ BOOL RegistrujTridyUlohy(CIdStream& stream, int mode)
            RegistrujVsechnyVerze<CSpoj>(stream, 1) && RegistrujVsechnyVerze<CTvarovkaSpec>(stream, 1) &&
            RegistrujVsechnyVerze<CVyrobek>(stream, 1) && RegistrujVsechnyVerze<CPlocha>(stream, 3) &&
            RegistrujTridyKlimaSystemu(stream, 0) && RegistrujTridyPripojky(stream, 0) &&
-           RegistrujTridyKUZak(stream, 0) && RegistrujOdporZ(stream, FALSE) && RegistrujTridyKUPdl(stream, 0);
+           RegistrujTridyKUZak(stream, 0) && RegistrujOdporZ(stream, FALSE) /* RegistrujTridyOdporZ */ && RegistrujTridyKUPdl(stream, 0);
 }

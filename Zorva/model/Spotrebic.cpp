@@ -166,7 +166,10 @@ int CSpotrebic::Edituj(int /*pozice*/, CWnd* /*rodic*/)
 
 void CSpotrebic::NastavCislo(int /*cislo*/) {}
 
-void CSpotrebic::Link() {}
+int CSpotrebic::Link()
+{
+    return 0;
+}
 
 void CSpotrebic::NastavPodlaziUseku() {}
 

@@ -51,7 +51,7 @@ public:
     int Dej_Status() override;
     int Edituj(int pozice, CWnd* rodic) override;
     void NastavCislo(int cislo) override;
-    void Link() override;
+    int Link() override;
     void NastavPodlaziUseku() override;
 };
 
@@ -89,6 +89,7 @@ public:
 };
 
 // Version 7 for writing, 6 to 0 for reading; with a mode other than 0 nothing and 1.
+// (Also named RegistrujCSpotrebic.)
 BOOL RegistrujTridySpotrebice(CIdStream& stream, int mode);
 // Version 2 for writing, 1 and 0 for reading; with a mode other than 0 nothing and 1.
 // (Also named RegistrujCSpotrebicPudorysu.)

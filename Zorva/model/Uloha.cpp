@@ -139,7 +139,10 @@ void CUloha::LinkKUZak() {}
 
 void CUloha::LinkKUZakVetve(int /*cislo*/, char /*pismeno*/) {}
 
-void CUloha::Dej_AdresarDXF(int /*druh*/, char** /*vysledek*/) {}
+void CUloha::Dej_AdresarDXF(int /*druh*/, const char** vysledek)
+{
+    if (vysledek) *vysledek = nullptr;
+}
 
 void CUloha::ZobrazVybraneUseky() {}
 
@@ -259,7 +262,10 @@ int CUloha::Dej_NoveIDUsekuSmycky(int privod)
     return privod ? ++CitacIDPrivodu : ++CitacIDZpatecek;
 }
 
-void CUloha::OznacPodlazi(double /*vyska*/, int /*a*/, int /*b*/) {}
+int CUloha::OznacPodlazi(double /*vyska*/, int /*a*/, int /*b*/)
+{
+    return 0;
+}
 
 int CUloha::JeZeZalohy()
 {

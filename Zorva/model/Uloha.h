@@ -67,7 +67,7 @@ public:
     void FormatKotovani() override;
     void LinkKUZak() override;
     void LinkKUZakVetve(int cislo, char pismeno) override;
-    void Dej_AdresarDXF(int druh, char** vysledek) override;
+    void Dej_AdresarDXF(int druh, const char** vysledek) override;
     void ZobrazVybraneUseky() override;
     TIndirectArray<CAbstractPodlazi>* Dej_SeznamPodlazi() override;
     void PriradPodlaziUsekum() override;
@@ -97,7 +97,7 @@ public:
     int Dej_NoveIDSmycky() override;
     int Dej_NoveIDTelesa() override;
     int Dej_NoveIDUsekuSmycky(int privod) override;
-    void OznacPodlazi(double vyska, int a, int b) override;
+    int OznacPodlazi(double vyska, int a, int b) override;
     int JeZeZalohy() override;
     int Dej_VentilyKUZak(TIndirectArray<XVentil>* seznam) override;
     void PridejVentilyDoKUZak(const TDirectArray<XVentil*>& ventily) override;

@@ -31,6 +31,7 @@ class CRegSpot : public CRoot
 };
 
 // Version 5 for writing, 4 to 0 for reading; nothing with a mode other than 0.
+// (Also named RegistrujCVentil.)
 BOOL RegistrujTridyVentilu(CIdStream& stream, int mode);
 // Version 3 for writing, 2 to 0 for reading; nothing with a mode other than 0.
 BOOL RegistrujTridyRegSpot(CIdStream& stream, int mode);

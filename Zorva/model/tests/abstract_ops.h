@@ -13,7 +13,7 @@
     double d = 0.0;                    \
     unsigned u = 0;                    \
     CString s;                         \
-    char* psz = nullptr;               \
+    const char* psz = nullptr;         \
     TDirectArray<int> ai(1, 1);        \
     TDirectArray<void*> av(1, 1);      \
     TDirectArray<XVentil*> axv(1, 1);  \
@@ -53,7 +53,7 @@
     X(30, int, Dej_Status, (), ()) \
     X(31, int, Edituj, (int pozice, CWnd* rodic), (i, nullptr)) \
     X(32, void, NastavCislo, (int cislo), (i)) \
-    X(33, void, Link, (), ()) \
+    X(33, int, Link, (), ()) \
     X(34, void, NastavPodlaziUseku, (), ()) \
 
 #define OPERACE_CAbstractSpotrebicPud(X) \
@@ -232,7 +232,7 @@
     X(20, void, FormatKotovani, (), ()) \
     X(21, void, LinkKUZak, (), ()) \
     X(22, void, LinkKUZakVetve, (int cislo, char pismeno), (i, c)) \
-    X(23, void, Dej_AdresarDXF, (int druh, char** vysledek), (i, &psz)) \
+    X(23, void, Dej_AdresarDXF, (int druh, const char** vysledek), (i, &psz)) \
     X(24, void, ZobrazVybraneUseky, (), ()) \
     X(25, TIndirectArray<CAbstractPodlazi>*, Dej_SeznamPodlazi, (), ()) \
     X(26, void, PriradPodlaziUsekum, (), ()) \
@@ -261,7 +261,7 @@
     X(49, int, Dej_NoveIDSmycky, (), ()) \
     X(50, int, Dej_NoveIDTelesa, (), ()) \
     X(51, int, Dej_NoveIDUsekuSmycky, (int privod), (i)) \
-    X(52, void, OznacPodlazi, (double vyska, int a, int b), (d, i, i)) \
+    X(52, int, OznacPodlazi, (double vyska, int a, int b), (d, i, i)) \
     X(53, int, JeZeZalohy, (), ()) \
     X(54, int, Dej_VentilyKUZak, (TIndirectArray<XVentil>* seznam), (nullptr)) \
     X(55, void, PridejVentilyDoKUZak, (const TDirectArray<XVentil*>& ventily), (axv)) \
