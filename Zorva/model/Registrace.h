@@ -28,21 +28,11 @@ template <class T> BOOL RegistrujVsechnyVerze(CIdStream& stream, WORD aktualni)
 BOOL OdmitniCteni(CIdStream& stream, WORD classId);
 BOOL OdmitniZapis(CIdStream& stream, WORD classId);
 
-#define ZORVA_ULOZENI_NENI_HOTOVO(id)                                                                        \
-public:                                                                                                      \
-    enum                                                                                                     \
-    {                                                                                                        \
-        ClassID = id                                                                                         \
-    };                                                                                                       \
-    WORD GetClassID() const override                                                                         \
-    {                                                                                                        \
-        return ClassID;                                                                                      \
-    }                                                                                                        \
-    BOOL Load(CIdStream& stream)                                                                             \
-    {                                                                                                        \
-        return OdmitniCteni(stream, ClassID);                                                                \
-    }                                                                                                        \
-    BOOL Store(CIdStream& stream) const                                                                      \
-    {                                                                                                        \
-        return OdmitniZapis(stream, ClassID);                                                                \
-    }
+// clang-format off
+#define ZORVA_ULOZENI_NENI_HOTOVO(id)                                                   \
+public:                                                                                  \
+    enum { ClassID = id };                                                               \
+    WORD GetClassID() const override { return ClassID; }                                 \
+    BOOL Load(CIdStream& stream) { return OdmitniCteni(stream, ClassID); }               \
+    BOOL Store(CIdStream& stream) const { return OdmitniZapis(stream, ClassID); }
+// clang-format on
