@@ -197,6 +197,80 @@ BOOL CKlimaSystem::Store(CIdStream& stream) const
            PisZnak(stream, PismenoVetve) && PisInt(stream, CisloUseku) && stream.Put(Rastry);
 }
 
+namespace {
+
+bool JeHodnota(double x)
+{
+    return !isnan(x) && !IsNoValue(x);
+}
+
+// Pressure loss of a pipe run of the circuit (supply lines or connectors), Pa.
+int DpPotrubi(double M, double L, int hladke)
+{
+    if (!JeHodnota(M) || !JeHodnota(L))
+        return 0;
+    double k = !hladke ? 1.7 : (M < 200.0 ? 2.85 : 3.1);
+    return RoundToInt(M * M * 0.1 * L / (k * k));
+}
+
+} // namespace
+
+double CKlimaSystem::SpoctiM(int Q, double dt) const
+{
+    if (Polozka == nullptr || !JeHodnota(dt) || !(dt > 0.0))
+        return 0.0;
+    return Q * 0.86 / dt;
+}
+
+double CKlimaSystem::DejM_H()
+{
+    M_H = SpoctiM(Q_H, dt_H);
+    return M_H;
+}
+
+double CKlimaSystem::DejM_C()
+{
+    M_C = SpoctiM(Q_C, dt_C);
+    return M_C;
+}
+
+int CKlimaSystem::DpPlochy(double M) const
+{
+    if (!JeHodnota(Plocha) || !(Plocha > 0.0) || !JeHodnota(M) || M < 0.0)
+        return 0;
+    return RoundToInt(16.847 * pow(M / Plocha, 1.2257) * Plocha);
+}
+
+int CKlimaSystem::DejDpA_H()
+{
+    return DpPlochy(DejM_H());
+}
+
+int CKlimaSystem::DejDpA_C()
+{
+    return DpPlochy(DejM_C());
+}
+
+int CKlimaSystem::DejDpPrivody_H()
+{
+    return DpPotrubi(DejM_H(), DelkaPrivodu, ZpusobSpojeni);
+}
+
+int CKlimaSystem::DejDpPrivody_C()
+{
+    return DpPotrubi(DejM_C(), DelkaPrivodu, ZpusobSpojeni);
+}
+
+int CKlimaSystem::DejDpSpojky_H()
+{
+    return DpPotrubi(DejM_H(), DelkaSpojek + PridavekSpojek, TypSpojek);
+}
+
+int CKlimaSystem::DejDpSpojky_C()
+{
+    return DpPotrubi(DejM_C(), DelkaSpojek + PridavekSpojek, TypSpojek);
+}
+
 CString CKlimaSystem::DejSpecifikaci() const
 {
     CString text;

@@ -102,6 +102,23 @@ public:
     // The outputs kept in the circuit, W.
     double DejQ_H() const { return Q_H; }
     double DejQ_C() const { return Q_C; }
+    // Mass flow of the mode, kg/h: output × 0.86 / temperature difference of the mode, kept
+    // in the circuit; 0 without a catalogue item or when the difference is not above 0.
+    double DejM_H();
+    double DejM_C();
+    // Pressure loss of the panel area, Pa: 16.847 × (M / A)^1.2257 × A with the active area A;
+    // 0 when the area is not a value above 0.
+    int DejDpA_H();
+    int DejDpA_C();
+    // Pressure loss of the supply lines, Pa: M² × 0.1 × L / k² with L the supply-line length;
+    // k = 1.7 for flexible pipe (ZpusobSpojeni 0), for smooth pipe 2.85 below 200 kg/h and 3.1
+    // from there on.
+    int DejDpPrivody_H();
+    int DejDpPrivody_C();
+    // The same for the connectors: L = connector length plus its addition, the pipe kind by
+    // TypSpojek (0 flexible, otherwise smooth).
+    int DejDpSpojky_H();
+    int DejDpSpojky_C();
     // "%s %.1f m2" with "Viduz" and the active area when it is a value above 0, else "???".
     CString DejSpecifikaci() const;
     // Clears the connection mark and the back reference to the section that fed the circuit.
@@ -135,6 +152,8 @@ public:
 
 private:
     BOOL NactiSpolecne(CIdStream& stream, BOOL sChlazenim);
+    double SpoctiM(int Q, double dt) const;
+    int DpPlochy(double M) const;
 };
 
 // Panel of a room (wall or ceiling), placed in the floor plan.

@@ -286,3 +286,38 @@ TEST_F(KlimaSystemTest, CatalogueItems)
     EXPECT_EQ(zapsano, s);
     delete objekt;
 }
+
+// Flows and pressure losses of the circuit of 12.5 m2 above (950 W at 5 K heating, 610 W at
+// 2 K cooling, supply lines 8 m, connectors 1.5 m + 0.25 m), computed by hand from the formulas:
+// M = Q × 0.86 / Δt; Δp of the area 16.847 × (M/A)^1.2257 × A; Δp of a run M² × 0.1 × L / k².
+TEST_F(KlimaSystemTest, FlowsAndPressureLosses)
+{
+    CRoot* objekt = Precti(KlimaSystem(14504, 1));
+    CKlimaSystem* k = dynamic_cast<CKlimaSystem*>(objekt);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->DejM_H(), 0.0); // no catalogue item
+    EXPECT_EQ(k->M_H, 0.0);
+    CKUKlimaSystem polozka;
+    k->Polozka = &polozka;
+    EXPECT_NEAR(k->DejM_H(), 163.4, 1e-9);
+    EXPECT_NEAR(k->DejM_C(), 262.3, 1e-9);
+    EXPECT_EQ(k->DejDpA_H(), 4917);
+    EXPECT_EQ(k->DejDpA_C(), 8784);
+    k->ZpusobSpojeni = 0; // flexible supply lines
+    EXPECT_EQ(k->DejDpPrivody_H(), 7391);
+    k->ZpusobSpojeni = 1; // smooth: 2.85 below 200 kg/h, 3.1 above
+    EXPECT_EQ(k->DejDpPrivody_H(), 2630);
+    EXPECT_EQ(k->DejDpPrivody_C(), 5727);
+    EXPECT_EQ(k->DejDpSpojky_H(), 575);
+    EXPECT_EQ(k->DejDpSpojky_C(), 1253);
+
+    // A circuit without area or without a temperature difference gives nothing.
+    k->Plocha = NoValue;
+    EXPECT_EQ(k->DejDpA_H(), 0);
+    k->dt_H = 0.0;
+    EXPECT_EQ(k->DejM_H(), 0.0);
+    k->dt_H = NoValue;
+    EXPECT_EQ(k->DejM_H(), 0.0);
+    EXPECT_EQ(k->DejDpPrivody_H(), 0);
+    delete objekt;
+}
