@@ -142,7 +142,10 @@ CKlimaSystem& CKlimaSystem::operator=(const CKlimaSystem& zdroj)
     Polozka = zdroj.Polozka;
     Rastry.Array.DeleteAll();
     for (int i = 0; i < zdroj.Rastry.Count; i++)
-        Rastry.Add(new CRastr(*zdroj.Rastry.Array.At(i)));
+    {
+        CRastr* rastr = new CRastr(*zdroj.Rastry.Array.At(i));
+        if (Rastry.Add(rastr) < 0) delete rastr;
+    }
     return *this;
 }
 
