@@ -121,3 +121,27 @@ int IndexZdrojeDat(char kod)
     }
     return -1;
 }
+
+// ---- Program-wide state ---------------------------------------------------------------------
+
+int JazykSestavy = 0;
+int& JazykDokumentu = JazykSestavy;
+int ZmenaUlohy = 0;
+int PotrebaPrepoctu = 0;
+int& NutnoSpustitVypocet = PotrebaPrepoctu;
+
+namespace {
+ObnovaOknaUlohy ObnovaOkna = nullptr;
+}
+
+ObnovaOknaUlohy NastavObnovuOknaUlohy(ObnovaOknaUlohy funkce)
+{
+    ObnovaOknaUlohy puvodni = ObnovaOkna;
+    ObnovaOkna = funkce;
+    return puvodni;
+}
+
+void ObnovOknoUlohy(WPARAM wParam, LPARAM lParam)
+{
+    if (ObnovaOkna != nullptr) ObnovaOkna(wParam, lParam);
+}

@@ -33,3 +33,30 @@ struct structZdrojDat
 extern TIndirectArray<structZdrojDat> SeznamZdrojuDat;
 // Position of the first source with the code, or -1.
 int IndexZdrojeDat(char kod);
+
+// ---- Program-wide state that the model shares with the shell, pages and report -----------------
+
+// Report language: 0 Czech, 1 German, 2 English (offered but not selectable). Some parts of
+// the program call it JazykDokumentu; both names are this one value.
+extern int JazykSestavy;
+extern int& JazykDokumentu;
+
+// The program's job changed since it was opened or saved, and its results are out of date
+// (the warning "Je nutno spustit výpočet" and the recalculation before printing follow the
+// second). Every edit sets them, a save clears the first and a calculation the second. Some
+// parts of the program call the second NutnoSpustitVypocet; both names are this one value.
+extern int ZmenaUlohy;
+extern int PotrebaPrepoctu;
+extern int& NutnoSpustitVypocet;
+
+// The private message that asks the main job window to refresh (wParam 0: re-link the
+// consumers and refresh every page; -1: repaint the current page; -2: refresh the pages whose
+// texts depend on the job; a page's template id: refresh that page; lParam 0).
+const UINT WM_ZORVA_OBNOVIT = 50184;
+
+// The model does not know the window: the shell installs the function that delivers the
+// refresh to its main job window (sent, so the pages are current when the call returns).
+// Without one, as in tests and before the window exists, nothing is delivered.
+typedef void (*ObnovaOknaUlohy)(WPARAM wParam, LPARAM lParam);
+ObnovaOknaUlohy NastavObnovuOknaUlohy(ObnovaOknaUlohy funkce);  // answers the previous one
+void ObnovOknoUlohy(WPARAM wParam, LPARAM lParam = 0);

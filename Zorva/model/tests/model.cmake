@@ -1,11 +1,23 @@
 # Tests of the heating model's physics, local resistances and fluids (with the stand-in of
-# the fluid catalogue library in the shared folder).
+# the fluid catalogue library in the shared folder), its persistent classes and the abstract
+# bases it shares with the drawing library.
+#
+# The library in the drawing library's place: built apart from the model, it knows only the
+# abstract bases.
+add_library(zorva_model_testdll SHARED ${CMAKE_CURRENT_LIST_DIR}/rozhrani_testdll.cpp)
+target_include_directories(zorva_model_testdll PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(zorva_model_testdll PRIVATE classlib kalmerocommon)
+suite_library(zorva_model_testdll tests)
+
 suite_test(zorva_model_tests TRACE
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/hydraulika_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/odporz_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kapalina_test.cpp
-  LIBS zorva_model)
+    ${CMAKE_CURRENT_LIST_DIR}/rozhrani_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/registrace_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/klimasystem_test.cpp
+  LIBS zorva_model zorva_model_testdll)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
   add_dependencies(zorva_model_tests Sorvinka)
