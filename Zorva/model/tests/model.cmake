@@ -7,6 +7,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/kapalina_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kutrubky_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kuizolace_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kutvarovky_test.cpp
   LIBS zorva_model)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
