@@ -13,12 +13,9 @@ BOOL RegistrujTridyKUZak(CIdStream& stream, int mode)
            RegistrujVsechnyVerze<CKUVentilu>(stream, 4) && RegistrujVsechnyVerze<CDNVentilu>(stream, 6) &&
            RegistrujVsechnyVerze<CNastA>(stream, 0) && RegistrujVsechnyVerze<CNastB>(stream, 0) &&
            RegistrujVsechnyVerze<CNastC>(stream, 0) && RegistrujVsechnyVerze<CNastD>(stream, 0) &&
-           RegistrujVsechnyVerze<CNastE>(stream, 0) && RegistrujVsechnyVerze<CKUPasPrvku>(stream, 0) &&
-           RegistrujVsechnyVerze<CDNPasPrvku>(stream, 0) && RegistrujVsechnyVerze<CKUTrubky>(stream, 5) &&
-           RegistrujVsechnyVerze<CDNTrubky>(stream, 0) && RegistrujVsechnyVerze<CKUIzolace>(stream, 3) &&
-           RegistrujVsechnyVerze<CRadaIzolace>(stream, 0) && RegistrujVsechnyVerze<CDNIzolace>(stream, 0) &&
-           RegistrujVsechnyVerze<CKUTvarovky>(stream, 1) && RegistrujVsechnyVerze<CDNTvarovky>(stream, 0) &&
-           RegistrujVsechnyVerze<CBodOKPV>(stream, 0) && RegistrujVsechnyVerze<CKUCerpadla>(stream, 1) &&
+           RegistrujVsechnyVerze<CNastE>(stream, 0) && RegistrujTridyKUPasPrvku(stream, FALSE) &&
+           RegistrujTridyKUTrubky(stream, FALSE) && RegistrujTridyKUIzolace(stream, FALSE) &&
+           RegistrujTridyKUTvarovky(stream, FALSE) && RegistrujTridyKUCerpadla(stream, FALSE) &&
            RegistrujCParametryKapaliny(stream, FALSE) && RegistrujCKapalina(stream, FALSE) &&
            RegistrujCKUPanelGIH(stream, 0) && RegistrujCKUKlimaSystem(stream, 0);
 }

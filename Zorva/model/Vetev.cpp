@@ -7,7 +7,7 @@ BOOL RegistrujTridyVetve(CIdStream& stream, int mode)
     if (mode != 0)
         return TRUE;
     return RegistrujVsechnyVerze<CVetev>(stream, 22) && RegistrujVsechnyVerze<CPataVetve>(stream, 1) &&
-           RegistrujVsechnyVerze<CPrvekPatyVetve>(stream, 6) && RegistrujVsechnyVerze<CIzolace>(stream, 0) &&
+           RegistrujVsechnyVerze<CPrvekPatyVetve>(stream, 6) && RegistrujCIzolace(stream, FALSE) &&
            RegistrujVsechnyVerze<CSestavaRozdelovace>(stream, 0) &&
            RegistrujVsechnyVerze<CKomponentRozdelovace>(stream, 0);
 }

@@ -17,6 +17,9 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/rozhrani_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/registrace_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/klimasystem_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kutrubky_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kuizolace_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kutvarovky_test.cpp
   LIBS zorva_model zorva_model_testdll)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
