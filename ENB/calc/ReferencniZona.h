@@ -1,0 +1,93 @@
+// The reference zone of a zone: its boundary elements re-labelled and merged for the
+// reference building (normative U_N,20, glazing limited to half of the wall area) with the
+// sums and limits of the reference building.
+#pragma once
+
+#include "KonstrukceENB.h"
+
+class CZonaENB;
+
+// The zone's own elements taken into a reference zone (not owning).
+class CSeznamKonstrukciRZ : public TIndirectArray<CBaseKonstrukceENB>
+{
+public:
+    CSeznamKonstrukciRZ(int base = 10, int delta = 5) : TIndirectArray<CBaseKonstrukceENB>(base, delta, 0) {}
+};
+
+// Reference copies of one variant, ordered by environment, construction type, U_N,20 and b;
+// equal copies with b = 1 are merged (owning).
+class CSeznamSloucenychKonstrukciRZ : public TIndirectArray<CBaseKonstrukceENB>
+{
+public:
+    CSeznamSloucenychKonstrukciRZ() : TIndirectArray<CBaseKonstrukceENB>(10, 5, 1) {}
+    // The list takes the copy over; when it merges into an existing item the copy is deleted.
+    void ZaradV1(CKonstrukceZonyENB* k) { Zarad(k, 0); }
+    void ZaradV2(CKonstrukceZonyENB* k) { Zarad(k, 1); }
+    void Zarad(CKonstrukceZonyENB* k, int varianta);
+};
+
+// Position of a construction type in the order of the merged lists: walls, opaque fills,
+// translucent fills, floors, ceilings, roofs, type 0, and the window after a roof last.
+int PoradiTypuKonstrukce(int typ);
+
+class CReferencniZona
+{
+public:
+    int HodnotitJakoRZ;
+    CSeznamKonstrukciRZ KonstrukceZony;
+    CSeznamSloucenychKonstrukciRZ KonstrukceRefV1;
+    CSeznamSloucenychKonstrukciRZ KonstrukceRefV2;
+    CZonaENB* Zona;
+    double HNT[2];
+    double PlochaRef[2];
+    double ObjemRef;
+    double Nepouzito1;
+    double AV[2];
+    double UemN20[2];
+    double PlochaUem[2];
+    double MaxUemN20[2];
+    double UemRefZ[2];
+    double HZony[2];
+    double PlochaZony[2];
+    double PlochaZirizuzRef;
+    double Nepouzito2;
+    int VariantyRuzne;
+    int Nepouzito3;
+    int TeplotaRefInt;
+    double TeplotaRef;
+    double E1;
+    int RozsahRZ;      // 0 "Všechny KZ", 1 "jen KB"
+    int ChybiUN;
+    int ChybiZemina;
+
+    explicit CReferencniZona(int hodnotitJako);
+    ~CReferencniZona();
+    CReferencniZona(const CReferencniZona&) = delete;
+    CReferencniZona& operator=(const CReferencniZona&) = delete;
+
+    CSeznamSloucenychKonstrukciRZ& KonstrukceRef(int varianta) { return varianta ? KonstrukceRefV2 : KonstrukceRefV1; }
+
+    // The zone's own U_em: H / A of the evaluated zone's boundary; 0 without area.
+    double DejUem(int varianta) const;
+    // factor · (H_T,ref / A + 0.02), capped by the evaluation category.
+    double DejUemZaklad(int varianta, double faktor) const;
+    double DejUemOmezene(int varianta, double faktor) const { return DejUemZaklad(varianta, faktor); }
+    double DejUemNBRef(int varianta) const;
+    double DejUemNula(int varianta) const { return DejUemZaklad(varianta, 0.7) * E1; }
+    double DejUemRefNB(int varianta) const;
+    // Transmission and ground heat transfer of the reference building for the calculation
+    // variant v [W/K].
+    double DejHTReferencni(int varianta, int v) const;
+    double DejHgReferencni(int varianta, int v) const;
+
+private:
+    double FaktorReference() const;
+    double SoucetHRef(int varianta, int zemina) const;
+};
+
+// The zone's reference zones (owning; the list deletes each through its destructor).
+class CSeznamReferencnichZon : public TIdPtrArray<CReferencniZona>
+{
+public:
+    CSeznamReferencnichZon() : TIdPtrArray<CReferencniZona>(2, 1, 1) {}
+};

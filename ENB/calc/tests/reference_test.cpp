@@ -1,0 +1,1 @@
+#include "enb_test_util.h"
