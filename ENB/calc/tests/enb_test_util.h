@@ -11,6 +11,7 @@
 #include "ZonaENB.h"
 #include "boxrecorder.h"
 #include "fpcheck.h"
+#include "str.h"
 
 namespace enbtest {
 
