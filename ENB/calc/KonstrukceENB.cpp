@@ -247,10 +247,11 @@ double CKonstrukceZonyENB::DejAsolHV1() const { return DejGV1() * DejFshV1() * D
 double CKonstrukceZonyENB::DejAsolHV2() const { return DejGV2() * DejFshV2() * DejPlochuSklaV2() * FshHV2 * FaktorAsol; }
 double CKonstrukceZonyENB::DejAsolCV1() const { return DejGV1() * DejFshV1() * DejPlochuSklaV1() * FshCV1 * FaktorAsol; }
 double CKonstrukceZonyENB::DejAsolCV2() const { return DejGV2() * DejFshV2() * DejPlochuSklaV2() * FshCV2 * FaktorAsol; }
-double CKonstrukceZonyENB::DejAsolHRefV1() const { return DejFshV1() * DejPlochuSklaV1() * FshHV1 * GRef * FaktorAsol; }
-double CKonstrukceZonyENB::DejAsolHRefV2() const { return DejFshV2() * DejPlochuSklaV2() * FshHV2 * GRef * FaktorAsol; }
-double CKonstrukceZonyENB::DejAsolCRefV1() const { return DejFshV1() * DejPlochuSklaV1() * FshCRef * GRef * FaktorAsol; }
-double CKonstrukceZonyENB::DejAsolCRefV2() const { return DejFshV2() * DejPlochuSklaV2() * FshCRef * GRef * FaktorAsol; }
+// A construction without a definition is no glazing of the reference building either.
+double CKonstrukceZonyENB::DejAsolHRefV1() const { return Definice ? DejFshV1() * DejPlochuSklaV1() * FshHV1 * GRef * FaktorAsol : 0.0; }
+double CKonstrukceZonyENB::DejAsolHRefV2() const { return Definice ? DejFshV2() * DejPlochuSklaV2() * FshHV2 * GRef * FaktorAsol : 0.0; }
+double CKonstrukceZonyENB::DejAsolCRefV1() const { return Definice ? DejFshV1() * DejPlochuSklaV1() * FshCRef * GRef * FaktorAsol : 0.0; }
+double CKonstrukceZonyENB::DejAsolCRefV2() const { return Definice ? DejFshV2() * DejPlochuSklaV2() * FshCRef * GRef * FaktorAsol : 0.0; }
 
 CBaseKonstrukceENB* CKonstrukceZonyENB::NastavBNaJednu(int varianta2)
 {
