@@ -68,7 +68,10 @@ int CTabulkaProfilu::PridejUzivatelskyProfil(const ProfilUzivani& vzor)
 int CTabulkaProfilu::OdstranUzivatelskyProfil(CZakazkaENB& zakazka, int radek)
 {
     if (radek < POCET_STANDARDNICH_PROFILU || radek >= Pocet) return 0;
-    zakazka.SeznamZon.OdstranProfil(radek);
+    // Every zone above the deleted row moves down one, the first user row included (the zone
+    // list's own removal leaves the zones alone for row 47, which would leave them on the
+    // neighbouring profile).
+    zakazka.SeznamZon.PosunProfily(radek, radek + 1);
     for (int i = radek; i < Pocet - 1; i++) Radky[i] = Radky[i + 1];
     Pocet--;
     VolnyRadek(Radky[Pocet]);
