@@ -6,6 +6,16 @@
 
 #include "ZonaENB.h"
 
+double OrizniNaDesetiny(double x)
+{
+    if (isnan(x) || IsNoValue(x)) return x;
+    double cela;
+    const double zlomek = modf(10.0 * x, &cela);
+    double r = cela / 10.0;
+    if (zlomek > 0.999999) r += 0.1;
+    return r;
+}
+
 int PoradiTypuKonstrukce(int typ)
 {
     static const int poradi[] = {6, 0, 3, 4, 5, 2, 1};

@@ -26,6 +26,10 @@ public:
     void Zarad(CKonstrukceZonyENB* k, int varianta);
 };
 
+// x cut to one decimal toward zero, plus 0.1 when the tenfold lies less than 0.000001 below
+// the next whole number (areas printed and exported with one decimal).
+double OrizniNaDesetiny(double x);
+
 // Position of a construction type in the order of the merged lists: walls, opaque fills,
 // translucent fills, floors, ceilings, roofs, type 0, and the window after a roof last.
 int PoradiTypuKonstrukce(int typ);

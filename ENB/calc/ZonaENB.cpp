@@ -739,6 +739,26 @@ int CSeznamZonENB::SoucetPodiluNaZdrojiTepla(int n) const
     return s;
 }
 
+void CSeznamZonENB::OdpojZdrojChlazeni(int zdroj)
+{
+    for (int i = 0; i < Count; i++)
+    {
+        CZonaENB* z = At(i);
+        if (z == nullptr) continue;
+        z->JeChlazeniPouzito(zdroj);
+        z->NastavPouzitiChlazeni(zdroj, 0);
+    }
+}
+
+void CSeznamZonENB::OdpojZdrojTepla(int zdroj)
+{
+    for (int i = 0; i < Count; i++)
+    {
+        CZonaENB* z = At(i);
+        if (z != nullptr && z->PodilyTepla.Najdi(zdroj) != nullptr) z->NastavPouzitiTepla(zdroj, 0);
+    }
+}
+
 int CSeznamZonENB::PocetPosuzovanychZon() const
 {
     int n = 0;

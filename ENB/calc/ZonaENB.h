@@ -280,6 +280,10 @@ public:
     // 0 for a profile whose name begins with "RD", 1 for "BD", otherwise 2.
     int DejKategoriiProfilu(CZonaENB* zona) const;
     int SoucetPodiluNaZdrojiTepla(int n) const;
+    // Every zone stops using the cooling source (a zone without a share on it gets one, not
+    // used); the heat source likewise, without creating shares.
+    void OdpojZdrojChlazeni(int zdroj);
+    void OdpojZdrojTepla(int zdroj);
     int PocetPosuzovanychZon() const;
     CZonaENB* DejPosuzovanouZonu(int i) const;
     int PrvniZonaBezProfilu() const;

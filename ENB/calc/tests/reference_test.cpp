@@ -100,6 +100,21 @@ TEST_F(Reference, ExcessGlazingBecomesAnElementOfItsOwn)
     EXPECT_EQ(r->DejHgReferencni(0, 2), 0.0);
 }
 
+TEST_F(Reference, NonResidentialLimitFollowsTheShapeFactor)
+{
+    Skupina4060();
+    m_zona->HodnotitJako = 1;
+    m_zona->VytvorReferencniZonuDolvit(0);
+    CReferencniZona* r = m_zona->ReferencniZony.Array.At(0);
+    // 0.8 · (103.5 / 150 + 0.02) = 0.568, below the limit 0.3 + 0.15 / 0.5 of A/V = 0.5.
+    EXPECT_NEAR(r->UemRefZ[0], 0.568, 1e-12);
+    EXPECT_NEAR(r->MaxUemN20[0], 0.568, 1e-12);
+    // A small volume, A/V 1.5, limits it to 0.45.
+    m_zona->ObjemZony = 100.0;
+    m_zona->VytvorReferencniZonuDolvit(0);
+    EXPECT_NEAR(m_zona->ReferencniZony.Array.At(0)->UemRefZ[0], 0.45, 1e-12);
+}
+
 TEST_F(Reference, LargestWindowGoesLastAndGivesUpTheExcess)
 {
     CDefKonstrukce* okno2 = Definice("OK2", 2, 1.4, 1.4, 1.7);

@@ -346,3 +346,42 @@ TEST_F(ZonaTest, AverageTemperatureWeightsByVolume)
 }
 
 }  // namespace
+
+namespace {
+
+using enbtest::EnbTest;
+
+class ZonaSeznam : public EnbTest
+{
+};
+
+TEST_F(ZonaSeznam, DisconnectingASourceClearsTheShares)
+{
+    CZonaENB* a = Zona(1);
+    CZonaENB* b = Zona(2);
+    a->NastavPouzitiChlazeni(4, 1);
+    a->NastavPodilChlazeni(4, 70);
+    a->NastavPouzitiTepla(4, 1);
+    a->NastavPodilTepla(4, 70);
+    m_zakazka->SeznamZon.OdpojZdrojChlazeni(4);
+    m_zakazka->SeznamZon.OdpojZdrojTepla(4);
+    EXPECT_EQ(a->DejPodilChlazeni(4, 0), 0);
+    EXPECT_EQ(a->JeChlazeniPouzito(4), 0);
+    EXPECT_EQ(a->DejPodilTepla(4, 0), 0);
+    EXPECT_EQ(a->JeTeploPouzito(4), 0);
+    // A zone without a cooling share gets one, not used; no heat share is created.
+    ASSERT_EQ(b->PodilyChlazeni.Array.Count, 1);
+    EXPECT_EQ(b->PodilyChlazeni.Array.At(0)->Pouzit, 0);
+    EXPECT_EQ(b->PodilyTepla.Array.Count, 0);
+}
+
+TEST_F(ZonaSeznam, CuttingToOneDecimal)
+{
+    EXPECT_NEAR(OrizniNaDesetiny(12.34), 12.3, 1e-12);
+    EXPECT_NEAR(OrizniNaDesetiny(12.29999999), 12.3, 1e-12);
+    EXPECT_NEAR(OrizniNaDesetiny(-1.27), -1.2, 1e-12);
+    EXPECT_EQ(OrizniNaDesetiny(0.0), 0.0);
+    EXPECT_TRUE(IsNoValue(OrizniNaDesetiny(NoValue)));
+}
+
+}  // namespace
