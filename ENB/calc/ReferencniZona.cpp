@@ -3,7 +3,9 @@
 #include "ReferencniZona.h"
 
 #include <math.h>
+#include <string.h>
 
+#include "ZakazkaENB.h"
 #include "ZonaENB.h"
 
 double OrizniNaDesetiny(double x)
@@ -181,4 +183,86 @@ double CReferencniZona::DejHgReferencni(int varianta, int v) const
 {
     if (v > 1) return 0.0;
     return SoucetHRef(varianta, 1);
+}
+
+// =======================================================================================
+// Area statistics of the job
+
+CKonstPloch* CSeznamKPloch::Radek(CDefKonstrukce* typ)
+{
+    for (int i = 0; i < Count; i++)
+        if (At(i) != nullptr && At(i)->TypKonstrukce == typ) return At(i);
+    CKonstPloch* radek = new CKonstPloch(typ);
+    if (Add(radek) < 0)
+    {
+        delete radek;
+        return nullptr;
+    }
+    return radek;
+}
+
+int KategoriePlochy(int kod)
+{
+    switch (kod)
+    {
+    case 51011: case 51012: case 51030: case 51110: case 51050: case 52010: return 0;
+    case 51420: case 51410: return 1;
+    case 52120: return 2;
+    case 52300: case 52310: case 52320: case 52330: case 52410: case 52420: case 52430: return 3;
+    default: return 4;
+    }
+}
+
+void CZakazkaENB::DejKonstrukceObalky(CSeznamKonstrukciRZ& seznam, int priznak) const
+{
+    (void)priznak;
+    for (int z = 0; z < SeznamZon.Count; z++)
+    {
+        const CZonaENB* zona = SeznamZon.At(z);
+        if (zona == nullptr || zona->TypZony != TYP_ZONY_POSUZOVANA) continue;
+        for (int i = 0; i < zona->Konstrukce.Array.Count; i++)
+        {
+            CBaseKonstrukceENB* e = zona->Konstrukce.Array.At(i);
+            if (e != nullptr && e->DejDruh() == 1 && e->DejProstredi() != PROSTREDI_VNITRNI) seznam.Add(e);
+        }
+    }
+}
+
+void CZakazkaENB::SectiPlochyKonstrukci(CSeznamKPloch& seznam)
+{
+    seznam.DeleteAll();
+    CSeznamKonstrukciRZ obalka(10, 2);
+    DejKonstrukceObalky(obalka, 0);
+    for (int i = 0; i < obalka.Count; i++)
+    {
+        CBaseKonstrukceENB* e = obalka.At(i);
+        CDefKonstrukce* t = e->DejKonstrukciBudovy();
+        if (t == nullptr || !t->ZapocitatPlochu) continue;
+        if (t->DruhB)
+            seznam.PridejPlochuB(t, e->DejRedukovanouPlochuV1());
+        else
+            seznam.PridejPlochuA(t, e->DejRedukovanouPlochuV1());
+    }
+    for (double& p : PlochyKategorii) p = 0.0;
+    for (int i = 0; i < seznam.Count; i++)
+    {
+        const CKonstPloch* r = seznam.At(i);
+        if (r == nullptr || r->TypKonstrukce == nullptr || !r->TypKonstrukce->ZapocitatPlochu) continue;
+        const int c = KategoriePlochy(r->TypKonstrukce->KodTypu);
+        PlochyKategorii[c] += OrizniNaDesetiny(r->PlochaA);
+        PlochyKategorii[5 + c] += OrizniNaDesetiny(r->PlochaB);
+    }
+    obalka.DetachAll();
+}
+
+void CZakazkaENB::ExportujPlochy(unsigned char* zaznam) const
+{
+    if (zaznam == nullptr) return;
+    for (int c = 0; c < 5; c++)
+    {
+        const double a = OrizniNaDesetiny(PlochyKategorii[c]);
+        const double b = OrizniNaDesetiny(PlochyKategorii[5 + c]);
+        memcpy(zaznam + 712 + 16 * c, &a, sizeof(a));
+        memcpy(zaznam + 720 + 16 * c, &b, sizeof(b));
+    }
 }

@@ -26,6 +26,39 @@ public:
     void Zarad(CKonstrukceZonyENB* k, int varianta);
 };
 
+class CDefKonstrukce;
+
+// One line of the area statistics: the construction type and its areas of kind A and B.
+class CKonstPloch
+{
+public:
+    CDefKonstrukce* TypKonstrukce;   // not owned
+    double PlochaA;
+    double PlochaB;
+    explicit CKonstPloch(CDefKonstrukce* typ) : TypKonstrukce(typ), PlochaA(0.0), PlochaB(0.0) {}
+};
+
+class CSeznamKPloch : public TIndirectArray<CKonstPloch>
+{
+public:
+    CSeznamKPloch() : TIndirectArray<CKonstPloch>(10, 5, 1) {}
+    void PridejPlochuA(CDefKonstrukce* typ, double plocha)
+    {
+        if (CKonstPloch* r = Radek(typ)) r->PlochaA += plocha;
+    }
+    void PridejPlochuB(CDefKonstrukce* typ, double plocha)
+    {
+        if (CKonstPloch* r = Radek(typ)) r->PlochaB += plocha;
+    }
+
+private:
+    // The line of the type, appended when there is none; null when the list refuses it.
+    CKonstPloch* Radek(CDefKonstrukce* typ);
+};
+
+// Category 0..4 of the area statistics of a construction type code.
+int KategoriePlochy(int kod);
+
 // x cut to one decimal toward zero, plus 0.1 when the tenfold lies less than 0.000001 below
 // the next whole number (areas printed and exported with one decimal).
 double OrizniNaDesetiny(double x);
@@ -83,6 +116,11 @@ public:
     // variant v [W/K].
     double DejHTReferencni(int varianta, int v) const;
     double DejHgReferencni(int varianta, int v) const;
+    double DejHTRef(int varianta, int v) const { return DejHTReferencni(varianta, v); }
+    double DejHTRefZemina(int varianta, int v) const { return DejHgReferencni(varianta, v); }
+    // (H_T,ref + 0.02 · A) · 0.8 of the variant.
+    double DejHTRefPozadovane(int varianta) const { return DejHTReferencni(varianta, 1); }
+    double DejHTRefNB(int varianta) const { return DejUemNBRef(varianta) * PlochaRef[varianta ? 1 : 0]; }
 
 private:
     double FaktorReference() const;

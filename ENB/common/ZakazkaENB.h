@@ -77,6 +77,11 @@ public:
     double UNekv;
     char PopisV1[64];
     char PopisV2[64];
+    // Area statistics of the job: the code of the construction type, whether its areas count
+    // and whether they are of the second kind.
+    int KodTypu;
+    int ZapocitatPlochu;
+    int DruhB;
 
     CDefKonstrukce()
     {
@@ -100,6 +105,9 @@ public:
         UNekvZadano = 0;
         UNekv = 0.0;
         PopisV1[0] = PopisV2[0] = 0;
+        KodTypu = 0;
+        ZapocitatPlochu = 1;
+        DruhB = 0;
     }
     virtual ~CDefKonstrukce() {}
 
@@ -301,6 +309,15 @@ public:
     {
         return SeznamZon.ZkontrolujHodnoceni(upravovana, VypocetNZEB);
     }
+
+    // The building-boundary constructions of the evaluated zones (constructions not internal to
+    // the building; links left out), in zone order.
+    void DejKonstrukceObalky(CSeznamKonstrukciRZ& seznam, int priznak) const;
+    // Fills the list with the areas per construction type and the job's PlochyKategorii.
+    void SectiPlochyKonstrukci(CSeznamKPloch& seznam);
+    // Writes the ten category sums, cut to one decimal, into the export record: the pair
+    // (A, B) of category c at byte offset 712 + 16·c.
+    void ExportujPlochy(unsigned char* zaznam) const;
 
     CZakazkaENB(const CZakazkaENB&) = delete;
     CZakazkaENB& operator=(const CZakazkaENB&) = delete;

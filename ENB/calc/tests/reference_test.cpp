@@ -330,3 +330,74 @@ TEST_F(Reference, UseCountsReturnWhenTheReferenceZonesGo)
 }
 
 }  // namespace
+
+namespace {
+
+using enbtest::EnbTest;
+
+class PlochyKategorii : public EnbTest
+{
+};
+
+TEST_F(PlochyKategorii, AreasByTypeAndCategory)
+{
+    CDefKonstrukce* stena = Definice("SO1", 1, 0.3);
+    stena->KodTypu = 51011;                      // category 0
+    CDefKonstrukce* stenaB = Definice("SO2", 1, 0.3);
+    stenaB->KodTypu = 51012;
+    stenaB->DruhB = 1;
+    CDefKonstrukce* strecha = Definice("STR", 1, 0.2);
+    strecha->KodTypu = 51420;                    // category 1
+    CDefKonstrukce* jina = Definice("JIN", 1, 0.2);
+    jina->KodTypu = 12345;                       // category 4
+    CDefKonstrukce* nepocitat = Definice("NEP", 1, 0.2);
+    nepocitat->KodTypu = 51011;
+    nepocitat->ZapocitatPlochu = 0;
+    CZonaENB* z = Zona(1);
+    Stena(z, stena, 3.0, 4.14);      // 12.42
+    Stena(z, stena, 1.0, 1.0);       //  1.00: the type's line sums to 13.42, cut to 13.4
+    Stena(z, stenaB, 2.0, 2.5);      //  5.00 of kind B
+    Stena(z, strecha, 10.0, 1.27);   // 12.7
+    Stena(z, jina, 1.0, 2.0);
+    Stena(z, nepocitat, 5.0, 5.0);
+    Stena(z, stena, 5.0, 5.0, PROSTREDI_VNITRNI);   // internal: not on the envelope
+    CZonaENB* e = Zona(2, TYP_ZONY_E);
+    Stena(e, stena, 5.0, 5.0);                      // auxiliary zone: not counted
+    for (int i = 0; i < m_zakazka->SeznamZon.Count; i++) m_zakazka->SeznamZon.At(i)->AktualizujRedukovanouPlochu(0);
+
+    CSeznamKPloch seznam;
+    m_zakazka->SectiPlochyKonstrukci(seznam);
+    EXPECT_EQ(seznam.Count, 4);
+    EXPECT_NEAR(m_zakazka->PlochyKategorii[0], 13.4, 1e-12);
+    EXPECT_NEAR(m_zakazka->PlochyKategorii[5], 5.0, 1e-12);
+    EXPECT_NEAR(m_zakazka->PlochyKategorii[1], 12.7, 1e-12);
+    EXPECT_NEAR(m_zakazka->PlochyKategorii[4], 2.0, 1e-12);
+    EXPECT_EQ(m_zakazka->PlochyKategorii[2], 0.0);
+    EXPECT_EQ(m_zakazka->PlochyKategorii[3], 0.0);
+    // The zones keep their elements.
+    EXPECT_EQ(z->Konstrukce.Array.Count, 7);
+
+    unsigned char zaznam[800] = {0};
+    m_zakazka->ExportujPlochy(zaznam);
+    double a0, b0, a1;
+    memcpy(&a0, zaznam + 712, 8);
+    memcpy(&b0, zaznam + 720, 8);
+    memcpy(&a1, zaznam + 728, 8);
+    EXPECT_NEAR(a0, 13.4, 1e-12);
+    EXPECT_NEAR(b0, 5.0, 1e-12);
+    EXPECT_NEAR(a1, 12.7, 1e-12);
+}
+
+TEST_F(PlochyKategorii, ReferenceHeatTransferUnderItsOtherNames)
+{
+    CReferencniZona r(0);
+    r.HNT[0] = 60.0;
+    r.PlochaRef[0] = 100.0;
+    r.E1 = 1.0;
+    EXPECT_NEAR(r.DejHTRefPozadovane(0), 0.8 * 62.0, 1e-12);
+    EXPECT_NEAR(r.DejHTRefNB(0), 0.8 * 0.62 * 100.0, 1e-12);
+    EXPECT_NEAR(r.DejHTRef(0, 2), r.DejHTRefNB(0), 1e-12);
+    EXPECT_EQ(r.DejHTRefZemina(0, 2), 0.0);
+}
+
+}  // namespace
