@@ -1,0 +1,290 @@
+// One energy zone of the evaluated building (`CZonaENB`) and the host's list of zones.
+//
+// The zones belong to the host's job document, which keeps them in its zone list, saves them
+// in its own files and frees them; the record is shared with the host, so its fields keep the
+// host's order, widths and natural alignment (unnamed fields are carried and copied only).
+// Every calculation of the certificate works zone by zone: reduced boundary areas and the
+// heat-transfer coefficients, ventilation, shares on the sources and the reference zone.
+#pragma once
+
+#include "KonstrukceENB.h"
+#include "ReferencniZona.h"
+
+class CZakazkaENB;
+class CSeznamTypuKonstrukci;
+struct ProfilUzivani;
+
+enum
+{
+    TYP_ZONY_POSUZOVANA = 0,   // "I"
+    TYP_ZONY_E = 1,            // adjacent unheated space "E"
+    TYP_ZONY_NZ = 2,           // unheated zone "NZ"
+    TYP_ZONY_ZZ = 3,
+};
+
+class CZonaENB : public CRoot
+{
+public:
+    enum { ClassID = 1105 };
+
+    int CisloZony;
+    char Nazev[31];
+    int TypZony;
+    double TeplotaVnitrni;
+    double TeplotaChlazeni;
+    double PlochaZirizuz;
+    int Nepojmenovane1;
+    double Nepojmenovane2[2];
+    CSeznamKonstrukciZonENB Konstrukce;
+    int IndexProfilu;
+    double PrirazkaUem1;
+    double PlochaHranice1;
+    double PlochaHranice2;
+    double HTKonstrukce;
+    int DruhChlazeni;
+    int TridaKonstrukceNZ;
+    int DruhVetrani;
+    int Nepojmenovane3[3];
+    double ObjemZony;
+    double Nepojmenovane4;
+    CSeznamPolozekObjemu PolozkyObjemu;
+    int ObjemVypocten;
+    int Nepojmenovane5[6];
+    char Nepojmenovane6[31];
+    CSeznamZonPodilu PodilyChlazeni;
+    CSeznamZonPodilu PodilyTepla;
+    CSeznamZonPodilu PodilyTretiSeznam;
+    double Nepojmenovane7[3];
+    int Nepojmenovane8[3];
+    int Nepojmenovane9[12];
+    int Nepojmenovane10[2];
+    int PodilVZTVytapeni;
+    int PodilVZTChlazeniVypocet;
+    double PodilVytapeniVZT;
+    double Nepojmenovane11[9];
+    double UcinnostZZT;
+    int ZonaVyrazena;
+    double Nepojmenovane12[2];
+    int LinearniVazby;
+    int Nepojmenovane13;
+    double HTZemina;
+    int Nepojmenovane14;
+    double PrirazkaUem2;
+    double VymenaPomocneZony;
+    double ObjemPomocneZony;
+    double TeplotaRezim2;
+    int Nepojmenovane15[3];
+    double Nepojmenovane16[2];
+    CSeznamZonHi SumyHi;
+    double SumyOdSousednich1[4];   // sums 1..4
+    double HCelkem;
+    double HCelkemZemina;
+    double SumyOdSousednich2[4];   // sums 5..8
+    double ObjemInfiltrace;
+    double N50Infiltrace1, N50Infiltrace2;
+    double SoucinitelE, SoucinitelF;
+    double RozdilPrutoku;
+    double Nepojmenovane17[2];
+    int Nepojmenovane18[10];
+    CSeznamZdrojuTeplaSFZP ZdrojeSFZP[2];
+    int Nepojmenovane19;
+    int Nepojmenovane20[10];
+    double PlochaZirizuzV2;
+    double TeplotaRezim2V2;
+    int Nepojmenovane15V2[2];
+    double ObjemInfiltraceV2;
+    double Nepojmenovane16V2;
+    double RozdilPrutokuV2;
+    int Nepojmenovane21;
+    int Nepojmenovane22[3];
+    unsigned char Blok1[88];
+    unsigned char Blok2[88];
+    double Nepojmenovane23[4];
+    double HTKonstrukceV2;
+    double HTZeminaV2;
+    int Nepojmenovane24;
+    int TridaHmotnosti;
+    int HodnotitJako;              // 0 "NB bytová" .. 5 "SS ostatní"
+    int ZpusobVetrani;             // 0 natural, 1 forced, 2 mixed
+    double PlochaAE1;
+    int DobaVytapeni;
+    double UcinnostSdileniH;
+    double UcinnostDistribuceH;
+    double UcinnostSdileniHVZT;
+    double UcinnostDistribuceHVZT;
+    double JinyZisk;
+    double JinyZiskPodil;
+    double PodilPrirozenehoVetrani;
+    double VnitrniObjem;
+    double N50V1, N50V2;
+    double VymenaVzduchu;
+    int JinyPozadavekVetrani;
+    double ObjemFix;
+    double PocetJednotek;
+    double DobaProvozuVZT;
+    int VypocetVnitrnihoObjemu;
+    double SvetlaVyska;
+    int Nepojmenovane25;
+    double VymenaMimoProvozVZT;
+    double PodilProvozuVZT;
+    int ZonaChlazena;
+    int Nepojmenovane26;
+    int DnyChlazeni;
+    double UcinnostSdileniC;
+    double UcinnostDistribuceC;
+    int PodilVZTChlazeni;
+    double PodilChlazeniVZT;
+    double PodilProvozuVZTChlazeni;
+    double UcinnostSdileniCVZT;
+    double UcinnostDistribuceCVZT;
+    int BezZZT;
+    double PlochaAE2;
+    int ZpusobVmech;
+    double VmechJednotky;
+    int PodilChlazenehoObjemu;
+    int JinyZiskJenChlazeni;
+    CSeznamZonPodilu PodilyTV;
+    int BezRegulaceOS;
+    int Profil2020;
+    int PocetBytu;
+    double PlochaKonstrukciRef1, PlochaKonstrukciRef2;
+    double HCelkemV2;
+    double HCelkemZeminaV2;
+    double HCelkemV1;
+    double HCelkemZeminaV1;
+    double HTKonstrukceV1;
+    double HTZeminaV1;
+    int CisloZapisujiciZony;
+    int PrepinacReference;
+    int ReferencniFaktorJedna;     // reference construction factor 1.0 whatever the category
+    int PrepinacStranky;
+    CSeznamReferencnichZon ReferencniZony;
+    CZakazkaENB* Dokument;
+
+    explicit CZonaENB(int cisloZony);
+    CZonaENB(const CZonaENB& zdroj);
+    ~CZonaENB() override;
+    CZonaENB& operator=(const CZonaENB&) = delete;
+
+    WORD GetClassID() const override { return ClassID; }
+
+    // The host job document; asks the host for it when it is not known yet.
+    CZakazkaENB* DejDokument();
+    void VynulujSumyOdSousednich();
+    // Sum n (1..8) of what the evaluated zones add into this auxiliary zone.
+    double& SumaOdSousednich(int n) { return n <= 4 ? SumyOdSousednich1[n - 1] : SumyOdSousednich2[n - 5]; }
+    double SumaOdSousednich(int n) const { return n <= 4 ? SumyOdSousednich1[n - 1] : SumyOdSousednich2[n - 5]; }
+    int JePomocna() const { return TypZony != TYP_ZONY_POSUZOVANA; }
+    // The zone's profile row in the job's working table; null without one.
+    const ProfilUzivani* DejProfil();
+
+    // --- Share lists
+    int DejPodilChlazeni(int n, int j) const;
+    int DejPodilTepla(int n, int j) const;
+    int JeChlazeniPouzito(int n);
+    int JeTeploPouzito(int n);
+    int JeTVPouzita(int n);
+    void NastavPodilChlazeni(int n, int p);
+    void NastavPodilTepla(int n, int p);
+    void NastavPodilTV(int n, int p);
+    void NastavPouzitiChlazeni(int n, int u);
+    void NastavPouzitiTepla(int n, int u);
+    void NastavPouzitiTV(int n, int u);
+    int SoucetPodiluChlazeni() const;
+    int SoucetPodiluTV() const;
+    int SoucetPodiluTepla();
+    void PridejHi(int cisloZony, double h) { SumyHi.PridejHi(cisloZony, h); }
+    int DejPouzitiTV(int n) const;
+
+    // --- Reduced areas, heat transfer and zone queries
+    int AktualizujRedukovanouPlochu(int priznak);
+    double DejHV(int varianta);
+    double DejPrutokPomocneZony() const;
+    double DejUemZony(int varianta) const;
+    double DejMernouZtratu();
+    double DejRedukovanouPlochuKonstrukci() const;
+    double DejSoucinitelTypuZony() const;
+    double DejUemPozadavek(double a, double b, double c) const;
+    int DejPocetOsob();
+    double DejPocetOsobReal();
+    const char* DejNazev();
+    const char* DejDruhChlazeniText() const;
+    const char* DejDruhVetraniText() const;
+    const char* DejDruhVytapeniText() const { return ""; }
+    double DejPrutokInfiltrace(int varianta) const;
+    double DejBPresE(CZonaENB* k, double U);
+    double DejBPresNZ(CZonaENB* k, double U);
+    void PrepocitejB(int varianta);
+    void OtocKonstrukce(int stara, int nova);
+    void ObnovTypyKonstrukci(const CSeznamTypuKonstrukci& typy);
+
+    // --- Ventilation
+    double ObjemProVetrani() const;
+    double PrutokN50(double e, int varianta) const;
+    double PrutokPrirozeny() const;
+    double PodilNucenehoVetrani() const;
+    double FaktorDobyProvozuVZT(int t) const;
+    double MernaZtrataPrirozenymVetranim(double e, int varianta);
+    double MernaZtrataPrirozenymVetranimV1(double e) { return MernaZtrataPrirozenymVetranim(e, 0); }
+    double PrutokVZT(double vmech, double e, int t, int varianta, int nzu);
+    double PrutokVZTChlazeni(CZakazkaENB* zakazka, int varianta);
+    double PrutokMimoProvozVZT(int t, double e, int varianta) const;
+    double MernaZtrataNucenymVetranim(double vmech, double e, int t, int varianta, int nzu);
+    double ReferencniUcinnostZZT(double vmech) const;
+    double ReferencniMernaZtrataNucenymVetranim(int t, double e, double vmech, int nzu);
+    double MernaZtrataNucenymVetranimChlazeni(CZakazkaENB* zakazka, int t, double e, int varianta);
+    double MernaZtrataVetranimChlazeni(CZakazkaENB* zakazka, int t, double e, int varianta, int nzu);
+    double MernaZtrataVetranim(int varianta);
+    double ReferencniMernaZtrataVetranim();
+
+    // --- Reference zone
+    int VytvorReferencniZonuDolvit(int priznak);
+    // Reduction factor of an adjacent auxiliary zone for a U (0 for other kinds).
+    double DejRedukciSousedniZony(double U, int varianta) const;
+
+    // --- Texts and parameter copy
+    // The line that names the zone in selection lists; into the caller's buffer.
+    const char* PopisZony(const ProfilUzivani* tabulka, const char* text, char* buffer, int velikost);
+    CString PopisZony(const ProfilUzivani* tabulka, const char* text);
+    void KopirujParametry(const CZonaENB& zdroj);
+
+private:
+    void NastavitVychozi();
+    void KopirujPole(const CZonaENB& z);
+    double MechanickyPrutok(double vmech) const;
+};
+
+// The host's owning list of zones.
+class CSeznamZonENB : public TIndirectArray<CZonaENB>
+{
+public:
+    CSeznamZonENB() : TIndirectArray<CZonaENB>(10, 5, 1) {}
+
+    CZonaENB* DejZonu(int cislo) const;
+    int DejIndexZony(int cislo) const;
+    CZonaENB* DejNeboVytvorZonu(int cislo);
+    CZonaENB* DejPrvniHodnocenouZonu() const;
+    void NastavPrepinacReference(int hodnota);
+    void VynulujSumyOdSousednich();
+    int JeProfilPouzit(int profil) const;
+    void PosunProfily(int novyIndex, int staryIndex);
+    int OdstranProfil(int profil);
+    void AktualizujRedukovanePlochy(int pravidla);
+    void PrepocitejBZUekv(int varianta);
+    double DejPlochuAE(int varianta2) const;
+    double DejPrumernouTeplotu() const;
+    // 1 when the evaluation categories of the evaluated zones belong to one group (new
+    // building 0-1, change of a completed building 2-3, 4-5); with `jenNovaBudova` only new
+    // buildings pass. `upravovana` counts with its own category for the zone of its number.
+    int ZkontrolujHodnoceni(const CZonaENB* upravovana, int jenNovaBudova) const;
+    // 0 for a profile whose name begins with "RD", 1 for "BD", otherwise 2.
+    int DejKategoriiProfilu(CZonaENB* zona) const;
+    int SoucetPodiluNaZdrojiTepla(int n) const;
+    // Every zone stops using the cooling source (a zone without a share on it gets one, not
+    // used); the heat source likewise, without creating shares.
+    void OdpojZdrojChlazeni(int zdroj);
+    void OdpojZdrojTepla(int zdroj);
+    int PocetPosuzovanychZon() const;
+    CZonaENB* DejPosuzovanouZonu(int i) const;
+    int PrvniZonaBezProfilu() const;
+};

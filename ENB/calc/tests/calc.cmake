@@ -1,0 +1,12 @@
+# Tests of the certificate's calculation: zone record and lists, boundary elements, reduced
+# areas, ventilation, profiles and the reference zone.
+suite_test(enb_calc_tests TRACE
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/konstrukce_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/zona_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plochy_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vetrani_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/profily_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/reference_test.cpp
+  LIBS enb_calc)
+target_include_directories(enb_calc_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
