@@ -79,6 +79,17 @@ BOOL CtiTabulku(CIdStream& stream, TIdPtrArray<T>& tabulka)
     return stream.Get(tabulka);
 }
 
+// The presetting limit is stored as the largest double when there is none. The stream's gate
+// for doubles would make that the no-value, below every setting, and limit the valve to its
+// first row; a limit that is not a usable number means no limit.
+BOOL CtiNpMax(CIdStream& stream, double& NpMax)
+{
+    double x = 0.0;
+    if (!stream.Read(static_cast<void*>(&x), 8)) return FALSE;
+    NpMax = isnan(x) || IsNoValue(x) || x > Nejvetsi ? Nejvetsi : x;
+    return TRUE;
+}
+
 // Fixed shared buffers of the texts handed out by pointer.
 char TextNastaveni[64];
 char TextOznaceni[64];
@@ -717,7 +728,7 @@ BOOL CDNVentilu::Load(CIdStream& s, int verze)
     if (ok && verze >= 1) ok = s.Read(&Parametr2, 8) && s.Read(&Parametr3, 8) && s.Read(&Parametr4, 8);
     ok = ok && s.Read(&Fc, 4) && s.Read(&Parametr5, 8) && s.Read(&Parametr1, 8) && s.Read(&Vmin, 8) &&
          s.Read(&Vmax, 8);
-    if (ok && verze >= 4) ok = s.Read(&NpMax, 8);
+    if (ok && verze >= 4) ok = CtiNpMax(s, NpMax);
     ok = ok && s.Read(&SetD, 4) && s.Read(&SetH, 4) && s.Read(&Parametr6, 4) &&
          s.ReadShortString(Text2, sizeof Text2) && s.ReadShortString(Rozmer, sizeof Rozmer) &&
          s.ReadShortString(Text1, sizeof Text1) && s.Read(&Parametr7, 8);

@@ -5,6 +5,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/hydraulika_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/odporz_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kapalina_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ventil_test.cpp ${CMAKE_CURRENT_LIST_DIR}/ventil_nastaveni_test.cpp
   LIBS zorva_model)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
