@@ -548,6 +548,12 @@ TEST_F(Ventil, ReferenceValveRoundsTowardsTheMoreClosedSetting)
         { 120, 1000, 160, 4.0, 2.0, "H", 640 },  // kvPozad 1.6 between the last two rows
         { 120, 0, 120, 4.0, 2.0, "H", 360 },
         { 120, 1000000, 120, 1.0, 0.5, "D", 5760 },  // kvPozad 0.12 below every row
+        // kvPozad 1.4997 at 149.97 kg/h: the row with kv 1.5 loses 999.6 Pa, which rounds to
+        // the required 1000, so the steps start from that row itself, downwards.
+        { 120, 1000, 149.97, 2.0, 1.0, "", 2249 },
+        { 121, 1000, 149.97, 2.9, 1.45, "", 1070 },
+        { 125, 1000, 149.97, 2.5, 1.25, "", 1439 },
+        { 129, 1000, 149.97, 2.9994, 1.4997, "", 1000 },
     };
     for (const Pripad& p : pripady)
     {
