@@ -28,7 +28,7 @@ bool MimoRozsahProduktu(int indexKodu, double M)
 void VyplnZRadkuD(const CNastD* r, double rho, double M, double* Vn, double* Np, double* kvs, CNastD** radek,
                   char* text, char* oznaceni, int* dpVentilu)
 {
-    if (r->kvs > 0.0 && Kladne(rho) && Platne(M))
+    if (r->kvs > MinKv && Kladne(rho) && Platne(M))
         *dpVentilu = RoundToInt(1000.0 * r->Fc + M * M / rho * 100.0 / (r->kvs * r->kvs));
     else
         *dpVentilu = RoundToInt(1000.0 * r->Fc);
@@ -93,7 +93,7 @@ void CDNVentilu::Vydej(const Vysledek& v, double* Np, double* kv, double* Xp, do
 
 int CDNVentilu::DpKvsFc(double M, double rho) const
 {
-    if (!(kvs > 0.0) || !Kladne(rho) || !Platne(M)) return RoundToInt(1000.0 * Fc);
+    if (!(kvs > MinKv) || !Kladne(rho) || !Platne(M)) return RoundToInt(1000.0 * Fc);
     return RoundToInt(M * M / rho * 100.0 / (kvs * kvs) + 1000.0 * Fc);
 }
 

@@ -12,6 +12,9 @@ namespace ventil {
 // The largest double: as open as possible, or no limit of the presetting.
 const double Nejvetsi = DBL_MAX;
 
+// Below this a kv is no kv at all: its square would vanish under a division.
+const double MinKv = 1e-9;
+
 inline bool Platne(double x)
 {
     return !isnan(x) && !IsNoValue(x) && x <= DBL_MAX && x >= -DBL_MAX;

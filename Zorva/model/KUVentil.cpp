@@ -630,7 +630,7 @@ int CDNVentilu::Dej_dpMin(double rho, double M) const
         kv = kvs;
         break;
     case 205:
-        if (!Kladne(rho) || !(kvs > 0.0) || !Platne(M)) return RoundToInt(1000.0 * Fc);
+        if (!Kladne(rho) || !(kvs > MinKv) || !Platne(M)) return RoundToInt(1000.0 * Fc);
         return RoundToInt(M * M / rho * 100.0 / (kvs * kvs) + 1000.0 * Fc);
     case 211:
         for (int i = 0; i < n; i++)

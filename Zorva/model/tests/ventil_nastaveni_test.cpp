@@ -483,6 +483,9 @@ TEST_F(Ventil, PresettingByFlowFixedKvAndFlowLimit)
     v->kvs = 0.0;  // a size without kvs: the fixed pressure only
     n = Nastav(*v, 10000, 1000.0);
     EXPECT_EQ(n.dp, 5000);
+    v->kvs = 1e-200;  // a kvs whose square vanishes counts as none
+    n = Nastav(*v, 10000, 1000.0);
+    EXPECT_EQ(n.dp, 5000);
     v->kvs = 2.0;
     n = Nastav(*v, 10000, 1000.0, 0.0, 0.0);  // no density
     EXPECT_EQ(n.dp, 5000);
