@@ -20,6 +20,8 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/kutrubky_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kuizolace_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kutvarovky_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ventil_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ventil_nastaveni_test.cpp
   LIBS zorva_model zorva_model_testdll)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
