@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "CallStack.h"
+#include "KUVentil.h"
 #include "KUVerze.h"
 #include "XTypPrvkuHS.h"
 #include "XTypTvarovky.h"
@@ -278,6 +279,39 @@ CKUPasPrvku::CKUPasPrvku(const CKUPasPrvku& z)
         CDNPasPrvku* kopie = new CDNPasPrvku(*r);
         kopie->Typ = this;
         if (Rozmery.Array.Add(kopie) < 0) delete kopie;
+    }
+}
+
+CKUPasPrvku::CKUPasPrvku(const CKUVentilu& v)
+    : CRoot(), KatUdaje(v.KatUdaje), Priznaky(v.Priznaky), KC(v.KC), Model(v.Model), Kod(v.Kod),
+      IndexKodu(v.IndexKodu), Poznamka(v.Poznamka), Rozmery(10, 5, 1)
+{
+    KatUdaje.ClassID = ClassID;
+    StrCpyN(DalsiText, v.DalsiText, sizeof DalsiText);
+    StrCpyN(Znacka, v.Znacka, sizeof Znacka);
+    StrCpyN(NazevModelu, v.NazevModelu, sizeof NazevModelu);
+    StrCpyN(OznaceniTypu, v.OznaceniTypu, sizeof OznaceniTypu);
+    StrCpyN(NazevProVykres, v.NazevProVykres, sizeof NazevProVykres);
+    StrCpyN(PoznamkaNaVykres, v.PoznamkaNaVykres, sizeof PoznamkaNaVykres);
+    StrCpyN(Provedeni, v.Provedeni, sizeof Provedeni);
+    StrCpyN(ZkratkaZnacky, v.ZkratkaZnacky, sizeof ZkratkaZnacky);
+    for (int i = 0; i < v.SeznamDN.Count; i++)
+    {
+        const CDNVentilu* dn = v.SeznamDN.Array.At(i);
+        if (!dn) continue;
+        CDNPasPrvku* r = new CDNPasPrvku;
+        r->Rezerva = dn->Rezerva;
+        r->IdPolozky = dn->IdPolozky;
+        r->DN = dn->DN;
+        r->IndexDN = dn->IndexDN;
+        r->Parametr = dn->Parametr7;
+        StrCpyN(r->Text1, dn->Text1, sizeof r->Text1);
+        StrCpyN(r->Text2, dn->Text2, sizeof r->Text2);
+        StrCpyN(r->Rozmer, dn->Rozmer, sizeof r->Rozmer);
+        StrCpyN(r->Poznamka, dn->Poznamka, sizeof r->Poznamka);
+        r->Typ = this;
+        // In the valve type's order, without sorting.
+        if (Rozmery.Array.Add(r) < 0) delete r;
     }
 }
 

@@ -10,6 +10,7 @@
 class CIdStream;
 class CKUTvarovky;
 class CKUPasPrvku;
+class CKUVentilu;
 class XTypTvarovky;
 class XTvarovka;
 class XTypPrvkuHS;
@@ -122,6 +123,9 @@ public:
 
     CKUPasPrvku();
     CKUPasPrvku(const CKUPasPrvku& zdroj);
+    // An element stored as a valve type in older job files: the identity with class 14856,
+    // the texts and every size in the valve type's order (count 0).
+    explicit CKUPasPrvku(const CKUVentilu& ventil);
     WORD GetClassID() const override { return ClassID; }
     void NastavZKatalogu(const XTypPrvkuHS& zaznam);
 

@@ -2,6 +2,7 @@
 // ordering and the stored versions.
 #include "KUCerpadla.h"
 #include "KUTvarovky.h"
+#include "KUVentil.h"
 #include "XCerpadlo.h"
 #include "XTypPrvkuHS.h"
 #include "XTypTvarovky.h"
@@ -191,6 +192,53 @@ TEST_F(KUTvarovky, PassiveElementTypesSortByBrandThenDesignation)
     EXPECT_TRUE(c > a);
     EXPECT_FALSE(a > c);
     EXPECT_FALSE(a > a);
+}
+
+// Older jobs stored passive elements as valve types: three sizes come over in the valve
+// type's order (item numbers 3, 1, 2, not sorted) with counts 0.
+TEST_F(KUTvarovky, PassiveElementFromAValveTypeOfAnOlderJob)
+{
+    CKUVentilu v;
+    v.KatUdaje.ClassID = 14821;
+    strcpy(v.KatUdaje.Soubor, "ventily.kat");
+    v.KatUdaje.TypID = 501;
+    v.Priznaky = 2, v.KC = 501, v.Model = 7, v.Kod = 301, v.IndexKodu = 4;
+    strcpy(v.Znacka, "Armatury");
+    strcpy(v.OznaceniTypu, "Filtr");
+    strcpy(v.ZkratkaZnacky, "ARM");
+    v.Poznamka = "převedeno";
+    const int polozky[] = {3, 1, 2};
+    for (int i = 0; i < 3; i++)
+    {
+        CDNVentilu* dn = new CDNVentilu;
+        dn->IdPolozky = polozky[i];
+        dn->DN = 15 + 5 * i;
+        dn->IndexDN = i;
+        dn->Parametr7 = 0.5 * i;
+        strcpy(dn->Rozmer, "DN");
+        v.SeznamDN.Array.Add(dn);
+    }
+    CKUPasPrvku p(v);
+    EXPECT_EQ(p.KatUdaje.ClassID, 14856);
+    EXPECT_STREQ(p.KatUdaje.Soubor, "ventily.kat");
+    EXPECT_EQ(p.KatUdaje.TypID, 501);
+    EXPECT_EQ(p.Priznaky, 2);
+    EXPECT_EQ(p.Kod, 301);
+    EXPECT_EQ(p.IndexKodu, 4);
+    EXPECT_EQ(p.Model, 7);
+    EXPECT_STREQ(p.OznaceniTypu, "Filtr");
+    EXPECT_EQ(std::string(p.Poznamka), "převedeno");
+    ASSERT_EQ(p.Rozmery.Count, 3);
+    for (int i = 0; i < 3; i++)
+    {
+        const CDNPasPrvku* r = p.Rozmery.Array.At(i);
+        EXPECT_EQ(r->IdPolozky, polozky[i]);
+        EXPECT_EQ(r->DN, 15 + 5 * i);
+        EXPECT_EQ(r->IndexDN, i);
+        EXPECT_EQ(r->Parametr, 0.5 * i);
+        EXPECT_EQ(r->Pocet, 0);
+        EXPECT_EQ(r->Typ, &p);
+    }
 }
 
 Bytes RozmerPrvkuV0(int id, int dn, int index)
