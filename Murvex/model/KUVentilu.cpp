@@ -188,8 +188,9 @@ double CDNVentilu::Dej_kvProNastaveni(double& nastaveni) const
         if (kod == 121) nastaveni = (double)(int)((nastaveni + 0.05) * 10.0) / 10.0;
         int i = 0;
         while (i < n && a.At(i)->Nastaveni < nastaveni) i++;
-        if (i >= n) i = n - 1;
-        if (i == n - 1 || i == 0)
+        const bool zaPoslednim = i >= n;
+        if (zaPoslednim) i = n - 1;
+        if (zaPoslednim || i == 0)
         {
             nastaveni = a.At(i)->Nastaveni;
             return a.At(i)->kv;
@@ -211,7 +212,9 @@ double CDNVentilu::Dej_kvProNastaveni(double& nastaveni) const
         }
         case 122:
         {
-            int k = (int)((r->Nastaveni - m->Nastaveni) / 0.2);
+            // Whole steps of 0.2 between the rows; the tolerance keeps 1.0 / 0.2 at 5 steps
+            // where the quotient comes out a hair below 5.
+            int k = (int)((r->Nastaveni - m->Nastaveni) / 0.2 + 1e-9);
             double krok = k > 0 ? (r->kv - m->kv) / k : 0.0;
             double n0 = m->Nastaveni, kv0 = m->kv;
             while (nastaveni > n0 && k >= 1)
