@@ -55,6 +55,11 @@ struct Rec
         for (int i = 0; i < 4; i++) b.push_back((unsigned char)((unsigned)v >> (8 * i)));
         return *this;
     }
+    Rec& u8(int v)
+    {
+        b.push_back((unsigned char)v);
+        return *this;
+    }
     Rec& i16(int v)
     {
         b.push_back((unsigned char)(v & 0xFF));
