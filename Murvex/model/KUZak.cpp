@@ -27,12 +27,8 @@ void CKUZak::Vyprazdni()
 
 BOOL CKUZak::Load(CIdStream& st, int verze)
 {
-    Zmeneno = 0;
-    Ventily.Array.DeleteAll();
-    Trubky.Array.DeleteAll();
-    Izolace.Array.DeleteAll();
-    Fitinky.Array.DeleteAll();
-    Cerpadla.Array.DeleteAll();
+    // The lists are filled from the file alone; the reserved value is read below.
+    Vyprazdni();
     BOOL ok = CtiInt(st, Rezerva);
     if (ok && verze == 0)
     {

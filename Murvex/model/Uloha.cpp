@@ -388,19 +388,29 @@ void CUloha::OdstranVetev(CVetev* vetev)
         }
 }
 
-void CUloha::NastavTeplotuOkoli(double noveTo, int jenShodne)
+namespace {
+
+// Every supply and then every return section of every branch.
+template <class Akce>
+void ProKazdyUsek(const TIdPtrArray<CVetev>& vetve, Akce akce)
 {
-    for (int i = 0; i < SeznamVetvi.Count; i++)
+    for (int i = 0; i < vetve.Count; i++)
     {
-        CVetev* v = SeznamVetvi.Array.At(i);
+        CVetev* v = vetve.Array.At(i);
         if (!v) continue;
         for (TIdPtrArray<CUsek>* strana : { &v->UsekyT, &v->UsekyC })
             for (int j = 0; j < strana->Count; j++)
-            {
-                CUsek* u = strana->Array.At(j);
-                if (u && (!jenShodne || u->tOkoli == to)) u->tOkoli = noveTo;
-            }
+                if (strana->Array.At(j)) akce(strana->Array.At(j));
     }
+}
+
+}  // namespace
+
+void CUloha::NastavTeplotuOkoli(double noveTo, int jenShodne)
+{
+    ProKazdyUsek(SeznamVetvi, [&](CUsek* u) {
+        if (!jenShodne || u->tOkoli == to) u->tOkoli = noveTo;
+    });
     to = noveTo;
 }
 
@@ -526,17 +536,7 @@ void CUloha::LinkKUZak()
 
 void CUloha::LinkPodlazi()
 {
-    for (int i = 0; i < SeznamVetvi.Count; i++)
-    {
-        CVetev* v = SeznamVetvi.Array.At(i);
-        if (!v) continue;
-        for (TIdPtrArray<CUsek>* strana : { &v->UsekyT, &v->UsekyC })
-            for (int j = 0; j < strana->Count; j++)
-            {
-                CUsek* u = strana->Array.At(j);
-                if (u) u->Podlazi = Dej_PodlaziVeVysce(u->CisloPodlazi);
-            }
-    }
+    ProKazdyUsek(SeznamVetvi, [this](CUsek* u) { u->Podlazi = Dej_PodlaziVeVysce(u->CisloPodlazi); });
 }
 
 void CUloha::SpocitejMaterial(int jenVybrane)

@@ -549,21 +549,26 @@ CVetev& CVetev::operator=(const CVetev& z)
         int n = KladneCislo(usek->Text);
         if (n > 0) snprintf(usek->Text, sizeof usek->Text, "%d", n + z.PosunCisel);
     };
-    UsekyT.Array.DeleteAll();
-    for (int i = 0; i < z.UsekyT.Count; i++)
-    {
-        const CUsek* zdroj = z.UsekyT.Array.At(i);
-        if (!zdroj) continue;
+    // A copy of a section keeps its place in the tree by its three numbers.
+    auto kopie = [this](const CUsek* zdroj) -> CUsek* {
         CUsek* novy = new (std::nothrow) CUsek(*zdroj);
         if (!novy)
         {
             TRACE_ERROR("operátor = CVetev má málo paměti");
-            continue;
+            return nullptr;
         }
         novy->Vetev = this;
         novy->Cislo = zdroj->Cislo;
         novy->CisloPredchozi = zdroj->CisloPredchozi;
         novy->CisloPropojeny = zdroj->CisloPropojeny;
+        return novy;
+    };
+    UsekyT.Array.DeleteAll();
+    for (int i = 0; i < z.UsekyT.Count; i++)
+    {
+        const CUsek* zdroj = z.UsekyT.Array.At(i);
+        CUsek* novy = zdroj ? kopie(zdroj) : nullptr;
+        if (!novy) continue;
         const CSpotrebic* sp = zdroj->Spotrebic;
         if (sp && (sp->Druh == 2 || sp->Druh == 3))
         {
@@ -586,17 +591,8 @@ CVetev& CVetev::operator=(const CVetev& z)
     for (int i = 0; i < z.UsekyC.Count; i++)
     {
         const CUsek* zdroj = z.UsekyC.Array.At(i);
-        if (!zdroj) continue;
-        CUsek* novy = new (std::nothrow) CUsek(*zdroj);
-        if (!novy)
-        {
-            TRACE_ERROR("operátor = CVetev má málo paměti");
-            continue;
-        }
-        novy->Vetev = this;
-        novy->Cislo = zdroj->Cislo;
-        novy->CisloPredchozi = zdroj->CisloPredchozi;
-        novy->CisloPropojeny = zdroj->CisloPropojeny;
+        CUsek* novy = zdroj ? kopie(zdroj) : nullptr;
+        if (!novy) continue;
         if (z.PosunCisel > 0)
         {
             precisluj(novy);

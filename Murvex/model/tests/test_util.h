@@ -27,23 +27,6 @@ protected:
         CreateDirectoryA("murvex_files", NULL);
     }
     static std::string PathOf(const char* name) { return std::string("murvex_files\\") + name; }
-    static void WriteBytes(const std::string& path, const Bytes& bytes)
-    {
-        FILE* f = fopen(path.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        if (!bytes.empty()) fwrite(bytes.data(), 1, bytes.size(), f);
-        fclose(f);
-    }
-    static Bytes ReadBytes(const std::string& path)
-    {
-        Bytes bytes;
-        FILE* f = fopen(path.c_str(), "rb");
-        if (!f) return bytes;
-        int c;
-        while ((c = fgetc(f)) != EOF) bytes.push_back((unsigned char)c);
-        fclose(f);
-        return bytes;
-    }
 };
 
 // Little-endian pieces of hand-made records.
@@ -106,14 +89,31 @@ struct Rec
     }
 };
 
-// Writes the bytes to a file and reads one object of the expected class from it.
-template <class T, class Registrace>
-bool ReadObject(const std::string& path, const Bytes& bytes, T& object, Registrace registruj)
+inline bool ZapisSoubor(const std::string& path, const Bytes& bytes)
 {
     FILE* f = fopen(path.c_str(), "wb");
     if (!f) return false;
     if (!bytes.empty()) fwrite(bytes.data(), 1, bytes.size(), f);
     fclose(f);
+    return true;
+}
+
+inline Bytes CtiSoubor(const std::string& path)
+{
+    Bytes bytes;
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) return bytes;
+    int c;
+    while ((c = fgetc(f)) != EOF) bytes.push_back((unsigned char)c);
+    fclose(f);
+    return bytes;
+}
+
+// Writes the bytes to a file and reads one object of the expected class from it.
+template <class T, class Registrace>
+bool ReadObject(const std::string& path, const Bytes& bytes, T& object, Registrace registruj)
+{
+    if (!ZapisSoubor(path, bytes)) return false;
     CIdStream stream;
     if (!registruj(stream)) return false;
     if (!stream.Open(path.c_str(), "rb")) return false;
@@ -131,11 +131,5 @@ Bytes WriteObject(const std::string& path, const T& object, Registrace registruj
     if (!stream.Open(path.c_str(), "wb")) return Bytes();
     BOOL ok = stream.Put(object);
     if (!stream.Close2() || !ok) return Bytes();
-    Bytes bytes;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    int c;
-    while ((c = fgetc(f)) != EOF) bytes.push_back((unsigned char)c);
-    fclose(f);
-    return bytes;
+    return CtiSoubor(path);
 }
