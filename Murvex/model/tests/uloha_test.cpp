@@ -915,3 +915,151 @@ TEST_F(Uloha_, StoreyRecord)
 }
 
 }  // namespace
+
+namespace {
+
+structKatUdaje Identita(int druh, const char* soubor, int typ)
+{
+    structKatUdaje k;
+    k.ClassID = druh;
+    strcpy(k.Soubor, soubor);
+    k.TypID = typ;
+    return k;
+}
+
+CUsek* PridejUsek(CVetev& v, bool cirkulacni, int cislo)
+{
+    CUsek* u = new CUsek;
+    u->Cislo = cislo;
+    u->Vetev = &v;
+    if (cirkulacni) u->Priznaky |= CUsek::Cirkulacni;
+    (cirkulacni ? v.UsekyC : v.UsekyT).Array.Add(u);
+    return u;
+}
+
+TEST_F(Uloha_, CatalogueLinksAndMaterialTotals)
+{
+    CUloha uloha;
+    CKUTrubky* trubka = new CKUTrubky;
+    trubka->KatUdaje = Identita(CKUTrubky::ClassID, "t.p70", 1);
+    CDNTrubky* dn20 = new CDNTrubky;
+    dn20->DN = 20;
+    dn20->D = 22.0;
+    dn20->s = 1.0;
+    trubka->DNy.Array.Add(dn20);
+    ASSERT_EQ(uloha.KUZak.Zarad(trubka), 1);
+    CKUVentilu* ventil = new CKUVentilu;
+    ventil->KatUdaje = Identita(CKUVentilu::ClassID, "v.p70", 1);
+    CDNVentilu* v15 = new CDNVentilu;
+    v15->DN = 15;
+    ventil->DNy.Array.Add(v15);
+    ASSERT_EQ(uloha.KUZak.Zarad(ventil), 1);
+    CKUVentilu* zpatecni = new CKUVentilu;
+    zpatecni->KatUdaje = Identita(CKUVentilu::ClassID, "v.p70", 2);
+    CDNVentilu* z15 = new CDNVentilu;
+    z15->DN = 15;
+    zpatecni->DNy.Array.Add(z15);
+    ASSERT_EQ(uloha.KUZak.Zarad(zpatecni), 1);
+    CKUIzolace* izolace = new CKUIzolace;
+    izolace->KatUdaje = Identita(CKUIzolace::ClassID, "i.p70", 0);
+    CRadaIzolace* rada = new CRadaIzolace;
+    rada->Cislo = 4;
+    CDNIzolace* radek = new CDNIzolace;
+    radek->Cislo = 2;
+    radek->di = 22.0;
+    radek->s = 20.0;
+    rada->Radky.Array.Add(radek);
+    izolace->Rady.Array.Add(rada);
+    ASSERT_EQ(uloha.KUZak.Zarad(izolace), 1);
+
+    CVetev* v = new CVetev;
+    uloha.SeznamVetvi.Array.Add(v);
+    v->IdentTrubky = trubka->KatUdaje;
+    CIzolace* nabidka = new CIzolace;
+    nabidka->KatUdaje = izolace->KatUdaje;
+    v->Izolace.Array.Add(nabidka);
+    CIzolace* neznama = new CIzolace;
+    neznama->KatUdaje = Identita(CKUIzolace::ClassID, "jina.p70", 0);
+    v->Izolace.Array.Add(neznama);
+    CPrvekPatyVetve* vp = new CPrvekPatyVetve;
+    vp->Typ = 131;
+    vp->Ident = ventil->KatUdaje;
+    vp->DN = 15;
+    v->Pata.Prvky.Array.Add(vp);
+    for (bool cirkulacni : { false, true })
+    {
+        CUsek* u = PridejUsek(*v, cirkulacni, 1);
+        u->IdentTrubky = trubka->KatUdaje;
+        u->DN = 20;
+        u->L = 10.0;
+        u->IdentIzolace = izolace->KatUdaje;
+        u->IdRadyIzolace = 4;
+        u->IdRadkuIzolace = 2;
+        u->Ventil = new CVentil;
+        u->Ventil->Usek = u;
+        u->Ventil->KatUdaje = (cirkulacni ? zpatecni : ventil)->KatUdaje;
+        u->Ventil->DN = 15;
+    }
+    uloha.LinkKUZak();
+    EXPECT_EQ(v->TypTrubky, trubka);
+    ASSERT_EQ(v->Izolace.Count, 1);  // the entry without a catalogue item is dropped
+    EXPECT_EQ(v->Izolace.Array.At(0)->Izolace, izolace);
+    EXPECT_EQ(vp->TypVentilu, ventil);
+    EXPECT_EQ(vp->RadekVentilu, v15);
+    const CUsek* t = v->UsekyT.Array.At(0);
+    EXPECT_EQ(t->DNTrubky, dn20);
+    EXPECT_EQ(t->RozmerIzolace, radek);
+    EXPECT_EQ(t->RadaIzolace, rada);
+    EXPECT_EQ(t->Ventil->Radek, v15);
+    EXPECT_EQ(uloha.JeTrubkaPouzitaVeVetvi(trubka), 1);
+    EXPECT_EQ(uloha.JeIzolacePouzitaVeVetvi(izolace), 1);
+
+    uloha.SpocitejMaterial(0);
+    EXPECT_DOUBLE_EQ(dn20->Delka, 20.0);
+    EXPECT_DOUBLE_EQ(radek->Mnozstvi, 20.0);
+    EXPECT_EQ(v15->Pocet, 2);  // the supply valve and the foot's balancing valve
+    EXPECT_EQ(ventil->PouzitBezDN, 1);
+    // The return section's valve is counted, but does not mark its type used.
+    EXPECT_EQ(z15->Pocet, 1);
+    EXPECT_EQ(zpatecni->PouzitBezDN, 0);
+    // Only branches marked for printing.
+    v->Tisk = 0;
+    uloha.SpocitejMaterial(1);
+    EXPECT_EQ(dn20->Delka, 0.0);
+    EXPECT_EQ(v15->Pocet, 0);
+}
+
+TEST_F(Uloha_, ColdestBranchAndAmbientTemperature)
+{
+    CUloha uloha;
+    uloha.to = 20.0;
+    double teploty[] = { 50.0, 48.0, 48.0 };
+    CVetev* vetve[3];
+    for (int i = 0; i < 3; i++)
+    {
+        CVetev* v = new CVetev;
+        v->Cislo = i + 1;
+        v->Stav |= CVetev::StavPripojena;
+        uloha.SeznamVetvi.Array.Add(v);
+        PridejUsek(*v, false, 1)->tk = teploty[i];
+        vetve[i] = v;
+    }
+    // Equal lowest temperatures: the earlier branch.
+    EXPECT_EQ(uloha.Dej_NejstudenejsiVetev(), vetve[1]);
+    EXPECT_EQ(uloha.Dej_NejteplejsiVetev(), vetve[0]);
+    // A branch that is not connected is no end branch.
+    vetve[1]->Stav = 0;
+    EXPECT_EQ(uloha.Dej_NejstudenejsiVetev(), vetve[2]);
+
+    CUsek* vlastni = vetve[0]->UsekyT.Array.At(0);
+    vlastni->tOkoli = 18.0;
+    vetve[1]->UsekyT.Array.At(0)->tOkoli = 20.0;
+    uloha.NastavTeplotuOkoli(15.0, 1);
+    EXPECT_DOUBLE_EQ(vlastni->tOkoli, 18.0);
+    EXPECT_DOUBLE_EQ(vetve[1]->UsekyT.Array.At(0)->tOkoli, 15.0);
+    EXPECT_DOUBLE_EQ(uloha.to, 15.0);
+    vlastni->tOkoli = NoValue;
+    EXPECT_DOUBLE_EQ(vlastni->Dej_tOkoli(), 15.0);
+}
+
+}  // namespace
