@@ -272,7 +272,7 @@ double CDNVentilu::Dej_kvProNastaveni(double& nastaveni) const
 
 CKUVentilu::CKUVentilu()
     : Hodnota2(0), CisloTypu(0), IndexKodu(0), CisloModelu(0), Kod(0), Hodnota14(0), Hodnota15(0), PouzitBezDN(0),
-      DNy(1, 1, 1)
+      AktualniDN(nullptr), DNy(1, 1, 1)
 {
     KatUdaje.ClassID = ClassID;
     Kod2[0] = Text[0] = Znacka[0] = NazevModelu[0] = OznaceniTypu[0] = Provedeni[0] = KatKod[0] = 0;

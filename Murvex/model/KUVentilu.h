@@ -213,6 +213,7 @@ public:
     char KatKod[4];           // catalogue code (first part of the catalogue number)
     int Hodnota14, Hodnota15;
     int PouzitBezDN;          // usage without sizes; not stored
+    CDNVentilu* AktualniDN;   // the size a catalogue dialog shows first; not stored
     CString Poznamka;
     TIdPtrArray<CDNVentilu> DNy;
 

@@ -4,7 +4,9 @@
 #include <string.h>
 
 #include "CallStack.h"
+#include "Globals.h"
 #include "KUZak.h"
+#include "afxseams.h"
 #include "Perzistence.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
@@ -97,6 +99,101 @@ void CVentil::NulujVysledky()
         NastaveniRadku = 0.0;
         kv = 0.0;
         TextNastaveni[0] = 0;
+    }
+}
+
+namespace {
+
+// The kind code of a valve, from its type or from the type of its size row.
+int KodVentilu(const CKUVentilu* typ, const CDNVentilu* radek)
+{
+    if (typ) return typ->Kod;
+    return radek && radek->Vlastnik ? radek->Vlastnik->Kod : 0;
+}
+
+}  // namespace
+
+void CVentil::DejDpNastaveni(double ro, double Mkgh)
+{
+    CALL_STACK_MESSAGE("CVentil::DejDpNastaveni(%g, %g)", ro, Mkgh);
+    dp = 0;
+    int pevnaCast = 0;
+    if (Radek)
+    {
+        const int kod = KodVentilu(Typ, Radek);
+        const double Musek = Usek ? Usek->M : 0.0;
+        if (kod == 169)
+        {
+            double roB = Usek && Usek->Vetev ? Usek->Vetev->Hustota : NoValue;
+            Radek->Dej_Nastaveni(0, 0.0, roB, Musek, Nastaveni, kv, NastaveniRadku, NastaveniInterpolovane,
+                                 TextNastaveni, Znacka, dp);
+            return;
+        }
+        if (kod == 221)
+        {
+            RadekNastaveni = nullptr;
+            Radek->Dej_Nastaveni_D(ro, Musek, V, Nastaveni, kv, RadekNastaveni, TextNastaveni, TextRadku, Znacka, dp);
+            return;
+        }
+        pevnaCast = Radek->CinnyTlak * 1000;
+        kv = Radek->Dej_kvProNastaveni(Nastaveni);
+    }
+    if (kv > 0.0) dp = pevnaCast + Dej_dpKv(kv, Mkgh, ro);
+}
+
+void CVentil::UrciNastaveni()
+{
+    CALL_STACK_MESSAGE("CVentil::UrciNastaveni()");
+    if (!Radek || !Usek) return;
+    CVetev* vetev = Usek->Vetev;
+    const double M = Usek->M;
+    const double roB = vetev ? vetev->Hustota : NoValue;
+    const int kod = KodVentilu(Typ, Radek);
+    CKUVentilu* typ = Typ ? Typ : Radek->Vlastnik;
+    if (kod == 169)
+    {
+        Radek->Dej_Nastaveni(0, 0.0, roB, M, Nastaveni, kv, NastaveniRadku, NastaveniInterpolovane, TextNastaveni,
+                             Znacka, dp);
+        return;
+    }
+    if (kod == 221)
+    {
+        double t = MaHodnotu(Usek->tk) ? Usek->tk : (vetev ? vetev->tw1 : NoValue);
+        double ro = Uloha ? Uloha->Kapalina.DejHustotu(t) : NoValue;
+        RadekNastaveni = nullptr;
+        Radek->Dej_Nastaveni_D(ro, M, V, Nastaveni, kv, RadekNastaveni, TextNastaveni, TextRadku, Znacka, dp);
+        return;
+    }
+    if (FixNastaveni)
+    {
+        DejDpNastaveni(roB, M);
+        return;
+    }
+    if (IndexDN > 0)
+    {
+        IndexDN = 0;
+        Radek = typ ? typ->Dej_DN(DN, 0) : nullptr;
+        if (!Radek)
+        {
+            CString zprava;
+            zprava.Format("V ůseku %d větve %d je chybně zadany ventil.\n Ma-li DN vice indexu, pak musi začínat indexem 0",
+                          Usek->Cislo, vetev ? vetev->Cislo : 0);
+            AfxMessageBox(zprava, MB_OK);
+            return;
+        }
+    }
+    Radek->Dej_Nastaveni(Usek->Pvl, 0.0, roB, M, Nastaveni, kv, NastaveniRadku, NastaveniInterpolovane, TextNastaveni,
+                         Znacka, dp);
+    // A valve of several variants of one DN opens up variant by variant; the number of
+    // variants bounds the walk.
+    for (int krok = 0; typ && strcmp(Znacka, "H") == 0 && krok < typ->DNy.Count; krok++)
+    {
+        CDNVentilu* dalsi = typ->Dej_DN(DN, IndexDN + 1);
+        if (!dalsi) break;
+        Radek = dalsi;
+        IndexDN++;
+        Radek->Dej_Nastaveni(Usek->Pvl, 0.0, roB, M, Nastaveni, kv, NastaveniRadku, NastaveniInterpolovane,
+                             TextNastaveni, Znacka, dp);
     }
 }
 
@@ -567,7 +664,7 @@ CKUVentilu* CUsek::Dej_KatVentil(int druh) const
         }
     }
     // The catalogue dialogs show the type with the size in use as its current row.
-    (void)radek;
+    if (typ) typ->AktualniDN = radek;
     return typ;
 }
 

@@ -36,6 +36,11 @@ public:
     void Inicializuj();
     // Results back to before a calculation; a fixed setting stays.
     void NulujVysledky();
+    // Presetting for the owner section's flow: throttles the section's inserted pressure loss,
+    // moving to the next variant of the DN while the largest kv is not enough.
+    void UrciNastaveni();
+    // Pressure loss at the entered setting for a density and a mass flow (kg/h).
+    void DejDpNastaveni(double ro, double M);
 
     int Priznaky;
     structKatUdaje KatUdaje;

@@ -1063,3 +1063,100 @@ TEST_F(Uloha_, ColdestBranchAndAmbientTemperature)
 }
 
 }  // namespace
+
+namespace {
+
+// A size of DN 15 with two rows of table A: settings 1 and 2 with the given kvs.
+CDNVentilu* VelikostSRadky(CKUVentilu& typ, int cislo, int index, double kv1, double kv2)
+{
+    CDNVentilu* r = new CDNVentilu;
+    r->Cislo = cislo;
+    r->DN = 15;
+    r->IndexDN = index;
+    r->Vlastnik = &typ;
+    for (int i = 0; i < 2; i++)
+    {
+        CNastA* a = new CNastA;
+        a->Cislo = i + 1;
+        a->Nastaveni = i + 1;
+        a->kv = i == 0 ? kv1 : kv2;
+        r->NastA.Array.Add(a);
+    }
+    typ.DNy.Array.Add(r);
+    return r;
+}
+
+TEST_F(Uloha_, SectionValvePresettingWalksTheVariantsOfItsDN)
+{
+    CVetev v;
+    v.Cislo = 4;
+    v.Hustota = 1000.0;
+    CUsek* u = PridejUsek(v, false, 2);
+    u->M = 100.0;
+    u->Pvl = 4000;  // kv 0.5 wanted: 100 · 100² / (1000 · 0.25)
+    CKUVentilu typ;
+    typ.Kod = 120;
+    CDNVentilu* v0 = VelikostSRadky(typ, 1, 0, 0.1, 0.2);
+    VelikostSRadky(typ, 2, 1, 0.2, 0.4);
+    CDNVentilu* v2 = VelikostSRadky(typ, 3, 2, 0.3, 0.6);
+    // A third row, so that the chosen row of variant 2 is not its last.
+    CNastA* treti = new CNastA;
+    treti->Cislo = 3;
+    treti->Nastaveni = 3.0;
+    treti->kv = 0.9;
+    v2->NastA.Array.Add(treti);
+    u->Ventil = new CVentil;
+    u->Ventil->Usek = u;
+    u->Ventil->Typ = &typ;
+    u->Ventil->DN = 15;
+    u->Ventil->Radek = v0;
+    BoxRecorder boxy;
+    u->Ventil->UrciNastaveni();
+    EXPECT_EQ(u->Ventil->IndexDN, 2);
+    EXPECT_EQ(u->Ventil->Radek, v2);
+    EXPECT_DOUBLE_EQ(u->Ventil->Nastaveni, 2.0);
+    EXPECT_DOUBLE_EQ(u->Ventil->kv, 0.6);
+    EXPECT_STREQ(u->Ventil->Znacka, "");
+    EXPECT_EQ(u->Ventil->dp, 2778);  // 100 · 100² / (1000 · 0.36)
+    EXPECT_TRUE(boxy.Texts().empty());
+
+    // Without a variant 0 of the DN the valve is reported once and loses its size.
+    typ.DNy.Array.Delete(0);
+    u->Ventil->IndexDN = 1;
+    u->Ventil->Radek = typ.Dej_DN(15, 1);
+    u->Ventil->UrciNastaveni();
+    ASSERT_EQ(boxy.Texts().size(), 1u);
+    EXPECT_EQ(boxy.Texts()[0], "V ůseku 2 větve 4 je chybně zadany ventil.\n Ma-li DN vice indexu, pak musi začínat indexem 0");
+    EXPECT_EQ(u->Ventil->Radek, nullptr);
+    u->Ventil->UrciNastaveni();
+    EXPECT_EQ(boxy.Texts().size(), 1u);
+}
+
+TEST_F(Uloha_, FixedSettingOfASectionValve)
+{
+    CVetev v;
+    v.Hustota = 1000.0;
+    CUsek* u = PridejUsek(v, false, 1);
+    u->M = 1000.0;
+    CKUVentilu typ;
+    typ.Kod = 129;
+    CDNVentilu* r = VelikostSRadky(typ, 1, 0, 1.0, 3.0);
+    r->CinnyTlak = 2;
+    u->Ventil = new CVentil;
+    u->Ventil->Usek = u;
+    u->Ventil->Typ = &typ;
+    u->Ventil->Radek = r;
+    u->Ventil->FixNastaveni = 1;
+    u->Ventil->Nastaveni = 1.5;
+    u->Ventil->UrciNastaveni();
+    // kv 2 at setting 1.5; 100 · 1000² / (1000 · 4) = 25,000 Pa plus the fixed 2 kPa.
+    EXPECT_DOUBLE_EQ(u->Ventil->kv, 2.0);
+    EXPECT_EQ(u->Ventil->dp, 27000);
+    // A kv of 0 leaves no pressure loss.
+    typ.Kod = 126;
+    u->Ventil->kv = 0.0;
+    u->Ventil->UrciNastaveni();
+    EXPECT_EQ(u->Ventil->dp, 0);
+}
+
+}  // namespace
