@@ -335,6 +335,153 @@ int CRegSpot::MaTypVentilu(int kod) const
     return (Typ[0] && Typ[0]->Kod == kod) || (Typ[1] && Typ[1]->Kod == kod);
 }
 
+void CRegSpot::DejDpNastaveni(int k, double ro, double Mkgh)
+{
+    if (k < 1 || k > 3) return;
+    const int i = k - 1;
+    dp[i] = 0;
+    int pevnaCast = 0;
+    if (Radek[i])
+    {
+        const int kod = KodVentilu(Typ[i], Radek[i]);
+        pevnaCast = Radek[i]->CinnyTlak * 1000;
+        kv[i] = Radek[i]->Dej_kvProNastaveni(Nastaveni[i]);
+        if (kod == 138 || kod == 148 || kod == 158)
+            NastaveniRadku[i] = 2.0;
+        else if (kod == 169)
+        {
+            Radek[i]->Dej_Nastaveni(0, 0.0, ro, Mkgh, Nastaveni[i], kv[i], NastaveniRadku[i],
+                                    NastaveniInterpolovane[i], TextNastaveni[i], Znacka[i], dp[i]);
+            return;
+        }
+        else if (kod == 221)
+        {
+            RadekNastaveni[i] = nullptr;
+            Radek[i]->Dej_Nastaveni_D(ro, Usek ? Usek->M : 0.0, V[i], Nastaveni[i], kv[i], RadekNastaveni[i],
+                                      TextNastaveni[i], TextRadku[i], Znacka[i], dp[i]);
+            return;
+        }
+    }
+    if (kv[i] > 0.0) dp[i] = pevnaCast + Dej_dpKv(kv[i], Mkgh, ro);
+}
+
+bool CRegSpot::Predreguluj(int i, int dpPozadovane, double limit, double ro, double M)
+{
+    CKUVentilu* typ = Typ[i] ? Typ[i] : (Radek[i] ? Radek[i]->Vlastnik : nullptr);
+    if (IndexDN[i] > 0)
+    {
+        IndexDN[i] = 0;
+        Radek[i] = typ ? typ->Dej_DN(DN[i], 0) : nullptr;
+    }
+    if (!Radek[i])
+    {
+        CString zprava;
+        zprava.Format("V ůseku %d větve %d je chybně zadany ventil.\n Ma-li DN vice indexu, pak musi začínat indexem 0",
+                      Usek ? Usek->Cislo : 0, Usek && Usek->Vetev ? Usek->Vetev->Cislo : 0);
+        AfxMessageBox(zprava, MB_OK);
+        return false;
+    }
+    auto spocti = [&]() {
+        Radek[i]->Dej_Nastaveni(dpPozadovane, limit, ro, M, Nastaveni[i], kv[i], NastaveniRadku[i],
+                                NastaveniInterpolovane[i], TextNastaveni[i], Znacka[i], dp[i]);
+    };
+    spocti();
+    for (int krok = 0; typ && strcmp(Znacka[i], "H") == 0 && krok < typ->DNy.Count; krok++)
+    {
+        CDNVentilu* dalsi = typ->Dej_DN(DN[i], IndexDN[i] + 1);
+        if (!dalsi) break;
+        Radek[i] = dalsi;
+        IndexDN[i]++;
+        spocti();
+    }
+    return true;
+}
+
+void CRegSpot::UrciNastaveni()
+{
+    CALL_STACK_MESSAGE("CRegSpot::UrciNastaveni()");
+    if (!Usek) return;
+    CVetev* vetev = Usek->Vetev;
+    const double M = Usek->M;
+    const double roB = vetev ? vetev->Hustota : NoValue;
+    double t2 = NoValue;
+    if (vetev && MaHodnotu(vetev->tw1))
+    {
+        double pokles = Usek->Spotrebic ? Usek->Spotrebic->Dej_dt() : vetev->dt;
+        if (MaHodnotu(pokles)) t2 = vetev->tw1 - pokles;
+    }
+    const double ro2 = Uloha ? Uloha->Kapalina.DejHustotu(t2) : NoValue;
+    const int DTRS = Usek->DTRS;
+    const bool ma1 = Radek[0] != nullptr, ma2 = Radek[1] != nullptr;
+    auto omez = [this](int dpPoz) { return LimitRP1 > 0 && dpPoz > LimitRP1 ? LimitRP1 : dpPoz; };
+
+    if (ma1)
+    {
+        const int kod = KodVentilu(Typ[0], Radek[0]);
+        if (kod == 169)
+            Radek[0]->Dej_Nastaveni(0, 0.0, roB, M, Nastaveni[0], kv[0], NastaveniRadku[0], NastaveniInterpolovane[0],
+                                    TextNastaveni[0], Znacka[0], dp[0]);
+        else if (kod == 221)
+        {
+            RadekNastaveni[0] = nullptr;
+            Radek[0]->Dej_Nastaveni_D(roB, M, V[0], Nastaveni[0], kv[0], RadekNastaveni[0], TextNastaveni[0],
+                                      TextRadku[0], Znacka[0], dp[0]);
+        }
+        else if (FixNastaveni[0])
+        {
+            DejDpNastaveni(1, roB, M);
+            StrCpyN(Znacka[0], "F", sizeof Znacka[0]);
+        }
+        else
+        {
+            int dpPoz = DTRS;
+            if (ma2)
+            {
+                if (FixNastaveni[1])
+                {
+                    DejDpNastaveni(2, ro2, M);
+                    dpPoz = dpPoz - dp[1] > 0 ? dpPoz - dp[1] : 0;
+                }
+                else
+                    dpPoz = dpPoz / 2;
+            }
+            if (!Predreguluj(0, omez(dpPoz), 0.0, roB, M)) return;
+        }
+    }
+    if (ma2)
+    {
+        const int kod = KodVentilu(Typ[1], Radek[1]);
+        if (kod == 169)
+            Radek[1]->Dej_Nastaveni(0, 0.0, roB, M, Nastaveni[1], kv[1], NastaveniRadku[1], NastaveniInterpolovane[1],
+                                    TextNastaveni[1], Znacka[1], dp[1]);
+        else if (kod == 221)
+        {
+            RadekNastaveni[1] = nullptr;
+            Radek[1]->Dej_Nastaveni_D(ro2, M, V[1], Nastaveni[1], kv[1], RadekNastaveni[1], TextNastaveni[1],
+                                      TextRadku[1], Znacka[1], dp[1]);
+        }
+        else if (FixNastaveni[1])
+        {
+            StrCpyN(Znacka[1], "F", sizeof Znacka[1]);
+            DejDpNastaveni(2, ro2, M);
+        }
+        else
+        {
+            int dpPoz = DTRS - dp[0] > 0 ? DTRS - dp[0] : 0;
+            if (!Predreguluj(1, dpPoz, LimitNastaveniRP2, ro2, M)) return;
+        }
+    }
+    // The first valve takes up again what the second could not.
+    if (ma1 && ma2 && !FixNastaveni[0] && !FixNastaveni[1] && strcmp(Znacka[0], "X") != 0 &&
+        KodVentilu(Typ[0], Radek[0]) != 169)
+    {
+        int zbytek = DTRS - (dp[0] > 0 ? dp[0] : 0) - (dp[1] > 0 ? dp[1] : 0);
+        if (zbytek != 0 && !Predreguluj(0, omez(DTRS - dp[1]), 0.0, roB, M)) return;
+    }
+    for (int i = 0; i < 2; i++)
+        if (vetev && (strcmp(Znacka[i], "<") == 0 || strcmp(Znacka[i], ">") == 0)) vetev->Stav |= CVetev::StavMimoRozsah;
+}
+
 BOOL CRegSpot::Load(CIdStream& st, int verze)
 {
     CUsek* usek = Usek;

@@ -82,6 +82,10 @@ public:
     void ZrusVentil(int k);
     void NulujVysledky();
     int MaTypVentilu(int kod) const;
+    // Presets 1.RP and 2.RP for the owner section's available pressure DTRS.
+    void UrciNastaveni();
+    // Pressure loss of valve k (1 to 3) at its entered setting for a density and a mass flow.
+    void DejDpNastaveni(int k, double ro, double M);
 
     int Priznaky;
     structKatUdaje KatUdaje[3];
@@ -106,6 +110,11 @@ public:
     CUsek* Usek;
 
     CRegSpot(const CRegSpot&) = delete;
+
+private:
+    // The presetting walk of valve i (0 to 2) for a pressure difference and a setting limit;
+    // false when the DN has no variant 0 (reported, the valve loses its size).
+    bool Predreguluj(int i, int dpPozadovane, double limit, double ro, double M);
 };
 
 class CUsek : public CRoot

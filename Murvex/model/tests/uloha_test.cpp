@@ -1160,3 +1160,102 @@ TEST_F(Uloha_, FixedSettingOfASectionValve)
 }
 
 }  // namespace
+
+namespace {
+
+// A valve of kind 129 (continuous presetting) whose kv runs from kvMin at setting 1 to kvMax
+// at setting 4: within that range its loss is exactly the pressure it is asked to take up.
+CDNVentilu* SpojityVentil(CKUVentilu& typ, double kvMin, double kvMax)
+{
+    typ.Kod = 129;
+    CDNVentilu* r = new CDNVentilu;
+    r->DN = 15;
+    r->Vlastnik = &typ;
+    for (int i = 0; i < 2; i++)
+    {
+        CNastA* a = new CNastA;
+        a->Cislo = i + 1;
+        a->Nastaveni = i == 0 ? 1.0 : 4.0;
+        a->kv = i == 0 ? kvMin : kvMax;
+        r->NastA.Array.Add(a);
+    }
+    typ.DNy.Array.Add(r);
+    return r;
+}
+
+struct RegulacniSpoj
+{
+    CVetev vetev;
+    CUsek* usek;
+    CKUVentilu typ1, typ2;
+    RegulacniSpoj(double kvMin2)
+    {
+        vetev.Hustota = 1000.0;
+        vetev.tw1 = 55.0;
+        vetev.dt = 5.0;
+        usek = PridejUsek(vetev, false, 1);
+        usek->M = 100.0;
+        usek->DTRS = 20000;
+        usek->RegSpot = new CRegSpot;
+        usek->RegSpot->Usek = usek;
+        usek->RegSpot->Typ[0] = &typ1;
+        usek->RegSpot->Radek[0] = SpojityVentil(typ1, 0.1, 5.0);
+        usek->RegSpot->Typ[1] = &typ2;
+        usek->RegSpot->Radek[1] = SpojityVentil(typ2, kvMin2, 5.0);
+    }
+};
+
+TEST_F(Uloha_, RegulationElementSharesTheAvailablePressure)
+{
+    DodavatelKapalin predchozi = NastavDodavateleKapalin(VodaZKatalogu);
+    CUloha uloha;
+    NastavDodavateleKapalin(predchozi);
+    // 2.RP works at the density behind the appliance: water at 55 − 5 = 50 °C.
+    const double ro2 = uloha.Kapalina.DejHustotu(50.0);
+
+    // Both free: 1.RP takes half of 20,000 Pa (within the limit of 10,000), 2.RP the rest.
+    RegulacniSpoj a(0.1);
+    a.usek->RegSpot->UrciNastaveni();
+    EXPECT_EQ(a.usek->RegSpot->dp[0], 10000);
+    EXPECT_NEAR(a.usek->RegSpot->dp[1], 10000, 1);
+    EXPECT_NEAR(a.usek->RegSpot->kv[1], sqrt(100.0 / (10000.0 * ro2)) * 100.0, 1e-9);
+
+    // 2.RP cannot take up its share (its smallest kv 0.5 loses 4,000 Pa at most at 1000
+    // kg/m³): without a limit 1.RP is preset again for 20,000 − 2.RP's loss.
+    RegulacniSpoj b(0.5);
+    b.usek->RegSpot->LimitRP1 = 0;
+    b.usek->RegSpot->UrciNastaveni();
+    const int dp2 = b.usek->RegSpot->dp[1];
+    EXPECT_STREQ(b.usek->RegSpot->Znacka[1], "D");
+    EXPECT_EQ(dp2, Dej_dpKv(0.5, 100.0, ro2));
+    EXPECT_NEAR(b.usek->RegSpot->dp[0], 20000 - dp2, 1);
+    // With the limit the second pass is capped at 10,000.
+    RegulacniSpoj c(0.5);
+    c.usek->RegSpot->UrciNastaveni();
+    EXPECT_EQ(c.usek->RegSpot->dp[0], 10000);
+
+    // 2.RP fixed with a loss above DTRS: 1.RP is preset for 0 Pa, fully open.
+    RegulacniSpoj d(0.1);
+    d.usek->RegSpot->FixNastaveni[1] = 1;
+    d.usek->RegSpot->Nastaveni[1] = 1.0;  // kv 0.1: far more than 20,000 Pa at 100 kg/h
+    d.usek->RegSpot->UrciNastaveni();
+    EXPECT_STREQ(d.usek->RegSpot->Znacka[1], "F");
+    EXPECT_GT(d.usek->RegSpot->dp[1], 20000);
+    EXPECT_DOUBLE_EQ(d.usek->RegSpot->Nastaveni[0], 4.0);
+    EXPECT_STREQ(d.usek->RegSpot->Znacka[0], "H");
+
+    // 1.RP of kind 169 is evaluated for its flow alone and never preset for DTRS.
+    RegulacniSpoj e(0.1);
+    e.typ1.Kod = 169;
+    CNastC* radek = new CNastC;
+    radek->Prutok = 50.0;  // l/h: 100 kg/h lies above it
+    radek->dpMin = 3.0;
+    e.usek->RegSpot->Radek[0]->NastC.Array.Add(radek);
+    e.usek->RegSpot->UrciNastaveni();
+    EXPECT_EQ(e.usek->RegSpot->dp[0], 3000);
+    EXPECT_STREQ(e.usek->RegSpot->Znacka[0], "?");
+    EXPECT_NEAR(e.usek->RegSpot->dp[1], 17000, 1);
+    EXPECT_EQ(e.vetev.Stav & CVetev::StavMimoRozsah, 0u);
+}
+
+}  // namespace
