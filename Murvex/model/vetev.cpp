@@ -11,6 +11,7 @@
 #include "Perzistence.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
+#include "afxseams.h"
 #include "commdef.h"
 #include "idstream.h"
 #include "str.h"
@@ -653,6 +654,60 @@ void CVetev::AktualizujPredchoziUseky(CUsek* usek)
         CUsek* u = strana.Array.At(i);
         if (u && u->Predchozi == usek) u->CisloPredchozi = usek->Cislo;
     }
+}
+
+void CVetev::PrecislujVetev()
+{
+    CALL_STACK_MESSAGE("CVetev::PrecislujVetev()");
+    if (UsekyT.Count == 0) return;
+    PropojUseky();
+    // Marks the start sections of a side (those without a previous section) and answers the
+    // last of them and their count.
+    auto zacatky = [](TIdPtrArray<CUsek>& strana, int& pocet) {
+        CUsek* posledni = nullptr;
+        pocet = 0;
+        for (int i = 0; i < strana.Count; i++)
+        {
+            CUsek* u = strana.Array.At(i);
+            if (!u) continue;
+            u->Zvyrazneni = u->Predchozi ? 0 : 1;
+            if (!u->Predchozi)
+            {
+                pocet++;
+                posledni = u;
+            }
+        }
+        return posledni;
+    };
+    const struct
+    {
+        TIdPtrArray<CUsek>* strana;
+        const char* viceKoncu;
+        const char* chyba;
+    } strany[] = {
+        { &UsekyT, "Sekce přívodů má více konců.\nKoncové úseky jsou zobrazeny tučně.",
+          " PrecislujVetev - chyba  v seznamu P úseků" },
+        { &UsekyC, "Sekce zpáteček má více konců.\nKoncové úseky jsou zobrazeny tučně.",
+          " PrecislujVetev - chyba v seznamu Z úseků" },
+    };
+    for (const auto& s : strany)
+    {
+        int pocet = 0;
+        CUsek* zacatek = zacatky(*s.strana, pocet);
+        if (pocet == 0)
+        {
+            TRACE_ERROR(" PrecislujVetev - tohle by nemelo nastat");
+            return;
+        }
+        if (pocet > 1)
+        {
+            AfxMessageBox(s.viceKoncu, MB_OK);
+            return;
+        }
+        zacatek->Zvyrazneni = 0;
+        if (zacatek->Precisluj(s.strana->Count) != 0) TRACE_ERROR(s.chyba);
+    }
+    PropojUseky();
 }
 
 void CVetev::UpravPoNacteni()

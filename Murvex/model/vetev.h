@@ -147,6 +147,9 @@ public:
     // Rebuilds the links between the sections from their numbers.
     void PropojUseky();
     void AktualizujPredchoziUseky(CUsek* usek);
+    // Renumbers both sides from the foot outwards (the start section gets the count of its
+    // side); a side with several start sections is reported and left as it is.
+    void PrecislujVetev();
     void UpravPoNacteni();
     void OznacOdlisneUseky();
     void OdstranPrvekPaty(CPrvekPatyVetve* prvek);

@@ -1259,3 +1259,52 @@ TEST_F(Uloha_, RegulationElementSharesTheAvailablePressure)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Uloha_, RenumberingABranch)
+{
+    // Supply chain 7 → 3 → 9 and return chain 5 → 8 → 2 become 3, 2, 1 from the foot out.
+    CVetev v;
+    int cisla[] = { 7, 3, 9 }, predchozi[] = { 0, 7, 3 };
+    int cislaC[] = { 5, 8, 2 }, predchoziC[] = { 0, 5, 8 };
+    for (int i = 0; i < 3; i++)
+    {
+        CUsek* t = PridejUsek(v, false, cisla[i]);
+        t->CisloPredchozi = predchozi[i];
+        CUsek* c = PridejUsek(v, true, cislaC[i]);
+        c->CisloPredchozi = predchoziC[i];
+    }
+    BoxRecorder boxy;
+    v.PrecislujVetev();
+    EXPECT_TRUE(boxy.Texts().empty());
+    for (int i = 0; i < 3; i++)
+    {
+        EXPECT_EQ(v.UsekyT.Array.At(i)->Cislo, 3 - i);
+        EXPECT_EQ(v.UsekyC.Array.At(i)->Cislo, 3 - i);
+    }
+    EXPECT_EQ(v.UsekyT.Array.At(2)->CisloPredchozi, 2);
+    EXPECT_EQ(v.UsekyT.Array.At(2)->Predchozi, v.UsekyT.Array.At(1));
+
+    // Two start sections on the supply side: reported, numbers kept, both shown in bold.
+    CVetev dva;
+    PridejUsek(dva, false, 4);
+    PridejUsek(dva, false, 6);
+    PridejUsek(dva, true, 1);
+    dva.PrecislujVetev();
+    ASSERT_EQ(boxy.Texts().size(), 1u);
+    EXPECT_EQ(boxy.Texts()[0], "Sekce přívodů má více konců.\nKoncové úseky jsou zobrazeny tučně.");
+    EXPECT_EQ(dva.UsekyT.Array.At(0)->Cislo, 4);
+    EXPECT_EQ(dva.UsekyT.Array.At(1)->Cislo, 6);
+    EXPECT_EQ(dva.UsekyT.Array.At(0)->Zvyrazneni + dva.UsekyT.Array.At(1)->Zvyrazneni, 2);
+
+    // Supply sections without return sections: the supply side is renumbered, then traced.
+    CVetev bezZpatecek;
+    PridejUsek(bezZpatecek, false, 9);
+    tracecapture::Take();
+    bezZpatecek.PrecislujVetev();
+    EXPECT_EQ(bezZpatecek.UsekyT.Array.At(0)->Cislo, 1);
+    EXPECT_NE(tracecapture::Take().find("PrecislujVetev - tohle by nemelo nastat"), std::string::npos);
+}
+
+}  // namespace
