@@ -1,0 +1,8 @@
+# Tests of the circulation model: hydraulic routines, job catalogue and stored records.
+suite_test(murvex_model_tests TRACE
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/globals_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kuzak_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uloha_test.cpp
+  LIBS murvex_model)
+target_include_directories(murvex_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})

@@ -1,0 +1,211 @@
+// Branches of the circulation job: the branch (CVetev) with its hot-water and circulation
+// sections, its branch foot (CPataVetve) with the foot elements (CPrvekPatyVetve), and the
+// insulation types offered to its sections (CIzolace).
+#pragma once
+
+#include "afxstr.h"
+#include "array.h"
+#include "KatUdaje.h"
+#include "Usek.h"
+
+class CIdStream;
+class CPataVetve;
+class CVetev;
+class CKUCerpadla;
+class CBodOKPV;
+class CKUIzolace;
+class CKUTrubky;
+class CDNTrubky;
+class CKUVentilu;
+class CDNVentilu;
+
+// One insulation type offered to a branch's sections.
+class CIzolace : public CRoot
+{
+public:
+    enum { ClassID = 14843 };
+    CIzolace() : Izolace(nullptr) {}
+    WORD GetClassID() const override { return ClassID; }
+    BOOL Load(CIdStream& stream, int verze);
+    BOOL Store(CIdStream& stream) const;
+
+    structKatUdaje KatUdaje;
+    CKUIzolace* Izolace;   // the job catalogue's type; not stored
+};
+
+// A row of the foot element table.
+struct structTypPrvkuPaty
+{
+    int Kod;
+    int Skupina;
+    const char* Nazev;
+};
+// The row of an element kind; null for a kind that is not positive or not in the table.
+const structTypPrvkuPaty* NajdiTypPrvkuPaty(int kod);
+
+class CPrvekPatyVetve : public CRoot
+{
+public:
+    enum { ClassID = 14210 };
+    CPrvekPatyVetve();
+    CPrvekPatyVetve(const CPrvekPatyVetve& zdroj);
+    ~CPrvekPatyVetve() override;
+    CPrvekPatyVetve& operator=(const CPrvekPatyVetve& zdroj);
+    WORD GetClassID() const override { return ClassID; }
+    BOOL Load(CIdStream& stream, int verze);
+    BOOL Store(CIdStream& stream) const;
+    void Inicializuj();
+
+    int Rezerva;
+    int Typ;               // element kind code; -1 after reset
+    int VCirkulaci;        // 0 hot-water run, 1 circulation run
+    structKatUdaje Ident;  // valve type or pipe type
+    int DN;
+    int KlicRadku;         // second size key of a valve
+    int PS;                // 1 primary, 2 secondary, 0 neither, -1 undecided
+    double L;              // pipe length (kind 151)
+    double Zeta;           // sum of local-loss coefficients (kind 151)
+    int MDef;              // kinds 171, 172
+    int dpDef;
+    char TextNastaveni[21];
+    double dpZadane;
+    CPataVetve* Paty;          // not stored
+    CKUTrubky* TypTrubky;      // not stored
+    CDNTrubky* RadekTrubky;    // not stored
+    CKUVentilu* TypVentilu;    // not stored
+    CDNVentilu* RadekVentilu;  // not stored
+    void* RadekNastaveni;      // not stored
+    double Np;
+    double kv;
+    char RezervaText[16];
+    unsigned char RezervaB;
+};
+
+class CPataVetve : public CRoot
+{
+public:
+    enum { ClassID = 14200 };
+    CPataVetve();
+    ~CPataVetve() override;
+    CPataVetve& operator=(const CPataVetve& zdroj);
+    WORD GetClassID() const override { return ClassID; }
+    BOOL Load(CIdStream& stream, int verze);
+    BOOL Store(CIdStream& stream) const;
+    void Inicializuj();
+    void NulujVysledky();
+
+    CPrvekPatyVetve* Dej_Prvek(int kod) const;
+    int ObsahujePrvek(int kod) const { return Dej_Prvek(kod) != nullptr; }
+    int ObsahujeSkupinu(int skupina) const;
+    // Whether an element of the kind may be added to the foot.
+    int LzeVlozitPrvek(int kod) const;
+    void NastavVlastnikaPrvku();
+    // Circuit (primary or secondary) of an element from the foot kind; -1 when it cannot be told.
+    int UrciOkruhPrvku(const CPrvekPatyVetve& prvek) const;
+    void DoplnOkruhyPrvku();
+
+    int Rezerva1;
+    int Typ;                    // foot kind; -1 none
+    int Rezerva2;               // 3000 after reset
+    int dpPaty;
+    double RezervaD;
+    structKatUdaje IdentCerpadla;
+    int Rezerva3;               // -1 after reset
+    CBodOKPV* BodCerpadla;      // owned
+    TIdPtrArray<CPrvekPatyVetve> Prvky;
+    int dpmin2;                 // not stored
+    CVetev* Vetev;              // not stored
+    CKUCerpadla* Cerpadlo;      // not stored
+    int KontrolaCerpadla;       // not stored
+    int Vysledek1;              // not stored
+    int Info2;                  // not stored
+    int Vysledek2;              // not stored
+
+    CPataVetve(const CPataVetve&) = delete;
+};
+
+class CVetev : public CRoot
+{
+public:
+    enum { ClassID = 14100 };
+    enum { Nadrazena = 0x4 };
+    enum { StavPrazdna = 0x1, StavViceZacatku = 0x2, StavPripojena = 0x4, StavMimoRozsah = 0x10 };
+
+    CVetev();
+    CVetev(const CVetev& zdroj);
+    ~CVetev() override;
+    CVetev& operator=(const CVetev& zdroj);
+    // The job's list is sorted by number, then by kind.
+    int operator==(const CVetev& jina) const { return Cislo == jina.Cislo && Typ == jina.Typ; }
+    int operator>(const CVetev& jina) const { return Cislo > jina.Cislo || (Cislo == jina.Cislo && Typ > jina.Typ); }
+    WORD GetClassID() const override { return ClassID; }
+    BOOL Load(CIdStream& stream, int verze);
+    BOOL Store(CIdStream& stream) const;
+
+    void Inicializuj();
+    void NulujVysledky();
+    // Rebuilds the links between the sections from their numbers.
+    void PropojUseky();
+    void AktualizujPredchoziUseky(CUsek* usek);
+    // Renumbers both sides from the foot outwards (the start section gets the count of its
+    // side); a side with several start sections is reported and left as it is.
+    void PrecislujVetev();
+    void UpravPoNacteni();
+    void OznacOdlisneUseky();
+    void OdstranPrvekPaty(CPrvekPatyVetve* prvek);
+    void OdstranUsek(CUsek* usek);
+    // The branch at the top of the chain of connected branches.
+    const CVetev* Dej_HlavniVetev() const;
+    // The computed temperature difference; NoValue while it is not determined.
+    double Dej_dt() const;
+    // Mass flow at the branch foot, kg/h (the branch's own flow while it joins no other branch).
+    double Dej_M2() const;
+
+    unsigned Priznaky;
+    unsigned Stav;              // not stored
+    int Zmenena;
+    int Cislo;
+    char TextCisla[16];         // not stored
+    int Typ;                    // 0 to 5
+    int RezervaTyp;
+    double tw1, tw2, dt, dtVyp, u, krok;
+    unsigned RezervyU[2];       // not stored
+    int dpmin1;
+    int ZadDT1;
+    int SkDT1;
+    int Q;                      // not stored
+    double M1;                  // not stored
+    int Uroven;                 // not stored
+    int ZRedukovaneho;
+    int MetodaDN;
+    int IzolovatUseky;
+    int RezervaI;
+    unsigned char RezervaB;
+    double LSpolecne;
+    double wMax;
+    double RMax;
+    double KoefZdroje;
+    int NastavitPartner;
+    int dpPartner;
+    double MMin;
+    int MetodaIzolace;
+    int UlozeniPotrubi;
+    double lambda0;
+    structKatUdaje IdentTrubky;
+    TIdPtrArray<CIzolace> Izolace;
+    CString Popis;
+    CPataVetve Pata;
+    TIdPtrArray<CUsek> UsekyT;
+    TIdPtrArray<CUsek> UsekyC;
+    structKatUdaje RezervaKat1;  // from version 3
+    structKatUdaje RezervaKat2;
+    int RezervyI[3];
+    int RezervaCtvrta;           // from version 6
+    CUsek* Pripojeni;            // not stored
+    CKUTrubky* TypTrubky;        // not stored
+    double Hustota;              // not stored
+    int Vzor, Cil, PosunCisel, Tisk, Oznacena, Procento, RezervaV1, RezervaV2;
+    double RezervyD[4];
+};
+
+int RegistraceVetve(CIdStream& stream, int rezim);
