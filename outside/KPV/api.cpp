@@ -656,6 +656,7 @@ int KPVCALL PSSetNumbersFormat(KPVDOC hDoc, int n1, int n2, wchar_t cDecimal, wc
     d->numDecimal = cDecimal;
     d->numGroup = cGroup;
     d->numThird = cThird;
+    d->dirty = true; // numbers already written take the new format at the next layout
     return 1;
 }
 
@@ -925,6 +926,7 @@ KPVOBJ KPVCALL PSTableCellAddObject(KPVTABLE hTable, int nPart, int nCol, int nR
     KPVOBJ h = nullptr;
     if (c && nKind == KPVOBJ_TEXT) {
         if (!c->text) c->text = newText(t->doc); // asking twice gives the same text
+        c->numeric = false;                       // what the caller writes there is text
         h = objH(c->text.get());
     } else if (c && nKind == KPVOBJ_TABLE) {
         std::unique_ptr<Table> n = newTable(t->doc, (const KPVTABLEDESC*)pDesc);
@@ -1147,6 +1149,7 @@ int KPVCALL PSTableSetTextCell(KPVTABLE hTable, int nPart, int nCol, int nRow, c
     if (!c) return 0;
     if (!c->text) c->text = newText(t->doc);
     c->text->items.clear();
+    c->numeric = false;
     return PSTextAddText(objH(c->text.get()), pszText);
 }
 
@@ -1214,6 +1217,9 @@ static int numericCell(const char* name, KPVTABLE hTable, int nPart, int nCol, i
     if (!c->text) c->text = newText(t->doc);
     c->text->items.clear();
     push(c->text.get(), ItemKind::Run).text = s;
+    c->numeric = true;
+    c->number = value;
+    c->decimals = decimals;
     return 1;
 }
 

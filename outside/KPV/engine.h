@@ -76,6 +76,10 @@ struct Cell {
     int font = -1;                         // own font, -1 = the table's
     Font ownFont;
     int itemKind = 0, itemId = 0;          // link to an item of an editing host; not printed
+    // a number written by the numeric operations: its text follows the document's format
+    bool numeric = false;
+    double number = 0;
+    int decimals = 0;
 };
 
 struct ColumnRule {

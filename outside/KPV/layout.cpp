@@ -891,8 +891,37 @@ struct Paginator {
     }
 };
 
+// Numbers written into cells follow the document's number format as it is now, also those
+// of a table made on its own before a text of this document took it.
+static void refreshNumbers(Document* d, Text* t);
+static void refreshNumbers(Document* d, Table* t)
+{
+    for (auto& part : t->parts)
+        for (auto& row : part)
+            for (Cell& c : row) {
+                if (c.numeric && c.text) {
+                    std::wstring s = formatNumber(d, c.number, c.decimals);
+                    if (c.text->items.size() == 1 && c.text->items[0].kind == ItemKind::Run) c.text->items[0].text = s;
+                } else if (c.text)
+                    refreshNumbers(d, c.text.get());
+                if (c.nested) refreshNumbers(d, c.nested.get());
+            }
+}
+static void refreshNumbers(Document* d, Text* t)
+{
+    if (!t) return;
+    for (Item& it : t->items)
+        if (it.kind == ItemKind::Object && it.table) refreshNumbers(d, it.table);
+}
+
 bool formatDocument(Document* d, KPVFORMATPROC notify, int user)
 {
+    refreshNumbers(d, d->body.get());
+    for (auto* list : {&d->headers, &d->footers})
+        for (auto& hf : *list) {
+            refreshNumbers(d, hf.text.get());
+            if (hf.table) refreshNumbers(d, hf.table.get());
+        }
     d->pages.clear();
     d->anchors.clear();
     d->reported.clear();
