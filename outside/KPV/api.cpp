@@ -1076,10 +1076,12 @@ int KPVCALL PSTableSetAlignment(KPVTABLE hTable, int nPart, int c0, int r0, int 
             nVert, nFlag);
     Table* t = tableOf(hTable);
     if (!t || !validRange(t, nPart, c0, r0, c1, r1) || !validAlign(nHorz, nVert)) return 0;
+    // flag 1: numbers of the range line up on their decimal characters
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
             t->parts[nPart][r][c].halign = nHorz;
             t->parts[nPart][r][c].valign = nVert;
+            t->parts[nPart][r][c].decimalAlign = nFlag == 1;
         }
     return 1;
 }

@@ -71,6 +71,7 @@ struct Cell {
     int colspan = 1, rowspan = 1;
     bool covered = false;          // inside another cell's merge
     int halign = KPVH_LEFT, valign = KPVV_TOP;
+    bool decimalAlign = false; // the number's decimal characters line up down the column
     double pad[4] = {0.5, 0.5, 0.3, 0.3}; // left, right, top, bottom
     uint32_t line[4] = {0, 0, 0, 0};      // line-style handles by side
     int font = -1;                         // own font, -1 = the table's

@@ -583,6 +583,28 @@ static std::vector<double> columnWidths(Table* t, double avail, const Font& base
     return w;
 }
 
+// Width of the decimal character and what follows it in a cell of one line of text; -1
+// when the cell holds something else.
+static double decimalTail(const Table* t, const Cell& cell, const Font& base, wchar_t decimal)
+{
+    if (!cell.text || cell.nested) return -1;
+    const Item* last = nullptr;
+    std::wstring s;
+    for (const Item& it : cell.text->items) {
+        if (it.kind != ItemKind::Run || it.vert != VNormal) return -1;
+        s += it.text;
+        last = &it;
+    }
+    if (!last) return -1;
+    size_t end = s.find_last_not_of(L' ');
+    if (end == std::wstring::npos) return -1;
+    s.resize(end + 1);
+    size_t pos = s.rfind(decimal);
+    if (pos == std::wstring::npos || s.find_first_not_of(L"0123456789", pos + 1) != std::wstring::npos) return 0;
+    const Font& f = itemFont(cell.text.get(), *last, base);
+    return textWidth(f.face, last->style, f.size, s.substr(pos));
+}
+
 static TableLay layoutTable(Table* t, double avail, const Font& inherited, const Context& ctx)
 {
     TableLay tl;
@@ -592,6 +614,20 @@ static TableLay layoutTable(Table* t, double avail, const Font& inherited, const
     std::vector<double> x(t->ncols + 1, 0);
     for (int c = 0; c < t->ncols; ++c) x[c + 1] = x[c] + w[c];
     tl.width = x[t->ncols];
+    // decimal tails of the cells aligned on the decimal character, and the widest per column
+    std::vector<std::vector<double>> tails[3];
+    std::vector<double> tailMax(t->ncols, 0);
+    wchar_t decimal = ctx.doc && ctx.doc->numDecimal ? ctx.doc->numDecimal : L'.';
+    for (int p = 0; p < 3; ++p) {
+        tails[p].assign(t->parts[p].size(), std::vector<double>(t->ncols, -1));
+        for (size_t r = 0; r < t->parts[p].size(); ++r)
+            for (int c = 0; c < t->ncols; ++c) {
+                const Cell& cell = t->parts[p][r][c];
+                if (cell.covered || !cell.decimalAlign || cell.colspan != 1) continue;
+                tails[p][r][c] = decimalTail(t, cell, cellFont(t, cell, inherited), decimal);
+                tailMax[c] = std::max(tailMax[c], tails[p][r][c]);
+            }
+    }
     for (int p = 0; p < 3; ++p) {
         auto& rows = t->parts[p];
         int nr = (int)rows.size();
@@ -605,7 +641,11 @@ static TableLay layoutTable(Table* t, double avail, const Font& inherited, const
                 double cw = std::max(0.0, x[c1] - x[c] - cell.pad[0] - cell.pad[1]);
                 Font f = cellFont(t, cell, inherited);
                 Block b;
-                if (cell.text) b = stackFlow(cell.text.get(), cw, f, cell.halign, ctx);
+                if (cell.text && cell.decimalAlign && tails[p][r][c] >= 0)
+                    // right-aligned short of the column's widest decimal tail by its own one
+                    b = stackFlow(cell.text.get(), std::max(0.0, cw - (tailMax[c] - tails[p][r][c])), f, KPVH_RIGHT, ctx);
+                else if (cell.text)
+                    b = stackFlow(cell.text.get(), cw, f, cell.halign, ctx);
                 if (cell.nested) {
                     TableLay n = layoutTable(cell.nested.get(), cw, f, ctx);
                     double dx = cell.halign == KPVH_CENTER ? std::max(0.0, (cw - n.width) / 2)

@@ -67,6 +67,24 @@ else
   bad "calls.pdf missing"
 fi
 
+# numbers aligned on the decimal comma: 12,5 12,25 12,125 start at one x, 12 ends where the
+# others' "12" ends
+dec=$dir/decimals.pdf
+if [ -s "$dec" ]; then
+  xs=$(pdftotext -bbox "$dec" - 2>/dev/null | grep -E '>12(,[0-9]+)?</word>' \
+    | sed -E 's/.*xMin="([0-9.]+)".*xMax="([0-9.]+)".*>([0-9,]+)<.*/\3 \1 \2/')
+  python3 - "$xs" <<'PY' || bad "decimals.pdf: numbers not aligned on the decimal comma ($xs)"
+import sys
+rows = [l.split() for l in sys.argv[1].splitlines()]
+x = {r[0]: (float(r[1]), float(r[2])) for r in rows}
+starts = [x[k][0] for k in ("12,5", "12,25", "12,125")]
+assert max(starts) - min(starts) < 0.3, starts
+assert abs(x["12"][0] - starts[0]) < 0.3, (x["12"], starts)
+PY
+else
+  bad "decimals.pdf missing"
+fi
+
 txt=$dir/report.txt
 iconv -f CP1250 -t UTF-8 "$txt" >"$dir/report.utf8.txt" || bad "report.txt is not CP1250"
 n=$(grep -cE '^T1R[0-9]{3}	Obývací pokoj č\. [0-9]+	[0-9]+	[0-9]+,5' "$dir/report.utf8.txt")

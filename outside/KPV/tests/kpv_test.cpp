@@ -849,6 +849,23 @@ TEST(KpvCalls, NumericCells)
     EXPECT_EQ(txt.compare(0, 6, "text\r\n"), 0) << txt;
     EXPECT_NE(txt.find("-1,234,567.9\r\n"), std::string::npos) << txt;
     e.PSDestroyDocument(doc);
+
+    // numbers of a range aligned on the decimal character (checked in the PDF by check_outputs.sh)
+    doc = e.PSCreateDocument();
+    e.PSSetNumbersFormat(doc, 0, 2, L',', L' ', L' ', 0, 0, 0);
+    KPVTABLEDESC dd = {2, {4, 0, 0}};
+    t = e.PSTextAddObject(e.PSDocGetBody(doc, 1, 0), KPVOBJ_TABLE, &dd);
+    e.PSTableSetColumnWidth(t, 0, 0, 30, 1, 0);
+    e.PSTableSetColumnWidth(t, 1, 0, 40, 1, 0);
+    const wchar_t* names[4] = {L"D1", L"D2", L"D3", L"D4"};
+    for (int r = 0; r < 4; ++r) e.PSTableSetTextCell(t, 0, 0, r, names[r]);
+    EXPECT_EQ(e.PSTableSetAlignment(t, 0, 1, 0, 1, 3, KPVH_RIGHT, KPVV_BOTTOM, 1), 1);
+    e.PSTableSetRealCell(t, 0, 1, 0, 12.5, 1);
+    e.PSTableSetRealCell(t, 0, 1, 1, 12.25, 2);
+    e.PSTableSetRealCell(t, 0, 1, 2, 12.125, 3);
+    e.PSTableSetIntCell(t, 0, 1, 3, 12, -1);
+    ASSERT_EQ(e.PSWritePDF(doc, (OutDir() + L"decimals.pdf").c_str(), nullptr), 1);
+    e.PSDestroyDocument(doc);
 }
 
 // Every new operation gives its failure value for an unknown handle, a part, row or column
