@@ -387,7 +387,8 @@ KPVAPI int KPVCALL PSTableSetCellGroupFont(KPVTABLE hTable, int nPart, int nCol0
                                            int nRow1, const wchar_t* pszFace, int nCharset, double dSize,
                                            int nStyle);
 KPVAPI int KPVCALL PSCellSetFont(KPVTEXT hCellText, const wchar_t* pszFace, int nCharset, double dSize, int nStyle);
-/* numeric cells: not offered by this engine, they answer 0 */
+/* numeric cells with formats of their own: nothing calls them and this engine does not offer
+   them, they answer 0; numbers go into cells through ordinals 92 and 93 */
 KPVAPI int KPVCALL PSCellSetDigitCharacters(KPVOBJ h, int n1, int n2);
 KPVAPI int KPVCALL PSIntCellSetFormat(KPVOBJ h, const wchar_t* pszFormat);
 KPVAPI int KPVCALL PSIntCellSetValueString(KPVOBJ h, const wchar_t* pszValue);

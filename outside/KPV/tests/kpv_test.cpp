@@ -328,6 +328,28 @@ TEST(KpvBinding, UnusedOrdinalsFailCleanlyEvenWithArguments)
     EXPECT_EQ(r, 0);
 }
 
+// Ordinals that a library calls but whose meaning no caller has fixed say so to the error
+// callbacks instead of answering like the stub without a word.
+std::vector<int> g_notOffered;
+int __cdecl OnNotOffered(int code, KPVERRORINFO*)
+{
+    g_notOffered.push_back(code);
+    return 0;
+}
+TEST(KpvBinding, CalledOrdinalsOfNoFixedMeaningReportThemselves)
+{
+    Engine& e = E();
+    ASSERT_EQ(e.PSSetGlobalErrorCallback(OnNotOffered), 1);
+    g_notOffered.clear();
+    int r = ((int(__cdecl*)(int, int, int))e.ord[71])(1, 2, 3);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(g_notOffered, std::vector<int>{KPVERR_NOT_AVAILABLE});
+    g_notOffered.clear();
+    EXPECT_EQ(((int(__cdecl*)(int))e.ord[2])(1), 0); // the stub stays silent
+    EXPECT_TRUE(g_notOffered.empty());
+    e.PSSetGlobalErrorCallback(nullptr);
+}
+
 // ---- handles ------------------------------------------------------------------------------
 TEST(KpvHandles, BadHandlesGiveTheFailureValue)
 {
