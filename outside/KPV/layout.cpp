@@ -699,7 +699,7 @@ static TableLay layoutTable(Table* t, double avail, const Font& inherited, const
                 double ex[4][4] = {{x[c], 0, x[c], h}, {x[c1], 0, x[c1], h}, {x[c], 0, x[c1], 0}, {x[c], h, x[c1], h}};
                 for (int s = 0; s < 4; ++s) {
                     LineStyle* ls = lines[s] ? findLine(lines[s]) : nullptr;
-                    if (!ls || ls->width <= 0) continue;
+                    if (!ls || ls->width <= 0 || ls->color == RGB(255, 255, 255)) continue; // white lines vanish
                     Prim p;
                     p.kind = Prim::Line;
                     p.x = ex[s][0], p.y = ex[s][1], p.x2 = ex[s][2], p.y2 = ex[s][3];

@@ -176,7 +176,7 @@ struct RtfWriter {
     std::string border(const char* side, uint32_t line)
     {
         LineStyle* ls = line ? findLine(line) : nullptr;
-        if (!ls || ls->width <= 0) return std::string();
+        if (!ls || ls->width <= 0 || ls->color == RGB(255, 255, 255)) return std::string(); // white: no line
         int w = std::max(1, std::min(75, twips(ls->width)));
         return std::string("\\clbrdr") + side + "\\brdrs\\brdrw" + std::to_string(w) + "\\brdrcf" +
                std::to_string(colorIndex(ls->color));

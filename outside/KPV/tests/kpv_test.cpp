@@ -993,6 +993,29 @@ TEST(KpvCalls, FreeStandingTables)
     EXPECT_EQ(e.PSTextAddText(cell, L"x"), 0); // gone with its document
 }
 
+// White lines on white paper are no lines: they vanish from the page and from the RTF.
+TEST(KpvCalls, WhiteLinesVanish)
+{
+    Engine& e = E();
+    KPVDOC doc = e.PSCreateDocument();
+    KPVTABLEDESC td = {1, {1, 0, 0}};
+    KPVTABLE t = e.PSTextAddObject(e.PSDocGetBody(doc, 1, 0), KPVOBJ_TABLE, &td);
+    e.PSTableSetTextCell(t, 0, 0, 0, L"bunka");
+    KPVLINE white = e.PSCreateLine(0.5, RGB(255, 255, 255)), black = e.PSCreateLine(0.5, RGB(0, 0, 0));
+    std::wstring file = OutDir() + L"white.rtf";
+    ASSERT_EQ(e.PSTableSetLines(t, 0, 0, 0, 0, 0, 15, white, 1), 1);
+    ASSERT_EQ(e.PSWriteRTF(doc, file.c_str(), nullptr), 1);
+    EXPECT_EQ(ReadFile(file).find("\\clbrdr"), std::string::npos);
+    ASSERT_EQ(e.PSTableSetLines(t, 0, 0, 0, 0, 0, 4, black, 1), 1);
+    ASSERT_EQ(e.PSWriteRTF(doc, file.c_str(), nullptr), 1);
+    std::string rtf = ReadFile(file);
+    EXPECT_NE(rtf.find("\\clbrdrt"), std::string::npos);
+    EXPECT_EQ(rtf.find("\\clbrdrb"), std::string::npos);
+    e.PSDestroyDocument(doc);
+    e.PSDestroyLine(white);
+    e.PSDestroyLine(black);
+}
+
 // Row heights, heading rows shown once, natural width against the full line, whole tables.
 TEST(KpvCalls, RowHeightsPartOptionsAndLayoutModes)
 {
