@@ -1,5 +1,6 @@
 // Run-time binding of the print engine and the 8-bit forms of its text operations.
 #include "kpvbind.h"
+#include "kpvcalls.h"
 
 #include <cstring>
 #include <new>
@@ -153,6 +154,7 @@ BOOL KPVBind(const char* folder, const char* fileName, HMODULE* moduleOut)
 BOOL KPVFreeLibrary()
 {
     if (!g_module) return TRUE;
+    KPVFreeMappedLines();
     if (g_stage == KPVStageBound) PSShutdown();
     if (!FreeLibrary(g_module)) return FALSE;
     g_module = nullptr;
@@ -190,6 +192,7 @@ BOOL KPVAttach(HMODULE module)
 
 void KPVDetach()
 {
+    KPVFreeMappedLines();
     g_module = nullptr;
     g_stage = KPVStageNone;
     ClearOrdinals();
@@ -599,4 +602,59 @@ int PSSetNumbersFormatA(KPVDOC hDoc, int n1, int n2, char decimal, char group, c
         for (int i = 0; i < 3; i++)
             if (!in[i]) out[i] = 0;
     return PSSetNumbersFormat(hDoc, n1, n2, out[0], out[1], out[2], n3, n4, n5);
+}
+
+// ---- line styles of the mapped calls ----------------------------------------------------------
+
+namespace {
+
+// Line styles made for a width or a colour, kept while the engine is bound.
+struct MappedLine
+{
+    double width;
+    COLORREF colour;
+    KPVLINE line;
+};
+MappedLine g_mappedLines[32];
+int g_mappedLineCount = 0;
+
+KPVLINE MappedLineStyle(double width, COLORREF colour)
+{
+    for (int i = 0; i < g_mappedLineCount; i++)
+        if (g_mappedLines[i].width == width && g_mappedLines[i].colour == colour) return g_mappedLines[i].line;
+    if (g_mappedLineCount == 32) return nullptr;
+    KPVLINE line = width > 0 ? PSCreateLine(width, colour) : PSCreateNoLine();
+    if (!line) return nullptr;
+    g_mappedLines[g_mappedLineCount].width = width;
+    g_mappedLines[g_mappedLineCount].colour = colour;
+    g_mappedLines[g_mappedLineCount].line = line;
+    g_mappedLineCount++;
+    return line;
+}
+
+} // namespace
+
+int PSTableSetBorders(KPVTABLE table, int part, int c0, int r0, int c1, int r1, int sides, int n, double width)
+{
+    (void)n;
+    if (!(width >= 0 && width <= 50)) return 0; // also refuses a NaN
+    KPVLINE line = MappedLineStyle(width, RGB(0, 0, 0));
+    return line ? PSTableSetLines(table, part, c0, r0, c1, r1, sides, line, 1) : 0;
+}
+
+int PSTableSetLineColour(KPVTABLE table, int part, int c0, int r0, int c1, int r1, int sides, COLORREF colour, int n)
+{
+    (void)n;
+    // White lines on white paper are no lines; another colour gives a line of 0.4 mm, the
+    // narrowest of the frames that are coloured.
+    colour &= 0xFFFFFF;
+    KPVLINE line = MappedLineStyle(colour == RGB(255, 255, 255) ? 0.0 : 0.4, colour == RGB(255, 255, 255) ? 0 : colour);
+    return line ? PSTableSetLines(table, part, c0, r0, c1, r1, sides, line, 1) : 0;
+}
+
+void KPVFreeMappedLines()
+{
+    for (int i = 0; i < g_mappedLineCount; i++)
+        if (g_stage == KPVStageBound) PSDestroyLine(g_mappedLines[i].line);
+    g_mappedLineCount = 0;
 }

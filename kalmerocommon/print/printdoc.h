@@ -11,6 +11,7 @@
 #include "afxstr.h"
 #include "contentlist.h"
 #include "kpvbind.h"
+#include "kpvcalls.h"
 #include "vzhledstranky.h"
 
 // ---- process-wide state ---------------------------------------------------------------------

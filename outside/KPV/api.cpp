@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <new>
 #include <unordered_map>
@@ -45,6 +46,12 @@ void dropHandles(Document* owner)
 }
 
 void dropHandle(uint32_t h) { g_handles.erase(h); }
+
+void setHandleOwner(uint32_t h, Document* owner)
+{
+    auto it = g_handles.find(h);
+    if (it != g_handles.end()) it->second.owner = owner;
+}
 
 LineStyle* findLine(uint32_t h) { return (LineStyle*)findHandle(h, HLine); }
 
@@ -649,6 +656,7 @@ int KPVCALL PSSetNumbersFormat(KPVDOC hDoc, int n1, int n2, wchar_t cDecimal, wc
     d->numDecimal = cDecimal;
     d->numGroup = cGroup;
     d->numThird = cThird;
+    d->dirty = true; // numbers already written take the new format at the next layout
     return 1;
 }
 
@@ -847,10 +855,24 @@ int KPVCALL PSTextStyleOff(KPVTEXT hText, int nFlags)
     return 1;
 }
 
+// Keep with next: the paragraph that follows stays on one page with what comes after it.
 int KPVCALL PSTextOption67(KPVTEXT hText, int n)
 {
     journal("PSTextOption67(0x%p, %d)", (void*)hText, n);
-    return textOf(hText) ? 1 : 0;
+    Text* t = textOf(hText);
+    if (!t) return 0;
+    if (n) push(t, ItemKind::KeepNext);
+    return 1;
+}
+
+// Paragraph options: 1 opens a title (kept with what follows it), 2 closes it.
+int KPVCALL PSTextSetParagraphOption(KPVTEXT hText, int nCode)
+{
+    journal("PSTextSetParagraphOption(0x%p, %d)", (void*)hText, nCode);
+    Text* t = textOf(hText);
+    if (!t || (nCode != 1 && nCode != 2)) return 0;
+    push(t, nCode == 1 ? ItemKind::KeepStart : ItemKind::KeepEnd);
+    return 1;
 }
 
 static int vertical(const char* name, KPVTEXT hText, int v)
@@ -884,8 +906,17 @@ int KPVCALL PSTextAddAnchor(KPVTEXT hText, int nAnchor)
     return 1;
 }
 
-int KPVCALL PSTextMark161(KPVTEXT hText) { journal("PSTextMark161(0x%p)", (void*)hText); return textOf(hText) ? 1 : 0; }
-int KPVCALL PSTextMark162(KPVTEXT hText) { journal("PSTextMark162(0x%p)", (void*)hText); return textOf(hText) ? 1 : 0; }
+// The heading brackets: what lies between them never stays alone at the foot of a page.
+static int keepMark(const char* name, KPVTEXT hText, ItemKind k)
+{
+    journal("%s(0x%p)", name, (void*)hText);
+    Text* t = textOf(hText);
+    if (!t) return 0;
+    push(t, k);
+    return 1;
+}
+int KPVCALL PSTextMark161(KPVTEXT hText) { return keepMark("PSTextMark161", hText, ItemKind::KeepStart); }
+int KPVCALL PSTextMark162(KPVTEXT hText) { return keepMark("PSTextMark162", hText, ItemKind::KeepEnd); }
 
 // ---- tables ----------------------------------------------------------------------------
 KPVOBJ KPVCALL PSTableCellAddObject(KPVTABLE hTable, int nPart, int nCol, int nRow, int nKind, const void* pDesc)
@@ -895,6 +926,7 @@ KPVOBJ KPVCALL PSTableCellAddObject(KPVTABLE hTable, int nPart, int nCol, int nR
     KPVOBJ h = nullptr;
     if (c && nKind == KPVOBJ_TEXT) {
         if (!c->text) c->text = newText(t->doc); // asking twice gives the same text
+        c->numeric = false;                       // what the caller writes there is text
         h = objH(c->text.get());
     } else if (c && nKind == KPVOBJ_TABLE) {
         std::unique_ptr<Table> n = newTable(t->doc, (const KPVTABLEDESC*)pDesc);
@@ -908,8 +940,87 @@ KPVOBJ KPVCALL PSTableCellAddObject(KPVTABLE hTable, int nPart, int nCol, int nR
     return h;
 }
 
-int KPVCALL PSTableOption128(KPVTABLE hTable, int n) { journal("PSTableOption128(0x%p, %d)", (void*)hTable, n); return tableOf(hTable) ? 1 : 0; }
-int KPVCALL PSTableOption130(KPVTABLE hTable, int n) { journal("PSTableOption130(0x%p, %d)", (void*)hTable, n); return tableOf(hTable) ? 1 : 0; }
+// 1: the table goes to a new page as a whole rather than break, when it fits on one page.
+int KPVCALL PSTableOption128(KPVTABLE hTable, int n)
+{
+    journal("PSTableOption128(0x%p, %d)", (void*)hTable, n);
+    Table* t = tableOf(hTable);
+    if (!t) return 0;
+    t->keepWhole = n != 0;
+    return 1;
+}
+
+// Layout mode: 1 columns without a width rule share the rest of the line, 0 the table keeps
+// its natural width.
+int KPVCALL PSTableOption130(KPVTABLE hTable, int n)
+{
+    journal("PSTableOption130(0x%p, %d)", (void*)hTable, n);
+    Table* t = tableOf(hTable);
+    if (!t || n < 0 || n > 1) return 0;
+    t->layoutMode = n;
+    return 1;
+}
+
+// Part options: heading rows (part 1) 1 on every page, 2 only where the table starts; body
+// (part 0) 1 kept whole; closing rows (part 2) 1 kept with the last body row; 0 undoes.
+int KPVCALL PSTableSetPartOption(KPVTABLE hTable, int nPart, int nValue)
+{
+    journal("PSTableSetPartOption(0x%p, %d, %d)", (void*)hTable, nPart, nValue);
+    Table* t = tableOf(hTable);
+    if (!t || nPart < 0 || nPart > 2 || nValue < 0 || nValue > (nPart == 1 ? 2 : 1)) return 0;
+    t->partOption[nPart] = nValue == 0 && nPart == 1 ? 1 : nValue;
+    return 1;
+}
+
+// Least height of a row; the row still grows with its content.
+int KPVCALL PSTableSetRowHeight(KPVTABLE hTable, int nPart, int nRow, int n1, double dHeight, int n2, int n3, int n4)
+{
+    journal("PSTableSetRowHeight(0x%p, %d, %d, %d, %.2f, %d, %d, %d)", (void*)hTable, nPart, nRow, n1, dHeight, n2,
+            n3, n4);
+    Table* t = tableOf(hTable);
+    if (!t || nPart < 0 || nPart > 2 || nRow < 0 || nRow >= (int)t->parts[nPart].size() || !sane(dHeight, 0, 500))
+        return 0;
+    auto& h = t->minHeight[nPart];
+    if ((int)h.size() < (int)t->parts[nPart].size()) h.resize(t->parts[nPart].size(), 0);
+    h[nRow] = dHeight;
+    return 1;
+}
+
+// A numeric property of one cell: the inner margin on the sides of the mask (1 left, 2 right,
+// 4 top, 8 bottom), in millimetres.
+int KPVCALL PSTableSetCellOption(KPVTABLE hTable, int nPart, int nCol, int nRow, int nWhich, int n, double dValue)
+{
+    journal("PSTableSetCellOption(0x%p, %d, %d, %d, %d, %d, %.2f)", (void*)hTable, nPart, nCol, nRow, nWhich, n,
+            dValue);
+    Table* t = tableOf(hTable);
+    Cell* c = t ? t->cell(nPart, nCol, nRow) : nullptr;
+    if (!c || (nWhich & 15) == 0 || !sane(dValue, 0, 200)) return 0;
+    for (int s = 0; s < 4; ++s)
+        if (nWhich & (1 << s)) c->pad[s] = dValue;
+    return 1;
+}
+
+// The link of a cell to an item of the host that edits the table; kept with the cell, never printed.
+int KPVCALL PSTableSetCellItem(KPVTABLE hTable, int nPart, int nCol, int nRow, int nKind, int nItem)
+{
+    journal("PSTableSetCellItem(0x%p, %d, %d, %d, %d, %d)", (void*)hTable, nPart, nCol, nRow, nKind, nItem);
+    Table* t = tableOf(hTable);
+    Cell* c = t ? t->cell(nPart, nCol, nRow) : nullptr;
+    if (!c) return 0;
+    c->itemKind = nKind;
+    c->itemId = nItem;
+    return 1;
+}
+
+int KPVCALL KPVTableGetCellItem(KPVTABLE hTable, int nPart, int nCol, int nRow, int* pKind, int* pItem)
+{
+    Table* t = (Table*)findHandle((uint32_t)(uintptr_t)hTable, HTable);
+    Cell* c = t ? t->cell(nPart, nCol, nRow) : nullptr;
+    if (!c || !c->itemKind) return 0;
+    if (pKind) *pKind = c->itemKind;
+    if (pItem) *pItem = c->itemId;
+    return 1;
+}
 
 int KPVCALL PSTableRowPair129(KPVTABLE hTable, int nRow, int nNextRow)
 {
@@ -965,10 +1076,12 @@ int KPVCALL PSTableSetAlignment(KPVTABLE hTable, int nPart, int c0, int r0, int 
             nVert, nFlag);
     Table* t = tableOf(hTable);
     if (!t || !validRange(t, nPart, c0, r0, c1, r1) || !validAlign(nHorz, nVert)) return 0;
+    // flag 1: numbers of the range line up on their decimal characters
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
             t->parts[nPart][r][c].halign = nHorz;
             t->parts[nPart][r][c].valign = nVert;
+            t->parts[nPart][r][c].decimalAlign = nFlag == 1;
         }
     return 1;
 }
@@ -1038,6 +1151,7 @@ int KPVCALL PSTableSetTextCell(KPVTABLE hTable, int nPart, int nCol, int nRow, c
     if (!c) return 0;
     if (!c->text) c->text = newText(t->doc);
     c->text->items.clear();
+    c->numeric = false;
     return PSTextAddText(objH(c->text.get()), pszText);
 }
 
@@ -1065,6 +1179,212 @@ int KPVCALL PSTableSetCellFont(KPVTABLE hTable, int nPart, int nCol, int nRow, c
                                int nCharset, double dSize, int nStyle)
 {
     return PSTableSetCellGroupFont(hTable, nPart, nCol, nRow, nCol, nRow, pszFace, nCharset, dSize, nStyle);
+}
+
+} // extern "C"
+
+// ---- numeric cells ---------------------------------------------------------------------
+namespace kpv {
+std::wstring formatNumber(const Document* doc, double value, int decimals)
+{
+    if (!std::isfinite(value) || decimals < 0 || decimals > 15 || std::fabs(value) >= 1e15) return std::wstring();
+    char buf[64];
+    snprintf(buf, sizeof(buf), "%.*f", decimals, std::fabs(value));
+    std::string digits(buf);
+    size_t point = digits.find('.');
+    std::string whole = digits.substr(0, point), fraction = point == std::string::npos ? "" : digits.substr(point + 1);
+    bool zero = digits.find_first_not_of("0.") == std::string::npos;
+    std::wstring out;
+    if (value < 0 && !zero) out += L'-';
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0 && doc->numGroup) out += doc->numGroup;
+        out += (wchar_t)whole[i];
+    }
+    if (!fraction.empty()) {
+        out += doc->numDecimal ? doc->numDecimal : L'.';
+        for (char c : fraction) out += (wchar_t)c;
+    }
+    return out;
+}
+} // namespace kpv
+
+static int numericCell(const char* name, KPVTABLE hTable, int nPart, int nCol, int nRow, double value, int decimals)
+{
+    Table* t = tableOf(hTable);
+    Cell* c = t ? t->cell(nPart, nCol, nRow) : nullptr;
+    std::wstring s = c ? formatNumber(t->doc, value, decimals) : std::wstring();
+    journal("%s(0x%p, %d, %d, %d, %.6g, %d) -> %s", name, (void*)hTable, nPart, nCol, nRow, value, decimals,
+            jstr(s.c_str()).c_str());
+    if (!c || s.empty()) return 0;
+    if (!c->text) c->text = newText(t->doc);
+    c->text->items.clear();
+    push(c->text.get(), ItemKind::Run).text = s;
+    c->numeric = true;
+    c->number = value;
+    c->decimals = decimals;
+    return 1;
+}
+
+extern "C" {
+
+// An integer into a cell, with the document's group character; the width -1 takes what it needs.
+int KPVCALL PSTableSetIntCell(KPVTABLE hTable, int nPart, int nCol, int nRow, int nValue, int nWidth)
+{
+    if (nWidth < -1) return 0;
+    return numericCell("PSTableSetIntCell", hTable, nPart, nCol, nRow, (double)nValue, 0);
+}
+
+// A real number with that many decimals (0 to 15) in the document's number format; a value that
+// is no number, or of 10^15 and more, leaves the cell as it was.
+int KPVCALL PSTableSetRealCell(KPVTABLE hTable, int nPart, int nCol, int nRow, double dValue, int nDecimals)
+{
+    return numericCell("PSTableSetRealCell", hTable, nPart, nCol, nRow, dValue, nDecimals);
+}
+
+} // extern "C"
+
+// ---- free-standing tables ---------------------------------------------------------------
+// Tables made outside any text belong to this holder until a text takes them.
+static Document* looseHolder()
+{
+    static Document* holder = new Document;
+    return holder;
+}
+static std::vector<std::unique_ptr<Table>>& looseTables()
+{
+    static std::vector<std::unique_ptr<Table>> tables;
+    return tables;
+}
+
+static void rehomeText(Text* t, Document* d);
+static void rehomeTable(Table* t, Document* d)
+{
+    t->doc = d;
+    setHandleOwner(t->handle, d);
+    for (auto& part : t->parts)
+        for (auto& row : part)
+            for (Cell& c : row) {
+                if (c.text) rehomeText(c.text.get(), d);
+                if (c.nested) rehomeTable(c.nested.get(), d);
+            }
+}
+static void rehomeText(Text* t, Document* d)
+{
+    t->doc = d;
+    setHandleOwner(t->handle, d);
+    for (auto& tab : t->tables) rehomeTable(tab.get(), d);
+    for (auto& pic : t->pictures) {
+        pic->doc = d;
+        setHandleOwner(pic->handle, d);
+    }
+}
+
+extern "C" {
+
+KPVTABLE KPVCALL PSCreateTable(int nKind, const KPVTABLEDESC* pDesc)
+{
+    KPVTABLE h = nullptr;
+    if (nKind == KPVOBJ_TABLE) {
+        std::unique_ptr<Table> t = newTable(looseHolder(), pDesc);
+        if (t) {
+            h = objH(t.get());
+            looseTables().push_back(std::move(t));
+        }
+    }
+    journal("PSCreateTable(%d) -> 0x%p", nKind, (void*)h);
+    return h;
+}
+
+} // extern "C"
+
+static std::vector<std::unique_ptr<Table>>::iterator findLoose(Table* t)
+{
+    auto& v = looseTables();
+    for (auto it = v.begin(); it != v.end(); ++it)
+        if (it->get() == t) return it;
+    return v.end();
+}
+
+extern "C" {
+
+// The text takes the table over; the caller's handle stays valid until PSReleaseTable.
+int KPVCALL PSTextAppendTable(KPVTEXT hText, KPVTABLE hTable)
+{
+    journal("PSTextAppendTable(0x%p, 0x%p)", (void*)hText, (void*)hTable);
+    Text* x = textOf(hText);
+    Table* t = (Table*)findHandle((uint32_t)(uintptr_t)hTable, HTable);
+    // a text that is not in a document yet (a cell of a free-standing table) takes none:
+    // the table could end up inside itself
+    if (!x || !t || t->appended || x->doc == looseHolder()) return 0;
+    auto it = findLoose(t);
+    if (it == looseTables().end()) return 0; // a table of a text or a cell is no free-standing one
+    std::unique_ptr<Table> owned = std::move(*it);
+    looseTables().erase(it);
+    rehomeTable(owned.get(), x->doc);
+    owned->appended = true;
+    Item& item = push(x, ItemKind::Object);
+    item.table = owned.get();
+    x->tables.push_back(std::move(owned));
+    x->doc->dirty = true;
+    return 1;
+}
+
+// Gives the caller's handle back: an appended table lives on in its text, one never appended
+// is destroyed with everything in it.
+int KPVCALL PSReleaseTable(KPVTABLE hTable)
+{
+    journal("PSReleaseTable(0x%p)", (void*)hTable);
+    Table* t = (Table*)findHandle((uint32_t)(uintptr_t)hTable, HTable);
+    if (!t || t->released) return 0;
+    if (t->appended) {
+        t->released = true;
+        dropHandle(t->handle);
+        return 1;
+    }
+    auto it = findLoose(t);
+    if (it == looseTables().end()) return 0;
+    std::unique_ptr<Table> gone = std::move(*it);
+    looseTables().erase(it);
+    // the loose holder owns the handles of all loose tables: drop this table's ones only
+    std::vector<uint32_t> handles;
+    std::function<void(Table*)> collectTable;
+    std::function<void(Text*)> collectText = [&](Text* x) {
+        handles.push_back(x->handle);
+        for (auto& n : x->tables) collectTable(n.get());
+        for (auto& p : x->pictures) handles.push_back(p->handle);
+    };
+    collectTable = [&](Table* n) {
+        handles.push_back(n->handle);
+        for (auto& part : n->parts)
+            for (auto& row : part)
+                for (Cell& c : row) {
+                    if (c.text) collectText(c.text.get());
+                    if (c.nested) collectTable(c.nested.get());
+                }
+    };
+    collectTable(gone.get());
+    for (uint32_t h : handles) dropHandle(h);
+    return 1;
+}
+
+// ---- page appearance ----------------------------------------------------------------------
+// The value the caller's page appearance carries for the engine; kept with the document.
+int KPVCALL PSDocSetPageAppearance(KPVDOC hDoc, const void* pData)
+{
+    journal("PSDocSetPageAppearance(0x%p, 0x%p)", (void*)hDoc, pData);
+    Document* d = docOf(hDoc);
+    if (!d) return 0;
+    d->pageData = pData;
+    return 1;
+}
+
+// Operations that callers of this engine name but whose meaning no caller has fixed yet: they
+// tell the error callbacks that the function is not available and answer 0.
+int KPVCALL PSNotOffered(void)
+{
+    journal("PSNotOffered()");
+    raiseError(nullptr, KPVERR_NOT_AVAILABLE, 0, 0, 0, 0);
+    return 0;
 }
 
 // Numeric cells with their own number formats are not part of this engine.

@@ -22,7 +22,10 @@ struct Font {
 };
 
 // ---- text flow --------------------------------------------------------------
-enum class ItemKind { Run, NewLine, NewPage, Tab, PageNumber, PageCount, Anchor, Spacing, Object };
+// KeepStart/KeepEnd bracket lines that stay on one page with what follows them (a heading
+// and the first rows of its table); KeepNext does that for the next paragraph only.
+enum class ItemKind { Run, NewLine, NewPage, Tab, PageNumber, PageCount, Anchor, Spacing, Object, KeepStart, KeepEnd,
+                      KeepNext };
 enum VertPos { VNormal = 0, VSuper = 1, VSub = 2 };
 
 struct Item {
@@ -68,10 +71,16 @@ struct Cell {
     int colspan = 1, rowspan = 1;
     bool covered = false;          // inside another cell's merge
     int halign = KPVH_LEFT, valign = KPVV_TOP;
+    bool decimalAlign = false; // the number's decimal characters line up down the column
     double pad[4] = {0.5, 0.5, 0.3, 0.3}; // left, right, top, bottom
     uint32_t line[4] = {0, 0, 0, 0};      // line-style handles by side
     int font = -1;                         // own font, -1 = the table's
     Font ownFont;
+    int itemKind = 0, itemId = 0;          // link to an item of an editing host; not printed
+    // a number written by the numeric operations: its text follows the document's format
+    bool numeric = false;
+    double number = 0;
+    int decimals = 0;
 };
 
 struct ColumnRule {
@@ -90,6 +99,14 @@ struct Table {
     Font font;
     bool hasFont = false;
     std::vector<char> keepWithNext; // body rows kept with the row after them
+    std::vector<double> minHeight[3]; // least height of each row, by part; 0 = as the content needs
+    int layoutMode = 1;   // 1: columns without a width rule share the rest of the line; 0: natural width
+    bool keepWhole = false; // the table goes to a new page rather than break, when it fits on one
+    // by part: heading rows 1 on every page (default), 2 only where the table starts; body 1 kept
+    // whole like keepWhole; closing rows 1 kept with the last body row
+    int partOption[3] = {0, 1, 0};
+    // a free-standing table: created outside any text, appended to one later
+    bool appended = false, released = false;
     std::vector<double> colWidth;   // result of the last layout
     Cell* cell(int part, int col, int row)
     {
@@ -163,6 +180,7 @@ struct Document {
     bool mirror = false, reverse = false;
     Font defaultFont;
     wchar_t numDecimal = L'.', numGroup = L' ', numThird = L' ';
+    const void* pageData = nullptr; // the caller's page appearance value; kept, never read
     std::vector<ContentItem> contents;
     // tables replaced in a cell stay alive: handles the caller still holds must not dangle
     std::vector<std::unique_ptr<Table>> retired;
@@ -188,6 +206,7 @@ struct Document {
 // handle table: every handle is checked here before use
 enum HandleType { HDoc = 1, HText, HTable, HPicture, HLine };
 uint32_t addHandle(HandleType t, void* p, Document* owner);
+void setHandleOwner(uint32_t h, Document* owner);
 void* findHandle(uint32_t h, HandleType t);
 void dropHandles(Document* owner);
 void dropHandle(uint32_t h);
@@ -206,6 +225,10 @@ void raiseError(Document* doc, int code, int page, uint32_t object, int v1, int 
 bool formatDocument(Document* doc, KPVFORMATPROC notify, int user);
 bool ensureLayout(Document* doc);
 double textWidth(const std::wstring& face, int style, double size, const std::wstring& s);
+
+// numbers in the document's format: decimal character, a group character before every
+// three integer digits, no minus before a zero
+std::wstring formatNumber(const Document* doc, double value, int decimals);
 
 // outputs
 bool writePdf(Document* doc, const wchar_t* file, const KPVPDFOPTIONS* opt);

@@ -12,9 +12,21 @@
  * for the calls that create objects. The variable is read when the engine is
  * first called and again at every PSCreateDocument.
  *
- * Exports: ordinal 1 is PSGetVersion, every ordinal 2..249 exists (those the
- * suite never calls share one entry that answers 0), plus the 43 named
- * exports and KPVVersion. KPV.def is the authority on the numbers.
+ * Exports: ordinal 1 is PSGetVersion, every ordinal 2..249 exists, plus the 43
+ * named exports and KPVVersion. KPV.def is the authority on the numbers;
+ * kpvcalls.inc lists every operation the suite's programs and libraries call,
+ * under every name their callers give it.
+ *
+ * The ordinals that nothing calls share one entry, PSUnused, which answers 0:
+ * 2, 3, 7, 9-11, 16, 20, 21, 24, 25, 31, 38-56, 58, 59, 63, 64, 72, 73, 75,
+ * 79-89, 91, 94, 103-108, 110-120, 124-127, 131, 132, 134, 135, 137-142, 144,
+ * 146, 149, 151-158, 160, 165, 168, 169, 172-175, 177-180, 182-186, 188, 189,
+ * 191, 192, 195, 196, 198-213, 215, 217, 218, 221, 223-235, 237-239, 243, 246
+ * and 249.
+ * The ordinals 71, 96, 109, 123, 133, 136, 143, 145, 197, 216, 236, 245, 247
+ * and 248 are bound by the certificate and envelope-label libraries, whose call
+ * sites have not fixed what they mean yet: they share PSNotOffered, which tells
+ * the error callbacks KPVERR_NOT_AVAILABLE and answers 0.
  */
 #ifndef KPV_H
 #define KPV_H
@@ -250,7 +262,8 @@ typedef int (KPVCALL* KPVFORMATPROC)(int nValue, int nEvent, int nEventValue, in
 /* ---- version ---- */
 KPVAPI DWORD KPVCALL PSGetVersion(void);                                       /* 1 */
 KPVAPI void KPVCALL KPVVersion(short* pMajor, short* pMinor, short* pBuild, short* pRevision, short* pFlags);
-KPVAPI int KPVCALL PSUnused(void);     /* every ordinal the suite does not call */
+KPVAPI int KPVCALL PSUnused(void);     /* the ordinals nothing calls (list above) */
+KPVAPI int KPVCALL PSNotOffered(void); /* called ordinals of no fixed meaning (list above) */
 
 /* ---- errors ---- */
 KPVAPI int KPVCALL PSGetErrorSeverity(int nCode);                              /* 4 */
@@ -273,6 +286,8 @@ KPVAPI int KPVCALL PSDocOption241(KPVDOC hDoc, int n);                         /
 KPVAPI int KPVCALL PSDocSetReverseOrder(KPVDOC hDoc, int bReverse);            /* 163 */
 KPVAPI int KPVCALL PSDocSetPageLayout(KPVDOC hDoc, const KPVPAGELAYOUT* pLayout); /* 219 */
 KPVAPI int KPVCALL PSDocSetPaper(KPVDOC hDoc, const KPVPAPER* pPaper);         /* 181 */
+/* the value the caller's page appearance carries for the engine: kept, never read */
+KPVAPI int KPVCALL PSDocSetPageAppearance(KPVDOC hDoc, const void* pData);     /* 164 */
 KPVAPI KPVOBJ KPVCALL PSDocSetBackground(KPVDOC hDoc, int nPageMask, int nKind, const void* pDesc); /* 167 */
 KPVAPI int KPVCALL PSPictureSetMetafile(KPVPICTURE hPicture, HENHMETAFILE hEmf, double x, double y,
                                         double cx, double cy, const void* pPlacement); /* 166 */
@@ -302,7 +317,10 @@ KPVAPI int KPVCALL PSTextNewPage(KPVTEXT hText);                               /
 KPVAPI int KPVCALL PSTextTab(KPVTEXT hText, double dPos, int n);               /* 70 */
 KPVAPI int KPVCALL PSTextStyleOn(KPVTEXT hText, int nFlags);                   /* 65 */
 KPVAPI int KPVCALL PSTextStyleOff(KPVTEXT hText, int nFlags);                  /* 66 */
+/* n != 0: the next paragraph stays on one page with what follows it (keep with next) */
 KPVAPI int KPVCALL PSTextOption67(KPVTEXT hText, int n);                       /* 67 */
+/* 1 opens a title kept with what follows it, 2 closes it (like marks 161 and 162) */
+KPVAPI int KPVCALL PSTextSetParagraphOption(KPVTEXT hText, int nCode);         /* 62 */
 KPVAPI int KPVCALL PSTextSuperscript(KPVTEXT hText);                           /* 76 */
 KPVAPI int KPVCALL PSTextSubscript(KPVTEXT hText);                             /* 77 */
 KPVAPI int KPVCALL PSTextBaseline(KPVTEXT hText);                              /* 78 */
@@ -310,14 +328,44 @@ KPVAPI int KPVCALL PSTextAddPageNumber(KPVTEXT hText);                         /
 KPVAPI int KPVCALL PSTextAddPageCount(KPVTEXT hText);                          /* 61 */
 KPVAPI int KPVCALL PSTextSetSpacing(KPVTEXT hText, double dBefore, double dAfter, int n1, int n2); /* 74 */
 KPVAPI int KPVCALL PSTextAddAnchor(KPVTEXT hText, int nAnchor);                /* 193 */
+/* heading brackets: 161 before a heading, 162 after its line end; the heading's lines
+   stand on one page with the first line or first rows of what follows (never alone at
+   the foot of a page) */
 KPVAPI int KPVCALL PSTextMark161(KPVTEXT hText);                               /* 161 */
 KPVAPI int KPVCALL PSTextMark162(KPVTEXT hText);                               /* 162 */
 
 /* ---- tables ---- */
 KPVAPI KPVOBJ KPVCALL PSTableCellAddObject(KPVTABLE hTable, int nPart, int nCol, int nRow, int nKind,
                                            const void* pDesc);                 /* 95 */
+/* 1: the table moves to a new page as a whole rather than break, when it fits on one */
 KPVAPI int KPVCALL PSTableOption128(KPVTABLE hTable, int n);                   /* 128 */
+/* layout mode: 1 (default) columns without a width rule share the rest of the line,
+   0 the table keeps its natural width; other values are refused */
 KPVAPI int KPVCALL PSTableOption130(KPVTABLE hTable, int n);                   /* 130 */
+/* part options: heading rows (1) 1 on every page, 2 only where the table starts; body (0)
+   1 kept whole like option 128; closing rows (2) 1 kept with the last body row */
+KPVAPI int KPVCALL PSTableSetPartOption(KPVTABLE hTable, int nPart, int nValue); /* 100 */
+/* least height of a row (the row still grows with its content) */
+KPVAPI int KPVCALL PSTableSetRowHeight(KPVTABLE hTable, int nPart, int nRow, int n1, double dHeight, int n2,
+                                       int n3, int n4);                        /* 122 */
+/* a numeric property of one cell: its inner margins on the sides of nWhich (1 left,
+   2 right, 4 top, 8 bottom), dValue millimetres */
+KPVAPI int KPVCALL PSTableSetCellOption(KPVTABLE hTable, int nPart, int nCol, int nRow, int nWhich, int n,
+                                        double dValue);                        /* 101 */
+/* links a cell to an item of the host that edits the table; kept, never printed */
+KPVAPI int KPVCALL PSTableSetCellItem(KPVTABLE hTable, int nPart, int nCol, int nRow, int nKind, int nItem); /* 244 */
+KPVAPI int KPVCALL KPVTableGetCellItem(KPVTABLE hTable, int nPart, int nCol, int nRow, int* pKind, int* pItem);
+/* numbers in the document's number format (PSSetNumbersFormat): the integer with the group
+   character; the real with 0..15 decimals, the decimal character and the group character.
+   A real that is no number or of 1e15 and more leaves the cell as it was and answers 0. */
+KPVAPI int KPVCALL PSTableSetIntCell(KPVTABLE hTable, int nPart, int nCol, int nRow, int nValue, int nWidth); /* 92 */
+KPVAPI int KPVCALL PSTableSetRealCell(KPVTABLE hTable, int nPart, int nCol, int nRow, double dValue,
+                                      int nDecimals);                          /* 93 */
+/* free-standing tables: created outside any text (kind 2), appended to a text, which takes
+   them over, and released by the caller (a table never appended goes with its release) */
+KPVAPI KPVTABLE KPVCALL PSCreateTable(int nKind, const KPVTABLEDESC* pDesc);   /* 170 */
+KPVAPI int KPVCALL PSTextAppendTable(KPVTEXT hText, KPVTABLE hTable);          /* 176 */
+KPVAPI int KPVCALL PSReleaseTable(KPVTABLE hTable);                            /* 171 */
 KPVAPI int KPVCALL PSTableRowPair129(KPVTABLE hTable, int nRow, int nNextRow); /* 129: keep both rows on one page */
 KPVAPI int KPVCALL PSTableSetLines(KPVTABLE hTable, int nPart, int nCol0, int nRow0, int nCol1, int nRow1,
                                    int nSides, KPVLINE hLine, int n);          /* 97 */
@@ -339,7 +387,8 @@ KPVAPI int KPVCALL PSTableSetCellGroupFont(KPVTABLE hTable, int nPart, int nCol0
                                            int nRow1, const wchar_t* pszFace, int nCharset, double dSize,
                                            int nStyle);
 KPVAPI int KPVCALL PSCellSetFont(KPVTEXT hCellText, const wchar_t* pszFace, int nCharset, double dSize, int nStyle);
-/* numeric cells: not offered by this engine, they answer 0 */
+/* numeric cells with formats of their own: nothing calls them and this engine does not offer
+   them, they answer 0; numbers go into cells through ordinals 92 and 93 */
 KPVAPI int KPVCALL PSCellSetDigitCharacters(KPVOBJ h, int n1, int n2);
 KPVAPI int KPVCALL PSIntCellSetFormat(KPVOBJ h, const wchar_t* pszFormat);
 KPVAPI int KPVCALL PSIntCellSetValueString(KPVOBJ h, const wchar_t* pszValue);

@@ -127,6 +127,7 @@ struct TableLay {
     std::vector<Block> rows[3];
     std::vector<char> keep;
     double width = 0;
+    bool keepWhole = false, repeatHeads = true, closingWithLast = false;
 };
 
 struct Context {
@@ -137,6 +138,7 @@ struct Context {
 
 struct Entry {
     enum Kind { Blk, Tbl, Break } kind = Blk;
+    bool keepNext = false; // stays on one page with the entry after it
     Block block;
     std::shared_ptr<TableLay> table;
 };
@@ -298,8 +300,15 @@ struct LineBuilder {
 
 // Lays a flow out line by line and hands every line, break and table to emit.
 static void layoutFlow(const Text* t, double width, const Font& base, int halign, const Context& ctx,
-                       const std::function<void(Entry&&)>& emit)
+                       const std::function<void(Entry&&)>& emitOut)
 {
+    // lines inside a heading bracket, or of a paragraph marked keep-with-next, go out marked
+    int bracket = 0;
+    bool keepPara = false;
+    auto emit = [&](Entry&& e) {
+        if (bracket > 0 || keepPara) e.keepNext = true;
+        emitOut(std::move(e));
+    };
     LineBuilder lb(ctx, width, halign, emit);
     const Font* cur = &base;
     bool lineOpen = false; // something was written since the last line end
@@ -325,6 +334,20 @@ static void layoutFlow(const Text* t, double width, const Font& base, int halign
         case ItemKind::NewLine:
             lb.flush(f);
             lineOpen = false;
+            keepPara = false;
+            break;
+        case ItemKind::KeepStart:
+            ++bracket;
+            break;
+        case ItemKind::KeepEnd:
+            if (lineOpen) { // the heading's last line belongs to the bracket
+                lb.flush(f);
+                lineOpen = false;
+            }
+            if (bracket > 0) --bracket;
+            break;
+        case ItemKind::KeepNext:
+            keepPara = true;
             break;
         case ItemKind::NewPage: {
             if (lineOpen) lb.flush(f);
@@ -549,7 +572,7 @@ static std::vector<double> columnWidths(Table* t, double avail, const Font& base
     if (sum > avail + 0.01 && ctx.doc->reported.insert({KPVERR_TABLE_TOO_WIDE, t->handle}).second) {
         raiseError(ctx.doc, KPVERR_TABLE_TOO_WIDE, ctx.curPage ? *ctx.curPage : 0, t->handle,
                    (int)std::lround(sum * 100), (int)std::lround(avail * 100));
-    } else if (sum <= avail + 0.01 && sum < avail - 1e-6 && (anyFill || anyFree)) {
+    } else if (sum <= avail + 0.01 && sum < avail - 1e-6 && (anyFill || (anyFree && t->layoutMode != 0))) {
         int n = 0;
         for (int c = 0; c < t->ncols; ++c)
             if (anyFill ? t->rules[c].mode == 3 : t->rules[c].mode < 0) ++n;
@@ -558,6 +581,28 @@ static std::vector<double> columnWidths(Table* t, double avail, const Font& base
             if (anyFill ? t->rules[c].mode == 3 : t->rules[c].mode < 0) w[c] += add;
     }
     return w;
+}
+
+// Width of the decimal character and what follows it in a cell of one line of text; -1
+// when the cell holds something else.
+static double decimalTail(const Table* t, const Cell& cell, const Font& base, wchar_t decimal)
+{
+    if (!cell.text || cell.nested) return -1;
+    const Item* last = nullptr;
+    std::wstring s;
+    for (const Item& it : cell.text->items) {
+        if (it.kind != ItemKind::Run || it.vert != VNormal) return -1;
+        s += it.text;
+        last = &it;
+    }
+    if (!last) return -1;
+    size_t end = s.find_last_not_of(L' ');
+    if (end == std::wstring::npos) return -1;
+    s.resize(end + 1);
+    size_t pos = s.rfind(decimal);
+    if (pos == std::wstring::npos || s.find_first_not_of(L"0123456789", pos + 1) != std::wstring::npos) return 0;
+    const Font& f = itemFont(cell.text.get(), *last, base);
+    return textWidth(f.face, last->style, f.size, s.substr(pos));
 }
 
 static TableLay layoutTable(Table* t, double avail, const Font& inherited, const Context& ctx)
@@ -569,6 +614,20 @@ static TableLay layoutTable(Table* t, double avail, const Font& inherited, const
     std::vector<double> x(t->ncols + 1, 0);
     for (int c = 0; c < t->ncols; ++c) x[c + 1] = x[c] + w[c];
     tl.width = x[t->ncols];
+    // decimal tails of the cells aligned on the decimal character, and the widest per column
+    std::vector<std::vector<double>> tails[3];
+    std::vector<double> tailMax(t->ncols, 0);
+    wchar_t decimal = ctx.doc && ctx.doc->numDecimal ? ctx.doc->numDecimal : L'.';
+    for (int p = 0; p < 3; ++p) {
+        tails[p].assign(t->parts[p].size(), std::vector<double>(t->ncols, -1));
+        for (size_t r = 0; r < t->parts[p].size(); ++r)
+            for (int c = 0; c < t->ncols; ++c) {
+                const Cell& cell = t->parts[p][r][c];
+                if (cell.covered || !cell.decimalAlign || cell.colspan != 1) continue;
+                tails[p][r][c] = decimalTail(t, cell, cellFont(t, cell, inherited), decimal);
+                tailMax[c] = std::max(tailMax[c], tails[p][r][c]);
+            }
+    }
     for (int p = 0; p < 3; ++p) {
         auto& rows = t->parts[p];
         int nr = (int)rows.size();
@@ -582,7 +641,11 @@ static TableLay layoutTable(Table* t, double avail, const Font& inherited, const
                 double cw = std::max(0.0, x[c1] - x[c] - cell.pad[0] - cell.pad[1]);
                 Font f = cellFont(t, cell, inherited);
                 Block b;
-                if (cell.text) b = stackFlow(cell.text.get(), cw, f, cell.halign, ctx);
+                if (cell.text && cell.decimalAlign && tails[p][r][c] >= 0)
+                    // right-aligned short of the column's widest decimal tail by its own one
+                    b = stackFlow(cell.text.get(), std::max(0.0, cw - (tailMax[c] - tails[p][r][c])), f, KPVH_RIGHT, ctx);
+                else if (cell.text)
+                    b = stackFlow(cell.text.get(), cw, f, cell.halign, ctx);
                 if (cell.nested) {
                     TableLay n = layoutTable(cell.nested.get(), cw, f, ctx);
                     double dx = cell.halign == KPVH_CENTER ? std::max(0.0, (cw - n.width) / 2)
@@ -600,6 +663,8 @@ static TableLay layoutTable(Table* t, double avail, const Font& inherited, const
                 if (cell.rowspan == 1) rowH[r] = std::max(rowH[r], b.h + cell.pad[2] + cell.pad[3]);
                 content[r][c] = std::move(b);
             }
+        const std::vector<double>& least = t->minHeight[p];
+        for (int r = 0; r < nr && r < (int)least.size(); ++r) rowH[r] = std::max(rowH[r], least[r]);
         // a cell over several rows makes its last row higher when it needs room
         for (int r = 0; r < nr; ++r)
             for (int c = 0; c < t->ncols; ++c) {
@@ -634,7 +699,7 @@ static TableLay layoutTable(Table* t, double avail, const Font& inherited, const
                 double ex[4][4] = {{x[c], 0, x[c], h}, {x[c1], 0, x[c1], h}, {x[c], 0, x[c1], 0}, {x[c], h, x[c1], h}};
                 for (int s = 0; s < 4; ++s) {
                     LineStyle* ls = lines[s] ? findLine(lines[s]) : nullptr;
-                    if (!ls || ls->width <= 0) continue;
+                    if (!ls || ls->width <= 0 || ls->color == RGB(255, 255, 255)) continue; // white lines vanish
                     Prim p;
                     p.kind = Prim::Line;
                     p.x = ex[s][0], p.y = ex[s][1], p.x2 = ex[s][2], p.y2 = ex[s][3];
@@ -648,6 +713,9 @@ static TableLay layoutTable(Table* t, double avail, const Font& inherited, const
     }
     tl.keep = t->keepWithNext;
     tl.keep.resize(tl.rows[0].size(), 0);
+    tl.keepWhole = t->keepWhole || t->partOption[0] == 1;
+    tl.repeatHeads = t->partOption[1] != 2;
+    tl.closingWithLast = t->partOption[2] == 1;
     return tl;
 }
 
@@ -749,15 +817,64 @@ struct Paginator {
 
     bool fits(double h) const { return y + h <= bottom + 1e-6; }
 
+    // Lines kept with what follows them wait here until that arrives.
+    std::vector<Block> pending;
+
+    // Height of what must stand on one page with the lines waiting before it.
+    static double leadHeight(const Entry& e)
+    {
+        if (e.kind == Entry::Blk) return e.block.h;
+        if (e.kind != Entry::Tbl) return 0;
+        const TableLay& t = *e.table;
+        double h = 0;
+        for (const Block& b : t.rows[1]) h += b.h;
+        if (!t.rows[0].empty()) {
+            size_t j = 0;
+            while (j + 1 < t.rows[0].size() && t.keep[j]) ++j;
+            for (size_t k = 0; k <= j; ++k) h += t.rows[0][k].h;
+        } else
+            for (const Block& b : t.rows[2]) h += b.h;
+        return h;
+    }
+
+    // Puts the waiting lines; with a follower they go to a new page together when they do not
+    // fit here. Answers whether the follower must stay right below them.
+    bool flushPending(const Entry* follower)
+    {
+        if (pending.empty()) return false;
+        double h = 0;
+        for (const Block& b : pending) h += b.h;
+        double lead = follower ? leadHeight(*follower) : 0;
+        bool glue = follower != nullptr;
+        if (!fits(h + lead) && bodyOnPage) {
+            // on a fresh page they fit together, or at least the lines themselves fit
+            newPage();
+        }
+        for (const Block& b : pending) {
+            if (stopped) break;
+            if (!fits(b.h) && bodyOnPage) newPage();
+            put(b);
+        }
+        pending.clear();
+        return glue && !stopped;
+    }
+
     void entry(Entry&& e)
     {
         if (stopped) return;
-        if (e.kind == Entry::Break) {
-            if (bodyOnPage) newPage();
+        if (e.kind == Entry::Blk && e.keepNext) {
+            pending.push_back(std::move(e.block));
             return;
         }
+        if (e.kind == Entry::Break) {
+            flushPending(nullptr);
+            if (bodyOnPage && !stopped) newPage();
+            return;
+        }
+        bool glued = flushPending(&e);
+        if (stopped) return;
         if (e.kind == Entry::Blk) {
-            if (!fits(e.block.h) && bodyOnPage) newPage();
+            if (!glued && !fits(e.block.h) && bodyOnPage) newPage();
             if (!stopped) put(e.block);
             return;
         }
@@ -767,28 +884,34 @@ struct Paginator {
         auto heads = [&] {
             for (const Block& b : t.rows[1]) put(b);
         };
+        size_t nBody = t.rows[0].size();
         auto group = [&](size_t i) {
             size_t j = i;
-            while (j + 1 < t.rows[0].size() && t.keep[j]) ++j;
+            while (j + 1 < nBody && t.keep[j]) ++j;
             return j;
         };
-        double first = headH;
-        if (!t.rows[0].empty())
-            for (size_t k = 0; k <= group(0); ++k) first += t.rows[0][k].h;
-        else
-            for (const Block& b : t.rows[2]) first += b.h;
-        if (!fits(first) && bodyOnPage) newPage();
+        double first = leadHeight(e);
+        double whole = 0;
+        for (int p = 0; p < 3; ++p)
+            for (const Block& b : t.rows[p]) whole += b.h;
+        if (!glued && t.keepWhole && whole <= bottom - top + 1e-6 && !fits(whole) && bodyOnPage) newPage();
+        else if (!glued && !fits(first) && bodyOnPage) newPage();
         if (stopped) return;
         heads();
         bool rowsHere = false;
-        for (size_t i = 0; i < t.rows[0].size() && !stopped;) {
+        // closing rows kept with the last body row travel as one group with it
+        double closingH = 0;
+        if (t.closingWithLast)
+            for (const Block& b : t.rows[2]) closingH += b.h;
+        for (size_t i = 0; i < nBody && !stopped;) {
             size_t j = group(i);
             double gh = 0;
             for (size_t k = i; k <= j; ++k) gh += t.rows[0][k].h;
+            if (j + 1 == nBody) gh += closingH;
             if (!fits(gh) && rowsHere) {
                 newPage();
                 if (stopped) return;
-                heads();
+                if (t.repeatHeads) heads();
             }
             for (size_t k = i; k <= j; ++k) put(t.rows[0][k]);
             rowsHere = true;
@@ -796,10 +919,10 @@ struct Paginator {
         }
         for (const Block& b : t.rows[2]) {
             if (stopped) return;
-            if (!fits(b.h) && rowsHere) {
+            if (!fits(b.h) && rowsHere && !(t.closingWithLast && nBody > 0)) {
                 newPage();
                 if (stopped) return;
-                heads();
+                if (t.repeatHeads) heads();
                 rowsHere = false;
             }
             put(b);
@@ -808,8 +931,37 @@ struct Paginator {
     }
 };
 
+// Numbers written into cells follow the document's number format as it is now, also those
+// of a table made on its own before a text of this document took it.
+static void refreshNumbers(Document* d, Text* t);
+static void refreshNumbers(Document* d, Table* t)
+{
+    for (auto& part : t->parts)
+        for (auto& row : part)
+            for (Cell& c : row) {
+                if (c.numeric && c.text) {
+                    std::wstring s = formatNumber(d, c.number, c.decimals);
+                    if (c.text->items.size() == 1 && c.text->items[0].kind == ItemKind::Run) c.text->items[0].text = s;
+                } else if (c.text)
+                    refreshNumbers(d, c.text.get());
+                if (c.nested) refreshNumbers(d, c.nested.get());
+            }
+}
+static void refreshNumbers(Document* d, Text* t)
+{
+    if (!t) return;
+    for (Item& it : t->items)
+        if (it.kind == ItemKind::Object && it.table) refreshNumbers(d, it.table);
+}
+
 bool formatDocument(Document* d, KPVFORMATPROC notify, int user)
 {
+    refreshNumbers(d, d->body.get());
+    for (auto* list : {&d->headers, &d->footers})
+        for (auto& hf : *list) {
+            refreshNumbers(d, hf.text.get());
+            if (hf.table) refreshNumbers(d, hf.table.get());
+        }
     d->pages.clear();
     d->anchors.clear();
     d->reported.clear();
@@ -821,6 +973,7 @@ bool formatDocument(Document* d, KPVFORMATPROC notify, int user)
     ctx.doc = d;
     ctx.curPage = &pg.curPage;
     layoutFlow(d->body.get(), pg.width, d->defaultFont, KPVH_LEFT, ctx, [&](Entry&& e) { pg.entry(std::move(e)); });
+    if (!pg.stopped) pg.flushPending(nullptr);
     if (!pg.stopped) pg.endPage();
     if (pg.stopped) {
         if (notify) notify(0, KPVFMT_CANCELED, 0, user);

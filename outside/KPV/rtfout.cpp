@@ -78,6 +78,10 @@ struct RtfWriter {
         std::sort(tabs.begin(), tabs.end());
         out += paraStart(depth, halign, tabs);
         bool open = false; // the paragraph holds something
+        // paragraphs of a heading bracket and one marked keep-with-next stay with the next one
+        int bracket = 0;
+        bool keepPara = false;
+        auto keep = [&] { return bracket > 0 || keepPara ? std::string("\\keepn ") : std::string(); };
         for (const Item& it : t->items) {
             const Font& f = (it.font >= 0 && it.font < (int)t->fonts.size()) ? t->fonts[it.font] : base;
             std::string fmt = "{\\f" + std::to_string(fontIndex(f.face)) + "\\fs" +
@@ -101,8 +105,21 @@ struct RtfWriter {
                 open = true;
                 break;
             case ItemKind::NewLine:
-                out += "{\\fs" + std::to_string((int)std::lround(f.size * 2)) + "\\par}\r\n" + paraStart(depth, halign, tabs);
+                keepPara = false;
+                out += "{\\fs" + std::to_string((int)std::lround(f.size * 2)) + "\\par}\r\n" + paraStart(depth, halign, tabs) +
+                       keep();
                 open = false;
+                break;
+            case ItemKind::KeepStart:
+                ++bracket;
+                out += "\\keepn ";
+                break;
+            case ItemKind::KeepEnd:
+                if (bracket > 0) --bracket;
+                break;
+            case ItemKind::KeepNext:
+                keepPara = true;
+                out += "\\keepn ";
                 break;
             case ItemKind::NewPage:
                 if (depth == 0) out += "\\page ";
@@ -159,7 +176,7 @@ struct RtfWriter {
     std::string border(const char* side, uint32_t line)
     {
         LineStyle* ls = line ? findLine(line) : nullptr;
-        if (!ls || ls->width <= 0) return std::string();
+        if (!ls || ls->width <= 0 || ls->color == RGB(255, 255, 255)) return std::string(); // white: no line
         int w = std::max(1, std::min(75, twips(ls->width)));
         return std::string("\\clbrdr") + side + "\\brdrs\\brdrw" + std::to_string(w) + "\\brdrcf" +
                std::to_string(colorIndex(ls->color));
@@ -177,7 +194,15 @@ struct RtfWriter {
             for (int r = 0; r < (int)rows.size(); ++r) {
                 std::string defs = "\\trowd\\trgaph0\\trleft0";
                 if (p == 1 && depth == 1) defs += "\\trhdr";
-                if (p == 0 && r < (int)t->keepWithNext.size() && t->keepWithNext[r]) defs += "\\trkeepfollow";
+                bool lastBody = p == 0 && r + 1 == (int)rows.size();
+                if (p == 0 && ((r < (int)t->keepWithNext.size() && t->keepWithNext[r]) ||
+                               ((t->keepWhole || t->partOption[0] == 1) && !lastBody) ||
+                               (lastBody && t->partOption[2] == 1 && !t->parts[2].empty())))
+                    defs += "\\trkeepfollow";
+                if (p == 2 && (t->keepWhole || t->partOption[0] == 1) && r + 1 < (int)rows.size()) defs += "\\trkeepfollow";
+                if (p == 1 && depth == 1 && t->partOption[1] == 2) defs.erase(defs.find("\\trhdr"), 6);
+                if (r < (int)t->minHeight[p].size() && t->minHeight[p][r] > 0)
+                    defs += "\\trrh" + std::to_string(twips(t->minHeight[p][r]));
                 std::vector<const Cell*> shown; // cells written in this row, with their owners
                 for (int c = 0; c < t->ncols;) {
                     const Cell* cell = &rows[r][c];

@@ -51,3 +51,13 @@ set_target_properties(printlib_test PROPERTIES PREFIX "" OUTPUT_NAME printlib_te
   RUNTIME_OUTPUT_DIRECTORY "${SUITE_TEST_DIR}"
   ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/printlib_test")
 add_dependencies(kalmerocommon_print_tests printlib_test)
+
+# The binding's forwarders are written by a script from the engine's header and export list;
+# this fails when someone changed one of them without writing the forwarders again.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_FOUND)
+  add_test(NAME kalmerocommon_print_entries_current
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/../gen_kpventries.py --check
+      ${CMAKE_SOURCE_DIR}/outside/KPV/kpv.h ${CMAKE_SOURCE_DIR}/outside/KPV/KPV.def
+      ${CMAKE_CURRENT_LIST_DIR}/../kpventries.inc)
+endif()

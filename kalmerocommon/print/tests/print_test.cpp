@@ -16,6 +16,7 @@
 
 #include "afxseams.h"
 #include "commdef.h"
+#include "kpvcalls.h"
 #include "printdoc.h"
 #include "str.h"
 #include "fpcheck.h"
@@ -253,6 +254,60 @@ TEST_F(Binding, ThePrintDocumentNeedsALoadedEngine)
     holder.Destroy();
     EXPECT_EQ(holder.Document(), nullptr);
     EXPECT_EQ(holder.Contents(), nullptr);
+}
+
+// Every ordinal and name that a caller of the suite calls has an entry of its own in the
+// engine beside this program; the ordinals nothing calls all share the one stub.
+TEST(ReconciledCalls, NoCalledOrdinalOrNameLandsOnTheStub)
+{
+    HMODULE engine = LoadLibraryA((ProgramFolder() + "\\KPV.dll").c_str());
+    ASSERT_NE(engine, nullptr);
+    FARPROC stub = GetProcAddress(engine, "PSUnused");
+    ASSERT_NE(stub, nullptr);
+    struct Called
+    {
+        int ordinal;
+        const char* name;
+    };
+    const Called called[] = {
+#define KPV_ORD(ordinal, name, callers) {ordinal, #name},
+#define KPV_NAMED(name, callers) {0, #name},
+#define KPV_NOT_FIXED(ordinal)
+#include "kpvcalls.inc"
+#undef KPV_ORD
+#undef KPV_NAMED
+#undef KPV_NOT_FIXED
+    };
+    const int notFixed[] = {
+#define KPV_ORD(ordinal, name, callers)
+#define KPV_NAMED(name, callers)
+#define KPV_NOT_FIXED(ordinal) ordinal,
+#include "kpvcalls.inc"
+#undef KPV_ORD
+#undef KPV_NAMED
+#undef KPV_NOT_FIXED
+    };
+    FARPROC notOffered = GetProcAddress(engine, MAKEINTRESOURCEA(notFixed[0]));
+    ASSERT_NE(notOffered, nullptr);
+    EXPECT_NE(notOffered, stub);
+    std::vector<char> listed(250, 0);
+    for (const Called& c : called)
+    {
+        FARPROC entry = c.ordinal ? GetProcAddress(engine, MAKEINTRESOURCEA(c.ordinal)) : GetProcAddress(engine, c.name);
+        ASSERT_NE(entry, nullptr) << c.name;
+        EXPECT_NE(entry, stub) << c.name << " (ordinal " << c.ordinal << ") lands on the stub";
+        EXPECT_NE(entry, notOffered) << c.name << " (ordinal " << c.ordinal << ") is not offered";
+        if (c.ordinal) listed[c.ordinal] = 1;
+    }
+    for (int n : notFixed)
+    {
+        EXPECT_EQ(GetProcAddress(engine, MAKEINTRESOURCEA(n)), notOffered) << "ordinal " << n;
+        listed[n] = 1;
+    }
+    // and the other way round: an ordinal with an entry of its own is one somebody calls
+    for (int n = 2; n <= 249; n++)
+        if (!listed[n]) EXPECT_EQ(GetProcAddress(engine, MAKEINTRESOURCEA(n)), stub) << "ordinal " << n << " is not listed";
+    FreeLibrary(engine);
 }
 
 TEST(KPVText, ShortTextsStayInlineLongerOnesGoToTheHeapNullStaysNull)
@@ -826,6 +881,45 @@ TEST_F(PrintDoc, DestroyingKeepsThePrinterAndANullHolderDoesNothing)
     bool defaultPrinter = !Calls(journal, "PSSetActivePrinter").empty();
     EXPECT_NE(keptPrinter, defaultPrinter);
     EXPECT_TRUE(DestroyDocument(&next));
+}
+
+// The callers' names reach the engine's operations they mean: a title block bracketed on the
+// document, a table made on the document, borders by width, white lines, a real number in the
+// report's number format and a spacer.
+TEST_F(PrintDoc, CallersNamesReachTheEngineByMeaning)
+{
+    PSSetNumbersFormatA(m_doc, 0, 2, ',', ' ', ' ', 0, 0, 0);
+    EXPECT_EQ(PSBeginTitleBlock(m_doc), 1);
+    PSTextAddTextA(m_body, "Provozní skupina 1");
+    PSTextNewParagraph(m_body);
+    EXPECT_EQ(PSEndTitleBlock(m_doc), 1);
+    KPVTABLEDESC layout = {2, {1, 1, 0}};
+    KPVTABLE table = PSTableCreate(m_doc, 2, &layout);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(PSTableSetMode(table, 1), 1);
+    EXPECT_EQ(PSTableSetBorders(table, 0, 0, 0, 1, 0, 15, 0, 0.5), 1);
+    EXPECT_EQ(PSTableSetLineColour(table, 0, 0, 0, 0, 0, 2, RGB(255, 255, 255), 1), 1);
+    EXPECT_EQ(PSTableSetBorders(table, 0, 0, 0, 1, 0, 15, 0, std::numeric_limits<double>::quiet_NaN()), 0);
+    PSTableSetTextCellA(table, 1, 0, 0, "Výkon");
+    EXPECT_EQ(PSTableSetRealCell(table, 0, 1, 0, 1234.5, 2), 1);
+    EXPECT_EQ(PSTextAddSpacer(m_body, 4.0), 1);
+    EXPECT_EQ(PSDocSetPageData(m_doc, nullptr), 1);
+    EXPECT_EQ(PSDocUpdate(m_doc), 1);
+
+    std::vector<std::string> calls = Calls(Journal(), "PS");
+    auto has = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) != calls.end(); };
+    EXPECT_TRUE(has("PSTextMark161()"));
+    EXPECT_TRUE(has("PSTextMark162()"));
+    EXPECT_TRUE(has("PSTextAddObject(2)"));
+    EXPECT_TRUE(has("PSTextSetSpacing(0.00, 4.00, 1, 1)"));
+    std::vector<std::string> lines = Journal("PSCreateLine(0.500");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_FALSE(Journal("PSCreateNoLine()").empty());
+    std::vector<std::string> text = BodyText();
+    std::string all;
+    for (const std::string& l : text) all += l + "\n";
+    EXPECT_NE(all.find("Provozn\xed skupina 1"), std::string::npos);
+    EXPECT_NE(all.find("1 234,50"), std::string::npos) << all;
 }
 
 } // namespace

@@ -44,6 +44,47 @@ imgs=$(pdfimages -list -f 1 -l 1 "$pdf" | tail -n +3 | wc -l)
 rows=$(pdftotext -enc UTF-8 "$pdf" - | grep -oE 'T1R[0-9]{3}' | sort -u | wc -l)
 [ "$rows" = 300 ] || bad "PDF holds $rows of 300 rows"
 
+# the document of every operation the reports call: each chapter's heading on the page of
+# its table's first rows, numbers in the document's format
+calls=$dir/calls.pdf
+if [ -s "$calls" ]; then
+  qpdf --check "$calls" >"$dir/qpdf-calls.log" 2>&1 || bad "qpdf --check calls.pdf (see $dir/qpdf-calls.log)"
+  cpages=$(pdfinfo "$calls" | awk '/^Pages:/ {print $2}')
+  for ch in A B C; do
+    found=0
+    for ((i = 1; i <= cpages; i++)); do
+      t=$(pdftotext -layout -enc UTF-8 -f "$i" -l "$i" "$calls" - 2>/dev/null)
+      grep -qF "Kapitola $ch" <<<"$t" || continue
+      found=1
+      grep -qF "$ch-R01" <<<"$t" || bad "calls.pdf: heading of chapter $ch on page $i without its first row"
+    done
+    [ $found = 1 ] || bad "calls.pdf lacks chapter $ch"
+  done
+  all=$(pdftotext -layout -enc UTF-8 "$calls" - 2>/dev/null)
+  grep -qF "1 234,50" <<<"$all" || bad "calls.pdf lacks '1 234,50'"
+  grep -qF "4 938 268" <<<"$all" || bad "calls.pdf lacks '4 938 268'"
+else
+  bad "calls.pdf missing"
+fi
+
+# numbers aligned on the decimal comma: 12,5 12,25 12,125 start at one x, 12 ends where the
+# others' "12" ends
+dec=$dir/decimals.pdf
+if [ -s "$dec" ]; then
+  xs=$(pdftotext -bbox "$dec" - 2>/dev/null | grep -E '>12(,[0-9]+)?</word>' \
+    | sed -E 's/.*xMin="([0-9.]+)".*xMax="([0-9.]+)".*>([0-9,]+)<.*/\3 \1 \2/')
+  python3 - "$xs" <<'PY' || bad "decimals.pdf: numbers not aligned on the decimal comma ($xs)"
+import sys
+rows = [l.split() for l in sys.argv[1].splitlines()]
+x = {r[0]: (float(r[1]), float(r[2])) for r in rows}
+starts = [x[k][0] for k in ("12,5", "12,25", "12,125")]
+assert max(starts) - min(starts) < 0.3, starts
+assert abs(x["12"][0] - starts[0]) < 0.3, (x["12"], starts)
+PY
+else
+  bad "decimals.pdf missing"
+fi
+
 txt=$dir/report.txt
 iconv -f CP1250 -t UTF-8 "$txt" >"$dir/report.utf8.txt" || bad "report.txt is not CP1250"
 n=$(grep -cE '^T1R[0-9]{3}	Obývací pokoj č\. [0-9]+	[0-9]+	[0-9]+,5' "$dir/report.utf8.txt")
@@ -77,6 +118,12 @@ if command -v libreoffice >/dev/null 2>&1 || command -v soffice >/dev/null 2>&1;
       grep -qF "$s" <<<"$lt" || bad "RTF via LibreOffice lacks '$s'"
     done
     echo "RTF via LibreOffice: $(pdfinfo "$dir/lo/report.pdf" | awk '/^Pages:/ {print $2}') pages"
+    HOME="$dir/lo" timeout 180 "$lo" --headless --convert-to pdf --outdir "$dir/lo" "$dir/calls.rtf" >>"$dir/lo.log" 2>&1 \
+      || bad "LibreOffice could not convert calls.rtf (see $dir/lo.log)"
+    ct=$(pdftotext -enc UTF-8 "$dir/lo/calls.pdf" - 2>/dev/null)
+    for s in "Kapitola A" "Kapitola C" "B-R04" "1 234,50" "Celkem"; do
+      grep -qF "$s" <<<"$ct" || bad "calls.rtf via LibreOffice lacks '$s'"
+    done
   else
     bad "LibreOffice wrote no PDF"
   fi

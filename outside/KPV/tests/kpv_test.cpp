@@ -328,6 +328,28 @@ TEST(KpvBinding, UnusedOrdinalsFailCleanlyEvenWithArguments)
     EXPECT_EQ(r, 0);
 }
 
+// Ordinals that a library calls but whose meaning no caller has fixed say so to the error
+// callbacks instead of answering like the stub without a word.
+std::vector<int> g_notOffered;
+int __cdecl OnNotOffered(int code, KPVERRORINFO*)
+{
+    g_notOffered.push_back(code);
+    return 0;
+}
+TEST(KpvBinding, CalledOrdinalsOfNoFixedMeaningReportThemselves)
+{
+    Engine& e = E();
+    ASSERT_EQ(e.PSSetGlobalErrorCallback(OnNotOffered), 1);
+    g_notOffered.clear();
+    int r = ((int(__cdecl*)(int, int, int))e.ord[71])(1, 2, 3);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(g_notOffered, std::vector<int>{KPVERR_NOT_AVAILABLE});
+    g_notOffered.clear();
+    EXPECT_EQ(((int(__cdecl*)(int))e.ord[2])(1), 0); // the stub stays silent
+    EXPECT_TRUE(g_notOffered.empty());
+    e.PSSetGlobalErrorCallback(nullptr);
+}
+
 // ---- handles ------------------------------------------------------------------------------
 TEST(KpvHandles, BadHandlesGiveTheFailureValue)
 {
@@ -604,6 +626,457 @@ TEST(KpvLayout, ColumnWidthRules)
     EXPECT_NEAR(c[1], Twips(175), 2);
     EXPECT_NEAR(c[0], Twips(87.5), 2);
     EXPECT_NE(ReadFile(tfile).find("Dlouhéslovobezmezerkteréseneveše"), std::string::npos);
+}
+
+// ---- the operations every report calls ---------------------------------------------------------
+// A document that uses the operations of the suite's reports (kpvcalls.inc) that write into
+// a document. Each of its three chapters starts so low on a page that its heading would stand
+// alone at the foot of it: a spacer fills the page up to a little more than the heading's
+// height. With keep false the heading marks (161/162, 67 and 62) are left out.
+struct CallsDoc {
+    KPVDOC doc = nullptr;
+    Lines lines{};
+};
+
+// Where the flow ends now: the page and the distance of its end from the top of the page.
+KPVANCHORPOS FlowEnd(KPVDOC doc, KPVTEXT body, int anchor)
+{
+    Engine& e = E();
+    e.PSTextAddAnchor(body, anchor);
+    KPVANCHORPOS pos = {};
+    EXPECT_EQ(e.PSDocGetAnchorPosition(doc, anchor, &pos), 1);
+    return pos;
+}
+
+// One chapter's table: heading rows, body rows with names, reals and integers, a closing row.
+void FillChapterTable(KPVTABLE t, const Lines& l, wchar_t tag, int rows, int firstRowAnchor)
+{
+    Engine& e = E();
+    EXPECT_EQ(e.PSTableOption130(t, 1), 1);
+    EXPECT_EQ(e.PSTableSetFont(t, L"Arial", 238, 10, 1, 1), 1);
+    const double widths[3] = {40, 45, 45};
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(e.PSTableSetColumnWidth(t, c, 0, widths[c], 1, 0), 1);
+    EXPECT_EQ(e.PSTableSetLines(t, 1, 0, 0, 2, 0, 31, l.thin, 1), 1);
+    EXPECT_EQ(e.PSTableSetLines(t, 0, 0, 0, 2, rows - 1, 15, l.thick, 1), 1);
+    EXPECT_EQ(e.PSTableSetLines(t, 0, 0, 0, 2, rows - 1, 16, l.none, 1), 1);
+    EXPECT_EQ(e.PSTableSetAlignment(t, 0, 1, 0, 2, rows - 1, KPVH_RIGHT, KPVV_BOTTOM, 1), 1);
+    EXPECT_EQ(e.PSTableSetCellAlignment(t, 1, 0, 0, KPVH_CENTER, KPVV_MIDDLE, 0), 1);
+    EXPECT_EQ(e.PSTableSetPadding(t, 0, 0, 0, 2, rows - 1, 3, 1.0), 1);
+    EXPECT_EQ(e.PSTableSetTextCell(t, 1, 0, 0, L"Označení"), 1);
+    EXPECT_EQ(e.PSTableSetTextCell(t, 1, 1, 0, L"Výkon [W]"), 1);
+    EXPECT_EQ(e.PSTableSetTextCell(t, 1, 2, 0, L"Počet"), 1);
+    EXPECT_EQ(e.PSTableSetCellFont(t, 1, 0, 0, L"Arial", 238, 10, 1), 1);
+    for (int r = 0; r < rows; ++r) {
+        KPVTEXT c = e.PSTableCellAddObject(t, 0, 0, r, KPVOBJ_TEXT, nullptr);
+        if (r == 0) e.PSTextAddAnchor(c, firstRowAnchor);
+        wchar_t name[32];
+        swprintf(name, 32, L"%lc-R%02d", tag, r + 1);
+        e.PSTextAddText(c, name);
+        EXPECT_EQ(e.PSTableSetRealCell(t, 0, 1, r, 1234.5 + 1000.0 * r, 2), 1);
+        EXPECT_EQ(e.PSTableSetIntCell(t, 0, 2, r, 1234567 * (r + 1), -1), 1);
+        EXPECT_EQ(e.PSTableSetCellItem(t, 0, 0, r, 1, 500 + r), 1);
+    }
+    EXPECT_EQ(e.PSTableRowPair129(t, 0, 1), 1);
+    EXPECT_EQ(e.PSTableSetCellOption(t, 0, 2, 0, 4, 0, 0.5), 1);
+    EXPECT_EQ(e.PSTableMergeCells(t, 2, 0, 0, 1, 0), 1);
+    EXPECT_EQ(e.PSTableSetTextCell(t, 2, 0, 0, L"Celkem"), 1);
+    EXPECT_EQ(e.PSTableSetRealCell(t, 2, 2, 0, -0.001, 2), 1); // no minus before a zero
+    EXPECT_EQ(e.PSTableSetPartOption(t, 2, 1), 1);
+}
+
+CallsDoc BuildCallsDocument(bool keep)
+{
+    Engine& e = E();
+    CallsDoc cd;
+    cd.lines = MakeLines();
+    const Lines& l = cd.lines;
+    KPVDOC doc = e.PSCreateDocument();
+    cd.doc = doc;
+    e.PSDocOption187(doc, 1);
+    e.PSDocOption30(doc, 1);
+    e.PSDocOption241(doc, 1);
+    EXPECT_EQ(e.PSSetNumbersFormat(doc, 0, 2, L',', L' ', L' ', 0, 0, 0), 1);
+    e.PSDocSetBackground(doc, 7, KPVOBJ_NONE, nullptr);
+    KPVPAPER paper = {};
+    paper.dWidth = 210, paper.dHeight = 297, paper.nResolution = 300;
+    EXPECT_EQ(e.PSDocSetPaper(doc, &paper), 1);
+    KPVPAGELAYOUT pl = {};
+    pl.dLeft = 25, pl.dTop = 20, pl.dRight = 10, pl.dBottom = 20, pl.nMask = 124;
+    EXPECT_EQ(e.PSDocSetPageLayout(doc, &pl), 1);
+    EXPECT_EQ(e.PSDocSetReverseOrder(doc, 0), 1);
+    static int appearanceValue = 42;
+    EXPECT_EQ(e.PSDocSetPageAppearance(doc, &appearanceValue), 1);
+    KPVTEXT body = e.PSDocGetBody(doc, 1, 0);
+    EXPECT_EQ(e.PSTextSetFont(body, L"Arial", 238, 10, 1), 1);
+
+    // an introduction with styles, a drawing and a tab
+    e.PSTextStyleOn(body, KPVSTYLE_BOLD | KPVSTYLE_UNDERLINE);
+    e.PSTextAddText(body, L"Přehled výkonů");
+    e.PSTextStyleOff(body, KPVSTYLE_BOLD | KPVSTYLE_UNDERLINE);
+    e.PSTextNewLine(body);
+    e.PSTextStyleOn(body, KPVSTYLE_ITALIC | KPVSTYLE_UNDERLINE);
+    e.PSTextAddText(body, L"Plocha 25 m");
+    e.PSTextSuperscript(body);
+    e.PSTextAddText(body, L"2");
+    e.PSTextBaseline(body);
+    e.PSTextAddText(body, L", U");
+    e.PSTextSubscript(body);
+    e.PSTextAddText(body, L"w");
+    e.PSTextBaseline(body);
+    e.PSTextStyleOff(body, KPVSTYLE_ITALIC | KPVSTYLE_UNDERLINE);
+    e.PSTextTab(body, 60, 1);
+    e.PSTextAddText(body, L"strana ");
+    e.PSTextAddPageNumber(body);
+    e.PSTextAddText(body, L" z ");
+    e.PSTextAddPageCount(body);
+    e.PSTextNewLine(body);
+    RECT frame = {0, 0, 3000, 1000};
+    HDC mdc = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
+    Rectangle(mdc, 5, 5, 100, 30);
+    HENHMETAFILE emf = CloseEnhMetaFile(mdc);
+    KPVPICTUREDESC pd = {};
+    pd.one1 = pd.one2 = 1;
+    KPVPICTURE pic = e.PSTextAddObject(body, KPVOBJ_PICTURE, &pd);
+    const int placement[3] = {3, 1, 1};
+    EXPECT_EQ(e.PSPictureSetMetafile(pic, emf, 0, 0, 30, 10, placement), 1);
+    DeleteEnhMetaFile(emf);
+    e.PSTextNewLine(body);
+
+    const double bottom = 297 - 20, line = 10 * 25.4 / 72 * 1.2;
+    struct Chapter {
+        wchar_t tag;
+        const wchar_t* title;
+        const wchar_t* second; // a second heading line
+    } chapters[3] = {{L'A', L"Kapitola A – tabulka v textu", nullptr},
+                     {L'B', L"Kapitola B – samostatná tabulka", nullptr},
+                     {L'C', L"Kapitola C – nadpis o dvou řádcích", L"(druhý řádek nadpisu)"}};
+    for (int k = 0; k < 3; ++k) {
+        const Chapter& ch = chapters[k];
+        int headLines = ch.second ? 2 : 1;
+        // fill the page so that the heading still fits at its foot, its table's first rows not
+        KPVANCHORPOS end = FlowEnd(doc, body, 100 + k);
+        double gap = bottom - end.dY - headLines * line - 1.0;
+        if (gap > 0) EXPECT_EQ(e.PSTextSetSpacing(body, 0, gap, 1, 1), 1);
+        int level = 0;
+        e.PSAddItemToContent(doc, &level, ch.title, 10 + k, 1, 0, 0);
+        if (keep) {
+            if (k == 0) EXPECT_EQ(e.PSTextMark161(body), 1);
+            if (k == 1) EXPECT_EQ(e.PSTextOption67(body, 1), 1);
+            if (k == 2) EXPECT_EQ(e.PSTextSetParagraphOption(body, 1), 1);
+        }
+        e.PSTextAddAnchor(body, 10 + k);
+        e.PSTextStyleOn(body, KPVSTYLE_BOLD);
+        e.PSTextAddText(body, ch.title);
+        e.PSTextStyleOff(body, KPVSTYLE_BOLD);
+        e.PSTextNewLine(body);
+        if (ch.second) {
+            e.PSTextAddText(body, ch.second);
+            e.PSTextNewLine(body);
+        }
+        if (keep && k == 0) EXPECT_EQ(e.PSTextMark162(body), 1);
+        if (keep && k == 2) EXPECT_EQ(e.PSTextSetParagraphOption(body, 2), 1);
+        KPVTABLEDESC td = {3, {4, 1, 1}};
+        if (k == 1) {
+            // made on its own, filled, then handed to the text
+            KPVTABLE t = e.PSCreateTable(2, &td);
+            EXPECT_NE(t, nullptr);
+            FillChapterTable(t, l, ch.tag, 4, 20 + k);
+            EXPECT_EQ(e.PSTextAppendTable(body, t), 1);
+            EXPECT_EQ(e.PSReleaseTable(t), 1);
+        } else {
+            KPVTABLE t = e.PSTextAddObject(body, KPVOBJ_TABLE, &td);
+            FillChapterTable(t, l, ch.tag, 4, 20 + k);
+            if (k == 2) {
+                EXPECT_EQ(e.PSTableOption128(t, 1), 1);
+                EXPECT_EQ(e.PSTableSetRowHeight(t, 0, 3, 0, 12.0, 1, 0, 0), 1);
+            }
+        }
+    }
+    e.PSTextNewPage(body);
+    e.PSTextAddText(body, L"Konec přehledu.");
+    e.PSTextNewLine(body);
+    return cd;
+}
+
+int AnchorPage(KPVDOC doc, int anchor)
+{
+    KPVANCHORPOS pos = {};
+    EXPECT_EQ(E().PSDocGetAnchorPosition(doc, anchor, &pos), 1) << "anchor " << anchor;
+    return pos.nPage;
+}
+
+TEST(KpvCalls, HeadingsStayWithTheirTablesAndNumbersTakeTheDocumentsFormat)
+{
+    Engine& e = E();
+    // without the marks each heading stands alone at the foot of its page
+    CallsDoc loose = BuildCallsDocument(false);
+    ASSERT_EQ(e.PSDocFormat(loose.doc, nullptr, 0), 1);
+    for (int k = 0; k < 3; ++k) EXPECT_LT(AnchorPage(loose.doc, 10 + k), AnchorPage(loose.doc, 20 + k)) << k;
+    e.PSDestroyDocument(loose.doc);
+    for (KPVLINE x : {loose.lines.none, loose.lines.thin, loose.lines.thick}) e.PSDestroyLine(x);
+
+    CallsDoc cd = BuildCallsDocument(true);
+    KPVDOC doc = cd.doc;
+    ASSERT_EQ(e.PSDocFormat(doc, nullptr, 0), 1);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(AnchorPage(doc, 10 + k), AnchorPage(doc, 20 + k)) << "chapter " << k;
+        EXPECT_GT(AnchorPage(doc, 10 + k), AnchorPage(doc, 100 + k)) << "chapter " << k; // moved on
+    }
+    EXPECT_EQ(e.PSPreviewUpdate(doc), 1); // laid out again, as after a change of the page settings
+    std::wstring dir = OutDir();
+    ASSERT_EQ(e.PSWritePDF(doc, (dir + L"calls.pdf").c_str(), nullptr), 1);
+    ASSERT_EQ(e.PSWriteRTF(doc, (dir + L"calls.rtf").c_str(), nullptr), 1);
+    ASSERT_EQ(e.PSWriteText(doc, (dir + L"calls.txt").c_str(), 1250, 0), 1);
+    std::string txt = ReadFile(dir + L"calls.txt");
+    EXPECT_NE(txt.find("A-R01\t1 234,50\t1 234 567"), std::string::npos);
+    EXPECT_NE(txt.find("B-R04\t4 234,50\t4 938 268"), std::string::npos);
+    EXPECT_NE(txt.find("Celkem\t0,00"), std::string::npos); // over two columns
+    std::string rtf = ReadFile(dir + L"calls.rtf");
+    EXPECT_NE(rtf.find("\\keepn"), std::string::npos);
+    EXPECT_NE(rtf.find("\\trrh" + std::to_string((int)std::lround(12.0 / 25.4 * 1440))), std::string::npos);
+    EXPECT_NE(rtf.find("1 234,50"), std::string::npos);
+    e.PSDestroyDocument(doc);
+    for (KPVLINE x : {cd.lines.none, cd.lines.thin, cd.lines.thick}) e.PSDestroyLine(x);
+}
+
+// Numbers in the format the document was given: decimal character, a group character before
+// every three integer digits, rounding to the decimals asked, no minus before a zero.
+TEST(KpvCalls, NumericCells)
+{
+    Engine& e = E();
+    KPVDOC doc = e.PSCreateDocument();
+    e.PSSetNumbersFormat(doc, 0, 2, L',', L' ', L' ', 0, 0, 0);
+    KPVTABLEDESC td = {1, {9, 0, 0}};
+    KPVTABLE t = e.PSTextAddObject(e.PSDocGetBody(doc, 1, 0), KPVOBJ_TABLE, &td);
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {{1234.5, 2, "1 234,50"}, {999.995, 2, "1 000,00"}, {-0.004, 2, "0,00"}, {-1234567.891, 1, "-1 234 567,9"},
+                 {12.0, 0, "12"}, {0.125, 3, "0,125"}};
+    int row = 0;
+    for (const Case& c : cases) EXPECT_EQ(e.PSTableSetRealCell(t, 0, 0, row++, c.value, c.decimals), 1) << c.text;
+    EXPECT_EQ(e.PSTableSetIntCell(t, 0, 0, row++, -1000, -1), 1);
+    EXPECT_EQ(e.PSTableSetIntCell(t, 0, 0, row++, 999, -1), 1);
+    std::wstring file = OutDir() + L"numbers.txt";
+    ASSERT_EQ(e.PSWriteText(doc, file.c_str(), 1250, 0), 1);
+    std::string txt = ReadFile(file);
+    for (const Case& c : cases) EXPECT_NE(txt.find(std::string(c.text) + "\r\n"), std::string::npos) << c.text;
+    EXPECT_NE(txt.find("-1 000\r\n999\r\n"), std::string::npos) << txt;
+    // a number overwritten by a text stays that text when the format changes
+    e.PSTableSetTextCell(t, 0, 0, 0, L"text");
+    e.PSSetNumbersFormat(doc, 0, 2, L'.', L',', L' ', 0, 0, 0);
+    ASSERT_EQ(e.PSWriteText(doc, file.c_str(), 1250, 0), 1);
+    txt = ReadFile(file);
+    EXPECT_EQ(txt.compare(0, 6, "text\r\n"), 0) << txt;
+    EXPECT_NE(txt.find("-1,234,567.9\r\n"), std::string::npos) << txt;
+    e.PSDestroyDocument(doc);
+
+    // numbers of a range aligned on the decimal character (checked in the PDF by check_outputs.sh)
+    doc = e.PSCreateDocument();
+    e.PSSetNumbersFormat(doc, 0, 2, L',', L' ', L' ', 0, 0, 0);
+    KPVTABLEDESC dd = {2, {4, 0, 0}};
+    t = e.PSTextAddObject(e.PSDocGetBody(doc, 1, 0), KPVOBJ_TABLE, &dd);
+    e.PSTableSetColumnWidth(t, 0, 0, 30, 1, 0);
+    e.PSTableSetColumnWidth(t, 1, 0, 40, 1, 0);
+    const wchar_t* names[4] = {L"D1", L"D2", L"D3", L"D4"};
+    for (int r = 0; r < 4; ++r) e.PSTableSetTextCell(t, 0, 0, r, names[r]);
+    EXPECT_EQ(e.PSTableSetAlignment(t, 0, 1, 0, 1, 3, KPVH_RIGHT, KPVV_BOTTOM, 1), 1);
+    e.PSTableSetRealCell(t, 0, 1, 0, 12.5, 1);
+    e.PSTableSetRealCell(t, 0, 1, 1, 12.25, 2);
+    e.PSTableSetRealCell(t, 0, 1, 2, 12.125, 3);
+    e.PSTableSetIntCell(t, 0, 1, 3, 12, -1);
+    ASSERT_EQ(e.PSWritePDF(doc, (OutDir() + L"decimals.pdf").c_str(), nullptr), 1);
+    e.PSDestroyDocument(doc);
+}
+
+// Every new operation gives its failure value for an unknown handle, a part, row or column
+// outside the table, and a size or value it cannot use; nothing of it changes the table.
+TEST(KpvCalls, BadHandlesRangesAndSizesFail)
+{
+    Engine& e = E();
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    KPVOBJ bad = (KPVOBJ)(uintptr_t)0xDEAD0000;
+    EXPECT_EQ(e.PSTableSetIntCell(bad, 0, 0, 0, 1, -1), 0);
+    EXPECT_EQ(e.PSTableSetRealCell(bad, 0, 0, 0, 1.0, 2), 0);
+    EXPECT_EQ(e.PSTableSetPartOption(bad, 0, 1), 0);
+    EXPECT_EQ(e.PSTableSetCellOption(bad, 0, 0, 0, 4, 0, 1.0), 0);
+    EXPECT_EQ(e.PSTableSetRowHeight(bad, 0, 0, 0, 5.0, 1, 0, 0), 0);
+    EXPECT_EQ(e.PSTableSetCellItem(bad, 0, 0, 0, 1, 7), 0);
+    EXPECT_EQ(e.PSTextSetParagraphOption(bad, 1), 0);
+    EXPECT_EQ(e.PSTextAppendTable(bad, bad), 0);
+    EXPECT_EQ(e.PSReleaseTable(bad), 0);
+    EXPECT_EQ(e.PSDocSetPageAppearance((KPVDOC)bad, nullptr), 0);
+    KPVTABLEDESC td = {2, {2, 1, 1}};
+    EXPECT_EQ(e.PSCreateTable(1, &td), nullptr);
+    EXPECT_EQ(e.PSCreateTable(2, nullptr), nullptr);
+    KPVTABLEDESC wrong = {2, {-1, 0, 0}};
+    EXPECT_EQ(e.PSCreateTable(2, &wrong), nullptr);
+
+    KPVDOC doc = e.PSCreateDocument();
+    KPVTEXT body = e.PSDocGetBody(doc, 1, 0);
+    KPVTABLE t = e.PSTextAddObject(body, KPVOBJ_TABLE, &td);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(e.PSTableSetIntCell(t, 0, 2, 0, 1, -1), 0);   // column
+    EXPECT_EQ(e.PSTableSetIntCell(t, 0, 0, 2, 1, -1), 0);   // row
+    EXPECT_EQ(e.PSTableSetIntCell(t, 3, 0, 0, 1, -1), 0);   // part
+    EXPECT_EQ(e.PSTableSetIntCell(t, 0, 0, 0, 1, -2), 0);   // width
+    EXPECT_EQ(e.PSTableSetRealCell(t, 0, 0, 0, nan, 2), 0);
+    EXPECT_EQ(e.PSTableSetRealCell(t, 0, 0, 0, inf, 2), 0);
+    EXPECT_EQ(e.PSTableSetRealCell(t, 0, 0, 0, -1.501e38, 2), 0); // the suite's no-value
+    EXPECT_EQ(e.PSTableSetRealCell(t, 0, 0, 0, 1.0, 16), 0);
+    EXPECT_EQ(e.PSTableSetRealCell(t, 0, 0, 0, 1.0, -1), 0);
+    EXPECT_EQ(e.PSTableSetRowHeight(t, 0, 2, 0, 5.0, 1, 0, 0), 0);
+    EXPECT_EQ(e.PSTableSetRowHeight(t, 1, 1, 0, 5.0, 1, 0, 0), 0);
+    EXPECT_EQ(e.PSTableSetRowHeight(t, 0, 0, 0, -1.0, 1, 0, 0), 0);
+    EXPECT_EQ(e.PSTableSetRowHeight(t, 0, 0, 0, nan, 1, 0, 0), 0);
+    EXPECT_EQ(e.PSTableSetRowHeight(t, 0, 0, 0, 1000.0, 1, 0, 0), 0);
+    EXPECT_EQ(e.PSTableSetCellOption(t, 0, 0, 0, 16, 0, 1.0), 0); // no side
+    EXPECT_EQ(e.PSTableSetCellOption(t, 0, 0, 0, 4, 0, -1.0), 0);
+    EXPECT_EQ(e.PSTableSetCellOption(t, 0, 0, 2, 4, 0, 1.0), 0);
+    EXPECT_EQ(e.PSTableSetPartOption(t, 3, 1), 0);
+    EXPECT_EQ(e.PSTableSetPartOption(t, 1, 3), 0);
+    EXPECT_EQ(e.PSTableSetPartOption(t, 0, 2), 0);
+    EXPECT_EQ(e.PSTableOption130(t, 2), 0);
+    EXPECT_EQ(e.PSTableSetCellItem(t, 0, 2, 0, 1, 7), 0);
+    EXPECT_EQ(e.PSTextSetParagraphOption(body, 3), 0);
+    // the item link is kept with its cell
+    EXPECT_EQ(e.PSTableSetCellItem(t, 0, 1, 1, 1, 77), 1);
+    int kind = 0, item = 0;
+    ASSERT_EQ(e.KPVTableGetCellItem(t, 0, 1, 1, &kind, &item), 1);
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(item, 77);
+    EXPECT_EQ(e.KPVTableGetCellItem(t, 0, 0, 0, &kind, &item), 0);
+    // a table of a text is no free-standing one
+    EXPECT_EQ(e.PSTextAppendTable(body, t), 0);
+    EXPECT_EQ(e.PSReleaseTable(t), 0);
+    e.PSTableSetRealCell(t, 0, 0, 0, 5.0, 1);
+    std::wstring file = OutDir() + L"bad.txt";
+    ASSERT_EQ(e.PSWriteText(doc, file.c_str(), 1250, 0), 1);
+    EXPECT_EQ(ReadFile(file).find("inf"), std::string::npos);
+    e.PSDestroyDocument(doc);
+}
+
+// A free-standing table goes to the text that takes it; released before that, it is gone with
+// its cells; its handle once released, and a second append, fail.
+TEST(KpvCalls, FreeStandingTables)
+{
+    Engine& e = E();
+    KPVDOC doc = e.PSCreateDocument();
+    KPVTEXT body = e.PSDocGetBody(doc, 1, 0);
+    KPVTABLEDESC td = {1, {1, 0, 0}};
+    KPVTABLE gone = e.PSCreateTable(2, &td);
+    ASSERT_NE(gone, nullptr);
+    KPVTEXT goneCell = e.PSTableCellAddObject(gone, 0, 0, 0, KPVOBJ_TEXT, nullptr);
+    ASSERT_NE(goneCell, nullptr);
+    EXPECT_EQ(e.PSReleaseTable(gone), 1);
+    EXPECT_EQ(e.PSTextAddText(goneCell, L"x"), 0);
+    EXPECT_EQ(e.PSTextAppendTable(body, gone), 0);
+    EXPECT_EQ(e.PSReleaseTable(gone), 0);
+
+    KPVTABLE t = e.PSCreateTable(2, &td);
+    KPVTABLE inner = e.PSCreateTable(2, &td);
+    KPVTEXT cell = e.PSTableCellAddObject(t, 0, 0, 0, KPVOBJ_TEXT, nullptr);
+    EXPECT_EQ(e.PSTextAppendTable(cell, inner), 0); // not into a text outside any document
+    EXPECT_EQ(e.PSTextAppendTable(cell, t), 0);     // nor into itself
+    e.PSTextAddText(cell, L"samostatná");
+    EXPECT_EQ(e.PSTextAppendTable(body, t), 1);
+    EXPECT_EQ(e.PSTextAppendTable(body, t), 0);
+    EXPECT_EQ(e.PSTextAddText(cell, L" tabulka"), 1); // the cell lives on in the document
+    EXPECT_EQ(e.PSReleaseTable(t), 1);
+    EXPECT_EQ(e.PSTableSetTextCell(t, 0, 0, 0, L"x"), 0);
+    EXPECT_EQ(e.PSReleaseTable(inner), 1);
+    std::wstring file = OutDir() + L"loose.txt";
+    ASSERT_EQ(e.PSWriteText(doc, file.c_str(), 1250, 0), 1);
+    EXPECT_NE(ReadFile(file).find("samostatn\xe1 tabulka"), std::string::npos);
+    e.PSDestroyDocument(doc);
+    EXPECT_EQ(e.PSTextAddText(cell, L"x"), 0); // gone with its document
+}
+
+// White lines on white paper are no lines: they vanish from the page and from the RTF.
+TEST(KpvCalls, WhiteLinesVanish)
+{
+    Engine& e = E();
+    KPVDOC doc = e.PSCreateDocument();
+    KPVTABLEDESC td = {1, {1, 0, 0}};
+    KPVTABLE t = e.PSTextAddObject(e.PSDocGetBody(doc, 1, 0), KPVOBJ_TABLE, &td);
+    e.PSTableSetTextCell(t, 0, 0, 0, L"bunka");
+    KPVLINE white = e.PSCreateLine(0.5, RGB(255, 255, 255)), black = e.PSCreateLine(0.5, RGB(0, 0, 0));
+    std::wstring file = OutDir() + L"white.rtf";
+    ASSERT_EQ(e.PSTableSetLines(t, 0, 0, 0, 0, 0, 15, white, 1), 1);
+    ASSERT_EQ(e.PSWriteRTF(doc, file.c_str(), nullptr), 1);
+    EXPECT_EQ(ReadFile(file).find("\\clbrdr"), std::string::npos);
+    ASSERT_EQ(e.PSTableSetLines(t, 0, 0, 0, 0, 0, 4, black, 1), 1);
+    ASSERT_EQ(e.PSWriteRTF(doc, file.c_str(), nullptr), 1);
+    std::string rtf = ReadFile(file);
+    EXPECT_NE(rtf.find("\\clbrdrt"), std::string::npos);
+    EXPECT_EQ(rtf.find("\\clbrdrb"), std::string::npos);
+    e.PSDestroyDocument(doc);
+    e.PSDestroyLine(white);
+    e.PSDestroyLine(black);
+}
+
+// Row heights, heading rows shown once, natural width against the full line, whole tables.
+TEST(KpvCalls, RowHeightsPartOptionsAndLayoutModes)
+{
+    Engine& e = E();
+    KPVDOC doc = e.PSCreateDocument();
+    KPVPAGELAYOUT pl = {};
+    pl.dLeft = 20, pl.dTop = 20, pl.dRight = 10, pl.dBottom = 20, pl.nMask = 124;
+    e.PSDocSetPageLayout(doc, &pl); // 180 mm of line
+    KPVTEXT body = e.PSDocGetBody(doc, 1, 0);
+    KPVTABLEDESC td = {2, {3, 1, 0}};
+    KPVTABLE t = e.PSTextAddObject(body, KPVOBJ_TABLE, &td);
+    e.PSTableSetTextCell(t, 1, 0, 0, L"Hlava");
+    for (int r = 0; r < 3; ++r) {
+        KPVTEXT c = e.PSTableCellAddObject(t, 0, 0, r, KPVOBJ_TEXT, nullptr);
+        e.PSTextAddAnchor(c, r + 1);
+        e.PSTextAddText(c, L"řádek");
+    }
+    ASSERT_EQ(e.PSTableSetRowHeight(t, 0, 0, 0, 30.0, 1, 0, 0), 1);
+    KPVANCHORPOS a = {}, b = {};
+    ASSERT_EQ(e.PSDocGetAnchorPosition(doc, 1, &a), 1);
+    ASSERT_EQ(e.PSDocGetAnchorPosition(doc, 2, &b), 1);
+    EXPECT_NEAR(b.dY - a.dY, 30.0, 0.01);
+    // natural width (mode 0) against the full line (mode 1), seen in the RTF's cell edges
+    std::wstring file = OutDir() + L"modes.rtf";
+    ASSERT_EQ(e.PSTableOption130(t, 0), 1);
+    ASSERT_EQ(e.PSWriteRTF(doc, file.c_str(), nullptr), 1);
+    std::vector<int> natural = CellEdges(ReadFile(file), 0);
+    ASSERT_EQ(e.PSTableOption130(t, 1), 1);
+    ASSERT_EQ(e.PSWriteRTF(doc, file.c_str(), nullptr), 1);
+    std::vector<int> full = CellEdges(ReadFile(file), 0);
+    ASSERT_EQ(full.size(), 2u);
+    ASSERT_EQ(natural.size(), 2u);
+    EXPECT_NEAR(full[1], (int)std::lround(180 / 25.4 * 1440), 2);
+    EXPECT_LT(natural[1], full[1] / 2);
+    // heading rows shown once: a page break inside the table does not repeat them
+    ASSERT_EQ(e.PSTableSetRowHeight(t, 0, 1, 0, 230.0, 1, 0, 0), 1);
+    ASSERT_EQ(e.PSTableSetPartOption(t, 1, 2), 1);
+    ASSERT_EQ(e.PSDocFormat(doc, nullptr, 0), 1);
+    EXPECT_EQ(e.PSPreviewGetPageCount(doc), 2);
+    EXPECT_EQ(e.PSWriteRTF(doc, file.c_str(), nullptr), 1);
+    EXPECT_EQ(ReadFile(file).find("\\trhdr"), std::string::npos);
+    // a table kept whole goes to the next page rather than break
+    KPVTABLEDESC sd = {1, {2, 0, 0}};
+    e.PSTextNewPage(body);
+    e.PSTextSetSpacing(body, 0, 200, 1, 1);
+    KPVTABLE s = e.PSTextAddObject(body, KPVOBJ_TABLE, &sd);
+    for (int r = 0; r < 2; ++r) {
+        KPVTEXT c = e.PSTableCellAddObject(s, 0, 0, r, KPVOBJ_TEXT, nullptr);
+        e.PSTextAddAnchor(c, 10 + r);
+        e.PSTextAddText(c, L"celek");
+    }
+    e.PSTableSetRowHeight(s, 0, 0, 0, 40.0, 1, 0, 0);
+    e.PSTableSetRowHeight(s, 0, 1, 0, 40.0, 1, 0, 0);
+    ASSERT_EQ(e.PSDocGetAnchorPosition(doc, 10, &a), 1);
+    ASSERT_EQ(e.PSDocGetAnchorPosition(doc, 11, &b), 1);
+    EXPECT_LT(a.nPage, b.nPage); // the first row fits below the spacer, the second not
+    ASSERT_EQ(e.PSTableOption128(s, 1), 1);
+    ASSERT_EQ(e.PSDocGetAnchorPosition(doc, 10, &a), 1);
+    ASSERT_EQ(e.PSDocGetAnchorPosition(doc, 11, &b), 1);
+    EXPECT_EQ(a.nPage, b.nPage);
+    e.PSDestroyDocument(doc);
 }
 
 // ---- outputs ----------------------------------------------------------------------------------
