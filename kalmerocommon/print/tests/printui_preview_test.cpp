@@ -206,6 +206,17 @@ TEST_F(Preview, OpensAsMdiChildWithTreeToolbarAndPages)
     EXPECT_EQ(preview->m_nPageCount, 3);
     EXPECT_EQ(preview->m_nCurrentPage, 1);
     EXPECT_EQ(testkit::GetItemText(preview->m_wndPageBar.GetSafeHwnd(), IDC_PREVIEW_PAGENUMBER), "Stránka 1 / 3");
+    // The page-number bar is the rebar's second band; its text has no background of its own.
+    HWND pageBar = preview->m_wndPageBar.GetSafeHwnd();
+    EXPECT_EQ(::GetParent(pageBar), m_rebar);
+    EXPECT_EQ(::SendMessageA(m_rebar, RB_IDTOINDEX, 59397, 0), 1);
+    HDC dc = CreateCompatibleDC(nullptr);
+    SetBkMode(dc, OPAQUE);
+    HGDIOBJ brush = reinterpret_cast<HGDIOBJ>(::SendMessageA(pageBar, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+        reinterpret_cast<LPARAM>(::GetDlgItem(pageBar, IDC_PREVIEW_PAGENUMBER))));
+    EXPECT_EQ(brush, GetStockObject(NULL_BRUSH));
+    EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+    DeleteDC(dc);
     EXPECT_FALSE(ToolbarEnabled(toolbar, ID_PREVIEW_FIRST_PAGE));
     EXPECT_FALSE(ToolbarEnabled(toolbar, ID_PREVIEW_PREV_PAGE));
     EXPECT_TRUE(ToolbarEnabled(toolbar, ID_PREVIEW_NEXT_PAGE));
