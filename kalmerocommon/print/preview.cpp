@@ -408,13 +408,11 @@ BOOL CPreviewDlg::CreateBars()
     // The preview takes the toolbar's commands and tooltips itself.
     m_wndToolBar.SendMessage(TB_SETPARENT, reinterpret_cast<WPARAM>(m_hWnd));
     if (!m_wndPageBar.Create(frame, IDD_PREVIEW_PAGEBAR, CBRS_TOP, AFX_IDW_DIALOGBAR)) return FALSE;
-    // The frame's own toolbar has the same identifier: the frame's list of bars keeps to its own.
-    CFrameWnd* dockSite = m_wndToolBar.m_pDockSite;
-    if (dockSite)
-    {
-        dockSite->RemoveControlBar(&m_wndToolBar);
-        dockSite->RemoveControlBar(&m_wndPageBar);
-    }
+    // The frame's own toolbar has the same identifier: the frame's list of bars keeps to its own
+    // (the bars still update their commands through the frame).
+    CControlBar* bars[2] = {&m_wndToolBar, &m_wndPageBar};
+    for (CControlBar* bar : bars)
+        if (bar->m_pDockSite) bar->m_pDockSite->RemoveControlBar(bar);
     m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC);
     return TRUE;
 }

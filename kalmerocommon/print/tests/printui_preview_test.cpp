@@ -206,6 +206,12 @@ TEST_F(Preview, OpensAsMdiChildWithTreeToolbarAndPages)
     EXPECT_EQ(preview->m_nPageCount, 3);
     EXPECT_EQ(preview->m_nCurrentPage, 1);
     EXPECT_EQ(testkit::GetItemText(preview->m_wndPageBar.GetSafeHwnd(), IDC_PREVIEW_PAGENUMBER), "Stránka 1 / 3");
+    // The host's list of bars keeps to its own (its toolbar has the same identifier).
+    for (int i = 0; i < m_host->GetControlBarCount(); i++)
+    {
+        EXPECT_NE(m_host->GetControlBarAt(i), &preview->m_wndToolBar);
+        EXPECT_NE(m_host->GetControlBarAt(i), &preview->m_wndPageBar);
+    }
     // The page-number bar is the rebar's second band; its text has no background of its own.
     HWND pageBar = preview->m_wndPageBar.GetSafeHwnd();
     EXPECT_EQ(::GetParent(pageBar), m_rebar);
