@@ -5,6 +5,7 @@
 namespace {
 
 const LPCSTR kToolbarType = MAKEINTRESOURCEA(241);
+int g_dpiOverrideX = 0, g_dpiOverrideY = 0;
 
 }  // namespace
 
@@ -16,8 +17,16 @@ void CPToolBar::ScaleSizes(int width, int height, int dpiX, int dpiY, SIZE* imag
     button->cy = image->cy + MulDiv(7, dpiY, 96);
 }
 
+void CPToolBar::SetDpiOverride(int dpiX, int dpiY)
+{
+    g_dpiOverrideX = dpiX > 0 && dpiY > 0 ? dpiX : 0;
+    g_dpiOverrideY = dpiX > 0 && dpiY > 0 ? dpiY : 0;
+}
+
 BOOL CPToolBar::LoadToolBar(const char* name)
 {
+    if (g_dpiOverrideX > 0)
+        return LoadToolBarForDpi(name, g_dpiOverrideX, g_dpiOverrideY);
     HDC screen = ::GetDC(NULL);
     int dpiX = ::GetDeviceCaps(screen, LOGPIXELSX), dpiY = ::GetDeviceCaps(screen, LOGPIXELSY);
     ::ReleaseDC(NULL, screen);

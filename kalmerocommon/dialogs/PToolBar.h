@@ -14,6 +14,10 @@ public:
     BOOL LoadToolBar(UINT id) { return LoadToolBar(MAKEINTRESOURCEA(id)); }
     // The same for the given DPI in x and y.
     BOOL LoadToolBarForDpi(const char* name, int dpiX, int dpiY);
+    // The DPI that LoadToolBar takes instead of the screen's from now on (0, 0: the screen's
+    // again), so that a window whose toolbar is made deep inside it can be shown as on a
+    // high-DPI screen while the display runs at 96 DPI.
+    static void SetDpiOverride(int dpiX, int dpiY);
     // Loads the bitmap `name` (images of resourceWidth pixels) with the system colours of
     // buttons and stretches each image to imageWidth x imageHeight.
     BOOL LoadBitmap(const char* name, int resourceWidth, int imageWidth, int imageHeight);

@@ -295,44 +295,47 @@ LRESULT CPreviewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 // ---- page-number bar ---------------------------------------------------------------------------
 
-BOOL CTransparentDlgBar::Create(CWnd* parent, UINT templateId, UINT id)
+BEGIN_MESSAGE_MAP(CTransparentDlgBar, CDialogBar)
+    ON_WM_ERASEBKGND()
+    ON_WM_MOVE()
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+BOOL CTransparentDlgBar::Create(CWnd* parent, UINT templateId, UINT style, UINT id)
 {
-    if (!CDialog::Create(templateId, parent)) return FALSE;
-    SetDlgCtrlID(id);
+    return CDialogBar::Create(parent, templateId, style, id);
+}
+
+BOOL CTransparentDlgBar::OnEraseBkgnd(CDC* dc)
+{
+    // The parent paints its own background under the bar.
+    HWND parent = ::GetParent(m_hWnd);
+    POINT origin = {0, 0};
+    ::MapWindowPoints(m_hWnd, parent, &origin, 1);
+    POINT old;
+    OffsetWindowOrgEx(dc->m_hDC, origin.x, origin.y, &old);
+    LRESULT erased = ::SendMessageA(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc->m_hDC), 0);
+    SetWindowOrgEx(dc->m_hDC, old.x, old.y, nullptr);
+    if (!erased)
+    {
+        RECT client;
+        ::GetClientRect(m_hWnd, &client);
+        FillRect(dc->m_hDC, &client, GetSysColorBrush(COLOR_BTNFACE));
+    }
     return TRUE;
 }
 
-LRESULT CTransparentDlgBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void CTransparentDlgBar::OnMove(int, int)
 {
-    switch (message)
-    {
-    case WM_ERASEBKGND:
-    {
-        // The parent paints its own background under the bar.
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        HWND parent = ::GetParent(m_hWnd);
-        POINT origin = {0, 0};
-        ::MapWindowPoints(m_hWnd, parent, &origin, 1);
-        POINT old;
-        OffsetWindowOrgEx(dc, origin.x, origin.y, &old);
-        LRESULT result = ::SendMessageA(parent, WM_ERASEBKGND, wParam, 0);
-        SetWindowOrgEx(dc, old.x, old.y, nullptr);
-        if (!result)
-        {
-            RECT client;
-            ::GetClientRect(m_hWnd, &client);
-            FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-        }
-        return 1;
-    }
-    case WM_MOVE:
-        Invalidate();
-        break;
-    case WM_CTLCOLORSTATIC:
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
-    }
-    return CDialog::WindowProc(message, wParam, lParam);
+    Invalidate();
+    Default();
+}
+
+HBRUSH CTransparentDlgBar::OnCtlColor(CDC* dc, CWnd*, UINT kind)
+{
+    if (kind != CTLCOLOR_STATIC) return reinterpret_cast<HBRUSH>(Default());
+    SetBkMode(dc->m_hDC, TRANSPARENT);
+    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
 }
 
 // ---- the preview -------------------------------------------------------------------------------
@@ -344,7 +347,7 @@ CPreviewDlg::CPreviewDlg(HWND rebar, const char* saveFolder, CContentList* conte
       m_pTreeWidthStore(treeWidthStore), m_nDragOffset(0), m_bFirstLayout(TRUE), m_nMouseMode(-1), m_nTool(0),
       m_bSetupCommands(setupCommands), m_bReplaceMenu(replaceMenu), m_hSavedMenu(nullptr), m_hPreviewMenu(nullptr),
       m_bMenuInstalled(FALSE), m_nZoomMode(2), m_nCurrentPage(0), m_nPageCount(0), m_bSelection(FALSE),
-      m_pMainFrame(nullptr), m_hHolder(nullptr), m_hToolBar(nullptr), m_bDragging(FALSE), m_bShown(FALSE),
+      m_pMainFrame(nullptr), m_hHolder(nullptr), m_bDragging(FALSE), m_bShown(FALSE),
       m_hAccel(nullptr)
 {
     m_wndPreview.m_pPreview = this;
@@ -395,93 +398,57 @@ BOOL CPreviewDlg::Create(CWnd* mainFrame)
 
 BOOL CPreviewDlg::CreateBars()
 {
-    HWND frame = m_pMainFrame ? m_pMainFrame->GetSafeHwnd() : ::GetParent(m_hWnd);
-    m_hToolBar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "",
-                                 WS_CHILD | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TRANSPARENT | TBSTYLE_TOOLTIPS |
-                                     CCS_TOP | CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN,
-                                 0, 0, 0, 0, frame, reinterpret_cast<HMENU>(59392), GetModuleHandleA(nullptr), nullptr);
-    if (!m_hToolBar) return FALSE;
-    // The preview gets the toolbar's commands and notifications itself.
-    ::SendMessageA(m_hToolBar, TB_SETPARENT, reinterpret_cast<WPARAM>(m_hWnd), 0);
-    ::SendMessageA(m_hToolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    ::SendMessageA(m_hToolBar, TB_SETBITMAPSIZE, 0, MAKELONG(17, 16));
-    ::SendMessageA(m_hToolBar, TB_SETMAXTEXTROWS, 0, 0);
-    HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEA(IDR_PREVIEW_TOOLBAR), (LPCSTR)RT_BITMAP);
-    HBITMAP images = CreateMappedBitmap(module, IDR_PREVIEW_TOOLBAR, 0, nullptr, 0);
-    if (!images) return FALSE;
-    HRSRC info = FindResourceA(module, MAKEINTRESOURCEA(IDR_PREVIEW_TOOLBAR), MAKEINTRESOURCEA(241));
-    const WORD* layout = info ? static_cast<const WORD*>(LockResource(LoadResource(module, info))) : nullptr;
-    if (!layout || layout[0] != 1) return FALSE;
-    int count = layout[3];
-    TBADDBITMAP add = {nullptr, reinterpret_cast<UINT_PTR>(images)};
-    ::SendMessageA(m_hToolBar, TB_ADDBITMAP, count, reinterpret_cast<LPARAM>(&add));
-    int image = 0;
-    for (int i = 0; i < count; i++)
-    {
-        TBBUTTON button;
-        memset(&button, 0, sizeof(button));
-        UINT id = layout[4 + i];
-        if (id == 0)
-            button.fsStyle = BTNS_SEP;
-        else
-        {
-            button.iBitmap = image++;
-            button.idCommand = id;
-            button.fsState = TBSTATE_ENABLED;
-            button.fsStyle = BTNS_BUTTON;
-            CString tip = CommandTip(id);
-            button.iString = tip.IsEmpty() ? -1
-                                           : ::SendMessageA(m_hToolBar, TB_ADDSTRINGA, 0,
-                                                          reinterpret_cast<LPARAM>(static_cast<LPCSTR>(tip + '\0')));
-        }
-        ::SendMessageA(m_hToolBar, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&button));
-    }
-    ::SendMessageA(m_hToolBar, TB_AUTOSIZE, 0, 0);
-    if (!m_wndPageBar.Create(CWnd::FromHandle(frame), IDD_PREVIEW_PAGEBAR, 59397)) return FALSE;
+    CWnd* frame = m_pMainFrame ? m_pMainFrame : GetParent();
+    // Both bars stay hidden until they are bands of the rebar: the frame lays out only its
+    // own visible bars.
+    if (!m_wndToolBar.CreateEx(frame, TBSTYLE_FLAT | TBSTYLE_TRANSPARENT, WS_CHILD | WS_CLIPSIBLINGS | CBRS_TOP,
+                               CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
+        !m_wndToolBar.LoadToolBar(IDR_PREVIEW_TOOLBAR))
+        return FALSE;
+    // The preview takes the toolbar's commands and tooltips itself.
+    m_wndToolBar.SendMessage(TB_SETPARENT, reinterpret_cast<WPARAM>(m_hWnd));
+    if (!m_wndPageBar.Create(frame, IDD_PREVIEW_PAGEBAR, CBRS_TOP, AFX_IDW_DIALOGBAR)) return FALSE;
+    // The frame's own toolbar has the same identifier: the frame's list of bars keeps to its own
+    // (the bars still update their commands through the frame).
+    CControlBar* bars[2] = {&m_wndToolBar, &m_wndPageBar};
+    for (CControlBar* bar : bars)
+        if (bar->m_pDockSite) bar->m_pDockSite->RemoveControlBar(bar);
+    m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC);
     return TRUE;
 }
 
 void CPreviewDlg::AddBands()
 {
     if (!m_hRebar) return;
-    HWND bars[2] = {m_hToolBar, m_wndPageBar.GetSafeHwnd()};
-    for (HWND bar : bars)
+    CControlBar* bars[2] = {&m_wndToolBar, &m_wndPageBar};
+    for (CControlBar* bar : bars)
     {
-        if (!bar) continue;
-        RECT r;
-        SIZE size = {0, 0};
-        if (bar == m_hToolBar && ::SendMessageA(bar, TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&size)))
-            ;
-        else
-        {
-            ::GetWindowRect(bar, &r);
-            size.cx = r.right - r.left;
-            size.cy = r.bottom - r.top;
-        }
+        if (!bar->GetSafeHwnd()) continue;
+        CSize size = bar->CalcFixedLayout(FALSE, TRUE);
         REBARBANDINFOA band;
         memset(&band, 0, sizeof(band));
         band.cbSize = sizeof(band);
         band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_STYLE | RBBIM_SIZE | RBBIM_ID;
         band.fStyle = RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP;
-        band.hwndChild = bar;
+        band.hwndChild = bar->GetSafeHwnd();
         band.cxMinChild = size.cx;
         band.cyMinChild = size.cy;
         band.cx = size.cx + 20;
-        band.wID = ::GetDlgCtrlID(bar);
-        ::SetParent(bar, m_hRebar);
+        band.wID = bar->GetDlgCtrlID();
+        ::SetParent(bar->GetSafeHwnd(), m_hRebar);
         ::SendMessageA(m_hRebar, RB_INSERTBANDA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&band));
-        ::ShowWindow(bar, SW_SHOW);
+        bar->ShowWindow(SW_SHOW);
     }
 }
 
 void CPreviewDlg::RemoveBands()
 {
     if (!m_hRebar || !::IsWindow(m_hRebar)) return;
-    HWND bars[2] = {m_hToolBar, m_wndPageBar.GetSafeHwnd()};
-    for (HWND bar : bars)
+    CControlBar* bars[2] = {&m_wndToolBar, &m_wndPageBar};
+    for (CControlBar* bar : bars)
     {
-        if (!bar) continue;
-        int index = static_cast<int>(::SendMessageA(m_hRebar, RB_IDTOINDEX, ::GetDlgCtrlID(bar), 0));
+        if (!bar->GetSafeHwnd()) continue;
+        int index = static_cast<int>(::SendMessageA(m_hRebar, RB_IDTOINDEX, bar->GetDlgCtrlID(), 0));
         if (index >= 0) ::SendMessageA(m_hRebar, RB_DELETEBAND, index, 0);
     }
 }
@@ -804,10 +771,10 @@ void CPreviewDlg::UpdateCommandStates()
     {
         BOOL enabled = FALSE, checked = FALSE;
         GetCommandState(id, &enabled, &checked);
-        if (m_hToolBar)
+        if (m_wndToolBar.GetSafeHwnd())
         {
-            ::SendMessageA(m_hToolBar, TB_ENABLEBUTTON, id, MAKELONG(enabled, 0));
-            ::SendMessageA(m_hToolBar, TB_CHECKBUTTON, id, MAKELONG(checked, 0));
+            m_wndToolBar.SendMessage(TB_ENABLEBUTTON, id, MAKELONG(enabled, 0));
+            m_wndToolBar.SendMessage(TB_CHECKBUTTON, id, MAKELONG(checked, 0));
         }
         if (m_hPreviewMenu)
         {
@@ -929,9 +896,12 @@ BOOL CPreviewDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CPreviewDlg::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
     BOOL mainWindows = nID == 57605 || nID == 57606 || nID == 57607 || nID == 57664;
+    // Page and printer setup run in the main window, but whether they are offered is the
+    // preview's to say (the drawing library's preview offers neither).
+    BOOL setup = nID == 57605 || nID == 57606;
     BOOL enabled = FALSE, checked = FALSE;
-    if (!mainWindows && m_hWnd && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI) &&
-        GetCommandState(nID, &enabled, &checked))
+    if ((!mainWindows || (setup && nCode == CN_UPDATE_COMMAND_UI)) && m_hWnd &&
+        (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI) && GetCommandState(nID, &enabled, &checked))
     {
         if (nCode == CN_UPDATE_COMMAND_UI)
         {
@@ -1083,6 +1053,31 @@ LRESULT CPreviewDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             OnContentClick();
             return 0;
         }
+        if (header->code == TTN_GETDISPINFOA || header->code == TTN_GETDISPINFOW)
+        {
+            // The toolbar's tooltips: the command's string after its line break.
+            UINT flags = header->code == TTN_GETDISPINFOA ? reinterpret_cast<NMTTDISPINFOA*>(lParam)->uFlags
+                                                          : reinterpret_cast<NMTTDISPINFOW*>(lParam)->uFlags;
+            CString tip = (flags & TTF_IDISHWND) ? CString() : CommandTip(static_cast<UINT>(header->idFrom));
+            if (tip.IsEmpty()) break;
+            if (header->code == TTN_GETDISPINFOA)
+            {
+                NMTTDISPINFOA* info = reinterpret_cast<NMTTDISPINFOA*>(lParam);
+                lstrcpynA(info->szText, tip, sizeof(info->szText));
+                info->lpszText = info->szText;
+                info->hinst = nullptr;
+            }
+            else
+            {
+                NMTTDISPINFOW* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+                int room = sizeof(info->szText) / sizeof(WCHAR);
+                if (!MultiByteToWideChar(1250, 0, tip, -1, info->szText, room)) info->szText[0] = 0;
+                info->szText[room - 1] = 0;
+                info->lpszText = info->szText;
+                info->hinst = nullptr;
+            }
+            return 0;
+        }
         break;
     }
     case WM_ERASEBKGND:
@@ -1097,8 +1092,7 @@ LRESULT CPreviewDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         KillTimer(kStateTimer);
         RestoreMenu();
         RemoveBands();
-        if (m_hToolBar) ::DestroyWindow(m_hToolBar);
-        m_hToolBar = nullptr;
+        if (m_wndToolBar.GetSafeHwnd()) m_wndToolBar.DestroyWindow();
         if (m_wndPageBar.GetSafeHwnd()) m_wndPageBar.DestroyWindow();
         HWND main = m_pMainFrame ? m_pMainFrame->GetSafeHwnd() : nullptr;
         LRESULT result = CMDIDialog::WindowProc(message, wParam, lParam);

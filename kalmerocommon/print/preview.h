@@ -48,6 +48,7 @@ private:
 
 // ---- the preview -------------------------------------------------------------------------------
 
+#include "PToolBar.h"
 #include "mdidialogholder.h"
 
 class CPreviewDlg;
@@ -67,13 +68,22 @@ private:
     void Scroll(UINT message, int code, int position = 0);
 };
 
-// A dialog bar whose background is its parent's, so that it blends into the rebar band.
-class CTransparentDlgBar : public CDialog
+// A dialog bar whose background is its parent's, so that it blends into the rebar band: it
+// lets the parent erase under it, repaints when it moves, and its static texts have no
+// background of their own.
+class CTransparentDlgBar : public CDialogBar
 {
 public:
     CTransparentDlgBar() {}
-    BOOL Create(CWnd* parent, UINT templateId, UINT id);
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    ~CTransparentDlgBar() override {}
+    BOOL Create(CWnd* parent, UINT templateId, UINT style, UINT id);
+
+    BOOL OnEraseBkgnd(CDC* dc);
+    void OnMove(int x, int y);
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };
 
 // Private messages between the preview and the main window.
@@ -149,7 +159,7 @@ public:
     HWND m_hHolder;   // the MDI child frame (the CMDIDialogHolder's window)
     CPreviewWnd m_wndPreview;
     CContentWnd m_wndContent;
-    HWND m_hToolBar;
+    CPToolBar m_wndToolBar;
     CTransparentDlgBar m_wndPageBar;
 
 private:

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "afxseams.h"
 #include "mdihost.h"
+#include "PToolBar.h"
 #include "preview.h"
 #include "previewexport.h"
 #include "printdoc.h"
@@ -35,6 +37,42 @@ BOOL AnswerSave(OPENFILENAMEA* ofn)
 }
 
 int QuietBox(HWND, LPCSTR, LPCSTR, UINT) { return IDOK; }
+
+// Lets the messages of this thread run until the state holds or the time is up; whether it holds.
+bool WaitUntil(const std::function<bool()>& state, DWORD timeoutMs = 5000)
+{
+    DWORD start = GetTickCount();
+    for (;;)
+    {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        if (state()) return true;
+        if (GetTickCount() - start >= timeoutMs) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+}
+
+// Whether the window and all windows inside it have painted everything they were asked to.
+BOOL CALLBACK FindUnpainted(HWND window, LPARAM unpainted)
+{
+    if (IsWindowVisible(window) && GetUpdateRect(window, nullptr, FALSE)) *reinterpret_cast<bool*>(unpainted) = true;
+    return TRUE;
+}
+bool Painted(HWND window)
+{
+    bool unpainted = IsWindowVisible(window) && GetUpdateRect(window, nullptr, FALSE);
+    EnumChildWindows(window, FindUnpainted, reinterpret_cast<LPARAM>(&unpainted));
+    return !unpainted;
+}
+
+std::string PageText(CPreviewDlg* preview)
+{
+    return testkit::GetItemText(preview->m_wndPageBar.GetSafeHwnd(), IDC_PREVIEW_PAGENUMBER);
+}
 
 bool ToolbarEnabled(HWND toolbar, UINT id) { return SendMessageA(toolbar, TB_ISBUTTONENABLED, id, 0) != 0; }
 bool MenuEnabled(HMENU menu, UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0; }
@@ -116,7 +154,13 @@ protected:
             return nullptr;
         }
         LayOut();
-        testkit::Pump(300);
+        // Shown: both bars are bands of the rebar, the page view is visible and everything is
+        // painted.
+        bool shown = WaitUntil([&] {
+            return SendMessageA(m_rebar, RB_GETBANDCOUNT, 0, 0) == 2 &&
+                   ::IsWindowVisible(preview->m_wndPreview.GetSafeHwnd()) && Painted(m_host->GetSafeHwnd());
+        });
+        EXPECT_TRUE(shown) << "the preview did not come up with its bars";
         return preview;
     }
 
@@ -156,12 +200,29 @@ TEST_F(Preview, OpensAsMdiChildWithTreeToolbarAndPages)
     EXPECT_EQ(std::string(about).find("%s"), std::string::npos) << about;
 
     // Page 1 of 3: back disabled, forward enabled, in the toolbar and the menu.
-    HWND toolbar = preview->m_hToolBar;
+    HWND toolbar = preview->m_wndToolBar.GetSafeHwnd();
     ASSERT_TRUE(toolbar);
     EXPECT_EQ(::GetParent(toolbar), m_rebar);
     EXPECT_EQ(preview->m_nPageCount, 3);
     EXPECT_EQ(preview->m_nCurrentPage, 1);
     EXPECT_EQ(testkit::GetItemText(preview->m_wndPageBar.GetSafeHwnd(), IDC_PREVIEW_PAGENUMBER), "Stránka 1 / 3");
+    // The host's list of bars keeps to its own (its toolbar has the same identifier).
+    for (int i = 0; i < m_host->GetControlBarCount(); i++)
+    {
+        EXPECT_NE(m_host->GetControlBarAt(i), &preview->m_wndToolBar);
+        EXPECT_NE(m_host->GetControlBarAt(i), &preview->m_wndPageBar);
+    }
+    // The page-number bar is the rebar's second band; its text has no background of its own.
+    HWND pageBar = preview->m_wndPageBar.GetSafeHwnd();
+    EXPECT_EQ(::GetParent(pageBar), m_rebar);
+    EXPECT_EQ(::SendMessageA(m_rebar, RB_IDTOINDEX, 59397, 0), 1);
+    HDC dc = CreateCompatibleDC(nullptr);
+    SetBkMode(dc, OPAQUE);
+    HGDIOBJ brush = reinterpret_cast<HGDIOBJ>(::SendMessageA(pageBar, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+        reinterpret_cast<LPARAM>(::GetDlgItem(pageBar, IDC_PREVIEW_PAGENUMBER))));
+    EXPECT_EQ(brush, GetStockObject(NULL_BRUSH));
+    EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+    DeleteDC(dc);
     EXPECT_FALSE(ToolbarEnabled(toolbar, ID_PREVIEW_FIRST_PAGE));
     EXPECT_FALSE(ToolbarEnabled(toolbar, ID_PREVIEW_PREV_PAGE));
     EXPECT_TRUE(ToolbarEnabled(toolbar, ID_PREVIEW_NEXT_PAGE));
@@ -170,6 +231,21 @@ TEST_F(Preview, OpensAsMdiChildWithTreeToolbarAndPages)
     EXPECT_FALSE(ToolbarEnabled(toolbar, ID_PREVIEW_TOOL_SNAPSHOT));
     EXPECT_FALSE(ToolbarEnabled(toolbar, ID_PREVIEW_COPY)) << "nothing selected";
     EXPECT_TRUE(SendMessageA(toolbar, TB_ISBUTTONCHECKED, ID_PREVIEW_TOOL_PAN, 0));
+    // The program's idle update reaches the toolbar through the main window and the active
+    // child: the preview decides, also for page setup, which the host has no handler for.
+    m_host->Idle();
+    EXPECT_TRUE(ToolbarEnabled(toolbar, ID_PREVIEW_NEXT_PAGE));
+    EXPECT_FALSE(ToolbarEnabled(toolbar, ID_PREVIEW_FIRST_PAGE));
+    EXPECT_TRUE(ToolbarEnabled(toolbar, 57605)) << "page setup is offered";
+    // The toolbar's tooltips are the commands' strings after the line break.
+    NMTTDISPINFOA tip;
+    memset(&tip, 0, sizeof(tip));
+    tip.hdr.hwndFrom = toolbar;
+    tip.hdr.idFrom = ID_PREVIEW_ZOOM_IN;
+    tip.hdr.code = TTN_GETDISPINFOA;
+    ::SendMessageA(preview->GetSafeHwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
+    EXPECT_STREQ(tip.lpszText, "Zvětšit");
+    EXPECT_TRUE(WaitUntil([&] { return Painted(m_host->GetSafeHwnd()); }));
     testkit::Screenshot("printui-preview");
 
     // A command of the menu (it comes to the host), then one that reaches the MDI child, then
@@ -210,16 +286,85 @@ TEST_F(Preview, OpensAsMdiChildWithTreeToolbarAndPages)
     EXPECT_EQ(preview->m_nMouseMode, KPVMOUSE_ZOOM_IN);
     EXPECT_TRUE(SendMessageA(toolbar, TB_ISBUTTONCHECKED, ID_PREVIEW_TOOL_ZOOM, 0));
     ::SendMessageA(preview->GetSafeHwnd(), WM_COMMAND, ID_PREVIEW_FIRST_PAGE, 0);
-    testkit::Pump(200);
+    EXPECT_TRUE(WaitUntil([&] { return PageText(preview) == "Stránka 1 / 3" && Painted(m_host->GetSafeHwnd()); }));
     testkit::Screenshot("printui-preview-whole-page");
 
     // Closing the child gives the host its menu back and stores the tree width.
     preview->m_nTreeWidth = 220;
     ::SendMessageA(m_host->m_hWndMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(holder), 0);
-    testkit::Pump(100);
+    EXPECT_TRUE(WaitUntil([&] { return ::GetMenu(m_host->GetSafeHwnd()) == m_savedMenu; }));
     EXPECT_EQ(::GetMenu(m_host->GetSafeHwnd()), m_savedMenu);
     EXPECT_EQ(treeWidth, 220);
     EXPECT_EQ(SendMessageA(m_rebar, RB_GETBANDCOUNT, 0, 0), 0);
+}
+
+// The toolbar grows with the screen's DPI: its 17 x 16 images become 26 x 24 at 144 DPI
+// (25.5 rounds up) and its buttons 37 x 35 (the 7 pixels around an image become 11), and the
+// rebar band holds the whole buttons. The display of the tests runs at 96 DPI, so the toolbar
+// is told the DPI to take.
+class DpiOverride
+{
+public:
+    DpiOverride(int dpi) { CPToolBar::SetDpiOverride(dpi, dpi); }
+    ~DpiOverride() { CPToolBar::SetDpiOverride(0, 0); }
+};
+
+TEST_F(Preview, ToolbarGrowsWithTheScreensDpi)
+{
+    struct Case
+    {
+        int dpi;
+        SIZE image, button;
+        const char* screenshot;
+    } cases[] = {
+        {96, {17, 16}, {24, 23}, nullptr},
+        {144, {26, 24}, {37, 35}, "printui-preview-144dpi"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.dpi << " DPI");
+        DpiOverride dpi(c.dpi);
+        CPreviewDlg* preview = Open(nullptr);
+        ASSERT_NE(preview, nullptr);
+        CPToolBar& bar = preview->m_wndToolBar;
+        EXPECT_EQ(bar.m_sizeImage, CSize(c.image));
+        EXPECT_EQ(bar.m_sizeButton, CSize(c.button));
+        ASSERT_EQ(bar.GetCount(), 23);
+        EXPECT_EQ(bar.GetItemID(0), 57607u);
+        EXPECT_EQ(bar.GetItemID(4), static_cast<UINT>(ID_SEPARATOR));
+        EXPECT_EQ(bar.GetItemID(22), 57664u);
+
+        // Eighteen images side by side, each stretched whole: the middle of the cross of
+        // "close preview" (the fourth image) stays red.
+        BITMAP bm;
+        ASSERT_TRUE(GetObjectA(bar.m_hbmImageWell, sizeof(bm), &bm));
+        EXPECT_EQ(bm.bmWidth, 18 * c.image.cx);
+        EXPECT_EQ(bm.bmHeight, c.image.cy);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, bar.m_hbmImageWell);
+        EXPECT_EQ(GetPixel(dc, 3 * c.image.cx + c.image.cx / 2, c.image.cy / 2), RGB(192, 32, 32));
+        SelectObject(dc, old);
+        DeleteDC(dc);
+
+        // The buttons as laid out, whole inside the toolbar and its band.
+        RECT button, client;
+        bar.GetItemRect(0, &button);
+        EXPECT_EQ(button.right - button.left, c.button.cx);
+        EXPECT_EQ(button.bottom - button.top, c.button.cy);
+        ::GetClientRect(bar.GetSafeHwnd(), &client);
+        EXPECT_GE(client.bottom, button.bottom);
+        REBARBANDINFOA band;
+        memset(&band, 0, sizeof(band));
+        band.cbSize = sizeof(band);
+        band.fMask = RBBIM_CHILDSIZE | RBBIM_CHILD;
+        ASSERT_TRUE(SendMessageA(m_rebar, RB_GETBANDINFOA, 0, reinterpret_cast<LPARAM>(&band)));
+        EXPECT_EQ(band.hwndChild, bar.GetSafeHwnd());
+        EXPECT_GE(static_cast<int>(band.cyMinChild), c.button.cy);
+        if (c.screenshot) testkit::Screenshot(c.screenshot);
+
+        ::SendMessageA(m_host->m_hWndMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(preview->m_hHolder), 0);
+        EXPECT_TRUE(WaitUntil([&] { return SendMessageA(m_rebar, RB_GETBANDCOUNT, 0, 0) == 0; }));
+    }
 }
 
 // The main window's messages that tell it the preview is gone.
@@ -262,7 +407,7 @@ TEST_F(Preview, WithoutContentsTakesTheMenuCommandsThroughTheFrameAndGivesTheMen
     EXPECT_FALSE(MenuEnabled(::GetMenu(main), ID_PREVIEW_NEXT_PAGE));
     EXPECT_TRUE(MenuEnabled(::GetMenu(main), ID_PREVIEW_FIRST_PAGE));
     ::SendMessageA(m_host->m_hWndMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(holder), 0);
-    testkit::Pump(50);
+    EXPECT_TRUE(WaitUntil([&] { return g_goneMessages > 0 && ::GetMenu(main) == m_savedMenu; }));
     UnhookWindowsHookEx(hook);
     EXPECT_EQ(::GetMenu(main), m_savedMenu) << "the main window's own menu is back";
     EXPECT_EQ(g_goneMessages, 1);
