@@ -8,6 +8,10 @@
 // The viewer's names are the same for every process of a Wine server: the capture takes the
 // test viewers' lock first (so it never runs beside another test viewer), accepts only its
 // own process and refuses every other client at once.
+//
+// A thread of the capture keeps reading the pipe and gives the client its credit back, so a
+// test may trace any amount between two calls of Take(): the client, which is the test's own
+// thread, would otherwise wait for credit that only the test itself could return.
 #pragma once
 #include <windows.h>
 
@@ -65,19 +69,36 @@ public:
         if (m_record && m_ready && m_accepted && m_stop) m_listener = CreateThread(NULL, 0, Listen, this, 0, NULL);
         if (m_listener) TraceClient.Connect(1);
         if (!m_pipe) End();
-        Drain();
+        if (m_pipe)
+        {
+            InitializeCriticalSection(&m_reading);
+            m_readingReady = true;
+            Drain();
+            m_reader = CreateThread(NULL, 0, KeepReading, this, 0, NULL);
+        }
         return m_pipe != NULL;
     }
 
     void End()
     {
         if (m_pipe) TraceClient.Disconnect();
+        if (m_stop) SetEvent(m_stop);
+        if (m_reader)
+        {
+            WaitForSingleObject(m_reader, 10000);
+            Close(m_reader);
+        }
         if (m_listener)
         {
-            SetEvent(m_stop);
             WaitForSingleObject(m_listener, 10000);
             Close(m_listener);
         }
+        if (m_readingReady)
+        {
+            DeleteCriticalSection(&m_reading);
+            m_readingReady = false;
+        }
+        m_pending.clear();
         if (m_record) UnmapViewOfFile(m_record);
         m_record = NULL;
         for (HANDLE* h : {&m_pipe, &m_semaphore, &m_stop, &m_mapping, &m_ready, &m_accepted, &m_mutex}) Close(*h);
@@ -93,7 +114,13 @@ public:
     std::vector<Message> TakeMessages()
     {
         if (!m_pipe && !m_attempted) Begin();
-        return Drain();
+        if (!m_pipe) return {};
+        EnterCriticalSection(&m_reading);
+        std::vector<Message> messages;
+        messages.swap(m_pending);
+        for (Message& m : Drain()) messages.push_back(m);
+        LeaveCriticalSection(&m_reading);
+        return messages;
     }
 
     std::string Take()
@@ -150,7 +177,10 @@ private:
     };
 
     HANDLE m_lock = NULL, m_mutex = NULL, m_mapping = NULL, m_ready = NULL, m_accepted = NULL, m_stop = NULL;
-    HANDLE m_listener = NULL, m_pipe = NULL, m_semaphore = NULL;
+    HANDLE m_listener = NULL, m_pipe = NULL, m_semaphore = NULL, m_reader = NULL;
+    CRITICAL_SECTION m_reading;     // the pipe, m_pending and m_consumed
+    bool m_readingReady = false;
+    std::vector<Message> m_pending;  // read by the reading thread, not yet taken
     Record* m_record = NULL;
     DWORD m_consumed = 0;
     bool m_attempted = false;
@@ -177,6 +207,19 @@ private:
             else
                 record->state = 0;
             SetEvent(self->m_accepted);
+        }
+        return 0;
+    }
+
+    // Reads what the client wrote every few milliseconds until the capture ends.
+    static DWORD WINAPI KeepReading(LPVOID parameter)
+    {
+        Session* self = static_cast<Session*>(parameter);
+        while (WaitForSingleObject(self->m_stop, 10) == WAIT_TIMEOUT)
+        {
+            EnterCriticalSection(&self->m_reading);
+            for (Message& m : self->Drain()) self->m_pending.push_back(m);
+            LeaveCriticalSection(&self->m_reading);
         }
         return 0;
     }

@@ -295,3 +295,25 @@ TEST_F(ArrayTest, SortedListOfStringsUsesCaseSensitiveOrder)
     EXPECT_EQ(*list.Array.At(0), "B");
     EXPECT_EQ(*list.Array.At(2), "b");
 }
+
+namespace {
+
+// The capture of this program's traces keeps reading while the test runs: far more than the
+// client's credit (the pipe holds 100 KB) traced between two takes arrives whole, in order,
+// instead of the client waiting for credit that only the test's own thread could give back.
+TEST_F(ArrayTest, TraceCaptureTakesMoreThanThePipeHoldsBetweenTwoTakes)
+{
+    tracecapture::Take();
+    const int count = 3000;  // about 150 bytes each with the header and the file name: 450 KB
+    for (int i = 0; i < count; i++)
+        TRACE_INFO("Zprava cislo " << i << " s textem, ktery ji prodlouzi na stovku bajtu a vic.");
+    std::string texts = tracecapture::Take();
+    int lines = 0;
+    for (char c : texts)
+        if (c == '\n') ++lines;
+    EXPECT_EQ(lines, count);
+    EXPECT_EQ(texts.find("Zprava cislo 0 "), 0u);
+    EXPECT_NE(texts.find("Zprava cislo 2999 "), std::string::npos);
+}
+
+}  // namespace
