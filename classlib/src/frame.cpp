@@ -461,8 +461,6 @@ BOOL RunContextHelpLoop(HWND hFrame, HCURSOR hCursor, HWND* pHit, POINT* pPoint)
                 return FALSE;
             break;  // no other key works while the mode lasts
         case WM_MOUSEMOVE:
-        case WM_NCMOUSEMOVE:
-        case WM_SETCURSOR:
             ::SetCursor(hCursor);
             break;
         default:
