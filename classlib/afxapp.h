@@ -103,6 +103,11 @@ public:
     virtual int DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt);
     // The exit command (ID_APP_EXIT): closes the main window.
     void OnAppExit();
+    // Help from the program's help file (m_pszHelpFilePath) for the main window, through the
+    // help seam (afxseams.h): HTML help with an HH_ command (0x000F: HH_HELP_CONTEXT, dwData
+    // the context), or the old WinHelp with a HELP_ command.
+    void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F);
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
 
     // Profile: with a registry key the settings live in the current user's hive under
     // Software\<registry key>\<application name>\<section>; without one in the INI file

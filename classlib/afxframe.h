@@ -189,6 +189,19 @@ public:
     // Updates every item of the menu (and its popups) through the command route.
     void UpdateMenuCmdUI(CMenu* pMenu, BOOL bDisableIfNoHndler);
 
+    // Context help. Shift+F1 and the help command (ID_CONTEXT_HELP) put the top-level frame
+    // into context-help mode: the cursor is the help cursor until a left click, which asks
+    // help for the window clicked (WM_HELP to it, see OnHelpInfo), or Esc, a click of another
+    // button or the loss of the mouse, which leave the mode without help. The mode runs a
+    // message loop of its own and returns when it ends. Windows that pre-translate messages
+    // themselves (the suite's dialog base) leave them alone while the mode lasts.
+    BOOL IsInContextHelpMode() const { return m_bHelpMode; }
+    void OnContextHelp();
+    // The end of the help chain: WM_HELP that no window below answered asks the application's
+    // help file (through the help seam) for the window's help context, else the frame's
+    // (m_nIDHelp); an MDI child without either passes it on to its MDI frame.
+    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;
     virtual BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
@@ -220,6 +233,9 @@ protected:
     void* m_pBars;              // the frame's bars (the library's list)
     BOOL m_bInRecalcLayout;
     CString m_strIdlePrompt;
+    BOOL m_bHelpMode;           // in context-help mode (only a top-level frame)
+    // Offers a key to the context-help mode: Shift+F1 asks for the mode (TRUE: the key is used).
+    BOOL PreTranslateHelpKey(MSG* pMsg);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -172,7 +172,7 @@ protected:                                                  \
     AFX_VOID_MSG(WM_VSCROLL, OnVScroll(LOWORD(wParam), (short)HIWORD(wParam), (CScrollBar*)CWnd::FromHandle((HWND)lParam)))
 #define ON_WM_INITMENUPOPUP() \
     AFX_VOID_MSG(WM_INITMENUPOPUP, OnInitMenuPopup(CMenu::FromHandle((HMENU)wParam), LOWORD(lParam), (BOOL)HIWORD(lParam)))
-#define ON_WM_HELPINFO() AFX_MSG_ENTRY(WM_HELPINFO, 0, 0, 0, *pResult = pThis->OnHelpInfo((HELPINFO*)lParam); return TRUE;)
+#define ON_WM_HELPINFO() AFX_MSG_ENTRY(WM_HELP, 0, 0, 0, *pResult = pThis->OnHelpInfo((HELPINFO*)lParam); return TRUE;)
 
 #define AFX_MOUSE_MSG(msg, fn) AFX_VOID_MSG(msg, fn((UINT)wParam, AFX_POINT_OF(lParam)))
 #define ON_WM_MOUSEMOVE() AFX_MOUSE_MSG(WM_MOUSEMOVE, OnMouseMove)

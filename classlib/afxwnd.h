@@ -18,6 +18,7 @@
 
 class CMenu;
 class CScrollBar;
+class CFrameWnd;
 class CDataExchange;
 
 class CLASSLIB_API CWnd : public CCmdTarget
@@ -110,6 +111,9 @@ public:
     // The nearest top-level window above this one (an owner counts), never the window
     // itself; null at the top.
     CWnd* GetParentFrame() const;
+    // The outermost frame window (CFrameWnd) among this window and the windows above it,
+    // parents and owners alike; null when there is none.
+    CFrameWnd* GetTopLevelFrame() const;
     CWnd* GetWindow(UINT nCmd) const { return FromHandle(::GetWindow(m_hWnd, nCmd)); }
     CWnd* GetNextWindow(UINT nFlag = GW_HWNDNEXT) const { return FromHandle(::GetWindow(m_hWnd, nFlag)); }
     CWnd* GetTopWindow() const { return FromHandle(::GetTopWindow(m_hWnd)); }
@@ -349,6 +353,8 @@ public:
     BOOL CreateIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd = NULL);
     // Modal: runs until EndDialog; returns its result, or -1 when the dialog could not be made.
     // The module of the template is found when the object is made (the calling module first).
+    // A stand-in answer registered for the template id (AfxSetModalAnswer, afxseams.h) is
+    // returned instead, after it has set the members; the dialog is then never made.
     virtual INT_PTR DoModal();
     void EndDialog(int nResult);
     BOOL InitModalIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd = NULL);

@@ -76,6 +76,12 @@ BOOL CDialog::InitModalIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentW
 
 INT_PTR CDialog::DoModal()
 {
+    // A stand-in answer for the template (a test's) ends the dialog before it is made.
+    UINT nIDTemplate = IS_INTRESOURCE(m_lpszTemplateName) ? (UINT)(UINT_PTR)m_lpszTemplateName : 0;
+    INT_PTR answer;
+    if (nIDTemplate != 0 && AfxAnswerModal(nIDTemplate, this, NULL, &answer))
+        return answer;
+
     LPCDLGTEMPLATEA tpl = m_lpDialogTemplate;
     if (tpl == NULL && m_lpszTemplateName != NULL) {
         HINSTANCE hInst = m_hTemplateModule ? m_hTemplateModule : GetModuleHandleA(NULL);

@@ -126,8 +126,20 @@ void CWinApp::OnAppExit()
         m_pMainWnd->SendMessage(WM_CLOSE);
 }
 
+void CWinApp::HtmlHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    AfxShowHelp(afxHelpHtml, CWnd::SafeHwnd(m_pMainWnd), m_pszHelpFilePath, nCmd, dwData);
+}
+
+void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    AfxShowHelp(afxHelpWin, CWnd::SafeHwnd(m_pMainWnd), m_pszHelpFilePath, nCmd, dwData);
+}
+
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
+    ON_WM_HELPINFO()
+    ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
     ON_WM_CLOSE()
@@ -146,7 +158,7 @@ END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd()
     : m_hAccelTable(NULL), m_bAutoMenuEnable(TRUE), m_bAutoDelete(TRUE), m_nIDHelp(0), m_hModule(NULL),
-      m_pViewActive(nullptr), m_pBars(new BarList), m_bInRecalcLayout(FALSE)
+      m_pViewActive(nullptr), m_pBars(new BarList), m_bInRecalcLayout(FALSE), m_bHelpMode(FALSE)
 {
 }
 
@@ -387,9 +399,159 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
+    if (PreTranslateHelpKey(pMsg))
+        return TRUE;
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && m_hAccelTable != NULL)
         return ::TranslateAcceleratorA(m_hWnd, m_hAccelTable, pMsg) != 0;
     return FALSE;
+}
+
+// --- context help ------------------------------------------------------------------------------
+
+namespace {
+
+// The window under a screen point, a disabled control included (the system's search passes
+// over disabled windows, but their help is asked as well). Null for a window of another
+// thread: its help is not ours to ask.
+HWND HelpWindowAt(POINT pt)
+{
+    HWND h = ::WindowFromPoint(pt);
+    while (h != NULL) {
+        POINT client = pt;
+        ::ScreenToClient(h, &client);
+        HWND child = ::ChildWindowFromPointEx(h, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+        if (child == NULL || child == h || ::IsWindowEnabled(child))
+            break;
+        h = child;
+    }
+    if (h == NULL || ::GetWindowThreadProcessId(h, NULL) != ::GetCurrentThreadId())
+        return NULL;
+    return h;
+}
+
+// Runs the messages of the thread while the frame is in context-help mode. TRUE with the
+// window and the screen point of a left click; FALSE when the mode was left without one.
+BOOL RunContextHelpLoop(HWND hFrame, HCURSOR hCursor, HWND* pHit, POINT* pPoint)
+{
+    MSG msg;
+    for (;;) {
+        // Another window took the mouse (the program lost the activation, a menu opened):
+        // the mode ends as if cancelled.
+        if (!::IsWindow(hFrame) || ::GetCapture() != hFrame)
+            return FALSE;
+        if (!::GetMessageA(&msg, NULL, 0, 0)) {
+            ::PostQuitMessage((int)msg.wParam);  // for the loop outside
+            return FALSE;
+        }
+        switch (msg.message) {
+        case WM_LBUTTONDOWN: {
+            POINT pt = {(short)LOWORD(msg.lParam), (short)HIWORD(msg.lParam)};
+            ::ClientToScreen(msg.hwnd, &pt);
+            *pPoint = pt;
+            *pHit = HelpWindowAt(pt);
+            return *pHit != NULL;
+        }
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN:
+            return FALSE;
+        case WM_KEYDOWN:
+            if (msg.wParam == VK_ESCAPE)
+                return FALSE;
+            break;  // no other key works while the mode lasts
+        case WM_MOUSEMOVE:
+            ::SetCursor(hCursor);
+            break;
+        default:
+            if ((msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) ||
+                (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST))
+                break;  // swallowed: the click that ends the mode is the only mouse input
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+    }
+}
+
+}  // namespace
+
+CFrameWnd* CWnd::GetTopLevelFrame() const
+{
+    CFrameWnd* top = nullptr;
+    HWND h = m_hWnd;
+    while (h != NULL) {
+        CWnd* p = FromHandlePermanent(h);
+        if (p != nullptr && p->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+            top = static_cast<CFrameWnd*>(p);
+        h = (::GetWindowLongA(h, GWL_STYLE) & WS_CHILD) ? ::GetParent(h) : ::GetWindow(h, GW_OWNER);
+    }
+    return top;
+}
+
+BOOL CFrameWnd::PreTranslateHelpKey(MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_F1 || ::GetKeyState(VK_SHIFT) >= 0 ||
+        ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0)
+        return FALSE;
+    // As a command, so that it takes the route of commands like the menu's.
+    CFrameWnd* top = GetTopLevelFrame();
+    if (top == nullptr)
+        top = this;
+    if (!top->m_bHelpMode)
+        ::PostMessageA(top->m_hWnd, WM_COMMAND, MAKEWPARAM(ID_CONTEXT_HELP, 1), 0);
+    return TRUE;
+}
+
+void CFrameWnd::OnContextHelp()
+{
+    // The mode belongs to the outermost frame, whichever frame the command reached.
+    CFrameWnd* top = GetTopLevelFrame();
+    if (top != nullptr && top != this) {
+        top->OnContextHelp();
+        return;
+    }
+    if (m_bHelpMode || m_hWnd == NULL)
+        return;
+    HWND hFrame = m_hWnd;
+    HCURSOR hCursor = ::LoadCursor(NULL, IDC_HELP);
+    m_bHelpMode = TRUE;
+    ::SetCapture(hFrame);
+    HCURSOR hOldCursor = ::SetCursor(hCursor);
+    HWND hHit = NULL;
+    POINT pt = {0, 0};
+    BOOL clicked = RunContextHelpLoop(hFrame, hCursor, &hHit, &pt);
+    // The frame may have been destroyed by a message of the loop; then so is this object.
+    if (!::IsWindow(hFrame))
+        return;
+    m_bHelpMode = FALSE;
+    if (::GetCapture() == hFrame)
+        ::ReleaseCapture();
+    ::SetCursor(hOldCursor);
+    if (!clicked || !::IsWindow(hHit))
+        return;
+    // Help for the window clicked, as the system asks it for F1: the window answers with its
+    // topic, or passes it on to its parent and at last to its frame (OnHelpInfo).
+    HELPINFO info = {};
+    info.cbSize = sizeof info;
+    info.iContextType = HELPINFO_WINDOW;
+    info.iCtrlId = (::GetWindowLongA(hHit, GWL_STYLE) & WS_CHILD) ? ::GetDlgCtrlID(hHit) : 0;
+    info.hItemHandle = hHit;
+    for (HWND h = hHit; h != NULL && info.dwContextId == 0; h = ::GetParent(h))
+        info.dwContextId = ::GetWindowContextHelpId(h);
+    info.MousePos = pt;
+    ::SendMessageA(hHit, WM_HELP, 0, (LPARAM)&info);
+}
+
+BOOL CFrameWnd::OnHelpInfo(HELPINFO* pHelpInfo)
+{
+    DWORD_PTR context = pHelpInfo != nullptr && pHelpInfo->dwContextId != 0 ? pHelpInfo->dwContextId : m_nIDHelp;
+    if (context == 0 && (GetStyle() & WS_CHILD))
+        return (BOOL)Default();  // an MDI child: its MDI frame answers
+    CWinApp* app = AfxGetApp();
+    LPCSTR file = app != nullptr ? app->m_pszHelpFilePath : NULL;
+    // Without a context the help file opens at its first topic.
+    const UINT hhDisplayTopic = 0x0000, hhHelpContext = 0x000F;
+    return AfxShowHelp(afxHelpHtml, m_hWnd, file, context != 0 ? hhHelpContext : hhDisplayTopic, context);
 }
 
 // --- updating commands -------------------------------------------------------------------------
@@ -689,6 +851,8 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST)
         return FALSE;
+    if (PreTranslateHelpKey(pMsg))
+        return TRUE;
     // Ctrl+F4 closes and Ctrl+F6 moves through the children.
     if (m_hWndMDIClient != NULL && ::TranslateMDISysAccel(m_hWndMDIClient, pMsg))
         return TRUE;

@@ -318,7 +318,11 @@ void CPDialog::OnCancel()
 
 BOOL CPDialog::PreTranslateMessage(MSG* pMsg)
 {
-    // The context-help mode of the frame is not kept by the class library; nothing to skip.
+    // While the frame waits for the click of context help, the dialog takes no key or
+    // command for itself.
+    CFrameWnd* top = GetTopLevelFrame();
+    if (top != nullptr && top->IsInContextHelpMode())
+        return FALSE;
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && m_hAccelerators != NULL) {
         // Commands of the dialog's table go to the application's main window.
         CWinApp* app = AfxGetApp();

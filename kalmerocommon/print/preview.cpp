@@ -237,10 +237,7 @@ LRESULT CPreviewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         GetFileDirectory(folder, installation);
         CString topic = installation;
         topic += "\\spolecne\\Help\\KPV.chm::/Nahled.html";
-        typedef HWND(WINAPI * HtmlHelpProc)(HWND, LPCSTR, UINT, DWORD_PTR);
-        static HMODULE help = LoadLibraryA("hhctrl.ocx");
-        HtmlHelpProc show = help ? reinterpret_cast<HtmlHelpProc>(GetProcAddress(help, "HtmlHelpA")) : nullptr;
-        if (show && show(m_hWnd, topic, HH_DISPLAY_TOPIC, 0)) return TRUE;
+        if (AfxHtmlHelp(m_hWnd, topic, HH_DISPLAY_TOPIC, 0)) return TRUE;
         break;
     }
     case WM_GETDLGCODE:

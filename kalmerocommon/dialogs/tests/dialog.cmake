@@ -3,5 +3,6 @@
 suite_test(kalmerocommon_dialog_tests WINDOW
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/dialog_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/flexwrite_test.cpp
-  LIBS kalmerocommon
+          ${CMAKE_CURRENT_LIST_DIR}/pdialog_helpmode_test.cpp
+  LIBS kalmerocommon testkit_mdihost
   RC ${CMAKE_CURRENT_LIST_DIR}/dialog_test.rc)
