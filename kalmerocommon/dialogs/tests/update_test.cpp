@@ -705,30 +705,33 @@ TEST_F(UpdateSearch, InstallStartsTheToolProgramWithoutWaiting)
     std::string folder = MakeShared("beznacek", "12.3", true);
     DeleteFileA((folder + "\\wendor_args.txt").c_str());
     DeleteFileA((folder + "\\wendor_end.txt").c_str());
+    DeleteFileA((folder + "\\wendor_release.txt").c_str());
     CTestVerze check;
     ASSERT_TRUE(check.Inicializace(folder.c_str(), FALSE));
     Search(check, FALSE);
     EXPECT_EQ(13u * 65536u, check.NalezenaVerze);
     EXPECT_NE(-1, check.Novinky.Find("Stáhnout instalátor"));
     DialogUser user(IDOK);
-    DWORD start = GetTickCount();
     EXPECT_FALSE(check.ZobrazitVysledek());
     user.Join();
     ASSERT_TRUE(user.Seen);
     EXPECT_EQ("CD 13", user.New);
     EXPECT_EQ(0u, check.IgnorovatCD);
-    // The tool program runs on (it ends 8 s after its start) while the call has returned.
+    // The tool program runs on (until the test lets it go) while the call has returned.
     EXPECT_FALSE(Exists(folder + "\\wendor_end.txt"));
     std::string args;
     for (int i = 0; i < 600 && !Exists(folder + "\\wendor_args.txt"); ++i)
         Sleep(100);
     args = ReadFile(folder + "\\wendor_args.txt");
     EXPECT_EQ("/a", args);
-    EXPECT_FALSE(Exists(folder + "\\wendor_end.txt")) << GetTickCount() - start << " ms";
+    EXPECT_FALSE(Exists(folder + "\\wendor_end.txt"));
     EXPECT_TRUE(TakeShown().size() == 1);
     // Let the stand-in end before its folder is reused.
-    for (int i = 0; i < 300 && !Exists(folder + "\\wendor_end.txt"); ++i)
+    WriteFile(folder + "\\wendor_release.txt", "");
+    for (int i = 0; i < 600 && !Exists(folder + "\\wendor_end.txt"); ++i)
         Sleep(100);
+    EXPECT_TRUE(Exists(folder + "\\wendor_end.txt")) << "the stand-in did not end";
+    DeleteFileA((folder + "\\wendor_release.txt").c_str());
 }
 
 TEST_F(UpdateSearch, InstallWithoutToolProgramOrByTheCaller)
