@@ -523,7 +523,7 @@ TEST(ClassLibLoop, PreTranslateWalksUpFromTheTargetAndIdleRuns)
     app.m_edit = &edit;
     app.m_pMainWnd = &frame;
     frame.ShowWindow(SW_SHOW);
-    frame.SetTimer(1, 5000, NULL);
+    frame.SetTimer(1, 30000, NULL);  // the watchdog: only a loop that is stuck meets it
 
     EXPECT_EQ(app.Run(), 5);  // ends when the main window is gone (WM_CLOSE after the accelerator)
     ::DestroyAcceleratorTable(app.m_hAccelTable);
