@@ -99,7 +99,48 @@ bool SaveScreenBmp(const std::string& path)
     return ok;
 }
 
+BOOL CALLBACK ChildNeedsPaint(HWND hwnd, LPARAM lp)
+{
+    if (IsWindowVisible(hwnd) && GetUpdateRect(hwnd, nullptr, FALSE)) {
+        *reinterpret_cast<bool*>(lp) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK OwnTopLevelNeedsPaint(HWND hwnd, LPARAM lp)
+{
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid == GetCurrentProcessId() && NeedsPaint(hwnd)) {
+        *reinterpret_cast<bool*>(lp) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 }  // namespace
+
+bool NeedsPaint(HWND hwnd)
+{
+    if (!IsWindow(hwnd) || !IsWindowVisible(hwnd)) return false;
+    if (GetUpdateRect(hwnd, nullptr, FALSE)) return true;
+    bool pending = false;
+    EnumChildWindows(hwnd, ChildNeedsPaint, reinterpret_cast<LPARAM>(&pending));
+    return pending;
+}
+
+bool WaitForPainted(HWND hwnd, DWORD timeoutMs)
+{
+    return WaitFor(
+        [hwnd] {
+            if (hwnd) return !NeedsPaint(hwnd);
+            bool pending = false;
+            EnumWindows(OwnTopLevelNeedsPaint, reinterpret_cast<LPARAM>(&pending));
+            return !pending;
+        },
+        timeoutMs);
+}
 
 HWND WaitForWindow(const char* caption, const char* className, DWORD timeoutMs)
 {
@@ -139,15 +180,20 @@ void Click(HWND dialog, int id)
     SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }
 
+void PumpPending()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
 void Pump(DWORD ms)
 {
     DWORD start = GetTickCount();
     do {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
+        PumpPending();
         Sleep(10);
     } while (GetTickCount() - start < ms);
 }
@@ -165,7 +211,10 @@ std::string OutputDir()
 
 std::string Screenshot(const char* name)
 {
-    Pump(200);
+    WaitForPainted();
+    // Only for the picture: the display driver copies painted windows to the screen in
+    // its own time.
+    Pump(100);
     // tools/wine-run watches a request folder and takes the picture with
     // "import -window root", exactly what a user would see on the display.
     std::string unixDir = EnvDir("SUITE_SCREENSHOT_DIR");

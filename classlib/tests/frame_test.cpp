@@ -479,7 +479,6 @@ TEST(ClassLibBars, ToolbarResourceRebarDialogBarAndStatusBarWithProgress)
     CRect progress = WindowRectIn(frame.m_progress.m_hWnd, frame.m_status.m_hWnd);
     EXPECT_EQ(progress, pane);
     EXPECT_EQ(frame.GetActiveView(), view);
-    testkit::Pump(100);
     testkit::Screenshot("classlib_bars");
     frame.DestroyWindow();
     EXPECT_EQ(frame.GetControlBarCount(), 0);

@@ -343,8 +343,11 @@ TEST(ClassLibDialog, ModelessDialogWithoutParentRoutesAndDrawsItsControls)
     EXPECT_EQ(CWnd::FromHandle(::GetDlgItem(dlg.m_hWnd, IDC_LIST)), &dlg.m_list);
     dlg.ShowWindow(SW_SHOW);
     dlg.UpdateWindow();
-    testkit::Pump(300);
     EXPECT_TRUE(dlg.IsWindowVisible());
+    // The controls paint when their own paint messages come.
+    testkit::WaitFor([&] {
+        return dlg.m_button.m_draws > 0 && dlg.m_list.m_draws > 0 && dlg.m_combo.m_draws > 0 && dlg.m_ctlColors > 0;
+    });
 
     // Owner-drawn controls draw through their own objects (WM_DRAWITEM and
     // WM_MEASUREITEM reflected from the dialog).
@@ -520,7 +523,7 @@ TEST(ClassLibLoop, PreTranslateWalksUpFromTheTargetAndIdleRuns)
     app.m_edit = &edit;
     app.m_pMainWnd = &frame;
     frame.ShowWindow(SW_SHOW);
-    frame.SetTimer(1, 5000, NULL);
+    frame.SetTimer(1, 30000, NULL);  // the watchdog: only a loop that is stuck meets it
 
     EXPECT_EQ(app.Run(), 5);  // ends when the main window is gone (WM_CLOSE after the accelerator)
     ::DestroyAcceleratorTable(app.m_hAccelTable);
@@ -655,7 +658,7 @@ TEST(ClassLibMenu, TrackedPopupReturnsTheCommandAndDrawsOwnerItems)
     CWnd owner;
     ASSERT_TRUE(owner.CreateEx(0, NULL, "Nabídka", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 300, 200, NULL, NULL));
     owner.SetForegroundWindow();
-    testkit::Pump(100);
+    testkit::WaitFor([&] { return ::GetForegroundWindow() == owner.m_hWnd; });
     COwnerMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     menu.AppendMenu(MF_OWNERDRAW, 601, (LPCSTR)1);

@@ -374,8 +374,11 @@ TEST(Vigrel, MissingArgumentShowsAWarningAndEnds)
     ASSERT_TRUE(monitor.Start(SharedFolderFile("Vigrel.exe"), ""));
     HWND box = testkit::WaitForWindow("Vigrel", "#32770", 30000);
     ASSERT_NE(nullptr, box);
-    EXPECT_NE(std::string::npos, testkit::GetItemText(box, 0xFFFF).find("Program Vigrel.exe slouží pro hlášení chyb"));
-    Sleep(1000);  // let the box paint before the picture
+    // The box gets its caption before its text.
+    const char* text = "Program Vigrel.exe slouží pro hlášení chyb";
+    testkit::WaitFor([&] { return testkit::GetItemText(box, 0xFFFF).find(text) != std::string::npos; });
+    EXPECT_NE(std::string::npos, testkit::GetItemText(box, 0xFFFF).find(text));
+    testkit::WaitForPainted(box);
     testkit::Screenshot("vigrel-missing-argument");
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(1u, monitor.WaitExit(30000));
@@ -411,8 +414,10 @@ void ExpectNoServerBox(DWORD ownerPid)
     DWORD pid = 0;
     GetWindowThreadProcessId(box, &pid);
     EXPECT_EQ(ownerPid, pid);
+    // The box gets its caption before its text.
+    testkit::WaitFor([&] { return testkit::GetItemText(box, 0xFFFF).find(TextNoServer) == 0; });
     EXPECT_EQ(0u, testkit::GetItemText(box, 0xFFFF).find(TextNoServer));
-    Sleep(1000);
+    testkit::WaitForPainted(box);
     testkit::Screenshot("wendor-no-server");
     PostMessageA(box, WM_COMMAND, IDOK, 0);
 }

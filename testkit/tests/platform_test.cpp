@@ -47,6 +47,30 @@ TEST(Platform, DialogFromResourceShowsCzechTexts)
     DestroyWindow(dlg);
 }
 
+// The text comes by a timer of this thread, as a window's own later step would: the wait runs
+// the thread's messages until it is there, and a state that never comes ends it with false.
+HWND g_lateEdit = nullptr;
+void CALLBACK SetLateText(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    SetWindowTextA(g_lateEdit, "Hotovo");
+}
+
+TEST(Platform, WaitForRunsMessagesUntilTheStateHolds)
+{
+    HWND dlg = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_PLATFORM_TEST),
+                                  nullptr, PlainDialogProc, 0);
+    ASSERT_NE(dlg, nullptr);
+    g_lateEdit = GetDlgItem(dlg, IDC_EDIT);
+    SetWindowTextA(g_lateEdit, "");
+    SetTimer(nullptr, 0, 50, SetLateText);
+    EXPECT_EQ(testkit::GetText(g_lateEdit), "");
+    EXPECT_TRUE(testkit::WaitFor([] { return testkit::GetText(g_lateEdit) == "Hotovo"; }));
+    EXPECT_FALSE(testkit::WaitFor([] { return testkit::GetText(g_lateEdit) == "Jindy"; }, 100));
+    DestroyWindow(dlg);
+    g_lateEdit = nullptr;
+}
+
 TEST(Platform, RegistryValueRoundTrip)
 {
     HKEY key;

@@ -262,7 +262,7 @@ TEST(Paths, LockFileTellsWhoHoldsTheJob)
 
 // The other program of the next test: this test program started again with only this test,
 // told by its environment which job to lock and which events to use.
-TEST(LockHolder, DISABLED_HoldsTheLockUntilReleased)
+TEST(LockHolder, ChildProgram_HoldsTheLockUntilReleased)
 {
     char job[MAX_PATH], ready[64], release[64];
     ASSERT_TRUE(GetEnvironmentVariableA("KC_LOCK_JOB", job, sizeof(job)));
@@ -296,7 +296,7 @@ TEST(Paths, LockHeldByAnotherProgram)
     char self[MAX_PATH];
     GetModuleFileNameA(NULL, self, MAX_PATH);
     std::string command = std::string("\"") + self +
-                          "\" --gtest_also_run_disabled_tests --gtest_filter=LockHolder.DISABLED_HoldsTheLockUntilReleased";
+                          "\" --gtest_filter=LockHolder.ChildProgram_HoldsTheLockUntilReleased";
     STARTUPINFOA si = {sizeof(si)};
     PROCESS_INFORMATION pi;
     ASSERT_TRUE(CreateProcessA(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi));
@@ -483,7 +483,7 @@ TEST(Paths, SystemInformation)
 
 // Started again by the next test with the simple mail interface switched off, as on a
 // system without a mail client.
-TEST(MailAbsent, DISABLED_SendingFailsCleanly)
+TEST(MailAbsent, ChildProgram_SendingFailsCleanly)
 {
     HMODULE mapi = LoadLibraryA("MAPI32.DLL");
     if (mapi)
@@ -509,7 +509,7 @@ TEST(Paths, MailWithoutMailInterfaceFailsCleanly)
     RegSetValueExA(key, "mapi32", 0, REG_SZ, (const BYTE*)"", 1);
     RegCloseKey(key);
 
-    std::string command = "\"" + copy + "\" --gtest_also_run_disabled_tests --gtest_filter=MailAbsent.DISABLED_SendingFailsCleanly";
+    std::string command = "\"" + copy + "\" --gtest_filter=MailAbsent.ChildProgram_SendingFailsCleanly";
     STARTUPINFOA si = {sizeof(si)};
     PROCESS_INFORMATION pi;
     BOOL started = CreateProcessA(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi);

@@ -432,7 +432,7 @@ TEST(DialogProtocol, EscapeDoesNothingInAPage)
 
     // Cancel (what Escape sends) leaves the page as it is.
     page.SendMessage(WM_COMMAND, IDCANCEL, 0);
-    testkit::Pump(50);
+    testkit::PumpPending();
     EXPECT_TRUE(::IsWindow(page.m_hWnd));
     EXPECT_TRUE(page.GetStyle() & WS_VISIBLE);
     EXPECT_TRUE(host.IsWindowVisible());

@@ -515,10 +515,15 @@ TEST(SmallControls, DialogWithFlexWriteLabelsAndSmallControls)
     HWND h = dlg.m_hWnd;
     dlg.ShowWindow(SW_SHOW);
     dlg.UpdateWindow();
-    testkit::Pump(300);
 
     // Labels of the owner-drawn class asked the dialog to draw them; the disabled one embossed.
-    for (int id : {IDC_FLEX_AREA, IDC_FLEX_UNIT_AREA, IDC_FLEX_DELTA, IDC_FLEX_DISABLED, IDC_FLEX_BUTTON})
+    const int drawnIds[] = {IDC_FLEX_AREA, IDC_FLEX_UNIT_AREA, IDC_FLEX_DELTA, IDC_FLEX_DISABLED, IDC_FLEX_BUTTON};
+    testkit::WaitFor([&] {
+        for (int id : drawnIds)
+            if (std::find(dlg.m_drawn.begin(), dlg.m_drawn.end(), id) == dlg.m_drawn.end()) return false;
+        return true;
+    });
+    for (int id : drawnIds)
         EXPECT_NE(std::find(dlg.m_drawn.begin(), dlg.m_drawn.end(), id), dlg.m_drawn.end()) << id;
     EXPECT_EQ(dlg.m_lastState[IDC_FLEX_DISABLED] & ODS_DISABLED, (UINT)ODS_DISABLED);
     EXPECT_EQ(dlg.m_lastState[IDC_FLEX_AREA] & ODS_DISABLED, 0u);
@@ -562,24 +567,22 @@ TEST(SmallControls, DialogWithFlexWriteLabelsAndSmallControls)
     g_opened.clear();
     EXPECT_TRUE(dlg.m_changes.GetStyle() & SS_NOTIFY);
     dlg.m_changes.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
-    testkit::Pump(50);
+    testkit::WaitFor([&] { return dlg.m_changesCommands > 0; });  // the command is posted
     EXPECT_EQ(dlg.m_changesCommands, 1);
     EXPECT_TRUE(g_opened.empty());
     dlg.m_link.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
     dlg.m_link.m_strTarget = "https://www.kalmero.cz/soubory/";
     dlg.m_link.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
-    testkit::Pump(50);
+    testkit::PumpPending();
     EXPECT_EQ(g_opened, (std::vector<std::string>{"www.kalmero.cz", "https://www.kalmero.cz/soubory/"}));
     EXPECT_EQ(dlg.m_changesCommands, 1);
     CWebLinkCtrl::SetOpenHandler(oldOpen);
 
-    dlg.UpdateWindow();
-    testkit::Pump(200);
     std::string shot = testkit::Screenshot("dialog_flexwrite_controls");
     EXPECT_FALSE(shot.empty());
     // The open list shows the aligned columns.
     dlg.m_combo.ShowDropDown(TRUE);
-    testkit::Pump(300);
+    testkit::WaitFor([&] { return dlg.m_combo.GetDroppedState() != FALSE; });
     shot = testkit::Screenshot("dialog_flexwrite_combo_open");
     EXPECT_FALSE(shot.empty());
     dlg.m_combo.ShowDropDown(FALSE);

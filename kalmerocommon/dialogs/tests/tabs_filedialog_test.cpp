@@ -109,7 +109,6 @@ TEST_F(FilePanel, ShowsTheSelectedJobAndEmptiesForOtherSelections)
     EXPECT_EQ(Field(IDC_FILEINFO_DATE), "12.3.2026");
     EXPECT_EQ(Field(IDC_FILEINFO_VERSION), "9.2.31");
     EXPECT_EQ(Field(IDC_FILEINFO_NOTE), "Vymyšlený příklad pro zkoušku panelu.");
-    testkit::Pump(100);
     testkit::Screenshot("tabs_filepanel");
 
     // A folder, a file that no longer exists and no selection leave the fields empty

@@ -137,7 +137,7 @@ protected:
     T* Open(T* dialog)
     {
         EXPECT_TRUE(dialog->Create(dialog->m_nTemplateId));
-        testkit::Pump(50);
+        testkit::PumpPending();
         return dialog;
     }
     CRect ClientOfMDI()
@@ -163,7 +163,6 @@ TEST_F(MDIDialogs, RefusedCloseKeepsFrameAndDialog)
     EXPECT_EQ(::GetParent(frame), host->m_hWndMDIClient);
     dialog->SetTitle("Zakázka 1");
     EXPECT_EQ(testkit::GetText(frame), "Zakázka 1");
-    testkit::Pump(50);
     testkit::Screenshot("tabs_mdidialog");
 
     dialog->allowClose = FALSE;
@@ -179,7 +178,7 @@ TEST_F(MDIDialogs, RefusedCloseKeepsFrameAndDialog)
 
     dialog->allowClose = TRUE;
     holder->SendMessage(WM_CLOSE);
-    testkit::Pump(50);
+    testkit::WaitFor([&] { return !::IsWindow(frame) && !::IsWindow(window); });
     EXPECT_FALSE(::IsWindow(frame));
     EXPECT_FALSE(::IsWindow(window));
     EXPECT_EQ(CTestMDIDialog::deleted, 1) << "the frame deletes its dialog";
@@ -196,7 +195,7 @@ TEST_F(MDIDialogs, PrivateMessagesReachTheDialog)
     for (UINT m : kept) holder->SendMessage(m, 5);
     EXPECT_EQ(dialog->received, std::vector<UINT>(std::begin(passed), std::end(passed)));
     holder->SendMessage(WM_CLOSE);
-    testkit::Pump(20);
+    testkit::PumpPending();
 }
 
 // Ctrl+Tab reaches a job window as 50374 through its frame; the window moves its tab control,
@@ -208,17 +207,17 @@ TEST_F(MDIDialogs, PageSwitchingThroughTheFrame)
     ASSERT_NE(holder, nullptr);
     dialog->m_tab.GetRealUserData(1)->m_bDisabled = TRUE;
     holder->PostMessage(50374, 1);
-    testkit::Pump(50);
+    testkit::WaitFor([&] { return dialog->m_tab.GetCurSel() == 2; });
     EXPECT_EQ(dialog->m_tab.GetCurSel(), 2);
     EXPECT_TRUE(dialog->m_pages[2]->IsWindowVisible());
     EXPECT_FALSE(dialog->m_pages[0]->IsWindowVisible());
     holder->PostMessage(50374, 0);
-    testkit::Pump(50);
+    testkit::WaitFor([&] { return dialog->m_tab.GetCurSel() == 0; });
     EXPECT_EQ(dialog->m_tab.GetCurSel(), 0);
     EXPECT_TRUE(dialog->m_pages[0]->IsWindowVisible());
     testkit::Screenshot("tabs_mdi_tabs");
     holder->SendMessage(WM_CLOSE);
-    testkit::Pump(20);
+    testkit::PumpPending();
 }
 
 TEST_F(MDIDialogs, FocusIsRememberedAndRestored)
@@ -246,7 +245,7 @@ TEST_F(MDIDialogs, FocusIsRememberedAndRestored)
     EXPECT_EQ(holder->m_hRememberedFocus, third);
     other->GetHolder()->SendMessage(WM_CLOSE);
     holder->SendMessage(WM_CLOSE);
-    testkit::Pump(20);
+    testkit::PumpPending();
 }
 
 TEST_F(MDIDialogs, MinimumSizeAndStoredPlacement)
@@ -283,7 +282,7 @@ TEST_F(MDIDialogs, MinimumSizeAndStoredPlacement)
     EXPECT_EQ(placement.rcNormalPosition.left, 120);
     EXPECT_EQ(placement.rcNormalPosition.top, 90);
     fresh->GetHolder()->SendMessage(WM_CLOSE);
-    testkit::Pump(20);
+    testkit::PumpPending();
 
     // A stored placement: a dialog that is not resizable takes only the position.
     placement.rcNormalPosition.right = placement.rcNormalPosition.left + 900;
@@ -296,7 +295,7 @@ TEST_F(MDIDialogs, MinimumSizeAndStoredPlacement)
     EXPECT_EQ(r.top, 90);
     EXPECT_EQ(r.Width(), again->GetHolder()->m_nMinWidth);
     again->GetHolder()->SendMessage(WM_CLOSE);
-    testkit::Pump(20);
+    testkit::PumpPending();
 }
 
 TEST_F(MDIDialogs, CustomSizingStopsAtTheClientAndTheMinimum)
@@ -336,7 +335,7 @@ TEST_F(MDIDialogs, CustomSizingStopsAtTheClientAndTheMinimum)
     EXPECT_EQ(r.Width(), holder->m_nMinWidth);
     EXPECT_EQ(r.Height(), start.Height());
     holder->SendMessage(WM_CLOSE);
-    testkit::Pump(20);
+    testkit::PumpPending();
 }
 
 }  // namespace

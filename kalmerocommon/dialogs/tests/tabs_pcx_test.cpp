@@ -396,6 +396,7 @@ TEST_F(PcxDecode, MangledHeadersNeverCrash)
         int extra = next() % 300;
         for (int k = 0; k < extra; k++) data.push_back((unsigned char)next());
         HBITMAP bitmap = DecodePcxMemory(data.data(), (unsigned)data.size());
+        tracecapture::Take();  // read as they come: a full trace pipe would stop the decoder
         if (bitmap) {
             Picture picture;
             ASSERT_TRUE(ReadPicture(bitmap, picture));
@@ -448,16 +449,40 @@ std::string ExePathWithExtension(const char* extension)
     return path;
 }
 
-// Pumps until the window is gone; the milliseconds since `since`, or -1 after the timeout.
-long PumpUntilGone(HWND window, DWORD since, DWORD timeoutMs)
+// Watches the ticks of a logo's own timer: when each came and whether the logo was still there
+// after it. The logo's time is checked tick by tick against its own start, not against a
+// stopwatch of the test, which a busy machine makes late.
+struct LogoTicks
 {
-    DWORD begin = GetTickCount();
-    while (IsWindow(window)) {
-        if (GetTickCount() - begin > timeoutMs) return -1;
-        testkit::Pump(20);
+    struct Tick
+    {
+        DWORD before, after;  // GetTickCount before and after the logo handled the tick
+        bool stayed;
+    };
+    static std::vector<Tick>& Seen()
+    {
+        static std::vector<Tick> seen;
+        return seen;
     }
-    return (long)(GetTickCount() - since);
-}
+    static WNDPROC& Original()
+    {
+        static WNDPROC original;
+        return original;
+    }
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message != WM_TIMER) return CallWindowProcA(Original(), window, message, wParam, lParam);
+        DWORD before = GetTickCount();
+        LRESULT result = CallWindowProcA(Original(), window, message, wParam, lParam);
+        Seen().push_back({before, GetTickCount(), IsWindow(window) != FALSE});
+        return result;
+    }
+    static void Watch(HWND window)
+    {
+        Seen().clear();
+        Original() = (WNDPROC)SetWindowLongPtrA(window, GWLP_WNDPROC, (LONG_PTR)Proc);
+    }
+};
 
 TEST(ProgramLogo, ProgramLogoFileBesideTheExecutable)
 {
@@ -482,7 +507,6 @@ TEST(ProgramLogo, ProgramLogoFileBesideTheExecutable)
         char className[64] = "";
         GetClassNameA(window, className, sizeof(className));
         EXPECT_STREQ(className, "KalmeroLogoClass");
-        testkit::Pump(200);
         // Other test programs may share the screen: the picture is checked on the screenshot.
         testkit::Screenshot("tabs_logo");
         logo.Hide();
@@ -508,15 +532,19 @@ TEST(ProgramLogo, ReadyEarlyKeepsTheLogoForItsTime)
     HWND window = logo.GetSafeHwnd();
     ASSERT_NE(window, (HWND)NULL);
     DWORD start = logo.GetStartTime();
-    testkit::Pump(500);
+    LogoTicks::Watch(window);
+    // The program is ready while the logo's timer runs: the logo stays until three seconds
+    // after it appeared and goes at the first tick after that.
+    ASSERT_TRUE(testkit::WaitFor([] { return LogoTicks::Seen().size() >= 2; }));
+    LogoTicks::Seen().clear();
     logo.HideDelayed();
-    // The program is ready half a second after the logo appeared: the logo stays until
-    // about three seconds after it appeared.
-    testkit::Pump(2000);
-    EXPECT_TRUE(IsWindow(window)) << "gone after " << GetTickCount() - start << " ms";
-    long gone = PumpUntilGone(window, start, 4000);
-    EXPECT_GE(gone, 3000);
-    EXPECT_LT(gone, 3800);
+    ASSERT_TRUE(testkit::WaitFor([&] { return !IsWindow(window); }, 30000)) << "the logo did not go";
+    const std::vector<LogoTicks::Tick>& ticks = LogoTicks::Seen();
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_FALSE(ticks.back().stayed) << "gone at a tick of its timer";
+    EXPECT_GT(ticks.back().after - start, 3000u) << "gone before its time";
+    for (size_t i = 0; i + 1 < ticks.size(); i++)
+        EXPECT_LE(ticks[i].before - start, 3000u) << "a tick after its time left it, tick " << i;
 }
 
 TEST(ProgramLogo, ReadyLateClosesAtTheNextTick)
@@ -525,13 +553,17 @@ TEST(ProgramLogo, ReadyLateClosesAtTheNextTick)
     CProgramLogo logo(DecodePcxMemory(pcx.data(), (unsigned)pcx.size()));
     HWND window = logo.GetSafeHwnd();
     ASSERT_NE(window, (HWND)NULL);
-    testkit::Pump(3500);
+    DWORD start = logo.GetStartTime();
+    LogoTicks::Watch(window);
+    // Its time is over, but the program is not ready: the logo stays.
+    ASSERT_TRUE(testkit::WaitFor(
+        [&] { return !LogoTicks::Seen().empty() && LogoTicks::Seen().back().before - start > 3100; }, 30000));
     EXPECT_TRUE(IsWindow(window));
-    DWORD ready = GetTickCount();
+    LogoTicks::Seen().clear();
     logo.HideDelayed();
-    long gone = PumpUntilGone(window, ready, 3000);
-    EXPECT_GE(gone, 0);
-    EXPECT_LT(gone, 400);
+    ASSERT_TRUE(testkit::WaitFor([&] { return !IsWindow(window); }, 30000)) << "the logo did not go";
+    ASSERT_EQ(LogoTicks::Seen().size(), 1u) << "the first tick after the program is ready closes it";
+    EXPECT_FALSE(LogoTicks::Seen()[0].stayed);
 }
 
 // A box during start-up first closes the logo and waits until it is gone.

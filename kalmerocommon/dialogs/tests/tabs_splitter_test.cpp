@@ -87,7 +87,7 @@ protected:
         v.AddIgnoredWindow(IDC_IGNORED);
         v.AddMovedWindow(IDC_MOVED);
         v.AddResizedWindow(IDC_RESIZED);
-        testkit::Pump(50);
+        testkit::PumpPending();
     }
     void TearDown() override { m_dialog.DestroyWindow(); }
 
@@ -177,7 +177,6 @@ TEST_F(Splitter, NeighboursFollowInResizeMode)
     // The notification carries the drag rectangle at the release.
     ASSERT_EQ(m_dialog.m_notes.size(), 1u);
     EXPECT_EQ(CRect(m_dialog.m_notes[0].rect), Shifted(Of(IDC_VBAR), d, 0));
-    testkit::Pump(100);
     testkit::Screenshot("tabs_splitter_moved");
 
     // Undo once puts everything back; a second undo does nothing.

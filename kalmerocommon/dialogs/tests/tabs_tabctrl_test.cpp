@@ -107,7 +107,7 @@ protected:
         ASSERT_TRUE(m_host.Create(IDD_TAB_HOST));
         m_host.SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         m_host.ShowWindow(SW_SHOW);
-        testkit::Pump(50);
+        testkit::PumpPending();
         events.clear();
     }
     void TearDown() override
@@ -181,7 +181,7 @@ TEST_F(TabPages, KeyboardSkipsADisabledTabAndStoresBeforeRefreshing)
     // The tabs draw themselves; the disabled one in grey.
     m_host.m_tab.m_draws = 0;
     m_host.m_tab.Invalidate();
-    testkit::Pump(100);
+    testkit::WaitFor([&] { return m_host.m_tab.m_draws >= 3; });
     EXPECT_GE(m_host.m_tab.m_draws, 3);
     testkit::Screenshot("tabs_tabpages");
     // Back to the left: the disabled tab is skipped again.
@@ -247,7 +247,7 @@ TEST_F(TabPages, PrivateMessageSwitchesPages)
     EXPECT_EQ(m_host.m_tab.GetCurSel(), 2);
     EXPECT_EQ(Events(), "check 0; store 0; refresh 2; ");
     m_host.PostMessage(WM_SWITCH_PAGE, 0);
-    testkit::Pump(50);
+    testkit::WaitFor([&] { return m_host.m_tab.GetCurSel() == 0; });
     EXPECT_EQ(m_host.m_tab.GetCurSel(), 0);
     EXPECT_TRUE(Shown(0));
     // At the first tab there is nothing further left.

@@ -70,7 +70,6 @@ TEST(ToolBar, LoadedAt144DpiTheImagesAreStretched)
 
     frame->ShowWindow(SW_SHOW);
     frame->RecalcLayout();
-    testkit::Pump(100);
     testkit::Screenshot("tabs_toolbar_144dpi");
 
     // New system colours load the images again at the scaled size.

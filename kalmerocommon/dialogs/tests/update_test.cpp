@@ -67,6 +67,12 @@ std::vector<Shown> TakeShown()
     return shown;
 }
 
+// The page window is made with its caption; its text is put in before it shows.
+void WaitForPage(HWND page)
+{
+    testkit::WaitFor([&] { return IsWindowVisible(page) && !testkit::GetItemText(page, VISTREL_TEXT_ID).empty(); });
+}
+
 // Answers the new-version dialog from a second thread, as a user would: waits for it,
 // reads its texts, may open the page of changes, then presses a button.
 class DialogUser
@@ -93,6 +99,12 @@ private:
         HWND dlg = testkit::WaitForWindow(caption.c_str(), "#32770", waitMs);
         if (!dlg)
             return;
+        // The caption comes first; the texts are filled in after it, and the dialog shows
+        // once they all are.
+        testkit::WaitFor([&] {
+            return IsWindowVisible(dlg) && testkit::GetItemText(dlg, IDC_NV_NADPIS).find("%s") == std::string::npos &&
+                   testkit::GetItemText(dlg, IDC_NV_NOVA_VERZE).find("%s") == std::string::npos;
+        });
         Seen = true;
         {
             std::lock_guard<std::mutex> lock(g_ShownLock);
@@ -109,13 +121,12 @@ private:
             PostMessageA(link, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
             HWND page = testkit::WaitForWindow(nullptr, VISTREL_WINDOW_CLASS, 30000);
             if (page) {
-                Sleep(300);
+                WaitForPage(page);
                 Changes = testkit::GetItemText(page, VISTREL_TEXT_ID);
                 ChangesCaption = testkit::GetText(page);
                 testkit::Screenshot("update-changes");
                 PostMessageA(page, WM_CLOSE, 0, 0);
-                for (int i = 0; i < 100 && IsWindow(page); ++i)
-                    Sleep(50);
+                testkit::WaitFor([&] { return !IsWindow(page); });
             }
         }
         PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), (LPARAM)GetDlgItem(dlg, button));
@@ -694,30 +705,33 @@ TEST_F(UpdateSearch, InstallStartsTheToolProgramWithoutWaiting)
     std::string folder = MakeShared("beznacek", "12.3", true);
     DeleteFileA((folder + "\\wendor_args.txt").c_str());
     DeleteFileA((folder + "\\wendor_end.txt").c_str());
+    DeleteFileA((folder + "\\wendor_release.txt").c_str());
     CTestVerze check;
     ASSERT_TRUE(check.Inicializace(folder.c_str(), FALSE));
     Search(check, FALSE);
     EXPECT_EQ(13u * 65536u, check.NalezenaVerze);
     EXPECT_NE(-1, check.Novinky.Find("Stáhnout instalátor"));
     DialogUser user(IDOK);
-    DWORD start = GetTickCount();
     EXPECT_FALSE(check.ZobrazitVysledek());
     user.Join();
     ASSERT_TRUE(user.Seen);
     EXPECT_EQ("CD 13", user.New);
     EXPECT_EQ(0u, check.IgnorovatCD);
-    // The tool program runs on (it ends 8 s after its start) while the call has returned.
+    // The tool program runs on (until the test lets it go) while the call has returned.
     EXPECT_FALSE(Exists(folder + "\\wendor_end.txt"));
     std::string args;
     for (int i = 0; i < 600 && !Exists(folder + "\\wendor_args.txt"); ++i)
         Sleep(100);
     args = ReadFile(folder + "\\wendor_args.txt");
     EXPECT_EQ("/a", args);
-    EXPECT_FALSE(Exists(folder + "\\wendor_end.txt")) << GetTickCount() - start << " ms";
+    EXPECT_FALSE(Exists(folder + "\\wendor_end.txt"));
     EXPECT_TRUE(TakeShown().size() == 1);
     // Let the stand-in end before its folder is reused.
-    for (int i = 0; i < 300 && !Exists(folder + "\\wendor_end.txt"); ++i)
+    WriteFile(folder + "\\wendor_release.txt", "");
+    for (int i = 0; i < 600 && !Exists(folder + "\\wendor_end.txt"); ++i)
         Sleep(100);
+    EXPECT_TRUE(Exists(folder + "\\wendor_end.txt")) << "the stand-in did not end";
+    DeleteFileA((folder + "\\wendor_release.txt").c_str());
 }
 
 TEST_F(UpdateSearch, InstallWithoutToolProgramOrByTheCaller)
@@ -819,7 +833,7 @@ TEST(HtmlDialog, PageIsShownAsTextAndNothingOfItRuns)
         HWND window = testkit::WaitForWindow(nullptr, VISTREL_WINDOW_CLASS, 30000);
         if (!window)
             return;
-        Sleep(300);
+        WaitForPage(window);
         text = testkit::GetItemText(window, VISTREL_TEXT_ID);
         caption = testkit::GetText(window);
         testkit::Screenshot("html-dialog");
@@ -864,11 +878,11 @@ TEST(HtmlDialog, PageFromAFile)
             HWND window = testkit::WaitForWindow(nullptr, VISTREL_WINDOW_CLASS, 30000);
             if (!window)
                 return;
+            WaitForPage(window);
             text = testkit::GetItemText(window, VISTREL_TEXT_ID);
             caption = testkit::GetText(window);
             PostMessageA(window, WM_CLOSE, 0, 0);
-            for (int i = 0; i < 100 && IsWindow(window); ++i)
-                Sleep(50);
+            testkit::WaitFor([&] { return !IsWindow(window); });
         });
         CHtmlDialog dlg(c.Page.c_str(), nullptr, 0);
         EXPECT_EQ(0, dlg.DoModal());

@@ -804,7 +804,7 @@ TEST_F(GridComboTest, AClickOutsideClosesTheListAndActsOnTheGrid)
     SendMessageA(combo.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
     EXPECT_EQ((HWND)NULL, combo.m_hWnd);
     EXPECT_TRUE(parent.stored.empty()) << "nothing chosen";
-    testkit::Pump(100);
+    testkit::WaitFor([&] { return grid->GetFocusedItem() == 2; });
     EXPECT_EQ(2, grid->GetFocusedItem()) << "the same click selected the row";
 }
 

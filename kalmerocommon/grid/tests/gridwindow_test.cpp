@@ -243,7 +243,7 @@ protected:
             DestroyWindow(host);
         host = NULL;
         g_model = nullptr;
-        testkit::Pump(20);
+        testkit::PumpPending();
     }
 
     // A host window with the grid (client size w x h, no border) and an edit box after it.
@@ -266,7 +266,7 @@ protected:
         grid->RecalcLayout();
         grid->Redraw();
         SetForegroundWindow(host);
-        testkit::Pump(30);
+        testkit::WaitFor([&] { return GetForegroundWindow() == host; });
     }
 
     void Key(UINT vk) { SendMessageA(gridWnd, WM_KEYDOWN, vk, 1); }
@@ -300,7 +300,7 @@ protected:
     void FocusRow(int item)
     {
         SetFocus(gridWnd);
-        testkit::Pump(10);
+        testkit::WaitFor([&] { return GetFocus() == gridWnd; });
         grid->SetItemState(item, GRDIS_SELECTED | GRDIS_FOCUSED, GRDIS_SELECTED | GRDIS_FOCUSED);
     }
     void PutOnClipboard(UINT format, const char* text)
@@ -312,7 +312,16 @@ protected:
         GlobalUnlock(h);
         SetClipboardData(format, h);
         CloseClipboard();
-        testkit::Pump(50);
+    }
+    // As a CAD program hands a value over: on the clipboard, and the grid as its viewer is
+    // told. Waits until the grid has taken it (taken); a system that has not told the viewers
+    // by then is stood in for.
+    template <class Taken>
+    void PutFromCad(UINT format, const char* text, Taken taken)
+    {
+        PutOnClipboard(format, text);
+        if (!testkit::WaitFor(taken, 3000))
+            SendMessageA(gridWnd, WM_DRAWCLIPBOARD, 0, 0);
     }
 
     void Drag(int x0, int y0, int x1, int y1)
@@ -754,7 +763,6 @@ TEST_F(GridWindow, DraggingAHeaderCellMovesTheColumn)
     ASSERT_NE(grid->m_pDragWindow, nullptr);
     EXPECT_TRUE(IsWindowVisible(grid->m_pDragWindow->m_hWnd));
     EXPECT_FALSE(grid->m_bDropMark);
-    testkit::Pump(30);
     testkit::Screenshot("grid_drag");
     SendMessageA(gridWnd, WM_LBUTTONUP, 0, MAKELPARAM(x - 40, grid->m_rcData.top + 100));
     EXPECT_EQ(grid->m_pDragWindow, nullptr);
@@ -784,7 +792,10 @@ TEST_F(GridWindow, TheResizeCursorOverAColumnBoundary)
     POINT pt = {length->m_nX + length->m_nWidth - 1, grid->m_nHeaderHeight / 2};
     ClientToScreen(gridWnd, &pt);
     SetCursorPos(pt.x, pt.y);
-    testkit::Pump(10);
+    testkit::WaitFor([&] {
+        POINT at;
+        return GetCursorPos(&at) && at.x == pt.x && at.y == pt.y;
+    });
     SendMessageA(gridWnd, WM_SETCURSOR, (WPARAM)gridWnd, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(GetCursor(), LoadCursorA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDC_GRID_RESIZE)));
 }
@@ -848,18 +859,15 @@ TEST_F(GridWindow, CadValueGoesIntoTheCurrentCell)
     FocusRow(0);
     grid->SetEditField(0, COL_LENGTH, 1);
     SetFocus(edit);  // another window has the focus: the value still arrives
-    testkit::Pump(10);
-    PutOnClipboard(CGrid::GetCadClipboardFormat(), "12,5");
-    if (m.Last(GRDN_ITEMINFO, GRDOP_SET) == nullptr)
-        SendMessageA(gridWnd, WM_DRAWCLIPBOARD, 0, 0);  // a system that tells viewers late
+    testkit::WaitFor([&] { return GetFocus() == edit; });
+    PutFromCad(CGrid::GetCadClipboardFormat(), "12,5", [&] { return m.Last(GRDN_ITEMINFO, GRDOP_SET) != nullptr; });
     EXPECT_DOUBLE_EQ(m.rows[0].length, 12.5);
     EXPECT_EQ(grid->m_nEditItem, 0);
     EXPECT_EQ(grid->m_nEditColumn, 2);  // on to the next editable cell
 
     // No number in it: the cell gets no value, never the previous one.
-    PutOnClipboard(CGrid::GetCadClipboardFormat(), "abc");
-    if (m.Last(GRDN_ITEMINFO, GRDOP_SET)->column != COL_FLOW)
-        SendMessageA(gridWnd, WM_DRAWCLIPBOARD, 0, 0);
+    PutFromCad(CGrid::GetCadClipboardFormat(), "abc",
+               [&] { return m.Last(GRDN_ITEMINFO, GRDOP_SET)->column == COL_FLOW; });
     EXPECT_TRUE(IsNoValue(m.rows[0].flow));
     EXPECT_EQ(m.Last(GRDN_ITEMINFO, GRDOP_SET)->noValue, 1);
 }
@@ -871,9 +879,7 @@ TEST_F(GridWindow, CadListFillsConsecutiveEditableCells)
     FocusRow(0);
     grid->SetEditField(0, COL_LENGTH, 1);
     size_t before = m.notices.size();
-    PutOnClipboard(CGrid::GetCadListClipboardFormat(), "1,5*2,25*Kotel");
-    if (m.notices.size() == before)
-        SendMessageA(gridWnd, WM_DRAWCLIPBOARD, 0, 0);
+    PutFromCad(CGrid::GetCadListClipboardFormat(), "1,5*2,25*Kotel", [&] { return m.notices.size() != before; });
     EXPECT_DOUBLE_EQ(m.rows[0].length, 1.5);
     EXPECT_DOUBLE_EQ(m.rows[0].flow, 2.25);
     // The yes/no column takes no CAD input: the third value waits in it, unused.
@@ -893,9 +899,7 @@ TEST_F(GridWindow, ClosingTheSelectionWindowKeepsTheGridInTheClipboardChain)
     EXPECT_TRUE(grid->m_bInClipboardChain);
     FocusRow(0);
     grid->SetEditField(0, COL_LENGTH, 1);
-    PutOnClipboard(CGrid::GetCadClipboardFormat(), "3,5");
-    if (m.Last(GRDN_ITEMINFO, GRDOP_SET) == nullptr)
-        SendMessageA(gridWnd, WM_DRAWCLIPBOARD, 0, 0);
+    PutFromCad(CGrid::GetCadClipboardFormat(), "3,5", [&] { return m.Last(GRDN_ITEMINFO, GRDOP_SET) != nullptr; });
     EXPECT_DOUBLE_EQ(m.rows[0].length, 3.5);
 }
 
@@ -942,7 +946,6 @@ TEST_F(GridWindow, Screenshot)
     grid->SetEditField(2, COL_LENGTH, 1);
     Type("3,7");
     grid->Redraw();
-    testkit::Pump(50);
     std::string path = testkit::Screenshot("gridwindow");
     EXPECT_FALSE(path.empty());
 }

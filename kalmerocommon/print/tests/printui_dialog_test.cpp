@@ -134,8 +134,6 @@ TEST_F(JobDataDialog, FirstStartShowsTheHintAndAChosenEmptyFooterTextKeepsTheDia
         ::SendMessageA(d.GetSafeHwnd(), WM_UPT_NEXTPAGE, 1, 0);  // Ctrl+Tab
         HWND author = d.m_pageZpracovatel.GetSafeHwnd();
         shown = std::to_string(d.CurrentPage()) + (IsWindowVisible(author) ? " visible" : " hidden");
-        UpdateWindow(d.GetSafeHwnd());
-        testkit::Pump(200);
         testkit::Screenshot("printui-jobdata-author");
         // Left position "Projektant" with no designer: OK is refused with the message.
         Press(d.GetSafeHwnd(), IDOK);

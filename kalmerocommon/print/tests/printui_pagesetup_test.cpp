@@ -156,8 +156,6 @@ TEST_F(PageSetup, CancelChangesNeitherTheAppearanceNorThePrinter)
         side = IsDlgButtonChecked(margins, IDC_PS_VAZBA_BOKEM) == BST_CHECKED;
         drawn = s.m_pageOkraje.m_wndPreview.Layout().bPages;
         fits = s.m_pageOkraje.m_wndPreview.Layout().bTextFits;
-        UpdateWindow(s.GetSafeHwnd());
-        testkit::Pump(200);
         testkit::Screenshot("printui-pagesetup-margins");
         Type(margins, IDC_PS_HORNI, "12,5");
         Type(margins, IDC_PS_LEVY, "");
@@ -168,8 +166,6 @@ TEST_F(PageSetup, CancelChangesNeitherTheAppearanceNorThePrinter)
         HWND paper = s.m_pageFormat.GetSafeHwnd();
         Choose(paper, IDC_PS_PAPIR, 1);
         Click(paper, IDC_PS_NA_SIRKU);
-        UpdateWindow(s.GetSafeHwnd());
-        testkit::Pump(200);
         testkit::Screenshot("printui-pagesetup-paper");
         Click(s.GetSafeHwnd(), IDCANCEL);
     });

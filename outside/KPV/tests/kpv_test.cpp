@@ -1314,7 +1314,7 @@ TEST(KpvPreview, ShowsPageTwoAtFullSizeAndFittedToTheWidth)
         e.PSPreviewVScroll(doc, SB_TOP, 0);
         e.PSPreviewUpdate(doc);
         UpdateWindow(h.view);
-        testkit::Pump(300);
+        testkit::WaitForPainted(h.view);
         KPVPAGEGEOMETRY g = Geometry(doc);
         EXPECT_DOUBLE_EQ(g.dWidth, 210);
         EXPECT_DOUBLE_EQ(g.dHeight, 297);
@@ -1333,7 +1333,7 @@ TEST(KpvPreview, ShowsPageTwoAtFullSizeAndFittedToTheWidth)
         ASSERT_EQ(e.PSPreviewZoomPageWidth(doc), 1);
         e.PSPreviewUpdate(doc);
         UpdateWindow(h.view);
-        testkit::Pump(300);
+        testkit::WaitForPainted(h.view);
         g = Geometry(doc);
         RECT rc;
         GetClientRect(h.view, &rc);
@@ -1513,8 +1513,6 @@ TEST(KpvPreview, SelectionSetsItem13AndGoesToTheClipboard)
         SendMessageW(h.view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x1, y1));
         SendMessageW(h.view, WM_LBUTTONUP, 0, MAKELPARAM(x1, y1));
         EXPECT_EQ(IntItem(doc, KPVDCI_IS_SELECTION), 1);
-        UpdateWindow(h.view);
-        testkit::Pump(200);
         testkit::Screenshot("kpv-preview-selection");
 
         ASSERT_EQ(e.PSWriteRTFToClipboard(doc, &opt, 1), 1);
