@@ -756,13 +756,21 @@ CallsDoc BuildCallsDocument(bool keep)
         // fill the page so that the heading still fits at its foot, its table's first rows not
         KPVANCHORPOS end = FlowEnd(doc, body, 100 + k);
         double gap = bottom - end.dY - headLines * line - 1.0;
-        if (gap > 0) EXPECT_EQ(e.PSTextSetSpacing(body, 0, gap, 1, 1), 1);
+        if (gap > 0) {
+            EXPECT_EQ(e.PSTextSetSpacing(body, 0, gap, 1, 1), 1);
+        }
         int level = 0;
         e.PSAddItemToContent(doc, &level, ch.title, 10 + k, 1, 0, 0);
         if (keep) {
-            if (k == 0) EXPECT_EQ(e.PSTextMark161(body), 1);
-            if (k == 1) EXPECT_EQ(e.PSTextOption67(body, 1), 1);
-            if (k == 2) EXPECT_EQ(e.PSTextSetParagraphOption(body, 1), 1);
+            if (k == 0) {
+                EXPECT_EQ(e.PSTextMark161(body), 1);
+            }
+            if (k == 1) {
+                EXPECT_EQ(e.PSTextOption67(body, 1), 1);
+            }
+            if (k == 2) {
+                EXPECT_EQ(e.PSTextSetParagraphOption(body, 1), 1);
+            }
         }
         e.PSTextAddAnchor(body, 10 + k);
         e.PSTextStyleOn(body, KPVSTYLE_BOLD);
@@ -773,8 +781,12 @@ CallsDoc BuildCallsDocument(bool keep)
             e.PSTextAddText(body, ch.second);
             e.PSTextNewLine(body);
         }
-        if (keep && k == 0) EXPECT_EQ(e.PSTextMark162(body), 1);
-        if (keep && k == 2) EXPECT_EQ(e.PSTextSetParagraphOption(body, 2), 1);
+        if (keep && k == 0) {
+            EXPECT_EQ(e.PSTextMark162(body), 1);
+        }
+        if (keep && k == 2) {
+            EXPECT_EQ(e.PSTextSetParagraphOption(body, 2), 1);
+        }
         KPVTABLEDESC td = {3, {4, 1, 1}};
         if (k == 1) {
             // made on its own, filled, then handed to the text
