@@ -251,3 +251,18 @@ TEST_F(KUPdl, ContainerVersionsAndByteForByteRoundTrip)
     ASSERT_EQ(v0.Komponenty.Count, 1);
     EXPECT_STREQ(v0.Komponenty.Array.At(0)->Znacka, "Předem");
 }
+
+// The component record crosses from the component catalogue library as plain memory.
+TEST_F(KUPdl, ComponentRecordLayout)
+{
+    XKomponent x;
+    const char* zaklad = reinterpret_cast<const char*>(&x);
+    EXPECT_EQ(sizeof(XKomponent), 64u);
+    EXPECT_EQ(reinterpret_cast<const char*>(&x.CisloA) - zaklad, 4);
+    EXPECT_EQ(reinterpret_cast<const char*>(&x.ModelCislo) - zaklad, 8);
+    EXPECT_EQ(reinterpret_cast<const char*>(&x.PolozkaCislo) - zaklad, 12);
+    EXPECT_EQ(reinterpret_cast<const char*>(&x.Znacka) - zaklad, 16);
+    EXPECT_EQ(reinterpret_cast<const char*>(&x.Rozmer) - zaklad, 32);
+    EXPECT_EQ(reinterpret_cast<const char*>(&x.Mena) - zaklad, 48);
+    EXPECT_EQ(reinterpret_cast<const char*>(&x.Cena) - zaklad, 56);
+}
