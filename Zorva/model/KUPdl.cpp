@@ -155,11 +155,13 @@ CKonstrukce::CKonstrukce()
 }
 
 CKonstrukce::CKonstrukce(const CKonstrukce& z)
-    : CRoot(), KatUdaje(z.KatUdaje), OdkazTrubky(z.OdkazTrubky), Nazev(z.Nazev), Text2(z.Text2), Cislo1(z.Cislo1),
-      Cislo2(z.Cislo2), Cislo3(z.Cislo3), Real1(z.Real1), Real2(z.Real2), DNTrubky(z.DNTrubky), Real3(z.Real3),
-      Cislo5(z.Cislo5), Real4(z.Real4), Cislo6(z.Cislo6), Trubka(z.Trubka), RadekTrubky(z.RadekTrubky),
-      Vrstvy(10, 2, 1), Komponenty(10, 2, 1), PolozenaPlocha(0.0)
+    : CRoot(), KatUdaje(z.KatUdaje), OdkazTrubky(z.OdkazTrubky), Nazev(z.Nazev), Cislo1(z.Cislo1), Cislo2(z.Cislo2),
+      Cislo3(z.Cislo3), Real1(z.Real1), Real2(z.Real2), DNTrubky(z.DNTrubky), Real3(z.Real3), Cislo5(z.Cislo5),
+      Real4(z.Real4), Cislo6(z.Cislo6), Trubka(nullptr), RadekTrubky(nullptr), Vrstvy(10, 2, 1), Komponenty(10, 2, 1),
+      PolozenaPlocha(0.0)
 {
+    // The pipe pointers lead into the source's job catalogue: the copy gets its own by the
+    // re-linking of the job that holds it.
     for (int i = 0; i < z.Vrstvy.Count; i++)
     {
         CVrstva* kopie = z.Vrstvy.Array.At(i) ? Kopie(*z.Vrstvy.Array.At(i)) : nullptr;

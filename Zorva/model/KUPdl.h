@@ -59,7 +59,8 @@ public:
     enum { ClassID = 16021, Verze = 5 };
 
     CKonstrukce();
-    // Every stored member and the name; the layers and components as new copies.
+    // Every stored member and the name; the layers and components as new copies; no pipe
+    // pointers (the re-linking sets them).
     CKonstrukce(const CKonstrukce& zdroj);
     WORD GetClassID() const override { return ClassID; }
 

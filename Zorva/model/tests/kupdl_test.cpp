@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "KUPdl.h"
+#include "KUTrubky.h"
 #include "XKomponent.h"
 #include "commdef.h"
 #include "kuzak_items_util.h"
@@ -123,6 +124,10 @@ TEST_F(KUPdl, ComponentsFromTheCatalogueAndTheirInsertion)
     strcpy(a->KatUdaje.Soubor, "Konstrukce.kat");
     a->KatUdaje.ModelID = 1;
     a->Komponenty.Array.Add(new CKomponent(*k));
+    a->Cislo6 = 180;
+    a->Nazev = "Mokrý";
+    CKUTrubky trubka;
+    a->Trubka = &trubka;
     EXPECT_EQ(pdl.Zarad(a), 1);
     CKonstrukce* b = new CKonstrukce;
     strcpy(b->KatUdaje.Soubor, "KONSTRUKCE.KAT");
@@ -141,6 +146,9 @@ TEST_F(KUPdl, ComponentsFromTheCatalogueAndTheirInsertion)
     ASSERT_EQ(cil.Konstrukce.Count, 1);
     CKonstrukce* kopie = cil.Konstrukce.Array.At(0);
     EXPECT_NE(kopie, a);
+    EXPECT_EQ(kopie->Cislo6, 180);
+    EXPECT_STREQ(kopie->Nazev, "Mokrý");
+    EXPECT_EQ(kopie->Trubka, nullptr);
     ASSERT_EQ(kopie->Komponenty.Count, 1);
     EXPECT_NE(kopie->Komponenty.Array.At(0), a->Komponenty.Array.At(0));
     EXPECT_EQ(kopie->Komponenty.Array.At(0)->PocetKusu, 0.0);
