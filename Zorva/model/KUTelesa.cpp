@@ -224,8 +224,14 @@ double CKUTelesa::Dej_KorekciVykonu(double r, double tw1Prov, double tw2Prov)
     double m = 0.0;
     if (DruhKorekce >= 3 && DruhKorekce <= 13 && JeCislo(QTn) && JeCislo(r) && fabs(QTn) < 1e12 && fabs(r) < 1e12)
     {
-        m = QTn * r / (d * 1.163);
-        mJeCislo = true;
+        double citatel = QTn * r;
+        double jmenovatel = d * 1.163;
+        // A drop so small that the flow would overflow gives no usable flow either.
+        if (fabs(citatel) < jmenovatel * 1e300)
+        {
+            m = citatel / jmenovatel;
+            mJeCislo = true;
+        }
     }
     // Not above the limit, also when m is not a number.
     auto nejvys = [&](double mez) { return !mJeCislo || m <= mez; };
@@ -278,7 +284,11 @@ double CKUTelesa::Dej_PomerVykonu(double tw1Prov, double dt, double ti) const
     if (!JeCislo(tw1) || !JeCislo(tw2) || !JeCislo(tD) || !JeCislo(n)) return 0.0;
     double dtn = (tw1 + tw2) / 2.0 - tD;
     if (!(n > 0.0) || !(dtn > 0.0) || !(dtStr > 0.0)) return 0.0;
-    return pow(dtStr / dtn, n);
+    // An exponent far outside any radiator's would take the power out of the range of
+    // numbers; such a record gives no output rather than a fault.
+    double mocnina = n * log(dtStr / dtn);
+    if (!(fabs(mocnina) < 700.0)) return 0.0;
+    return exp(mocnina);
 }
 
 int CKUTelesa::Dej_VykonVytapeni(double tw1Prov, double dt, double ti, double faktory)

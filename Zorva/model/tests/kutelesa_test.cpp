@@ -368,6 +368,10 @@ TEST_F(KUTelesa, OutputFollowsTheExponentLawWithTheMeanDifferenceRule)
     CKUTelesa bezN = Deskove(0);
     bezN.n = 0.0;
     EXPECT_EQ(bezN.Dej_VykonVytapeni(75, 10, 20, 1.0), 0);
+    CKUTelesa velkeN = Deskove(0);
+    velkeN.n = 5000.0;   // the power would leave the range of numbers
+    EXPECT_EQ(velkeN.Dej_VykonVytapeni(55, 10, 20, 1.0), 0);
+    EXPECT_EQ(velkeN.Dej_VykonVytapeni(95, 10, 20, 1.0), 0);
     CKUTelesa bezDtn = Deskove(0);
     bezDtn.tD = 70.0;
     EXPECT_EQ(bezDtn.Dej_VykonVytapeni(75, 10, 20, 1.0), 0);
