@@ -1,6 +1,7 @@
 #include "KUZakTridy.h"
 
 #include "CallStack.h"
+#include "KUVerze.h"
 #include "KUZak.h"
 #include "KlimaSystem.h"
 
@@ -9,7 +10,7 @@ BOOL RegistrujTridyKUZak(CIdStream& stream, int mode)
     CALL_STACK_MESSAGE("RegistrujTridyKUZak(, %d)", mode);
     if (mode != 0)
         return TRUE;
-    return RegistrujVsechnyVerze<CKUZak>(stream, 6) && RegistrujVsechnyVerze<CKUTelesa>(stream, 3) &&
+    return KURegistruj<CKUZak>(stream, FALSE) && KURegistruj<CKUTelesa>(stream, FALSE) &&
            RegistrujTridyKUVentilu(stream, FALSE) && RegistrujTridyKUPasPrvku(stream, FALSE) &&
            RegistrujTridyKUTrubky(stream, FALSE) && RegistrujTridyKUIzolace(stream, FALSE) &&
            RegistrujTridyKUTvarovky(stream, FALSE) && RegistrujTridyKUCerpadla(stream, FALSE) &&

@@ -22,8 +22,14 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/kutvarovky_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ventil_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ventil_nastaveni_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kutelesa_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kuzak_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kupdl_test.cpp
   LIBS zorva_model zorva_model_testdll)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
   add_dependencies(zorva_model_tests Sorvinka)
+endif()
+if(TARGET Sobrak)
+  add_dependencies(zorva_model_tests Sobrak)
 endif()
