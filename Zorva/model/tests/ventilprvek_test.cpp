@@ -479,6 +479,29 @@ TEST_F(RegSpotTest, FixedReturnFittingLeavesTheRestToTheSupplyValve)
     EXPECT_EQ(m_r.Znacka[0][0], 'H');  // the most open setting
 }
 
+TEST_F(RegSpotTest, OutOfRangeMarkFlagsTheBranch)
+{
+    // A flow-table valve whose smallest row is meant for 1000 l/h gets 500 l/h: below range.
+    CKUVentilu t167;
+    Typ(t167, 167);
+    CDNVentilu* velikost = Velikost(15, 0, {});
+    CNastC* radek = new CNastC;
+    radek->PC = 1;
+    radek->V = 1000.0;
+    radek->Np = 1.0;
+    radek->dpMin = 3.0;
+    StrCpyN(radek->Pr, "1", sizeof radek->Pr);
+    velikost->NastaveniC.Add(radek);
+    t167.ZaradDN(velikost);
+    m_r.Typ[0] = &t167;
+    m_r.Velikost[0] = velikost;
+    m_priznaky = 0x1;
+    m_r.Vypocet(m_u);
+    EXPECT_EQ(m_r.Znacka[0][0], '<');
+    EXPECT_EQ(m_r.dp[0], 3000);
+    EXPECT_EQ(m_priznaky, 0x11u);
+}
+
 TEST_F(RegSpotTest, LossOfEachElement)
 {
     m_r.Nastaveni[0] = 10.0;
