@@ -163,6 +163,33 @@ TEST_F(VentilPrvekTest, DesignStepsThroughTheVariantsWhileTheLargestKvIsNotEnoug
     EXPECT_EQ(v.IndexDN, 2);
 }
 
+TEST_F(VentilPrvekTest, FixedSettingLosesAtTheDensityOfTheSectionEnd)
+{
+    CKapalina voda;
+    StrCpyN(voda.Kod, "100", sizeof voda.Kod);
+    CKUVentilu typ;
+    Typ(typ, 129);
+    typ.ZaradDN(Velikost(15, 0, {{1, 1.0}, {10, 10.0}}, 1));
+    CVentil v;
+    v.Druh = CVentil::vdVentil;
+    Vloz(v, typ, 15, 0);
+    v.FixNastaveni = 1;
+    v.Nastaveni = 5.5;  // kv 5.5 on the line from (1; 1) to (10; 10)
+    structUsekPrvku u;
+    u.Kapalina = &voda;
+    u.tw1 = 80.0;
+    u.dt = 20.0;
+    u.tk = 70.0;
+    u.M = 500.0;
+    u.ro = 1000.0;
+    u.dpVl = 20000;  // not asked for: the setting is fixed
+    v.Vypocet(u);
+    const double ro = 1006.0 - 0.26 * 70 - 0.0022 * 4900;
+    EXPECT_EQ(v.Nastaveni, 5.5);
+    EXPECT_NEAR(v.kv, 5.5, 1e-12);
+    EXPECT_EQ(v.dp, RoundToInt(500.0 * 500.0 / ro * 100.0 / (5.5 * 5.5)) + 1000);
+}
+
 TEST_F(VentilPrvekTest, PressureHoseLosesByItsLengthRow)
 {
     CKUVentilu typ;
