@@ -80,7 +80,8 @@ double SumaZeta(CUsek* u, Filtr bere)
             // kept on the resistance like every other junction coefficient.
             z = pevne ? 0.0 : o->Vypocet_Zeta(0.0, 0.0, (double)u->DN, 0.0);
         else
-            z = o->Dej_Zeta(u->DN);
+            // Every piece counts: two elbows lose twice what one does.
+            z = pevne && o->Druh <= 9 ? 0.0 : o->Dej_ZetaCelkem(u->DN);
         if (MaHodnotu(z)) suma += z;
     }
     return suma;
