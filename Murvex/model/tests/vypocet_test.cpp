@@ -698,3 +698,150 @@ TEST_F(Vypocet, SizingByVelocityAndValveSizes)
 }
 
 }  // namespace
+
+// ---- insulation -----------------------------------------------------------------------------
+
+namespace {
+
+// An insulation type with one series per thickness (numbers 4, 5, … ; conductivity 0.04),
+// each with one row for pipes of the given outer diameter.
+CKUIzolace* Izolace(int typ, double prumer, std::initializer_list<double> tloustky)
+{
+    CKUIzolace* i = new CKUIzolace;
+    i->KatUdaje.ClassID = CKUIzolace::ClassID;
+    i->KatUdaje.TypID = typ;
+    int cislo = 4;
+    for (double s : tloustky)
+    {
+        CRadaIzolace* rada = new CRadaIzolace;
+        rada->Cislo = cislo++;
+        rada->lambda = 0.04;
+        rada->Vlastnik = i;
+        CDNIzolace* r = new CDNIzolace;
+        r->Cislo = 1;
+        r->di = prumer;
+        r->s = s;
+        r->Vlastnik = rada;
+        rada->Radky.Array.Add(r);
+        i->Rady.Array.Add(rada);
+    }
+    return i;
+}
+
+}  // namespace
+
+TEST_F(Vypocet, ThermalResistancesByHand)
+{
+    // DN 20 (22 x 1), water at 50 °C flowing at 0.5 m/s, steel λ 50, below ground water
+    // (no outer resistance): Ri = 1 / (3364 · (1 + 0.014 · 50) · 0.5^0.85 · π · 0.020),
+    // Rp = ln(22/20) / (2π · 50), insulation 13 mm of λ 0.04 on 22 mm: ln(48/22) / (2π · 0.04).
+    CKUIzolace* izolace = Izolace(1, 22.0, { 9.0, 13.0, 20.0 });
+    CUsek* u = Pridej(false, 1, 0, 20, 10.0);
+    u->w = 0.5;
+    u->tStred = 50.0;
+    u->Izolace = izolace;
+    u->IdRadyIzolace = 5;
+    u->IdRadkuIzolace = 1;
+    vetev->UlozeniPotrubi = 2;
+    const double Ri = 1.0 / (3364.0 * 1.7 * pow(0.5, 0.85) * M_PI * 0.020);
+    const double Rp = log(22.0 / 20.0) / (2.0 * M_PI * 50.0);
+    const double Riz = log(48.0 / 22.0) / (2.0 * M_PI * 0.04);
+    EXPECT_NEAR(u->Dej_OdporIzolace(1), Ri + Rp + Riz, 1e-12);
+    EXPECT_NEAR(u->tPovrchu, 20.0, 1e-9);  // no outer resistance: the surface is at ambient
+    u->StavIzolace = 50;
+    EXPECT_NEAR(u->Dej_OdporIzolace(1), Ri + Rp + Riz / 2.0, 1e-12);
+    u->StavIzolace = 0;
+    EXPECT_NEAR(u->Dej_OdporIzolace(1), Ri + Rp, 1e-12);
+    EXPECT_NEAR(u->Dej_OdporIzolace(0), Ri + Rp + Riz, 1e-12);
+    // In soil the outer resistance is 1.11.
+    vetev->UlozeniPotrubi = 0;
+    EXPECT_NEAR(u->Dej_OdporBezIzolace(), Ri + Rp + 1.11, 1e-12);
+    // A trial insulation of 10 mm, λ 0.035, on the bare pipe.
+    u->StavIzolace = 100;
+    EXPECT_NEAR(u->Dej_OdporZkusebni(0.035, 10, 1), Ri + Rp + log(42.0 / 22.0) / (2.0 * M_PI * 0.035) + 1.11, 1e-12);
+    delete izolace;
+}
+
+TEST_F(Vypocet, InsulationRowsFromTheBranchList)
+{
+    CKUIzolace* prvni = Izolace(1, 15.0, { 9.0 });  // no row for a 22 mm pipe
+    CKUIzolace* druha = Izolace(2, 22.0, { 9.0, 13.0, 20.0 });
+    for (CKUIzolace* typ : { prvni, druha })
+    {
+        CIzolace* nabidka = new CIzolace;
+        nabidka->Izolace = typ;
+        vetev->Izolace.Array.Add(nabidka);
+    }
+    vetev->IzolovatUseky = 2;
+    CUsek* a = Pridej(false, 2, 0, 20);
+    CUsek* konec = Pridej(false, 1, 2, 20);
+    CUsek* nechat = Pridej(true, 1, 0, 20);
+    CUsek* bezMin = Pridej(true, 2, 1, 20);
+    vetev->PropojUseky();
+    a->sMin = konec->sMin = nechat->sMin = 11;
+    nechat->Priznaky |= CUsek::Neizolovat;
+    vetev->UrciIzolaciUseku();
+    // The first type has no row for the pipe; the second's nearest thicker row is taken.
+    EXPECT_EQ(a->Izolace, druha);
+    ASSERT_NE(a->RozmerIzolace, nullptr);
+    EXPECT_EQ(a->sIzolace, 13.0);
+    EXPECT_EQ(a->IdRadkuIzolace, 1);
+    EXPECT_EQ(a->IdRadyIzolace, 5);
+    // An end section without insulation type takes nothing from the list under method 2.
+    EXPECT_EQ(konec->Izolace, nullptr);
+    EXPECT_EQ(konec->sIzolace, 0.0);
+    EXPECT_EQ(nechat->Izolace, nullptr);
+    EXPECT_EQ(bezMin->Izolace, nullptr);
+
+    // "Fix s" keeps the chosen series whatever the minimum thickness.
+    a->Priznaky |= CUsek::FixS;
+    a->IdRadyIzolace = 4;
+    a->sMin = 30;
+    vetev->UrciIzolaciUseku();
+    EXPECT_EQ(a->sIzolace, 9.0);
+    EXPECT_EQ(a->RadaIzolace, druha->Dej_Radu(4));
+    delete prvni;
+    delete druha;
+}
+
+TEST_F(Vypocet, OldBranchesGetTheirTMarksRepaired)
+{
+    // The list in its stored order, by number.
+    CUsek* b = Pridej(false, 1, 3);
+    CUsek* a = Pridej(false, 2, 3);
+    CUsek* s = Pridej(false, 3, 0);
+    Spotrebic(a, 50.0, 5.0);
+    Spotrebic(b, 50.0, 5.0);
+    vetev->PropojUseky();
+    vetev->UpravPoNacteni();
+    // Both followers carry an appliance, so both were marked; only the second keeps it.
+    EXPECT_EQ(s->TKus, 0);
+    EXPECT_EQ(b->TKus, 0);
+    EXPECT_EQ(a->TKus, 1);
+}
+
+TEST_F(Vypocet, CirculationMixesItsInflowsByHeatCapacity)
+{
+    CUsek* c = Pridej(true, 3, 0, 20, 0.0);
+    CUsek* x = Pridej(true, 2, 3, 20, 0.0);
+    CUsek* y = Pridej(true, 1, 3, 20, 0.0);
+    vetev->PropojUseky();
+    c->M = 400.0;
+    x->M = 100.0;
+    y->M = 300.0;
+    // The two inflows end their circulation at fixed temperatures (their partners' outlets
+    // less the appliances' drop); here they have no partner and start where they were set.
+    x->tVstup = x->tVstup_biz = x->tVstup_miz = 40.0;
+    y->tVstup = y->tVstup_biz = y->tVstup_miz = 44.0;
+    c->Vypocet_OchlazeniZpet(0);
+    EXPECT_EQ(x->tk, 40.0);
+    EXPECT_EQ(y->tk, 44.0);
+    const double c40 = uloha->Kapalina.Dej_c(40.0), c44 = uloha->Kapalina.Dej_c(44.0);
+    const double ocekavana = (100.0 * c40 * 40.0 + 300.0 * c44 * 44.0) / (100.0 * c40 + 300.0 * c44);
+    EXPECT_NEAR(c->tVstup, ocekavana, 1e-12);
+    EXPECT_NEAR(c->tVstup_biz, ocekavana, 1e-12);
+    EXPECT_NEAR(c->tk, ocekavana, 1e-12);  // length 0
+    // Without cooling only the actual case is passed on.
+    c->Vypocet_OchlazeniZpet(1);
+    EXPECT_NEAR(c->tk, ocekavana, 1e-12);
+}
