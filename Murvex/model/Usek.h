@@ -170,6 +170,10 @@ public:
     // Takes over an appliance (the section owns it from now on).
     void PripojSpotrebic(CSpotrebic* spotrebic, int prevzitTeploty);
 
+    // How many steps a walk of the section's side may take: the side's count plus one (a
+    // tree is never deeper); a numbering that loops back is stopped by it.
+    int Dej_MezHloubky() const;
+
     // T-pieces and crosses (usek-tkusy.cpp): the fitting at the end of the section and of its
     // subtree with the automatic junction coefficients; the T marks brought into line with
     // the tree.

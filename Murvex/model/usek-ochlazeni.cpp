@@ -28,12 +28,6 @@ bool Kladne(double x)
     return MaHodnotu(x) && x > 0.0;
 }
 
-int MezHloubky(const CUsek* u)
-{
-    if (!u->Vetev) return 100000;
-    return (u->JeCirkulacni() ? u->Vetev->UsekyC.Count : u->Vetev->UsekyT.Count) + 1;
-}
-
 // Nesting of the walks through connected branches; a chain of branches that leads back into
 // itself ends here.
 int HloubkaVetvi = 0;
@@ -109,6 +103,15 @@ double Odpor(CUsek& u, double Riz, double D, double& povrch)
     }
     povrch = theta;
     return R;
+}
+
+// Resistance per metre of an insulation layer between two diameters (m); the state of the
+// insulation in per cent takes its share (0 none, from 100 whole).
+double OdporVrstvy(double Din, double Dout, double lambda, int stav)
+{
+    if (stav <= 0) return 0.0;
+    const double R = log(Dout / Din) / (2.0 * M_PI * lambda);
+    return stav < 100 ? R * stav / 100.0 : R;
 }
 
 // The three cases of one section from their inlet temperatures (the no-value skips a case);
@@ -220,7 +223,7 @@ void Smichej(CUsek& u, int bezOchlazeni, int hloubka)
 
 void OchlazeniZpet(CUsek& u, int bezOchlazeni, int hloubka)
 {
-    if (hloubka > MezHloubky(&u))
+    if (hloubka > u.Dej_MezHloubky())
     {
         TRACE_ERROR("Vypocet_OchlazeniZpet - useky vetve tvori kruh");
         return;
@@ -250,7 +253,7 @@ void OchlazeniZpet(CUsek& u, int bezOchlazeni, int hloubka)
 void Ochlazeni(CUsek& u, double tA, double tB, double tC, int vynutit, int hloubka)
 {
     if (!MaHodnotu(tA) || !MaHodnotu(tB) || !MaHodnotu(tC)) return;
-    if (hloubka > MezHloubky(&u))
+    if (hloubka > u.Dej_MezHloubky())
     {
         TRACE_ERROR("Vypocet_Ochlazeni - useky vetve tvori kruh");
         return;
@@ -313,16 +316,8 @@ double CUsek::Dej_OdporIzolace(int stav)
     const double Din = radek->di > 0.0 ? radek->di / 1000.0 : DNTrubky->D / 1000.0;
     const double Dout = Din + 2.0 * radek->s / 1000.0;
     if (!Kladne(Din) || !Kladne(Dout) || !Kladne(rada->lambda)) return NoValue;
-    double Riz = log(Dout / Din) / (2.0 * M_PI * rada->lambda);
-    if (stav)
-    {
-        if (StavIzolace == 0)
-            Riz = 0.0;
-        else if (StavIzolace < 100)
-            Riz *= StavIzolace / 100.0;
-    }
     double theta = NoValue;
-    const double R = Odpor(*this, Riz, Dout, theta);
+    const double R = Odpor(*this, OdporVrstvy(Din, Dout, rada->lambda, stav ? StavIzolace : 100), Dout, theta);
     if (MaHodnotu(R)) tPovrchu = tPovrchu2 = theta;
     return R;
 }
@@ -333,16 +328,8 @@ double CUsek::Dej_OdporZkusebni(double lambda, int s, int stav)
     const double Din = DNTrubky->D / 1000.0;
     const double Dout = Din + 2.0 * s / 1000.0;
     if (!Kladne(Din) || !Kladne(Dout)) return NoValue;
-    double Riz = log(Dout / Din) / (2.0 * M_PI * lambda);
-    if (stav)
-    {
-        if (StavIzolace == 0)
-            Riz = 0.0;
-        else if (StavIzolace < 100)
-            Riz *= StavIzolace / 100.0;
-    }
     double theta = NoValue;
-    const double R = Odpor(*this, Riz, Dout, theta);
+    const double R = Odpor(*this, OdporVrstvy(Din, Dout, lambda, stav ? StavIzolace : 100), Dout, theta);
     if (MaHodnotu(R)) tPovrchuZk = theta;
     return R;
 }

@@ -20,12 +20,6 @@ bool MaHodnotu(double x)
     return !isnan(x) && !IsNoValue(x);
 }
 
-int MezHloubky(const CUsek* u)
-{
-    if (!u->Vetev) return 100000;
-    return (u->JeCirkulacni() ? u->Vetev->UsekyC.Count : u->Vetev->UsekyT.Count) + 1;
-}
-
 // Mass flow (kg/h) and output of an appliance as the branch wants them: from the reduced
 // output when it says so, else from the required output.
 double PrutokSpotrebice(const CUsek* u, const CSpotrebic* s)
@@ -40,7 +34,7 @@ int VykonSpotrebice(const CUsek* u, const CSpotrebic* s)
 
 void SectiM(CUsek* u, int hloubka)
 {
-    if (hloubka > MezHloubky(u))
+    if (hloubka > u->Dej_MezHloubky())
     {
         TRACE_ERROR("SectiM - useky vetve tvori kruh");
         return;
@@ -66,7 +60,7 @@ void SectiM(CUsek* u, int hloubka)
 
 void SectiQ(CUsek* u, int hloubka)
 {
-    if (hloubka > MezHloubky(u))
+    if (hloubka > u->Dej_MezHloubky())
     {
         TRACE_ERROR("SectiQ - useky vetve tvori kruh");
         return;
@@ -87,7 +81,7 @@ void SectiQ(CUsek* u, int hloubka)
 
 void NastavBarvu(CUsek* u, int barva, int hloubka)
 {
-    if (hloubka > MezHloubky(u)) return;
+    if (hloubka > u->Dej_MezHloubky()) return;
     for (int i = 0; i < u->Nasledujici.Count; i++) NastavBarvu(u->Nasledujici.At(i), barva, hloubka + 1);
     u->BarvaTextu = barva;
 }
@@ -107,6 +101,12 @@ void OdporyUzivatele(const CUsek* u, int& pocet, double& suma)
 }
 
 }  // namespace
+
+int CUsek::Dej_MezHloubky() const
+{
+    if (!Vetev) return 100000;
+    return (JeCirkulacni() ? Vetev->UsekyC.Count : Vetev->UsekyT.Count) + 1;
+}
 
 void CUsek::NastavOdpor(int druh, int pocet)
 {
@@ -172,14 +172,14 @@ void CUsek::NastavDTku(int tlak)
 {
     // The previous sections lead to the branch's first section; the count of the side bounds
     // the walk where the numbering loops.
-    const int mez = MezHloubky(this);
+    const int mez = Dej_MezHloubky();
     CUsek* u = this;
     for (int krok = 0; u && krok <= mez; krok++, u = u->Predchozi) u->DTku = tlak - u->dpCesty;
 }
 
 void CUsek::NastavDTkuZpet(int tlak)
 {
-    const int mez = MezHloubky(this);
+    const int mez = Dej_MezHloubky();
     CUsek* u = this;
     for (int krok = 0; u && krok <= mez; krok++, u = u->Predchozi)
     {

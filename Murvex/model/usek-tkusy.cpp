@@ -30,14 +30,6 @@ void PridejKoeficient(CUsek* u, int druh)
     if (u->Odpory.Array.Add(o) < 0) delete o;
 }
 
-// How deep the walks of one branch may go: a tree never deeper than its sections, so a
-// numbering that loops ends here instead of exhausting the stack.
-int MezHloubky(const CUsek* u)
-{
-    if (!u->Vetev) return 100000;
-    return (u->JeCirkulacni() ? u->Vetev->UsekyC.Count : u->Vetev->UsekyT.Count) + 1;
-}
-
 void UrciTkusyPodstromu(CUsek* s, int hloubka);
 
 }  // namespace
@@ -78,7 +70,7 @@ namespace {
 
 void UrciTkusyPodstromu(CUsek* s, int hloubka)
 {
-    if (hloubka > MezHloubky(s))
+    if (hloubka > s->Dej_MezHloubky())
     {
         TRACE_ERROR("UrciTkusy - useky vetve tvori kruh");
         return;

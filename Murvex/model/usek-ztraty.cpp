@@ -117,12 +117,6 @@ int CestaKZacatku(CUsek* u, CUsek** cesta, int mez)
     return n;
 }
 
-int DelkaStrany(const CUsek* u)
-{
-    if (!u->Vetev) return 100000;
-    return (u->JeCirkulacni() ? u->Vetev->UsekyC.Count : u->Vetev->UsekyT.Count) + 1;
-}
-
 bool Polovicni(double cislo)
 {
     return fabs(fabs(cislo - trunc(cislo)) - 0.5) < 1e-9;
@@ -301,7 +295,7 @@ int CUsek::Dej_dpRegSpot()
 int CUsek::Dej_dpOdZacatkuVetve()
 {
     CALL_STACK_MESSAGE("CUsek::Dej_dpOdZacatkuVetve()");
-    const int mez = DelkaStrany(this);
+    const int mez = Dej_MezHloubky();
     CUsek** cesta = new CUsek*[mez];
     const int n = CestaKZacatku(this, cesta, mez);
     int dp = n > 0 ? 0 : ZadnyTlak;
@@ -316,7 +310,7 @@ int CUsek::Dej_dpOdZacatkuVetve()
 
 double CUsek::Vypocet_LCesty()
 {
-    const int mez = DelkaStrany(this);
+    const int mez = Dej_MezHloubky();
     CUsek** cesta = new CUsek*[mez];
     const int n = CestaKZacatku(this, cesta, mez);
     double l = 0.0;

@@ -210,15 +210,6 @@ Bytes DveVetve()
     return Rec().raw(prvni).raw(dvanacta).b;
 }
 
-int VodaZKatalogu(XKapalina* zaznam)
-{
-    if (strncmp(zaznam->Kod, "100", 3) != 0) return 0;
-    XNastavText(zaznam->Nazev, "Voda");
-    zaznam->SouborKat = "kapaliny.p70";
-    zaznam->PridejRadek(0.0, 0.0, 999.8, 4217.0, 0.0, 1.79);
-    return 1;
-}
-
 // ---- job ----------------------------------------------------------------------------------
 
 TEST_F(Uloha_, ResetGivesANewJob)

@@ -20,15 +20,6 @@
 
 namespace {
 
-int Voda(XKapalina* zaznam)
-{
-    if (strncmp(zaznam->Kod, "100", 3) != 0) return 0;
-    XNastavText(zaznam->Nazev, "Voda");
-    zaznam->SouborKat = "kapaliny.p70";
-    zaznam->PridejRadek(0.0, 0.0, 999.8, 4217.0, 0.0, 1.79);
-    return 1;
-}
-
 // A job with water and a branch whose sections the test adds; the job's catalogue owns a
 // steel pipe type with DN 15, 20, 25 and 32 (outer diameter x wall from EN 10255-like copper
 // sizes made up for the test).
@@ -38,7 +29,7 @@ protected:
     void SetUp() override
     {
         MurvexTest::SetUp();
-        DodavatelKapalin predchozi = NastavDodavateleKapalin(Voda);
+        DodavatelKapalin predchozi = NastavDodavateleKapalin(VodaZKatalogu);
         uloha = new CUloha;
         NastavDodavateleKapalin(predchozi);
         uloha->to = 20.0;
