@@ -521,8 +521,9 @@ TEST_F(Vypocet, ApplianceZetaLossTakesTheFourthPowerOfD)
 TEST_F(Vypocet, EnergyBalanceHoldsOnEverySectionOfGeneratedRuns)
 {
     // Small generated runs: a supply chain of 2 to 4 sections with random lengths, flows and
-    // sizes, in air (iterated surface) or in soil; every section must give off exactly what
-    // its water loses, Q = G · c · (t_in − t_out), in each of the three cases.
+    // sizes, an appliance at its end and a circulation chain back beside it, in air (iterated
+    // surface) or in soil; every section must give off exactly what its water loses,
+    // Q = G · c · (t_in − t_out), in each of the three cases.
     unsigned seme = 12345;
     auto nahodne = [&seme](int n) {
         seme = seme * 1103515245u + 12345u;
@@ -539,10 +540,15 @@ TEST_F(Vypocet, EnergyBalanceHoldsOnEverySectionOfGeneratedRuns)
         {
             CUsek* u = Pridej(false, n - i, i == 0 ? 0 : n - i + 1, dn[nahodne(4)], 1.0 + nahodne(60));
             u->M = 20.0 + nahodne(500);
+            if (i == n - 1) Spotrebic(u, u->M, 5.0);
             u->Vypocet_w(985.0);
+            CUsek* c = Pridej(true, n - i, i == 0 ? 0 : n - i + 1, dn[nahodne(4)], 1.0 + nahodne(60));
+            c->M = 20.0 + nahodne(200);
+            c->Vypocet_w(985.0);
         }
         vetev->PropojUseky();
         vetev->NastavVstupniTeplotu();
+        vetev->Vypocet_Ochlazeni(0);
         double vstup[3] = { 55.0, 55.0, 55.0 };
         for (int i = 0; i < n; i++)
         {
@@ -564,6 +570,34 @@ TEST_F(Vypocet, EnergyBalanceHoldsOnEverySectionOfGeneratedRuns)
             EXPECT_GT(u->tk_miz, u->tk_biz);
             EXPECT_GT(u->sMin, 0);
         }
+        // The circulation starts 5 K below the appliance's supply outlet and runs back to
+        // the foot, each section taking what the one after it gives.
+        const CUsek* konecT = vetev->UsekyT.Array.At(n - 1);
+        EXPECT_NEAR(vetev->UsekyC.Array.At(n - 1)->tVstup_biz, konecT->tk_biz - 5.0, 1e-12);
+        for (int i = n - 1; i >= 0; i--)
+        {
+            const CUsek* c = vetev->UsekyC.Array.At(i);
+            SCOPED_TRACE(testing::Message() << "beh " << beh << " cirkulace " << i);
+            const double G = c->M / 3600.0;
+            const double vstupC[3] = { c->tVstup_biz, c->tVstup_miz, c->tVstup };
+            const double vystup[3] = { c->tk_biz, c->tk_miz, c->tk };
+            const double teplo[3] = { c->Qu_biz, c->Qu_miz, c->Qu };
+            for (int k = 0; k < 3; k++)
+            {
+                ASSERT_FALSE(IsNoValue(vystup[k]));
+                const double cp = uloha->Kapalina.Dej_c(vstupC[k]);
+                EXPECT_NEAR(teplo[k], G * cp * (vstupC[k] - vystup[k]), 1e-9 * fabs(teplo[k]) + 1e-9);
+                EXPECT_LT(vystup[k], vstupC[k]);
+                if (i < n - 1)
+                {
+                    const CUsek* dalsi = vetev->UsekyC.Array.At(i + 1);
+                    const double predany[3] = { dalsi->tk_biz, dalsi->tk_miz, dalsi->tk };
+                    EXPECT_NEAR(vstupC[k], predany[k], 1e-12);
+                }
+            }
+        }
+        // The branch's computed difference runs from its supply inlet to its return outlet.
+        EXPECT_NEAR(vetev->dtVyp, 55.0 - vetev->UsekyC.Array.At(0)->tk, 1e-12);
     }
 }
 
