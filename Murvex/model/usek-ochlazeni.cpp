@@ -387,40 +387,29 @@ double CVetev::Dej_c(double t) const
 
 void CVetev::NastavVstupniTeplotu()
 {
-    CUsek* prvni = Dej_PrvniUsek(0);
+    CUsek* prvni = Dej_PrvniUsek();
     if (prvni) prvni->Vypocet_Ochlazeni(tw1, tw1, tw1, 0);
 }
 
 void CVetev::NastavVstupniTeploty(double t1, double t2, double t3, int vynutit)
 {
-    CUsek* prvni = Dej_PrvniUsek(0);
+    CUsek* prvni = Dej_PrvniUsek();
     if (prvni) prvni->Vypocet_Ochlazeni(t1, t2, t3, vynutit);
 }
 
 void CVetev::Vypocet_Ochlazeni(int pripad)
 {
     CALL_STACK_MESSAGE("CVetev::Vypocet_Ochlazeni(%d)", pripad);
-    CUsek* prvniC = Dej_PrvniUsek(1);
+    CUsek* prvniC = Dej_PrvniUsekZpatecky();
     if (!prvniC) return;
     prvniC->Vypocet_OchlazeniZpet(pripad);
-    CUsek* prvniT = Dej_PrvniUsek(0);
+    CUsek* prvniT = Dej_PrvniUsek();
     if (prvniT && MaHodnotu(prvniC->tk) && MaHodnotu(prvniT->tVstup)) dtVyp = fabs(prvniT->tVstup - prvniC->tk);
 }
 
 void CVetev::Vypocet_TKusu()
 {
     CALL_STACK_MESSAGE("CVetev::Vypocet_TKusu()");
-    PropojUseky();
-    for (TIdPtrArray<CUsek>* strana : { &UsekyT, &UsekyC })
-    {
-        CUsek* zacatek = nullptr;
-        int pocet = 0;
-        for (int i = 0; i < strana->Count; i++)
-            if (strana->Array.At(i) && !strana->Array.At(i)->Predchozi)
-            {
-                zacatek = strana->Array.At(i);
-                pocet++;
-            }
-        if (pocet == 1) zacatek->UrciTkusy();
-    }
+    if (CUsek* prvni = Dej_PrvniUsek()) prvni->UrciTkusy();
+    if (CUsek* prvni = Dej_PrvniUsekZpatecky()) prvni->UrciTkusy();
 }

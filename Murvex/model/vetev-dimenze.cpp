@@ -90,12 +90,12 @@ double CVetev::Dej_tw2()
     return tw2;
 }
 
-int CVetev::JeKoncovyUsek(const CUsek* usek)
+int CVetev::JeKoncovyUsek(const CUsek* usek) const
 {
-    if (!usek || !usek->Vetev) return 0;
-    const TIdPtrArray<CUsek>& strana = usek->JeCirkulacni() ? usek->Vetev->UsekyC : usek->Vetev->UsekyT;
+    if (!usek) return 0;
+    const TIdPtrArray<CUsek>& strana = usek->JeCirkulacni() ? UsekyC : UsekyT;
     for (int i = 0; i < strana.Count; i++)
-        if (strana.Array.At(i) && strana.Array.At(i)->Predchozi == usek) return 0;
+        if (strana.Array.At(i) && strana.Array.At(i)->CisloPredchozi == usek->Cislo) return 0;
     return 1;
 }
 
@@ -104,8 +104,8 @@ int CVetev::UrciDN()
     CALL_STACK_MESSAGE("CVetev::UrciDN()");
     if (!Uloha) return 1;
     const CKapalina& kapalina = Uloha->Kapalina;
-    CUsek* prvni = Dej_PrvniUsek(0);
-    double t = prvni && MaHodnotu(prvni->tVstup) ? prvni->tVstup : tw1;
+    const double tw1vyp = Dej_tw1vyp();
+    double t = MaHodnotu(tw1vyp) ? tw1vyp : tw1;
     double ro = kapalina.DejHustotu(t), ni = kapalina.Dej_ni(t);
     for (int i = 0; i < UsekyT.Count; i++)
         if (UsekyT.Array.At(i)) Dimenzuj(*this, UsekyT.Array.At(i), ro, ni, false);

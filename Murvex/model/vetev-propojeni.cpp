@@ -2,6 +2,8 @@
 // renumbering from the foot outwards, and the fix-ups after reading older branches.
 #include "vetev.h"
 
+#include <math.h>
+
 #include "CallStack.h"
 #include "afxseams.h"
 #include "commdef.h"
@@ -239,19 +241,42 @@ int CVetev::OznacCyklus(int cirkulacni)
     return cyklusOd >= 0 ? 1 : 0;
 }
 
-CUsek* CVetev::Dej_PrvniUsek(int cirkulacni)
+namespace {
+
+CUsek* PrvniUsekStrany(CVetev& v, TIdPtrArray<CUsek>& strana)
 {
-    PropojUseky();
-    TIdPtrArray<CUsek>& strana = cirkulacni ? UsekyC : UsekyT;
+    v.Stav &= ~(unsigned)CVetev::StavViceZacatku;
+    if (strana.Count == 0) return nullptr;
+    v.PropojUseky();
     CUsek* prvni = nullptr;
     int pocet = 0;
     for (int i = 0; i < strana.Count; i++)
     {
         CUsek* u = strana.Array.At(i);
         if (!u || u->Predchozi) continue;
-        if (!prvni) prvni = u;
+        prvni = u;
         pocet++;
     }
-    if (pocet > 1) Stav |= StavViceZacatku;
-    return prvni;
+    if (pocet == 1) return prvni;
+    v.Stav |= CVetev::StavViceZacatku;
+    return nullptr;
+}
+
+}  // namespace
+
+CUsek* CVetev::Dej_PrvniUsek()
+{
+    return PrvniUsekStrany(*this, UsekyT);
+}
+
+CUsek* CVetev::Dej_PrvniUsekZpatecky()
+{
+    return PrvniUsekStrany(*this, UsekyC);
+}
+
+double CVetev::Dej_tw1vyp()
+{
+    const CUsek* prvni = Dej_PrvniUsek();
+    if (!prvni || isnan(prvni->tVstup) || IsNoValue(prvni->tVstup)) return NoValue;
+    return prvni->tVstup;
 }

@@ -157,9 +157,12 @@ public:
     // 1 when the numbers of a side (0 supply, 1 return) close a loop; the sections of the
     // loop are then highlighted.
     int OznacCyklus(int cirkulacni);
-    // The section of a side without a previous section (after relinking; several set the
-    // several-ends mark and give the first of them); null when there is none.
-    CUsek* Dej_PrvniUsek(int cirkulacni);
+    // The one section of a side without a previous section, after relinking; null (with the
+    // several-ends mark) when the side has none or several of them, null when it is empty.
+    CUsek* Dej_PrvniUsek();
+    CUsek* Dej_PrvniUsekZpatecky();
+    // Inlet temperature of the first supply section; NoValue when it is not determined.
+    double Dej_tw1vyp();
 
     // Sizing steps (vetev-dimenze.cpp).
     int UrciDN();
@@ -167,7 +170,8 @@ public:
     void UrciIzolaciUseku();
     // Return temperature tw1 - dt (tw1 + dt when the job warms the water), stored in tw2.
     double Dej_tw2();
-    static int JeKoncovyUsek(const CUsek* usek);
+    // 1 when no section of the section's side names its number as the previous one.
+    int JeKoncovyUsek(const CUsek* usek) const;
 
     // Cooling starts (usek-ochlazeni.cpp).
     void NastavVstupniTeplotu();
