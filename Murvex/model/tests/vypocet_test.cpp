@@ -20,9 +20,9 @@
 
 namespace {
 
-// A job with water and a branch whose sections the test adds; the job's catalogue owns a
-// steel pipe type with DN 15, 20, 25 and 32 (outer diameter x wall from EN 10255-like copper
-// sizes made up for the test).
+// A job with water and a branch whose sections the test adds, and a pipe type (λ 50, roughness
+// 0.01 mm) with DN 15, 20, 25 and 32 of 18 x 1, 22 x 1, 28 x 1.5 and 35 x 1.5 mm (sizes made
+// up for the test).
 class Vypocet : public MurvexTest
 {
 protected:
@@ -513,7 +513,7 @@ TEST_F(Vypocet, ApplianceZetaLossTakesTheFourthPowerOfD)
     const double ro = uloha->Kapalina.DejHustotu(55.0);
     const double G = 300.0 / 3600.0;
     EXPECT_EQ(s.Dej_dp(), (int)floor(0.8114 * 5.0 * G * G / (ro * pow(0.015, 4)) + 0.5));
-    EXPECT_NEAR(s.Dej_dp(), 565, 5);  // about 556.5 Pa at 1000 kg/m³
+    EXPECT_NEAR(s.Dej_dp(), 565, 5);  // 556.5 Pa at 1000 kg/m³, so about 565 at 986
 }
 
 // ---- cooling --------------------------------------------------------------------------------
