@@ -70,12 +70,14 @@ double COdporZ::Vypocet_Zeta(double M1, double M2, double d1, double d2)
     if (Druh < 1 || Druh > 7) return 0.0;
     if (Druh == 7)
     {
+        // Kept like the other junction coefficients: a coefficient that is only answered
+        // would count 0 wherever the section's losses are summed from the list.
         if (isnan(d1)) return 0.0;
-        if (d1 >= 6.0 && d1 < 18.0) return 2.0;
-        if (d1 >= 18.0 && d1 < 30.0) return 1.5;
-        if (d1 >= 30.0 && d1 < 50.0) return 1.0;
-        if (d1 >= 50.0) return 0.5;
-        return 0.0;
+        if (d1 >= 6.0 && d1 < 18.0) Zeta = 2.0;
+        else if (d1 >= 18.0 && d1 < 30.0) Zeta = 1.5;
+        else if (d1 >= 30.0 && d1 < 50.0) Zeta = 1.0;
+        else if (d1 >= 50.0) Zeta = 0.5;
+        return Zeta;
     }
     // The quotients need positive flows and diameters; the T-piece evaluation passes only
     // such, anything else gives no coefficient instead of a division by zero.

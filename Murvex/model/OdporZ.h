@@ -26,9 +26,9 @@ public:
     // ζ of one piece at the section's DN, and of all pieces.
     double Dej_Zeta(int dn) const;
     double Dej_ZetaCelkem(int dn) const;
-    // Junction coefficient of kinds 1 to 7 from the two flows and diameters; kinds 1 to 6
-    // keep it in Zeta, kind 7 only answers it. 0 for other kinds and for flows or diameters
-    // that are not positive.
+    // Junction coefficient of kinds 1 to 7 from the two flows and diameters, kept in Zeta
+    // (kind 7 by d1 alone). 0 for other kinds and for flows or diameters that are not
+    // positive.
     double Vypocet_Zeta(double M1, double M2, double d1, double d2);
 
     int Rezerva;

@@ -236,7 +236,13 @@ int CSpotrebic::Ztrata(double Mkgh, bool pridat) const
             if (maRo) dp = Mkgh * Mkgh * 7.716049383 / (ro * Hodnota * Hodnota);
             break;
         case 1:
-            if (maRo && d != 0) dp = Mkgh * Mkgh / ro * Hodnota * 6.260802469 / ((double)d * d);
+            // 0.8114 · ζ · G² / (ρ · d⁴) with G = M/3600 and d in mm: the constant is
+            // 0.8114 / 3600² · 10¹², so it belongs with the fourth power of d.
+            if (maRo && d > 0)
+            {
+                const double d2 = (double)d * d;
+                dp = Mkgh * Mkgh / ro * Hodnota * 6.260802469e4 / (d2 * d2);
+            }
             break;
         case 2:
             if (maRo) dp = Mkgh * Mkgh / ro * 100.0 / (Hodnota * Hodnota);

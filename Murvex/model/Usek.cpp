@@ -927,6 +927,10 @@ void CUsek::Dej_TrubkyTKusu(int druh, CDNTrubky* vystup[4]) const
 
 int CUsek::Precisluj(int cislo)
 {
+    // Each section is numbered once; a walk that has numbered more than twice the side's
+    // count goes round numbers that loop back, and stops.
+    const int strana = Vetev ? (JeCirkulacni() ? Vetev->UsekyC.Count : Vetev->UsekyT.Count) : 0;
+    if (Vetev && cislo < -strana) return cislo;
     Cislo = cislo;
     if (Vetev) Vetev->AktualizujPredchoziUseky(this);
     cislo--;

@@ -170,6 +170,65 @@ public:
     // Takes over an appliance (the section owns it from now on).
     void PripojSpotrebic(CSpotrebic* spotrebic, int prevzitTeploty);
 
+    // How many steps a walk of the section's side may take: the side's count plus one (a
+    // tree is never deeper); a numbering that loops back is stopped by it.
+    int Dej_MezHloubky() const;
+
+    // T-pieces and crosses (usek-tkusy.cpp): the fitting at the end of the section and of its
+    // subtree with the automatic junction coefficients; the T marks brought into line with
+    // the tree.
+    void UrciTkusy();
+    void UpravOznaceniTkusu();
+
+    // Services around the results (usek-sluzby.cpp).
+    // Piece count of the local resistance of a kind; 0 removes the first of that kind.
+    void NastavOdpor(int druh, int pocet);
+    // Sudden narrowings at the press joints of a pipe whose joints narrow its bore.
+    void UpravLisovaneSpoje();
+    void SectiM();
+    void SectiQ();
+    void NastavDTku(int tlak);
+    void NastavDTkuZpet(int tlak);
+    void Vypocet_w(double hustota);
+    void NastavBarvuTextu(int barva);
+    int Dej_Ventily() const;
+    int MaOdporyUzivatele() const;
+    int ShodaSPartnerem() const;
+
+    // Pressure losses (usek-ztraty.cpp). Integer pressures in Pa, INT_MIN when not determined.
+    // Inner diameter of the pipe size (m), and the narrower bore at a press joint where the
+    // job counts press joints (NoValue otherwise).
+    double Dej_di() const;
+    double Dej_diLisovany() const;
+    // Density of the branch: its own when set, else the fluid's at the branch's tw1.
+    double Dej_HustotaVetve() const;
+    double Vypocet_R(double rho, double ni);
+    double Dej_SumaZeta();
+    double Dej_SumaZetaCasti(int cast);
+    int Dej_dpZ(double rho);
+    int Dej_dpZ();
+    int Dej_dp(double rho);
+    int Dej_dp();
+    int Dej_dpSpotrebice() const;
+    int Dej_dpRegSpot();
+    // Path from the start of the branch; a numbering that loops back on itself gives INT_MIN
+    // (and 0 m) instead of walking for ever.
+    int Dej_dpOdZacatkuVetve();
+    double Vypocet_LCesty();
+    double Dej_Vyska() const;
+    int Dej_dpGrav() const;
+    double Dej_Objem() const;
+    double Dej_V() const;
+
+    // Heat loss and cooling (usek-ochlazeni.cpp). Resistances per metre in m·K/W.
+    double Dej_OdporBezIzolace();
+    double Dej_OdporIzolace(int stav);
+    double Dej_OdporZkusebni(double lambda, int s, int stav);
+    double Dej_Upoz() const;
+    void Vypocet_Ochlazeni(double tA, double tB, double tC, int vynutit);
+    void Vypocet_OchlazeniZpet(int bezOchlazeni);
+    void SmichejTeploty(int bezOchlazeni);
+
     unsigned Priznaky;
     int Cislo;
     int CisloPredchozi;

@@ -152,6 +152,34 @@ public:
     void PrecislujVetev();
     void UpravPoNacteni();
     void OznacOdlisneUseky();
+    void ZmenCisloPredchozihoUseku(int stare, int nove);
+    void NulujZvyrazneni();
+    // 1 when the numbers of a side (0 supply, 1 return) close a loop; the sections of the
+    // loop are then highlighted.
+    int OznacCyklus(int cirkulacni);
+    // The one section of a side without a previous section, after relinking; null (with the
+    // several-ends mark) when the side has none or several of them, null when it is empty.
+    CUsek* Dej_PrvniUsek();
+    CUsek* Dej_PrvniUsekZpatecky();
+    // Inlet temperature of the first supply section; NoValue when it is not determined.
+    double Dej_tw1vyp();
+
+    // Sizing steps (vetev-dimenze.cpp).
+    int UrciDN();
+    void PriradDNVentilu();
+    void UrciIzolaciUseku();
+    // Return temperature tw1 - dt (tw1 + dt when the job warms the water), stored in tw2.
+    double Dej_tw2();
+    // 1 when no section of the section's side names its number as the previous one.
+    int JeKoncovyUsek(const CUsek* usek) const;
+
+    // Cooling starts (usek-ochlazeni.cpp).
+    void NastavVstupniTeplotu();
+    void NastavVstupniTeploty(double t1, double t2, double t3, int vynutit = 0);
+    void Vypocet_Ochlazeni(int pripad);
+    void Vypocet_TKusu();
+    // Specific heat of the job's fluid, J/(kg·K).
+    double Dej_c(double t) const;
     void OdstranPrvekPaty(CPrvekPatyVetve* prvek);
     void OdstranUsek(CUsek* usek);
     // The branch at the top of the chain of connected branches.

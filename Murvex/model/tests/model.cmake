@@ -4,5 +4,6 @@ suite_test(murvex_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/globals_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kuzak_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vypocet_test.cpp
   LIBS murvex_model)
 target_include_directories(murvex_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})

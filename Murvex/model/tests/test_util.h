@@ -12,6 +12,7 @@
 #include "boxrecorder.h"
 #include "fpcheck.h"
 #include "idstream.h"
+#include "XKapalina.h"
 
 typedef std::vector<unsigned char> Bytes;
 using BoxRecorder = testkit::MessageBoxRecorder;
@@ -132,4 +133,14 @@ Bytes WriteObject(const std::string& path, const T& object, Registrace registruj
     BOOL ok = stream.Put(object);
     if (!stream.Close2() || !ok) return Bytes();
     return CtiSoubor(path);
+}
+
+// The fluid catalogue as the tests give it: water with one property row.
+inline int VodaZKatalogu(XKapalina* zaznam)
+{
+    if (strncmp(zaznam->Kod, "100", 3) != 0) return 0;
+    XNastavText(zaznam->Nazev, "Voda");
+    zaznam->SouborKat = "kapaliny.p70";
+    zaznam->PridejRadek(0.0, 0.0, 999.8, 4217.0, 0.0, 1.79);
+    return 1;
 }

@@ -210,15 +210,6 @@ Bytes DveVetve()
     return Rec().raw(prvni).raw(dvanacta).b;
 }
 
-int VodaZKatalogu(XKapalina* zaznam)
-{
-    if (strncmp(zaznam->Kod, "100", 3) != 0) return 0;
-    XNastavText(zaznam->Nazev, "Voda");
-    zaznam->SouborKat = "kapaliny.p70";
-    zaznam->PridejRadek(0.0, 0.0, 999.8, 4217.0, 0.0, 1.79);
-    return 1;
-}
-
 // ---- job ----------------------------------------------------------------------------------
 
 TEST_F(Uloha_, ResetGivesANewJob)
@@ -787,7 +778,8 @@ TEST_F(Uloha_, LocalResistanceCoefficients)
     EXPECT_NEAR(jedna.Vypocet_Zeta(50, 50, 15, 15), -0.298373, 1e-9);
     COdporZ sedm(7);
     EXPECT_DOUBLE_EQ(sedm.Vypocet_Zeta(1, 1, 20, 20), 1.5);
-    EXPECT_EQ(sedm.Zeta, 0.0);
+    // Kept on the resistance, so that the section's sum counts it.
+    EXPECT_EQ(sedm.Zeta, 1.5);
     // Flows or diameters of zero give no coefficient rather than a division by zero.
     COdporZ nula(4);
     EXPECT_EQ(nula.Vypocet_Zeta(0.0, 10.0, 20.0, 20.0), 0.0);
