@@ -35,6 +35,17 @@ void FormatujRozmer(double x, char* text, size_t velikost)
     if (konec == tecka) *konec = 0;
 }
 
+// Zero or a normal number (not a denormal, an infinity or a NaN), by the bits alone.
+bool JeNormalniCislo(const double& x)
+{
+    unsigned long long bity = 0;
+    memcpy(&bity, &x, sizeof bity);
+    const unsigned exponent = (unsigned)((bity >> 52) & 0x7FF);
+    const unsigned long long mantisa = bity & 0xFFFFFFFFFFFFFULL;
+    if (exponent == 0x7FF) return false;
+    return exponent != 0 || mantisa == 0;
+}
+
 }  // namespace
 
 const char* FormatujOznaceni(const char* zkratka, int cislo)
@@ -117,8 +128,9 @@ BOOL CDNTrubky::Load(CIdStream& st, int)
     for (int i = 0; ok && i < 7; i++) ok = st.Read(&Hodnoty[i], 8);
     ok = ok && st.Read(&D, 8) && st.Read(&s, 8) && st.Read(&PotlaceniVyberu, 4);
     // The inner diameter is taken as stored; what cannot be a diameter is made again from
-    // the outer diameter and the wall.
-    if (isnan(d2) || fabs(d2) > DBL_MAX || (d2 != 0.0 && fabs(d2) < DBL_MIN)) d2 = NoValue;
+    // the outer diameter and the wall. Its class is told from the bits, so that a denormal
+    // or a NaN never reaches the floating-point unit.
+    if (!JeNormalniCislo(d2)) d2 = NoValue;
     if ((IsNoValue(d2) || !(d2 > 0.0)) && MaHodnotu(D) && MaHodnotu(s) && D > 0.0 && s > 0.0)
         d2 = (D - 2.0 * s) / 1000.0;
     Delka = 0.0;

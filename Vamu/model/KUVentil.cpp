@@ -9,6 +9,7 @@
 
 #include "CallStack.h"
 #include "Globals.h"
+#include "KUTrubky.h"
 #include "KUVerze.h"
 #include "XVentil.h"
 #include "commdef.h"
@@ -93,7 +94,6 @@ BOOL CtiNpMax(CIdStream& stream, double& NpMax)
 
 // Fixed shared buffers of the texts handed out by pointer.
 char TextNastaveni[64];
-char TextOznaceni[64];
 
 }  // namespace
 
@@ -946,8 +946,7 @@ int CKUVentilu::MaViceVariantDN(int dn) const
 
 const char* CKUVentilu::Dej_Oznaceni() const
 {
-    snprintf(TextOznaceni, sizeof TextOznaceni, "%3s %d", ZkratkaZnacky, KC);
-    return TextOznaceni;
+    return FormatujOznaceni(ZkratkaZnacky, KC);
 }
 
 int CKUVentilu::MaNastaveni() const

@@ -5,6 +5,15 @@
 #include "idstream.h"
 #include "str.h"
 
+namespace {
+
+BOOL NactiIzolaci(CRoot* o, CIdStream& s)
+{
+    return static_cast<CIzolace*>(o)->Load(s, 0);
+}
+
+}  // namespace
+
 BOOL CIzolace::Load(CIdStream& s, int)
 {
     return KatUdaje.Load(s);
@@ -13,6 +22,12 @@ BOOL CIzolace::Load(CIdStream& s, int)
 BOOL CIzolace::Store(CIdStream& s) const
 {
     return KatUdaje.Store(s);
+}
+
+BOOL RegistrujCIzolace(CIdStream& s, BOOL skip)
+{
+    if (skip) return TRUE;
+    return s.RegisterClass(CIzolace::ClassID, 0, IdStreamNew<CIzolace>, NactiIzolaci, IdStreamStore<CIzolace>);
 }
 
 CKUVytoku::CKUVytoku()

@@ -23,6 +23,9 @@ public:
     CKUIzolace* Izolace;  // not stored
 };
 
+// Registers the insulation reference (version 0); nothing with skip.
+BOOL RegistrujCIzolace(CIdStream& stream, BOOL skip);
+
 // A draw-off fitting: nominal flow, required pressure and simultaneity of a tap or outlet.
 class CKUVytoku : public CRoot
 {
