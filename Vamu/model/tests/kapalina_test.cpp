@@ -1,9 +1,13 @@
 // The job's fluid: water by its closed formulas, checked against the formulas' own values and,
-// for density and specific heat, within ±0.5 % of the IAPWS-IF97 steam table (liquid water
-// at 0.1 MPa for 10 and 40 °C, saturated liquid for 200 °C); a table fluid by interpolation.
+// for density and specific heat, within ±0.5 % of the steam table of the IAPWS-95
+// formulation as the NIST Chemistry WebBook tabulates it (isobaric data at 0.101325 MPa for
+// 10 and 40 °C, the saturated liquid at 200 °C); a table fluid by interpolation; the fluid
+// catalogue library (its stand-in in the shared folder) for water and refreshed fluids.
 #include <math.h>
 
+#include "KatalogKapalin.h"
 #include "Kapalina.h"
+#include "KUZak.h"
 #include "commdef.h"
 #include "str.h"
 #include "test_util.h"
@@ -17,6 +21,11 @@ protected:
     {
         VamuTest::SetUp();
         StrCpyN(voda.Kod, "100", sizeof voda.Kod);
+    }
+    void TearDown() override
+    {
+        KatalogKapalin_NastavCestuProTest(nullptr);
+        VamuTest::TearDown();
     }
     static void PridejRadek(CKapalina& k, int cislo, double t, double ro, double c, double ni)
     {
@@ -116,6 +125,91 @@ TEST_F(Kapalina, PrazdnaAVyprazdneni)
     EXPECT_TRUE(k.JePrazdna());
     EXPECT_EQ(k.Parametry.Array.Count, 0);
     EXPECT_EQ(k.KatUdaje.ClassID, 23871);
+}
+
+TEST_F(Kapalina, VodaZKatalogu)
+{
+    BoxRecorder boxy;
+    CKapalina k;
+    k.NastavVodu();
+    EXPECT_TRUE(BoxRecorder::Texts().empty());
+    EXPECT_STREQ(k.Kod, "100");
+    EXPECT_STREQ(k.Nazev, "Voda");
+    EXPECT_EQ(k.PolozkaID, 1);
+    EXPECT_EQ(k.Parametry.Array.Count, 17);
+    EXPECT_EQ(k.KatUdaje.ClassID, 23871);
+    EXPECT_NE(k.KatUdaje.Soubor[0], 0);
+    EXPECT_EQ(k.KatUdaje.ModelID, 0);
+    EXPECT_EQ(k.KatUdaje.TypID, 0);
+    EXPECT_EQ(k.KatUdaje.PolozkaID, 0);
+    EXPECT_FALSE(k.JePrazdna());
+    // Water keeps to its formulas, not to the catalogue's rows.
+    EXPECT_NEAR(k.DejHustotu(10.0), 1003.18, 1e-9);
+}
+
+TEST_F(Kapalina, AktualizaceZKatalogu)
+{
+    BoxRecorder boxy;
+    // A fluid that names its catalogue item is refilled from it, also when it is read.
+    CKapalina k;
+    StrCpyN(k.KatUdaje.Soubor, "Kapaliny.txt", sizeof k.KatUdaje.Soubor);
+    k.PolozkaID = 3;
+    StrCpyN(k.Kod, "330", sizeof k.Kod);
+    PridejRadek(k, 1, 20.0, 1111.0, 3333.0, 9.0);
+    k.Aktualizuj();
+    EXPECT_TRUE(BoxRecorder::Texts().empty());
+    EXPECT_STREQ(k.Nazev, "Propylénglykol 30 %");
+    EXPECT_GT(k.Parametry.Array.Count, 1);
+    EXPECT_NE(k.DejHustotu(20.0), 1111.0);
+
+    Bytes b = Rec()
+                  .obj(23871, 0)
+                  .ident(23871, "Kapaliny.txt", 0, 0, 0)
+                  .i32(0)
+                  .i32(3)
+                  .s8("330")
+                  .s8("stara")
+                  .f64(0.0)
+                  .s16("")
+                  .list(1)
+                  .obj(23870, 0)
+                  .i32(1)
+                  .f64(20.0)
+                  .f64(0.0)
+                  .f64(1111.0)
+                  .f64(3333.0)
+                  .f64(0.0)
+                  .f64(9.0)
+                  .b;
+    auto registruj = [](CIdStream& s) {
+        return s.RegisterClass(5001, 0, TIdPtrArray<CRoot>::New, TIdPtrArray<CRoot>::Load,
+                               TIdPtrArray<CRoot>::Store) &&
+               RegistrujTridyKUZak(s, 0);
+    };
+    CKapalina nactena;
+    ASSERT_TRUE(ReadObject(PathOf("kapalina_katalog.bin"), b, nactena, registruj));
+    EXPECT_STREQ(nactena.Nazev, "Propylénglykol 30 %");
+
+    // Without the library: water leaves the fluid empty, a stored fluid keeps its data, and
+    // a fluid that names no item does not ask at all.
+    KatalogKapalin_NastavCestuProTest("C:\\neni\\Spolecne\\Sorvinka.DLL");
+    CKapalina voda;
+    voda.NastavVodu();
+    ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+    EXPECT_EQ(BoxRecorder::Texts()[0], "Spuštění\nC:\\neni\\Spolecne\\Sorvinka.DLL\nbylo neuspěšné.");
+    EXPECT_TRUE(voda.JePrazdna());
+    EXPECT_STREQ(voda.Kod, "");
+    EXPECT_TRUE(IsNoValue(voda.DejHustotu(20.0)));
+    CKapalina ulozena;
+    StrCpyN(ulozena.KatUdaje.Soubor, "Kapaliny.txt", sizeof ulozena.KatUdaje.Soubor);
+    StrCpyN(ulozena.Kod, "330", sizeof ulozena.Kod);
+    PridejRadek(ulozena, 1, 20.0, 1111.0, 3333.0, 9.0);
+    ulozena.Aktualizuj();
+    EXPECT_EQ(BoxRecorder::Texts().size(), 2u);
+    EXPECT_DOUBLE_EQ(ulozena.DejHustotu(20.0), 1111.0);
+    CKapalina bezOdkazu;
+    bezOdkazu.Aktualizuj();
+    EXPECT_EQ(BoxRecorder::Texts().size(), 2u);
 }
 
 }  // namespace

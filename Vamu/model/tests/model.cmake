@@ -8,3 +8,6 @@ suite_test(vamu_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/trubky_test.cpp
   LIBS vamu_model)
 target_include_directories(vamu_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+if(TARGET Sorvinka)
+  add_dependencies(vamu_model_tests Sorvinka)
+endif()
