@@ -2,7 +2,10 @@
 
 #include <string.h>
 
+#include "XCerpadlo.h"
+#include "commdef.h"
 #include "idstream.h"
+#include "str.h"
 
 namespace {
 
@@ -72,6 +75,41 @@ CKUCerpadla& CKUCerpadla::operator=(const CKUCerpadla& z)
     PracovniBod = z.PracovniBod ? new CBodOKPV(*z.PracovniBod) : nullptr;
     Pocet = z.Pocet;
     return *this;
+}
+
+void CKUCerpadla::NastavZKatalogu(const XCerpadlo& z)
+{
+    KatUdaje = structKatUdaje();
+    KatUdaje.ClassID = ClassID;
+    StrCpyN(KatUdaje.Soubor, z.SouborKat, sizeof KatUdaje.Soubor);
+    KatUdaje.ModelID = z.ModelID;
+    KatUdaje.TypID = z.TypID;
+    KatUdaje.PolozkaID = z.CerpadloID;
+    Cislo = z.Cislo3;
+    KC = z.Cislo2;
+    Vyska = SanitizeDouble(z.PozVyska);
+    Prutok = SanitizeDouble(z.PozPrutok);
+    Znacka = z.Text1;
+    NazevModelu = z.Text2;
+    Krivka = z.SouborKat;
+    Provedeni2 = z.Druh;
+    DN = z.Text3;
+}
+
+void CKUCerpadla::DejDoKatalogu(XCerpadlo& z) const
+{
+    z.SouborKat = KatUdaje.Soubor;
+    z.ModelID = KatUdaje.ModelID;
+    z.TypID = KatUdaje.TypID;
+    z.CerpadloID = KatUdaje.PolozkaID;
+    z.Cislo3 = Cislo;
+    z.Cislo2 = KC;
+    z.PozVyska = Vyska;
+    z.PozPrutok = Prutok;
+    z.Text1 = Znacka;
+    z.Text2 = NazevModelu;
+    z.Druh = Provedeni2;
+    z.Text3 = DN;
 }
 
 int CKUCerpadla::operator>(const CKUCerpadla& j) const

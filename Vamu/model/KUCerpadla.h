@@ -6,6 +6,7 @@
 #include "KatUdaje.h"
 
 class CIdStream;
+class XCerpadlo;
 
 // A working point: setting text, head (kPa), volume flow (m³/h).
 class CBodOKPV : public CRoot
@@ -37,6 +38,10 @@ public:
     int operator==(const CKUCerpadla& jiny) const { return KatUdaje == jiny.KatUdaje; }
     // By catalogue file (without regard to case), then model, type and item number.
     int operator>(const CKUCerpadla& jiny) const;
+    // A pump picked in the pump catalogue: its record, numbers, working point and texts.
+    void NastavZKatalogu(const XCerpadlo& zaznam);
+    // The pump as the pump catalogue's working-point check takes it.
+    void DejDoKatalogu(XCerpadlo& zaznam) const;
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
 
@@ -46,6 +51,8 @@ public:
     double Prutok;      // m³/h
     int Cislo;
     int KC;
+    // The strings in stored order; the pump exchange record carries the curve designation
+    // where it carries its file name.
     CString Znacka, NazevModelu, Krivka, Provedeni2, DN;
     CBodOKPV* PracovniBod;  // owned; read from version 0 only
     int Pocet;              // not stored

@@ -5,6 +5,8 @@
 
 #include "CallStack.h"
 #include "KUTrubky.h"
+#include "XIzolace.h"
+#include "commdef.h"
 #include "idstream.h"
 #include "str.h"
 
@@ -54,6 +56,25 @@ CDNIzolace& CDNIzolace::operator=(const CDNIzolace& z)
     Mena = z.Mena;
     Cislo5 = z.Cislo5;
     return *this;
+}
+
+void CDNIzolace::NastavZKatalogu(const XRozmery& z)
+{
+    Cislo0 = 0;
+    Cislo = z.Cislo1;
+    Cislo2 = z.Cislo2;
+    Cislo3 = z.Cislo3;
+    Cislo4 = z.Cislo4;
+    s = SanitizeDouble(z.Tloustka);
+    d2 = SanitizeDouble(z.d2);
+    Hodnota3 = SanitizeDouble(z.Hodnota3);
+    Hodnota4 = SanitizeDouble(z.Hodnota4);
+    Cena = SanitizeDouble(z.Hodnota5);
+    StrCpyN(Text, z.Text1, sizeof Text);
+    StrCpyN(ObjednaciCislo, z.Text2, sizeof ObjednaciCislo);
+    Mena = z.Cislo5;
+    Cislo5 = z.Cislo6;
+    Spotreba = 0.0;
 }
 
 BOOL CDNIzolace::Load(CIdStream& st, int)
@@ -108,6 +129,43 @@ CRadaIzolace& CRadaIzolace::operator=(const CRadaIzolace& z)
     KopirujSeznam(Radky, z.Radky);
     for (int i = 0; i < Radky.Array.Count; i++) Radky.Array.At(i)->Rada = this;
     return *this;
+}
+
+void CRadaIzolace::NastavZKatalogu(const XIzolace& z)
+{
+    Cislo0 = 0;
+    KC = z.Cislo1;
+    Cislo2 = z.Cislo2;
+    Cislo3 = z.Cislo3;
+    Text1 = z.Text6;
+    StrCpyN(KCDos, z.KodTypu, sizeof KCDos);
+    OznaceniTypu = z.Text1;
+    Text2 = z.Text2;
+    Provedeni = z.Provedeni;
+    PovrchovaUprava = z.PovrchovaUprava;
+    Material = z.Text3;
+    tMax = z.tMax;
+    Cislo4 = z.Cislo4;
+    Lambda = SanitizeDouble(z.Lambda);
+    tLambda = z.tLambda;
+    KodKorekce = z.KodZavislosti;
+    Hodnota1 = SanitizeDouble(z.Hodnota2);
+    Hodnota2 = SanitizeDouble(z.Hodnota3);
+    Text3 = z.Text4;
+    Text4 = z.Text5;
+    Text5 = z.SouborKat;
+    Radky.Array.DeleteAll();
+    for (int i = 0; i < z.Rozmery.Count; i++)
+    {
+        CDNIzolace* r = new CDNIzolace;
+        r->NastavZKatalogu(z.Rozmery.At(i));
+        r->Rada = this;
+        if (Radky.Add(r) < 0)
+        {
+            delete r;
+            Radky.Array.ResetState();
+        }
+    }
 }
 
 BOOL CRadaIzolace::Load(CIdStream& st, int)
@@ -222,6 +280,35 @@ int CKUIzolace::JePouzit() const
             if (r->Radky.Array.At(j)->Spotreba > 0.0) return 1;
     }
     return 0;
+}
+
+void CKUIzolace::NastavZKatalogu(const XModelIzolace& z)
+{
+    CALL_STACK_MESSAGE("CKUIzolace::NastavZKatalogu()");
+    const XIzolace* prvni = z.Rady.Count > 0 ? z.Rady.At(0) : nullptr;
+    KatUdaje = structKatUdaje();
+    KatUdaje.ClassID = ClassID;
+    KatUdaje.ModelID = z.ModelID;
+    if (prvni) StrCpyN(KatUdaje.Soubor, prvni->SouborKat, sizeof KatUdaje.Soubor);
+    KC = z.ModelID;
+    Znacka = prvni ? (const char*)prvni->Text6 : "";
+    StrCpyN(ZkratkaZnacky, prvni ? (const char*)prvni->ZkratkaZnacky : "", sizeof ZkratkaZnacky);
+    // The model record's own string is the model's name.
+    NazevModelu = z.SouborKat;
+    PopisNaVykres = NazevModelu;
+    Rady.Array.DeleteAll();
+    for (int i = 0; i < z.Rady.Count; i++)
+    {
+        if (!z.Rady.At(i)) continue;
+        CRadaIzolace* r = new CRadaIzolace;
+        r->NastavZKatalogu(*z.Rady.At(i));
+        r->Izolace = this;
+        if (Rady.Add(r) < 0)
+        {
+            delete r;
+            Rady.Array.ResetState();
+        }
+    }
 }
 
 CRadaIzolace* CKUIzolace::Dej_Radu(int cislo) const

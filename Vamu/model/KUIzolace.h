@@ -9,6 +9,9 @@
 class CIdStream;
 class CRadaIzolace;
 class CKUIzolace;
+struct XRozmery;
+class XIzolace;
+class XModelIzolace;
 
 class CDNIzolace : public CRoot
 {
@@ -20,6 +23,7 @@ public:
     WORD GetClassID() const override { return ClassID; }
     int operator>(const CDNIzolace& jiny) const { return Cislo > jiny.Cislo; }
     int operator==(const CDNIzolace& jiny) const { return Cislo == jiny.Cislo; }
+    void NastavZKatalogu(const XRozmery& zaznam);
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
 
@@ -46,6 +50,7 @@ public:
     WORD GetClassID() const override { return ClassID; }
     int operator>(const CRadaIzolace& jiny) const { return KC > jiny.KC; }
     int operator==(const CRadaIzolace& jiny) const { return KC == jiny.KC; }
+    void NastavZKatalogu(const XIzolace& zaznam);
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
 
@@ -90,6 +95,9 @@ public:
 
     const char* Dej_Oznaceni() const;
     int JePouzit() const;
+    // A model picked in the insulation catalogue: the model number as the catalogue number;
+    // the brand, its abbreviation and the catalogue file from the first series.
+    void NastavZKatalogu(const XModelIzolace& zaznam);
     CRadaIzolace* Dej_Radu(int cislo) const;
     CDNIzolace* Dej_Radek(int rada, int radek) const;
     CDNIzolace* Dej_RadekProPrumerATloustku(double d, double s) const;

@@ -7,6 +7,7 @@
 
 #include "CallStack.h"
 #include "Globals.h"
+#include "XTypTrubky.h"
 #include "KUVerze.h"
 #include "commdef.h"
 #include "idstream.h"
@@ -87,6 +88,26 @@ CDNTrubky& CDNTrubky::operator=(const CDNTrubky& z)
     Cena = z.Cena;
     memcpy(ObjednaciCislo, z.ObjednaciCislo, sizeof ObjednaciCislo);
     return *this;  // the owner and the used length stay the copy's own
+}
+
+void CDNTrubky::NastavZKatalogu(const XPrumer& z)
+{
+    Cislo1 = z.PrumerID;
+    Cislo2 = z.Rezerva;
+    DN = z.DN;
+    D = SanitizeDouble(z.d1);
+    s = SanitizeDouble(z.s);
+    const double hodnoty[7] = {z.d2f, z.dc, z.r1, z.r2, z.w, z.m, z.RezervaReal1};
+    for (int i = 0; i < 7; i++) Hodnoty[i] = SanitizeDouble(hodnoty[i]);
+    PotlaceniVyberu = z.PotlaceniVyberu;
+    StrCpyN(Text15, z.DatumZmeny, sizeof Text15);
+    StrCpyN(Text21, z.Specifikace, sizeof Text21);
+    StrCpyN(Mena, z.Mena, sizeof Mena);
+    Cena = SanitizeDouble(z.Cena);
+    StrCpyN(ObjednaciCislo, z.ObjednaciCislo, sizeof ObjednaciCislo);
+    d2 = JePlatny() ? (D - 2.0 * s) / 1000.0 : NoValue;
+    Nastav_DxS();
+    Delka = 0.0;
 }
 
 bool CDNTrubky::JePlatny() const
@@ -227,6 +248,57 @@ int CKUTrubky::JePouzit() const
     for (int i = 0; i < Prumery.Array.Count; i++)
         if (Prumery.Array.At(i)->Delka > 0.0) return 1;
     return 0;
+}
+
+void CKUTrubky::NastavZKatalogu(const XTypTrubky& z)
+{
+    CALL_STACK_MESSAGE("CKUTrubky::NastavZKatalogu()");
+    KatUdaje = structKatUdaje();
+    KatUdaje.ClassID = ClassID;
+    StrCpyN(KatUdaje.Soubor, z.SouborKat, sizeof KatUdaje.Soubor);
+    KatUdaje.TypID = z.KC;
+    Cislo1 = z.TypID;
+    Cislo2 = z.Rezerva;
+    StrCpyN(Znacka, z.Znacka, sizeof Znacka);
+    StrCpyN(ZkratkaZnacky, z.ZkratkaZnacky, sizeof ZkratkaZnacky);
+    StrCpyN(OznaceniTypu, z.NazevTypu, sizeof OznaceniTypu);
+    StrCpyN(Text10, z.KCDos, sizeof Text10);
+    StrCpyN(Text15, z.DatumZmeny, sizeof Text15);
+    StrCpyN(Text4, z.Kod, sizeof Text4);
+    StrCpyN(PopisNaVykres, OznaceniTypu, sizeof PopisNaVykres);
+    Text = z.Poznamka;
+    DrsnostKat = SanitizeDouble(z.Drsnost);
+    Drsnost = DrsnostKat;
+    Lambda = SanitizeDouble(z.Lambda);
+    Alfa = SanitizeDouble(z.Alfa);
+    PN = SanitizeDouble(z.PN);
+    tn = SanitizeDouble(z.tn);
+    tMax = SanitizeDouble(z.tMax);
+    tMin = SanitizeDouble(z.tMin);
+    C = SanitizeDouble(z.C);
+    Hodnota1 = SanitizeDouble(z.SDR);
+    Hodnota2 = SanitizeDouble(z.S);
+    const int cisla23[5] = {z.Konstrukce1, z.Konstrukce2, z.KyslikovaBariera, z.Material, z.MSR};
+    memcpy(Cisla23, cisla23, sizeof Cisla23);
+    Cislo29 = z.Zivotnost;
+    const int cisla30[8] = {z.IndexZ, z.ZadavatMSR, z.ZadavatZivotnost, z.ZadavatTmax,
+                            z.ZadavatTmin, z.ZadavatSDR, z.ZadavatS, 0};
+    memcpy(Cisla30, cisla30, sizeof Cisla30);
+    Pracovni = 0;
+    Pouziti.DeleteAll();
+    for (int i = 0; i < z.Pouziti.Count; i++) Pouziti.Add(z.Pouziti.At(i));
+    Prumery.Array.DeleteAll();
+    for (int i = 0; i < z.Prumery.Count; i++)
+    {
+        CDNTrubky* dn = new CDNTrubky;
+        dn->NastavZKatalogu(z.Prumery.At(i));
+        dn->Typ = this;
+        if (Prumery.Add(dn) < 0)
+        {
+            delete dn;
+            Prumery.Array.ResetState();
+        }
+    }
 }
 
 CDNTrubky* CKUTrubky::Dej_DN(int DN) const

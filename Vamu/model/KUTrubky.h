@@ -9,6 +9,8 @@
 
 class CIdStream;
 class CKUTrubky;
+class XPrumer;
+class XTypTrubky;
 
 class CDNTrubky : public CRoot
 {
@@ -21,6 +23,8 @@ public:
     int operator>(const CDNTrubky& jiny) const { return DN > jiny.DN || (DN == jiny.DN && s > jiny.s); }
     int operator==(const CDNTrubky& jiny) const { return DN == jiny.DN && s == jiny.s; }
 
+    // A size of the pipe catalogue's record; d2 from D and s.
+    void NastavZKatalogu(const XPrumer& zaznam);
     // DN > 0, D > 0 and s > 0.
     bool JePlatny() const;
     // "DxS" of D and s with two decimals and the trailing zeros dropped.
@@ -65,6 +69,10 @@ public:
     // buffer shared with the other catalogue items: valid until the next designation call.
     const char* Dej_Oznaceni() const;
     int JePouzit() const;
+    // A type picked in the pipe catalogue: its record, the exchange record's type number as
+    // the catalogue number, the type designation as the drawing label, and its sizes in DN
+    // order (a size the list refuses is dropped).
+    void NastavZKatalogu(const XTypTrubky& zaznam);
 
     CDNTrubky* Dej_DN(int DN) const;
     CDNTrubky* Dej_DNOd(int DN) const;

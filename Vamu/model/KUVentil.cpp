@@ -852,7 +852,7 @@ void CKUVentilu::NastavZKatalogu(const XVentil& x)
     Parametr1 = x.Cislo3;
     Parametr2 = x.Cislo4;
     Poznamka = x.Text1;
-    if (!NazevProVykres[0]) StrCpyN(NazevProVykres, OznaceniTypu, sizeof NazevProVykres);
+    StrCpyN(NazevProVykres, OznaceniTypu, sizeof NazevProVykres);
     Pracovni = 0;
 
     SeznamDN.Array.DeleteAll();
