@@ -18,6 +18,17 @@ namespace {
 
 const char* const TextBezTypu = "DN ventilu nezna typ";
 
+// The water programs keep 20 characters of a nominal-flow row's type designation (the
+// heating program 25), and a presetting limit below the first row of a table leaves them
+// without a setting, where the heating program takes the most closed row.
+#ifdef KUZAK_VENT_VODA
+const int DelkaOznaceniD = 21;
+const bool LimitPodPrvnimRadkemBezRadku = true;
+#else
+const int DelkaOznaceniD = 26;
+const bool LimitPodPrvnimRadkemBezRadku = false;
+#endif
+
 bool MimoRozsahProduktu(int indexKodu, double M)
 {
     return (indexKodu == 22 && M > 3800.0) || (indexKodu == 32 && (M < 90.0 || M > 3750.0));
@@ -33,7 +44,7 @@ void VyplnZRadkuD(const CNastD* r, double rho, double M, double* Vn, double* Np,
     else
         *dpVentilu = RoundToInt(1000.0 * r->Fc);
     if (text) StrCpyN(text, r->Provedeni, 16);
-    if (oznaceni) StrCpyN(oznaceni, r->OznaceniTypu, 26);
+    if (oznaceni) StrCpyN(oznaceni, r->OznaceniTypu, DelkaOznaceniD);
     *Vn = r->Vn;
     *Np = r->Np;
     if (r->kvs >= 0.0) *kvs = r->kvs;
@@ -212,6 +223,11 @@ void CDNVentilu::NastaveniTabulka(bool reference, double kvPozad, int dpPozad, d
         {
             // A limit below the first setting leaves the most closed setting; it is still
             // the limit that decided.
+            if (i == 0 && LimitPodPrvnimRadkemBezRadku)
+            {
+                v = Vysledek();
+                return;
+            }
             omezeno = true;
             if (i > 0) i--;
             break;

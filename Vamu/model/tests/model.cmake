@@ -1,0 +1,14 @@
+# Tests of the water-distribution model: the stored forms of the job catalogue, the valve
+# presetting, the fluid and the pipe sizing.
+suite_test(vamu_model_tests TRACE
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/kuzak_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/nastaveni_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kapalina_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trubky_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/katalog_test.cpp
+  LIBS vamu_model)
+target_include_directories(vamu_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+if(TARGET Sorvinka)
+  add_dependencies(vamu_model_tests Sorvinka)
+endif()
