@@ -13,7 +13,7 @@ class CBodOKPV : public CRoot
 {
 public:
     enum { ClassID = 23862, Verze = 0 };
-    CBodOKPV() : Vyska(0.0), Prutok(0.0), Cislo(0), Priznak(0) {}
+    CBodOKPV() : Cislo(0), Priznak(0), Vyska(0.0), Prutok(0.0) {}
     CBodOKPV(const CBodOKPV& zdroj) : CBodOKPV() { *this = zdroj; }
     CBodOKPV& operator=(const CBodOKPV& zdroj);
     WORD GetClassID() const override { return ClassID; }
