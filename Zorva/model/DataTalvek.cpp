@@ -47,7 +47,8 @@ struct InicializaceUlohyMistnosti
 void NaMala(char* text)
 {
     const unsigned char* tabulka = LowerCaseTable();
-    for (; *text; ++text) *text = (char)tabulka[(unsigned char)*text];
+    for (; *text; ++text)
+        *text = (char)tabulka[(unsigned char)*text];
 }
 } // namespace
 
@@ -68,7 +69,8 @@ BOOL RegistrujTridyMistnosti(CIdStream& stream, int mode)
 int PoradiVSeznamu(CPArray& seznam, void* polozka)
 {
     for (int i = 0; i < seznam.Count; i++)
-        if (seznam.At(i) == polozka) return i + 1;
+        if (seznam.At(i) == polozka)
+            return i + 1;
     return seznam.Count;
 }
 
@@ -88,7 +90,8 @@ CVytapejiciMistnost::CVytapejiciMistnost(const CVytapejiciMistnost& zdroj) : CVy
 
 CVytapejiciMistnost& CVytapejiciMistnost::operator=(const CVytapejiciMistnost& zdroj)
 {
-    if (this == &zdroj) return *this;
+    if (this == &zdroj)
+        return *this;
     StrCpyN(Oznaceni, zdroj.Oznaceni, sizeof Oznaceni);
     Qzjm = zdroj.Qzjm;
     Podil = zdroj.Podil;
@@ -111,17 +114,20 @@ CVytapejiciMistnost& CVytapejiciMistnost::operator=(CMistnost& mistnost)
 
 int CVytapejiciMistnost::operator==(const CVytapejiciMistnost& jiny) const
 {
-    if (strcmp(Oznaceni, jiny.Oznaceni) != 0) return 0;
-    if (CisloSkupiny < 0) return 1;
+    if (strcmp(Oznaceni, jiny.Oznaceni) != 0)
+        return 0;
+    if (CisloSkupiny < 0)
+        return 1;
     return CisloSkupiny == jiny.CisloSkupiny && IndexSkupiny == jiny.IndexSkupiny;
 }
 
 int CVytapejiciMistnost::operator>(const CVytapejiciMistnost& jiny) const
 {
-    if (CisloSkupiny >= 0)
-    {
-        if (CisloSkupiny != jiny.CisloSkupiny) return CisloSkupiny > jiny.CisloSkupiny;
-        if (IndexSkupiny != jiny.IndexSkupiny) return IndexSkupiny > jiny.IndexSkupiny;
+    if (CisloSkupiny >= 0) {
+        if (CisloSkupiny != jiny.CisloSkupiny)
+            return CisloSkupiny > jiny.CisloSkupiny;
+        if (IndexSkupiny != jiny.IndexSkupiny)
+            return IndexSkupiny > jiny.IndexSkupiny;
     }
     return strcmp(Oznaceni, jiny.Oznaceni) > 0;
 }
@@ -133,8 +139,10 @@ int CVytapejiciMistnost::operator<(const CVytapejiciMistnost& jiny) const
 
 int CVytapejiciMistnost::JeMistnost(CMistnost& mistnost)
 {
-    if (strcmp(Oznaceni, mistnost.DejOznaceni()) != 0) return 0;
-    if (CisloSkupiny < 0) return 1;
+    if (strcmp(Oznaceni, mistnost.DejOznaceni()) != 0)
+        return 0;
+    if (CisloSkupiny < 0)
+        return 1;
     CProvozniSkupina* ps = mistnost.ProvozniSkupina;
     return ps != nullptr && ps->Cislo == CisloSkupiny && ps->Index == IndexSkupiny;
 }
@@ -153,7 +161,8 @@ COkno::COkno(const COkno& zdroj) : COkno()
 
 COkno& COkno::operator=(const COkno& zdroj)
 {
-    if (this == &zdroj) return *this;
+    if (this == &zdroj)
+        return *this;
     StrCpyN(Oznaceni, zdroj.Oznaceni, sizeof Oznaceni);
     HodnotaA = zdroj.HodnotaA;
     HodnotaB = zdroj.HodnotaB;
@@ -187,7 +196,8 @@ void CTeleso::Inicializuj()
     Oznaceni[0] = Popis[0] = 0;
     HodnotaB = HodnotaC = NoValue;
     TextA[0] = TextB[0] = TextC[0] = TextG[0] = 0;
-    for (double& h : Hodnoty) h = NoValue;
+    for (double& h : Hodnoty)
+        h = NoValue;
     VolbaD = 0;
     QTp_H = NoValue;
     HodnotaD = NoValue;
@@ -219,7 +229,8 @@ void CTeleso::Inicializuj()
 // HodnotaF and HodnotaG live only while the program runs and start again empty.
 CTeleso& CTeleso::operator=(const CTeleso& z)
 {
-    if (this == &z) return *this;
+    if (this == &z)
+        return *this;
     KatUdaje = z.KatUdaje;
     VolbaA = z.VolbaA;
     ti = z.ti;
@@ -464,7 +475,8 @@ void CMistnost::NastavPlochuPudorysu(double plocha)
         Aup = Ap;
     PlochaKS = Aup;
     PouzitAup = 1;
-    if (QcmZPlochy && !isnan(qcm) && qcm > 0.0 && !isnan(Aup) && !IsNoValue(Aup)) Qcm_H = Aup * qcm;
+    if (QcmZPlochy && !isnan(qcm) && qcm > 0.0 && !isnan(Aup) && !IsNoValue(Aup))
+        Qcm_H = Aup * qcm;
 }
 
 CAbstractMistnost* CMistnost::NastavAn1(double plocha)
@@ -501,13 +513,13 @@ int CMistnost::PridejPanelZPudorysu(int /*idSpotrebice*/)
 
 void CMistnost::RozdelCislo()
 {
-    if (Cislo[0] == 0) return;
+    if (Cislo[0] == 0)
+        return;
     Cislo[sizeof Cislo - 1] = 0;
     NaMala(Cislo);
     size_t n = strlen(Cislo);
     char posledni = Cislo[n - 1];
-    if (posledni >= 'a' && posledni <= 'z')
-    {
+    if (posledni >= 'a' && posledni <= 'z') {
         Index = posledni;
         Cislo[n - 1] = 0;
     }
@@ -524,13 +536,13 @@ void Skupina(CMistnost& m, int& cislo, char& index)
 
 int CMistnost::operator==(CMistnost& jina)
 {
-    if (Flags & MISTNOST_PODLE_SKUPINY)
-    {
+    if (Flags & MISTNOST_PODLE_SKUPINY) {
         int ca, cb;
         char ia, ib;
         Skupina(*this, ca, ia);
         Skupina(jina, cb, ib);
-        if (ca != cb || ia != ib) return 0;
+        if (ca != cb || ia != ib)
+            return 0;
     }
     char a[16];
     StrCpyN(a, DejOznaceni(), sizeof a);
@@ -539,14 +551,15 @@ int CMistnost::operator==(CMistnost& jina)
 
 int CMistnost::operator>(CMistnost& jina)
 {
-    if (Flags & MISTNOST_PODLE_SKUPINY)
-    {
+    if (Flags & MISTNOST_PODLE_SKUPINY) {
         int ca, cb;
         char ia, ib;
         Skupina(*this, ca, ia);
         Skupina(jina, cb, ib);
-        if (ca != cb) return ca > cb;
-        if (ia != ib) return (signed char)ia > (signed char)ib;
+        if (ca != cb)
+            return ca > cb;
+        if (ia != ib)
+            return (signed char)ia > (signed char)ib;
     }
     char a[16];
     StrCpyN(a, DejOznaceni(), sizeof a);
@@ -562,25 +575,21 @@ const char* CMistnost::DejOznaceniTelesa(CTeleso* teleso)
 {
     int p = 0;
     for (int i = 0; i < Telesa.Count; i++)
-        if (Telesa.Array.At(i) == teleso)
-        {
+        if (Telesa.Array.At(i) == teleso) {
             p = i + 1;
             break;
         }
-    if (p == 0)
-    {
+    if (p == 0) {
         OznaceniTelesa[0] = 0;
         return OznaceniTelesa;
     }
     char cislo[sizeof Cislo];
     StrCpyN(cislo, Cislo, sizeof cislo);
-    if (UlohaMistnosti.SestavaNeboOznaceniSpotrebice && UlohaMistnosti.UzivatelskeCisloMistnosti)
-    {
+    if (UlohaMistnosti.SestavaNeboOznaceniSpotrebice && UlohaMistnosti.UzivatelskeCisloMistnosti) {
         char ucm[sizeof UzivatelskeCislo];
         StrCpyN(ucm, UzivatelskeCislo, sizeof ucm);
         snprintf(OznaceniTelesa, sizeof OznaceniTelesa, "%s-%02d", ucm, p);
-    }
-    else if (Index > 0)
+    } else if (Index > 0)
         snprintf(OznaceniTelesa, sizeof OznaceniTelesa, "%s%c-%02d", cislo, Index, p);
     else
         snprintf(OznaceniTelesa, sizeof OznaceniTelesa, "%s-%02d", cislo, p);
@@ -590,10 +599,10 @@ const char* CMistnost::DejOznaceniTelesa(CTeleso* teleso)
 
 CTeleso* CMistnost::NajdiTeleso(const char* oznaceni)
 {
-    for (int i = 0; i < Telesa.Count; i++)
-    {
+    for (int i = 0; i < Telesa.Count; i++) {
         CTeleso* t = Telesa.Array.At(i);
-        if (t && StrICmp(t->Oznaceni, oznaceni) == 0) return t;
+        if (t && StrICmp(t->Oznaceni, oznaceni) == 0)
+            return t;
     }
     return nullptr;
 }
@@ -601,7 +610,8 @@ CTeleso* CMistnost::NajdiTeleso(const char* oznaceni)
 int CMistnost::BezSpecifikaceTeles()
 {
     for (int i = 0; i < Telesa.Count; i++)
-        if (Telesa.Array.At(i) && Telesa.Array.At(i)->KatPolozka) return 0;
+        if (Telesa.Array.At(i) && Telesa.Array.At(i)->KatPolozka)
+            return 0;
     return 1;
 }
 
@@ -609,6 +619,17 @@ int CMistnost::PocetSmycek()
 {
     // The heated areas hold no loops yet.
     return 0;
+}
+
+int CMistnost::PocetPanelu(const char* text)
+{
+    int n = 0;
+    for (int i = 0; i < Panely.Count; i++) {
+        CPanel* p = Panely.Array.At(i);
+        if (p && !(p->Priznaky & CPanel::BEZ_MATERIALU) && p->Polozka && strcmp(p->Polozka->Nazev, text) == 0)
+            n++;
+    }
+    return n;
 }
 
 const char* CMistnost::DejTextVytapenaZ()
@@ -627,16 +648,15 @@ const char* CMistnost::DejTextVytapenaZ()
 void CMistnost::KopirujTelesa(const CMistnost& zdroj)
 {
     Telesa.Array.DeleteAll();
-    for (int i = 0; i < zdroj.Telesa.Count; i++)
-    {
+    for (int i = 0; i < zdroj.Telesa.Count; i++) {
         const CTeleso* z = zdroj.Telesa.Array.At(i);
-        if (!z) continue;
+        if (!z)
+            continue;
         CTeleso* t = new CTeleso(*z);
         if (zdroj.Flags & MISTNOST_DUPLIKUJE_SE)
             t->Flags &= ~(unsigned)(TELESO_ZNACKA_40 | TELESO_ZNACKA_200 | TELESO_ZNACKA_400);
         t->Mistnost = this;
-        if (Telesa.Array.Add(t) < 0)
-        {
+        if (Telesa.Array.Add(t) < 0) {
             delete t;
             continue;
         }
@@ -647,7 +667,8 @@ void CMistnost::KopirujTelesa(const CMistnost& zdroj)
 CMistnost& CMistnost::operator=(const CMistnost& z)
 {
     CALL_STACK_MESSAGE("CMistnost::operator=()");
-    if (this == &z) return *this;
+    if (this == &z)
+        return *this;
     Flags = z.Flags & ~(unsigned)(MISTNOST_DUPLIKUJE_SE | MISTNOST_PUDORYS);
     StrCpyN(Cislo, z.Cislo, sizeof Cislo);
     StrCpyN(UzivatelskeCislo, z.UzivatelskeCislo, sizeof UzivatelskeCislo);
@@ -724,16 +745,16 @@ CMistnost& CMistnost::operator=(const CMistnost& z)
     Povrch = z.Povrch;
 
     VytapejiciMistnosti.Array.DeleteAll();
-    for (int i = 0; i < z.VytapejiciMistnosti.Count; i++)
-    {
+    for (int i = 0; i < z.VytapejiciMistnosti.Count; i++) {
         CVytapejiciMistnost* v = new CVytapejiciMistnost(*z.VytapejiciMistnosti.Array.At(i));
-        if (VytapejiciMistnosti.Array.Add(v) < 0) delete v;
+        if (VytapejiciMistnosti.Array.Add(v) < 0)
+            delete v;
     }
     Okna.Array.DeleteAll();
-    for (int i = 0; i < z.Okna.Count; i++)
-    {
+    for (int i = 0; i < z.Okna.Count; i++) {
         COkno* o = new COkno(*z.Okna.Array.At(i));
-        if (Okna.Array.Add(o) < 0) delete o;
+        if (Okna.Array.Add(o) < 0)
+            delete o;
     }
     KopirujTelesa(z);
     // Heated areas are copied once they hold their values; a room being duplicated gets
@@ -741,18 +762,18 @@ CMistnost& CMistnost::operator=(const CMistnost& z)
     Plochy.Array.DeleteAll();
     Panely.Array.DeleteAll();
     if (!(z.Flags & MISTNOST_DUPLIKUJE_SE))
-        for (int i = 0; i < z.Panely.Count; i++)
-        {
+        for (int i = 0; i < z.Panely.Count; i++) {
             CPanel* p = new CPanel(*z.Panely.Array.At(i));
             p->Mistnost = this;
-            if (Panely.Array.Add(p) < 0) delete p;
+            if (Panely.Array.Add(p) < 0)
+                delete p;
         }
     KlimaSystemy.Array.DeleteAll();
-    for (int i = 0; i < z.KlimaSystemy.Count; i++)
-    {
+    for (int i = 0; i < z.KlimaSystemy.Count; i++) {
         CKlimaSystem* k = new CKlimaSystem(*z.KlimaSystemy.Array.At(i));
         k->Mistnost = this;
-        if (KlimaSystemy.Array.Add(k) < 0) delete k;
+        if (KlimaSystemy.Array.Add(k) < 0)
+            delete k;
     }
     return *this;
 }
@@ -801,7 +822,8 @@ void CProvozniSkupina::Inicializuj()
 
 CProvozniSkupina& CProvozniSkupina::operator=(const CProvozniSkupina& z)
 {
-    if (this == &z) return *this;
+    if (this == &z)
+        return *this;
     VolbaA = z.VolbaA;
     Cislo = z.Cislo;
     Index = z.Index;
@@ -821,11 +843,11 @@ CProvozniSkupina& CProvozniSkupina::operator=(const CProvozniSkupina& z)
     tw1_C = z.tw1_C;
     dt_C = z.dt_C;
     Mistnosti.Array.DeleteAll();
-    for (int i = 0; i < z.Mistnosti.Count; i++)
-    {
+    for (int i = 0; i < z.Mistnosti.Count; i++) {
         CMistnost* m = new CMistnost(*z.Mistnosti.Array.At(i));
         m->ProvozniSkupina = this;
-        if (Mistnosti.Array.Add(m) < 0) delete m;
+        if (Mistnosti.Array.Add(m) < 0)
+            delete m;
     }
     Update_Qdjm();
     return *this;
@@ -837,7 +859,8 @@ int CProvozniSkupina::PridejMistnost(CMistnost* mistnost)
     CProvozniSkupina* puvodni = mistnost->ProvozniSkupina;
     mistnost->ProvozniSkupina = this;
     int i = Mistnosti.Add(mistnost);
-    if (i < 0) mistnost->ProvozniSkupina = puvodni;
+    if (i < 0)
+        mistnost->ProvozniSkupina = puvodni;
     return i;
 }
 
@@ -846,10 +869,10 @@ CMistnost* CProvozniSkupina::NajdiMistnost(const char* oznaceni)
     char text[64];
     StrCpyN(text, oznaceni ? oznaceni : "", sizeof text);
     TrimControlChars(text, text);
-    for (int i = 0; i < Mistnosti.Count; i++)
-    {
+    for (int i = 0; i < Mistnosti.Count; i++) {
         CMistnost* m = Mistnosti.Array.At(i);
-        if (m && StrICmp(m->DejOznaceni(), text) == 0) return m;
+        if (m && StrICmp(m->DejOznaceni(), text) == 0)
+            return m;
     }
     return nullptr;
 }
@@ -858,7 +881,8 @@ int CProvozniSkupina::SumaQMi()
 {
     double s = 0.0;
     for (int i = 0; i < Mistnosti.Count; i++)
-        if (Mistnosti.Array.At(i)) s += Mistnosti.Array.At(i)->SumaQCelkem();
+        if (Mistnosti.Array.At(i))
+            s += Mistnosti.Array.At(i)->SumaQCelkem();
     return RoundToInt(s);
 }
 
@@ -866,7 +890,8 @@ int CProvozniSkupina::SumaQMp()
 {
     double s = 0.0;
     for (int i = 0; i < Mistnosti.Count; i++)
-        if (Mistnosti.Array.At(i)) s += Mistnosti.Array.At(i)->DejQOdTeles();
+        if (Mistnosti.Array.At(i))
+            s += Mistnosti.Array.At(i)->DejQOdTeles();
     return RoundToInt(s);
 }
 
@@ -912,28 +937,50 @@ void CDataTalvek::Inicializuj()
 
 void CDataTalvek::KopirujNastaveni(const CDataTalvek& z)
 {
-    Udaj01 = z.Udaj01; Udaj02 = z.Udaj02; Udaj03 = z.Udaj03; Udaj04 = z.Udaj04;
-    Udaj05 = z.Udaj05; Udaj06 = z.Udaj06; Udaj07 = z.Udaj07; Udaj08 = z.Udaj08;
-    Udaj09 = z.Udaj09; Udaj10 = z.Udaj10; Udaj11 = z.Udaj11; Udaj12 = z.Udaj12;
-    Udaj13 = z.Udaj13; Udaj14 = z.Udaj14; Udaj15 = z.Udaj15; Udaj16 = z.Udaj16;
-    Udaj17 = z.Udaj17; Udaj18 = z.Udaj18; Udaj19 = z.Udaj19; Udaj20 = z.Udaj20;
-    Udaj21 = z.Udaj21; Udaj22 = z.Udaj22; Udaj23 = z.Udaj23; Udaj24 = z.Udaj24;
-    Udaj25 = z.Udaj25; Udaj26 = z.Udaj26;
+    Udaj01 = z.Udaj01;
+    Udaj02 = z.Udaj02;
+    Udaj03 = z.Udaj03;
+    Udaj04 = z.Udaj04;
+    Udaj05 = z.Udaj05;
+    Udaj06 = z.Udaj06;
+    Udaj07 = z.Udaj07;
+    Udaj08 = z.Udaj08;
+    Udaj09 = z.Udaj09;
+    Udaj10 = z.Udaj10;
+    Udaj11 = z.Udaj11;
+    Udaj12 = z.Udaj12;
+    Udaj13 = z.Udaj13;
+    Udaj14 = z.Udaj14;
+    Udaj15 = z.Udaj15;
+    Udaj16 = z.Udaj16;
+    Udaj17 = z.Udaj17;
+    Udaj18 = z.Udaj18;
+    Udaj19 = z.Udaj19;
+    Udaj20 = z.Udaj20;
+    Udaj21 = z.Udaj21;
+    Udaj22 = z.Udaj22;
+    Udaj23 = z.Udaj23;
+    Udaj24 = z.Udaj24;
+    Udaj25 = z.Udaj25;
+    Udaj26 = z.Udaj26;
     RezimVykresu = UlohaMistnosti.RezimVykresu ? 1 : 0;
-    Udaj27 = z.Udaj27; Udaj28 = z.Udaj28; Udaj29 = z.Udaj29;
+    Udaj27 = z.Udaj27;
+    Udaj28 = z.Udaj28;
+    Udaj29 = z.Udaj29;
     memcpy(Priznak, z.Priznak, sizeof Priznak);
 }
 
 CDataTalvek& CDataTalvek::operator=(const CDataTalvek& z)
 {
     CALL_STACK_MESSAGE("CDataTalvek::operator=()");
-    if (this == &z) return *this;
+    if (this == &z)
+        return *this;
     KopirujNastaveni(z);
     ProvozniSkupiny.Array.DeleteAll();
-    for (int i = 0; i < z.ProvozniSkupiny.Count; i++)
-    {
+    for (int i = 0; i < z.ProvozniSkupiny.Count; i++) {
         CProvozniSkupina* ps = new CProvozniSkupina(*z.ProvozniSkupiny.Array.At(i));
-        if (ProvozniSkupiny.Array.Add(ps) < 0) delete ps;
+        if (ProvozniSkupiny.Array.Add(ps) < 0)
+            delete ps;
     }
     ObnovUkazatele();
     return *this;
@@ -941,13 +988,12 @@ CDataTalvek& CDataTalvek::operator=(const CDataTalvek& z)
 
 CMistnost* CDataTalvek::NajdiMistnost(const char* oznaceni)
 {
-    for (int g = 0; g < ProvozniSkupiny.Count; g++)
-    {
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
         CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
-        for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
-        {
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++) {
             CMistnost* m = ps->Mistnosti.Array.At(i);
-            if (m && StrICmp(m->DejOznaceni(), oznaceni) == 0) return m;
+            if (m && StrICmp(m->DejOznaceni(), oznaceni) == 0)
+                return m;
         }
     }
     return nullptr;
@@ -955,14 +1001,14 @@ CMistnost* CDataTalvek::NajdiMistnost(const char* oznaceni)
 
 CMistnost* CDataTalvek::NajdiMistnost(const char* oznaceni, int cislo, char index)
 {
-    for (int g = 0; g < ProvozniSkupiny.Count; g++)
-    {
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
         CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
-        if (!ps || ps->Cislo != cislo || ps->Index != index) continue;
-        for (int i = 0; i < ps->Mistnosti.Count; i++)
-        {
+        if (!ps || ps->Cislo != cislo || ps->Index != index)
+            continue;
+        for (int i = 0; i < ps->Mistnosti.Count; i++) {
             CMistnost* m = ps->Mistnosti.Array.At(i);
-            if (m && strcmp(m->DejOznaceni(), oznaceni) == 0) return m;
+            if (m && strcmp(m->DejOznaceni(), oznaceni) == 0)
+                return m;
         }
     }
     return nullptr;
@@ -970,10 +1016,10 @@ CMistnost* CDataTalvek::NajdiMistnost(const char* oznaceni, int cislo, char inde
 
 CProvozniSkupina* CDataTalvek::NajdiProvozniSkupinu(int cislo, char index)
 {
-    for (int g = 0; g < ProvozniSkupiny.Count; g++)
-    {
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
         CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
-        if (ps && ps->Cislo == cislo && ps->Index == index) return ps;
+        if (ps && ps->Cislo == cislo && ps->Index == index)
+            return ps;
     }
     return nullptr;
 }
@@ -981,13 +1027,12 @@ CProvozniSkupina* CDataTalvek::NajdiProvozniSkupinu(int cislo, char index)
 CTeleso* CDataTalvek::NajdiTeleso(const char* oznaceni, int cislo, char index)
 {
     CProvozniSkupina* ps = NajdiProvozniSkupinu(cislo, index);
-    for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
-    {
+    for (int i = 0; ps && i < ps->Mistnosti.Count; i++) {
         CMistnost* m = ps->Mistnosti.Array.At(i);
-        for (int t = 0; m && t < m->Telesa.Count; t++)
-        {
+        for (int t = 0; m && t < m->Telesa.Count; t++) {
             CTeleso* teleso = m->Telesa.Array.At(t);
-            if (teleso && StrICmp(teleso->DejOznaceni(), oznaceni) == 0) return teleso;
+            if (teleso && StrICmp(teleso->DejOznaceni(), oznaceni) == 0)
+                return teleso;
         }
     }
     return nullptr;
@@ -995,37 +1040,36 @@ CTeleso* CDataTalvek::NajdiTeleso(const char* oznaceni, int cislo, char index)
 
 void CDataTalvek::DejTelesa(TIndirectArray<CTeleso>& seznam)
 {
-    for (int g = 0; g < ProvozniSkupiny.Count; g++)
-    {
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
         CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
-        for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
-        {
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++) {
             CMistnost* m = ps->Mistnosti.Array.At(i);
-            for (int t = 0; m && t < m->Telesa.Count; t++) seznam.Add(m->Telesa.Array.At(t));
+            for (int t = 0; m && t < m->Telesa.Count; t++)
+                seznam.Add(m->Telesa.Array.At(t));
         }
     }
 }
 
 void CDataTalvek::DejKlimaSystemy(TIndirectArray<CKlimaSystem>& seznam)
 {
-    for (int g = 0; g < ProvozniSkupiny.Count; g++)
-    {
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
         CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
-        for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
-        {
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++) {
             CMistnost* m = ps->Mistnosti.Array.At(i);
-            for (int k = 0; m && k < m->KlimaSystemy.Count; k++) seznam.Add(m->KlimaSystemy.Array.At(k));
+            for (int k = 0; m && k < m->KlimaSystemy.Count; k++)
+                seznam.Add(m->KlimaSystemy.Array.At(k));
         }
     }
 }
 
 void CDataTalvek::DejMistnostiSkupin(char index, TIndirectArray<CMistnost>& seznam)
 {
-    for (int g = 0; g < ProvozniSkupiny.Count; g++)
-    {
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
         CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
-        if (!ps || ps->Index != index) continue;
-        for (int i = 0; i < ps->Mistnosti.Count; i++) seznam.Add(ps->Mistnosti.Array.At(i));
+        if (!ps || ps->Index != index)
+            continue;
+        for (int i = 0; i < ps->Mistnosti.Count; i++)
+            seznam.Add(ps->Mistnosti.Array.At(i));
     }
 }
 
@@ -1033,18 +1077,19 @@ int CDataTalvek::PocetMistnosti()
 {
     int n = 0;
     for (int g = 0; g < ProvozniSkupiny.Count; g++)
-        if (ProvozniSkupiny.Array.At(g)) n += ProvozniSkupiny.Array.At(g)->Mistnosti.Count;
+        if (ProvozniSkupiny.Array.At(g))
+            n += ProvozniSkupiny.Array.At(g)->Mistnosti.Count;
     return n;
 }
 
 int CDataTalvek::PocetTeles()
 {
     int n = 0;
-    for (int g = 0; g < ProvozniSkupiny.Count; g++)
-    {
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
         CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
         for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
-            if (ps->Mistnosti.Array.At(i)) n += ps->Mistnosti.Array.At(i)->Telesa.Count;
+            if (ps->Mistnosti.Array.At(i))
+                n += ps->Mistnosti.Array.At(i)->Telesa.Count;
     }
     return n;
 }
@@ -1052,25 +1097,22 @@ int CDataTalvek::PocetTeles()
 int CDataTalvek::SumaQu()
 {
     double s = 0.0;
-    for (int g = 0; g < ProvozniSkupiny.Count; g++)
-    {
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
         CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
         for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
-            if (ps->Mistnosti.Array.At(i)) s += ps->Mistnosti.Array.At(i)->SumaQu();
+            if (ps->Mistnosti.Array.At(i))
+                s += ps->Mistnosti.Array.At(i)->SumaQu();
     }
     return RoundToInt(s);
 }
 
 void CDataTalvek::ZrusZnackyTeles()
 {
-    for (int g = 0; g < ProvozniSkupiny.Count; g++)
-    {
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
         CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
-        for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
-        {
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++) {
             CMistnost* m = ps->Mistnosti.Array.At(i);
-            for (int t = 0; m && t < m->Telesa.Count; t++)
-            {
+            for (int t = 0; m && t < m->Telesa.Count; t++) {
                 CTeleso* teleso = m->Telesa.Array.At(t);
                 if (teleso && teleso->CisloVetve == 0 && teleso->CisloUseku == 0)
                     teleso->Flags &= ~(unsigned)TELESO_ZNACKA_400;
@@ -1082,27 +1124,28 @@ void CDataTalvek::ZrusZnackyTeles()
 void CDataTalvek::ObnovUkazatele()
 {
     CALL_STACK_MESSAGE("CDataTalvek::ObnovUkazatele()");
-    for (int g = 0; g < ProvozniSkupiny.Count; g++)
-    {
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
         CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
-        for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
-        {
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++) {
             CMistnost* m = ps->Mistnosti.Array.At(i);
-            if (!m) continue;
+            if (!m)
+                continue;
             m->ProvozniSkupina = ps;
-            for (int t = 0; t < m->Telesa.Count; t++)
-            {
+            for (int t = 0; t < m->Telesa.Count; t++) {
                 CTeleso* teleso = m->Telesa.Array.At(t);
-                if (!teleso) continue;
+                if (!teleso)
+                    continue;
                 teleso->Mistnost = m;
                 // A label longer than the member (a seven-character number with its letter,
                 // or positions above 99) keeps its first ten characters.
                 StrCpyN(teleso->Oznaceni, m->DejOznaceniTelesa(teleso), sizeof teleso->Oznaceni);
             }
             for (int p = 0; p < m->Panely.Count; p++)
-                if (m->Panely.Array.At(p)) m->Panely.Array.At(p)->Mistnost = m;
+                if (m->Panely.Array.At(p))
+                    m->Panely.Array.At(p)->Mistnost = m;
             for (int k = 0; k < m->KlimaSystemy.Count; k++)
-                if (m->KlimaSystemy.Array.At(k)) m->KlimaSystemy.Array.At(k)->Mistnost = m;
+                if (m->KlimaSystemy.Array.At(k))
+                    m->KlimaSystemy.Array.At(k)->Mistnost = m;
         }
     }
     Update_vazby();

@@ -30,13 +30,13 @@ class CSmycka;
 // (the shell and the job readers set them). Values of a new job.
 struct structHodnotyUlohyMistnosti
 {
-    int RezimVypoctu;              // 1 cooling, any other value heating
-    int ZapocitatQu;               // "Započítat do QMi výkon  trubek Qu"
-    int UzivatelskeCisloMistnosti; // "Použít uživatelské číslo místnosti"
-    int RezimVykresu;              // 1 while the program runs in a drawing mode
+    int RezimVypoctu;                  // 1 cooling, any other value heating
+    int ZapocitatQu;                   // "Započítat do QMi výkon  trubek Qu"
+    int UzivatelskeCisloMistnosti;     // "Použít uživatelské číslo místnosti"
+    int RezimVykresu;                  // 1 while the program runs in a drawing mode
     int SestavaNeboOznaceniSpotrebice; // 1 while the report or a consumer's label is made
-    int KopieUndo;                 // 1 while the job copies itself into or out of undo/redo
-    int DuplikaceVetve;            // 1 while a branch is duplicated with its rooms
+    int KopieUndo;                     // 1 while the job copies itself into or out of undo/redo
+    int DuplikaceVetve;                // 1 while a branch is duplicated with its rooms
     double VstupniTeplota, TeplotniSpad, TeplotaOkoli, PovrchovaTeplota, TeplotaPodPodlahou;
     double VstupniTeplotaChl, TeplotniSpadChl, TeplotaOkoliChl, PovrchovaTeplotaChl, TeplotaPodPodlahouChl;
     // The radiator catalogue of the job in which room radiators find their type; none in
@@ -91,8 +91,8 @@ public:
     char Oznaceni[8];
     int CisloSkupiny; // -1: the group of the room that holds the link
     char IndexSkupiny;
-    double Qzjm; // W
-    int Podil;   // %
+    double Qzjm;         // W
+    int Podil;           // %
     CMistnost* Mistnost; // resolved room; not stored
     char Popis[21];      // not stored
 };
@@ -221,6 +221,9 @@ public:
     CTeleso* NajdiTeleso(const char* oznaceni);
     int BezSpecifikaceTeles();
     int PocetSmycek();
+    // Panels of the catalogue type named by the text; panels left out of the material
+    // totals and panels without a type do not count.
+    int PocetPanelu(const char* text);
     const char* DejTextVytapenaZ();
     const char* DejTextDodavaDo();
 

@@ -99,7 +99,8 @@ void Katalog(CKUTelesa& k)
 std::string Nazvy(TIdPtrArray<CMistnost>& seznam)
 {
     std::string s;
-    for (int i = 0; i < seznam.Count; i++) s += std::string(seznam.Array.At(i)->DejOznaceni()) + " ";
+    for (int i = 0; i < seznam.Count; i++)
+        s += std::string(seznam.Array.At(i)->DejOznaceni()) + " ";
     return s;
 }
 
@@ -109,34 +110,29 @@ std::string Vypis(CDataTalvek& data)
 {
     std::string s;
     char b[256];
-    for (int g = 0; g < data.ProvozniSkupiny.Count; g++)
-    {
+    for (int g = 0; g < data.ProvozniSkupiny.Count; g++) {
         CProvozniSkupina* ps = data.ProvozniSkupiny.Array.At(g);
         snprintf(b, sizeof b, "PS %d%c\n", ps->Cislo, ps->Index ? ps->Index : '-');
         s += b;
-        for (int i = 0; i < ps->Mistnosti.Count; i++)
-        {
+        for (int i = 0; i < ps->Mistnosti.Count; i++) {
             CMistnost* m = ps->Mistnosti.Array.At(i);
             snprintf(b, sizeof b, " M %s in %d%c Qdjm=%.3f\n", m->DejOznaceni(), m->ProvozniSkupina->Cislo,
                      m->ProvozniSkupina->Index ? m->ProvozniSkupina->Index : '-', m->Qdjm);
             s += b;
-            for (int t = 0; t < m->Telesa.Count; t++)
-            {
+            for (int t = 0; t < m->Telesa.Count; t++) {
                 CTeleso* te = m->Telesa.Array.At(t);
                 snprintf(b, sizeof b, "  T %s of %s QTp=%.3f\n", te->Oznaceni,
                          te->Mistnost ? te->Mistnost->Cislo : "(none)", te->QTp_H);
                 s += b;
             }
-            for (int v = 0; v < m->VytapejiciMistnosti.Count; v++)
-            {
+            for (int v = 0; v < m->VytapejiciMistnosti.Count; v++) {
                 CVytapejiciMistnost* l = m->VytapejiciMistnosti.Array.At(v);
                 snprintf(b, sizeof b, "  V %s %d%c Qzjm=%.3f %d%% -> %s\n", l->Oznaceni, l->CisloSkupiny,
                          l->IndexSkupiny ? l->IndexSkupiny : '-', l->Qzjm, l->Podil,
                          l->Mistnost ? l->Mistnost->Cislo : "(none)");
                 s += b;
             }
-            for (int d = 0; d < m->DodavaDo.Count; d++)
-            {
+            for (int d = 0; d < m->DodavaDo.Count; d++) {
                 CVytapejiciMistnost* l = m->DodavaDo.At(d);
                 snprintf(b, sizeof b, "  D %s Qzjm=%.3f -> %s\n", l->Oznaceni, l->Qzjm,
                          l->Mistnost ? l->Mistnost->Cislo : "(none)");
@@ -150,21 +146,20 @@ std::string Vypis(CDataTalvek& data)
 // Every pointer the re-linking sets inside the data points into the data.
 bool UkazateleUvnitr(CDataTalvek& data)
 {
-    for (int g = 0; g < data.ProvozniSkupiny.Count; g++)
-    {
+    for (int g = 0; g < data.ProvozniSkupiny.Count; g++) {
         CProvozniSkupina* ps = data.ProvozniSkupiny.Array.At(g);
-        for (int i = 0; i < ps->Mistnosti.Count; i++)
-        {
+        for (int i = 0; i < ps->Mistnosti.Count; i++) {
             CMistnost* m = ps->Mistnosti.Array.At(i);
-            if (m->ProvozniSkupina != ps) return false;
+            if (m->ProvozniSkupina != ps)
+                return false;
             for (int t = 0; t < m->Telesa.Count; t++)
-                if (m->Telesa.Array.At(t)->Mistnost != m) return false;
-            for (int v = 0; v < m->VytapejiciMistnosti.Count; v++)
-            {
+                if (m->Telesa.Array.At(t)->Mistnost != m)
+                    return false;
+            for (int v = 0; v < m->VytapejiciMistnosti.Count; v++) {
                 CMistnost* x = m->VytapejiciMistnosti.Array.At(v)->Mistnost;
-                if (!x || x->ProvozniSkupina == nullptr || data.NajdiProvozniSkupinu(x->ProvozniSkupina->Cislo,
-                                                                                   x->ProvozniSkupina->Index) !=
-                                                                 x->ProvozniSkupina)
+                if (!x || x->ProvozniSkupina == nullptr ||
+                    data.NajdiProvozniSkupinu(x->ProvozniSkupina->Cislo, x->ProvozniSkupina->Index) !=
+                        x->ProvozniSkupina)
                     return false;
             }
         }
@@ -239,8 +234,7 @@ TEST_F(Mistnosti, NumberSplitsOffItsSectionLetter)
         const char* cisloPo;
         char indexPo;
     } pripady[] = {{"12A", 0, "12", 'a'}, {"12", 'c', "12", 'c'}, {"1a2", 0, "1a2", 0}, {"", 'b', "", 'b'}};
-    for (auto& p : pripady)
-    {
+    for (auto& p : pripady) {
         CMistnost m;
         strcpy(m.Cislo, p.cislo);
         m.Index = p.index;
@@ -259,7 +253,8 @@ TEST_F(Mistnosti, LabelsAndTemperatureTextStayInTheirBuffers)
     m.Index = 0;
     EXPECT_STREQ(m.DejOznaceni(), "5");
     m.ti_H = 20.4;
-    EXPECT_STREQ(m.DejTextTeploty(), "20\xb0" "C");
+    EXPECT_STREQ(m.DejTextTeploty(), "20\xb0"
+                                     "C");
 
     // A temperature without a value would format to forty characters: cut to fifteen.
     m.ti_H = NoValue;
@@ -319,8 +314,10 @@ TEST_F(Mistnosti, RadiatorLabelsComeFromThePositionInTheRoom)
     CMistnost* m12 = Mistnost(ps, "12", 'b');
     CMistnost* m7 = Mistnost(ps, "7");
     CMistnost* m10 = Mistnost(ps, "12");
-    for (int i = 0; i < 3; i++) Teleso(m12), Teleso(m7);
-    for (int i = 0; i < 10; i++) Teleso(m10);
+    for (int i = 0; i < 3; i++)
+        Teleso(m12), Teleso(m7);
+    for (int i = 0; i < 10; i++)
+        Teleso(m10);
     EXPECT_STREQ(m12->Telesa.Array.At(2)->DejOznaceni(), "12b-03");
     EXPECT_STREQ(m7->Telesa.Array.At(2)->DejOznaceni(), "7-03");
     CTeleso* t9 = m10->Telesa.Array.At(8);
@@ -342,9 +339,11 @@ TEST_F(Mistnosti, RadiatorLabelsComeFromThePositionInTheRoom)
     // Twelve radiators of 7b after the re-linking; a label longer than the member keeps its
     // first ten characters.
     CMistnost* m7b = Mistnost(ps, "7", 'b');
-    for (int i = 0; i < 12; i++) Teleso(m7b);
+    for (int i = 0; i < 12; i++)
+        Teleso(m7b);
     CMistnost* dlouha = Mistnost(ps, "1234567", 'x');
-    for (int i = 0; i < 100; i++) Teleso(dlouha);
+    for (int i = 0; i < 100; i++)
+        Teleso(dlouha);
     data.ObnovUkazatele();
     EXPECT_STREQ(m7b->Telesa.Array.At(0)->Oznaceni, "7b-01");
     EXPECT_STREQ(m7b->Telesa.Array.At(11)->Oznaceni, "7b-12");
@@ -487,8 +486,7 @@ TEST_F(Mistnosti, RadiatorOutputFollowsTheExponentLaw)
     m.Telesa.Array.Add(t);
     t->Mistnost = &m;
     t->KatPolozka = &k;
-    for (auto& p : pripady)
-    {
+    for (auto& p : pripady) {
         t->tw1_H = p.tw1;
         t->dt_H = p.dt;
         m.ti_H = p.ti;
@@ -571,8 +569,7 @@ TEST_F(Mistnosti, RequiredRadiatorOutputsShareTheUncoveredDemand)
         {NoValue, 0, 0, 400, 400},
         {300, 100, TELESO_Z_KATALOGU, 300, 200},
     };
-    for (auto& p : pripady)
-    {
+    for (auto& p : pripady) {
         CMistnost m;
         m.Qcm_H = 800;
         CTeleso* a = Teleso(&m, p.a);
@@ -803,4 +800,21 @@ TEST_F(Mistnosti, ChecksOverTheRoomData)
     m->Telesa.Array.At(0)->Flags |= TELESO_TOPI;
     EXPECT_EQ(m->JeTopeni(), 1);
     EXPECT_EQ(m->JeChlazeni(), 0);
+
+    // Panels by catalogue type: a panel left out of the material totals and one without a
+    // type do not count.
+    CKUPanelGIH typ, jiny;
+    typ.Nazev = "Viduz 600";
+    jiny.Nazev = "Viduz 1200";
+    CPanel* p[5];
+    for (int i = 0; i < 5; i++)
+        m->Panely.Array.Add(p[i] = new CPanel);
+    p[0]->Polozka = &typ;
+    p[1]->Polozka = &typ;
+    p[2]->Polozka = &typ;
+    p[2]->Priznaky |= CPanel::BEZ_MATERIALU;
+    p[3]->Polozka = &jiny;
+    EXPECT_EQ(m->PocetPanelu("Viduz 600"), 2);
+    EXPECT_EQ(m->PocetPanelu("Viduz 1200"), 1);
+    EXPECT_EQ(m->PocetPanelu("Viduz"), 0);
 }
