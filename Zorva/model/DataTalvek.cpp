@@ -597,6 +597,20 @@ const char* CMistnost::DejOznaceniTelesa(CTeleso* teleso)
     return OznaceniTelesa;
 }
 
+void CMistnost::UlozOznaceniTelesa(CTeleso* teleso, int pozice)
+{
+    // A label longer than the member (a seven-character number with its letter, or positions
+    // above 99) keeps its first ten characters.
+    char cislo[sizeof Cislo];
+    StrCpyN(cislo, Cislo, sizeof cislo);
+    char text[32];
+    if (Index > 0)
+        snprintf(text, sizeof text, "%s%c-%02d", cislo, Index, pozice);
+    else
+        snprintf(text, sizeof text, "%s-%02d", cislo, pozice);
+    StrCpyN(teleso->Oznaceni, text, sizeof teleso->Oznaceni);
+}
+
 CTeleso* CMistnost::NajdiTeleso(const char* oznaceni)
 {
     for (int i = 0; i < Telesa.Count; i++) {
@@ -660,7 +674,7 @@ void CMistnost::KopirujTelesa(const CMistnost& zdroj)
             delete t;
             continue;
         }
-        StrCpyN(t->Oznaceni, DejOznaceniTelesa(t), sizeof t->Oznaceni);
+        UlozOznaceniTelesa(t, Telesa.Count);
     }
 }
 
@@ -1136,9 +1150,7 @@ void CDataTalvek::ObnovUkazatele()
                 if (!teleso)
                     continue;
                 teleso->Mistnost = m;
-                // A label longer than the member (a seven-character number with its letter,
-                // or positions above 99) keeps its first ten characters.
-                StrCpyN(teleso->Oznaceni, m->DejOznaceniTelesa(teleso), sizeof teleso->Oznaceni);
+                m->UlozOznaceniTelesa(teleso, t + 1);
             }
             for (int p = 0; p < m->Panely.Count; p++)
                 if (m->Panely.Array.At(p))

@@ -218,6 +218,9 @@ public:
     // Label of the radiator from its position in Telesa ("7-03", "12b-03"); empty when the
     // radiator is not in the list. The text lives in the room's buffer of radiator labels.
     const char* DejOznaceniTelesa(CTeleso* teleso);
+    // Keeps the label of the radiator at the position (from 1) in its Oznaceni, the way the
+    // copies and the re-linking give it: number, letter, hyphen, two-digit position.
+    void UlozOznaceniTelesa(CTeleso* teleso, int pozice);
     CTeleso* NajdiTeleso(const char* oznaceni);
     int BezSpecifikaceTeles();
     int PocetSmycek();

@@ -429,13 +429,16 @@ void CDataTalvek::Update_vazby()
                     bool uzJe = false;
                     for (int v = 0; v < r->VytapejiciMistnosti.Count && !uzJe; v++)
                         uzJe = *r->VytapejiciMistnosti.Array.At(v) == *novy;
+                    bool pridana = true;
                     if (uzJe)
                         delete novy;
                     else if (r->VytapejiciMistnosti.Array.Add(novy) < 0) {
+                        // The text stays while the link cannot be kept.
                         delete novy;
-                        continue;
+                        pridana = false;
                     }
-                    r->VytapenaZ[0] = 0;
+                    if (pridana)
+                        r->VytapenaZ[0] = 0;
                 }
             }
             if (r->VytapenaZ[0] != 0 || r->VytapejiciMistnosti.Count > 0)

@@ -333,6 +333,9 @@ TEST_F(Mistnosti, RadiatorLabelsComeFromThePositionInTheRoom)
     UlohaMistnosti.UzivatelskeCisloMistnosti = 1;
     UlohaMistnosti.SestavaNeboOznaceniSpotrebice = 1;
     EXPECT_STREQ(m12->Telesa.Array.At(0)->DejOznaceni(), "a-101-01");
+    // The kept label is the room's own whatever the option.
+    data.ObnovUkazatele();
+    EXPECT_STREQ(m12->Telesa.Array.At(0)->Oznaceni, "12b-01");
     UlohaMistnosti.SestavaNeboOznaceniSpotrebice = 0;
     EXPECT_STREQ(m12->Telesa.Array.At(0)->DejOznaceni(), "12b-01");
 
