@@ -1052,6 +1052,22 @@ CTeleso* CDataTalvek::NajdiTeleso(const char* oznaceni, int cislo, char index)
     return nullptr;
 }
 
+CPanel* CDataTalvek::NajdiPanel(int id)
+{
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++) {
+            CMistnost* m = ps->Mistnosti.Array.At(i);
+            for (int p = 0; m && p < m->Panely.Count; p++) {
+                CPanel* panel = m->Panely.Array.At(p);
+                if (panel && panel->Id == id)
+                    return panel;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void CDataTalvek::DejTelesa(TIndirectArray<CTeleso>& seznam)
 {
     for (int g = 0; g < ProvozniSkupiny.Count; g++) {

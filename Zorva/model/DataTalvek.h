@@ -377,6 +377,8 @@ public:
     CMistnost* NajdiMistnost(const char* oznaceni, int cislo, char index);
     CProvozniSkupina* NajdiProvozniSkupinu(int cislo, char index);
     CTeleso* NajdiTeleso(const char* oznaceni, int cislo, char index);
+    // The first panel of any room with the panel id.
+    CPanel* NajdiPanel(int id);
     void DejTelesa(TIndirectArray<CTeleso>& seznam);
     void DejKlimaSystemy(TIndirectArray<CKlimaSystem>& seznam);
     void DejMistnostiSkupin(char index, TIndirectArray<CMistnost>& seznam);

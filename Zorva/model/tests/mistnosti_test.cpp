@@ -820,4 +820,7 @@ TEST_F(Mistnosti, ChecksOverTheRoomData)
     EXPECT_EQ(m->PocetPanelu("Viduz 600"), 2);
     EXPECT_EQ(m->PocetPanelu("Viduz 1200"), 1);
     EXPECT_EQ(m->PocetPanelu("Viduz"), 0);
+    p[3]->Id = 14;
+    EXPECT_EQ(data.NajdiPanel(14), p[3]);
+    EXPECT_EQ(data.NajdiPanel(15), nullptr);
 }
