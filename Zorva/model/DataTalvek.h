@@ -1,33 +1,194 @@
 // The rooms of the job: the room data, operating groups, rooms, heated rooms, windows and
 // radiators.
+//
+// Sources: DataTalvek.cpp (construction, labels, order, look-ups, copies and back pointers),
+// DataTalvekSumy.cpp (heat values, sums, radiator output, links and checks).
 #pragma once
 
 #include "AbstractModel.h"
+#include "KatUdaje.h"
+#include "KlimaSystem.h"
+#include "Plocha.h"
 #include "Registrace.h"
 
-// The room data of the job (class 14700, version 1; 0 read).
-class CDataTalvek : public CRoot
+class CProvozniSkupina;
+class CMistnost;
+class CTeleso;
+class COkno;
+class CVytapejiciMistnost;
+class CPlocha;
+class CPanel;
+class CKlimaSystem;
+class CUsek;
+class CKonstrukce;
+class CPovrch;
+class CKUTelesa;
+class CSmycka;
+
+// The job's values that the rooms read when they are made and when they compute. The job
+// record keeps them; until the job object holds them itself, the room data read them here
+// (the shell and the job readers set them). Values of a new job.
+struct structHodnotyUlohyMistnosti
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14700)
+    int RezimVypoctu;                  // 1 cooling, any other value heating
+    int ZapocitatQu;                   // "Započítat do QMi výkon  trubek Qu"
+    int UzivatelskeCisloMistnosti;     // "Použít uživatelské číslo místnosti"
+    int RezimVykresu;                  // 1 while the program runs in a drawing mode
+    int SestavaNeboOznaceniSpotrebice; // 1 while the report or a consumer's label is made
+    int KopieUndo;                     // 1 while the job copies itself into or out of undo/redo
+    int DuplikaceVetve;                // 1 while a branch is duplicated with its rooms
+    double VstupniTeplota, TeplotniSpad, TeplotaOkoli, PovrchovaTeplota, TeplotaPodPodlahou;
+    double VstupniTeplotaChl, TeplotniSpadChl, TeplotaOkoliChl, PovrchovaTeplotaChl, TeplotaPodPodlahouChl;
+    // The radiator catalogue of the job in which room radiators find their type; none in
+    // tests without a catalogue.
+    CKUTelesa* (*NajdiKUTelesa)(const structKatUdaje& udaje);
+};
+extern structHodnotyUlohyMistnosti UlohaMistnosti;
+// Back to the values of a new job.
+void InicializujUlohuMistnosti();
+
+// Bits of a room's Flags.
+enum
+{
+    MISTNOST_PODLE_SKUPINY = 0x200,
+    MISTNOST_DUPLIKUJE_SE = 0x400,
+    MISTNOST_ZAPORNA_SV = 0x800,
+    MISTNOST_PUDORYS = 0x40000,
 };
 
-// Operating group of rooms (class 14710, version 1; 0 read).
-class CProvozniSkupina : public CRoot
+// Bits of a radiator's Flags.
+enum
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14710)
+    TELESO_Z_KATALOGU = 0x4,
+    TELESO_ZNACKA_40 = 0x40,
+    TELESO_ZNACKA_200 = 0x200,
+    TELESO_ZNACKA_400 = 0x400,
+    TELESO_TOPI = 0x1000,
+    TELESO_CHLADI = 0x2000,
 };
 
-// Room (class 14720, version 23; 22, 21 and 19 to 0 read: version 20 was never written).
+// Heated-room link: names a room this room is heated from (in VytapejiciMistnosti), or a
+// room this room heats (in DodavaDo).
+class CVytapejiciMistnost : public CRoot
+{
+    ZORVA_ULOZENI_NENI_HOTOVO(14730)
+
+public:
+    CVytapejiciMistnost();
+    CVytapejiciMistnost(const CVytapejiciMistnost& zdroj);
+    ~CVytapejiciMistnost() override {}
+    // Everything but the resolved room.
+    CVytapejiciMistnost& operator=(const CVytapejiciMistnost& zdroj);
+    // A link that names the room; the room must belong to a group.
+    CVytapejiciMistnost& operator=(CMistnost& mistnost);
+
+    int operator==(const CVytapejiciMistnost& jiny) const;
+    int operator>(const CVytapejiciMistnost& jiny) const;
+    int operator<(const CVytapejiciMistnost& jiny) const;
+    // The link names the room (label, and the group when the link gives one).
+    int JeMistnost(CMistnost& mistnost);
+
+    char Oznaceni[8];
+    int CisloSkupiny; // -1: the group of the room that holds the link
+    char IndexSkupiny;
+    double Qzjm;         // W
+    int Podil;           // %
+    CMistnost* Mistnost; // resolved room; not stored
+    char Popis[21];      // not stored
+};
+
+// Window of a room.
+class COkno : public CRoot
+{
+    ZORVA_ULOZENI_NENI_HOTOVO(14740)
+
+public:
+    COkno();
+    COkno(const COkno& zdroj);
+    ~COkno() override {}
+    COkno& operator=(const COkno& zdroj);
+
+    char Oznaceni[7];
+    double HodnotaA, HodnotaB, HodnotaC, HodnotaD, HodnotaE;
+};
+
+// Radiator of a room.
+class CTeleso : public CRoot
+{
+    ZORVA_ULOZENI_NENI_HOTOVO(14810)
+
+public:
+    CTeleso();
+    CTeleso(const CTeleso& zdroj);
+    ~CTeleso() override {}
+    CTeleso& operator=(const CTeleso& zdroj);
+    void Inicializuj();
+
+    // The label its room gives it ("12b-03").
+    const char* DejOznaceni();
+    int operator==(CTeleso& jiny);
+    int operator>(CTeleso& jiny);
+    int operator<(CTeleso& jiny);
+
+    // Output at the operating temperatures, W: in a mode (1 cooling, else heating; 0 on a
+    // branch that is not used in that mode), in heating and in cooling.
+    int Dej_QTr(int rezim);
+    int Dej_QTr_T();
+    int Dej_QTr_Ch();
+
+    structKatUdaje KatUdaje;
+    int VolbaA, VolbaB;
+    double ti, tw1_H, dt_H;
+    double HodnotaA;
+    int VolbaC;
+    char Oznaceni[11];
+    char Popis[21];
+    double HodnotaB, HodnotaC;
+    char TextA[11], TextB[11], TextC[31], TextG[7];
+    double Hodnoty[5];
+    int VolbaD;
+    double QTp_H;
+    double HodnotaD;
+    double f1, f2, f3;
+    int VolbaE;
+    double HodnotaE;
+    char TextD[6];
+    int VolbaF;
+    double HodnotaF, HodnotaG, HodnotaH;
+    char TextE[27], TextF[27];
+    unsigned Flags;
+    int VolbaG;
+    int CisloVetve;
+    char IndexVetve;
+    int CisloUseku;
+    int cadID, IdB, IdC;
+    double Sn2;
+    double tw1_C, dt_C, QTp_C;
+    double HodnotaI;
+
+    CMistnost* Mistnost;   // not stored
+    CKUTelesa* KatPolozka; // not stored
+
+private:
+    // 1 when the catalogue reference names an item (a file, a model, a type or an item).
+    int BezKatalogu(int radek);
+};
+
+// Room.
 class CMistnost : public CAbstractMistnost
 {
     ZORVA_ULOZENI_NENI_HOTOVO(14720)
 
 public:
-    CMistnost() {}
-    ~CMistnost() override {}
+    CMistnost();
+    CMistnost(const CMistnost& zdroj);
+    ~CMistnost() override;
+    CMistnost& operator=(const CMistnost& zdroj);
+    void Inicializuj();
 
-    // The operations of the interface. Those whose behaviour is not built yet answer a
-    // neutral value (an empty text, 0, no object) and change nothing.
+    // The operations of the interface. Those that work on heated areas, their loop sections
+    // and the plan's panels answer a neutral value (0, no object) and change nothing: the
+    // heated area holds none of its values yet.
     const char* DejOznaceni() override;
     const char* DejPopis() override;
     const char* DejTextTeploty() override;
@@ -46,25 +207,231 @@ public:
     void RozdelZatezNaPlochy() override;
     void OdpojPanely() override;
     int PridejPanelZPudorysu(int idSpotrebice) override;
+
+    // Number and section letter after reading or importing: lower case, a last letter moves
+    // into Index.
+    void RozdelCislo();
+    int operator==(CMistnost& jina);
+    int operator>(CMistnost& jina);
+    int operator<(CMistnost& jina);
+
+    // Label of the radiator from its position in Telesa ("7-03", "12b-03"); empty when the
+    // radiator is not in the list. The text lives in the room's buffer of radiator labels.
+    const char* DejOznaceniTelesa(CTeleso* teleso);
+    // Keeps the label of the radiator at the position (from 1) in its Oznaceni, the way the
+    // copies and the re-linking give it: number, letter, hyphen, two-digit position.
+    void UlozOznaceniTelesa(CTeleso* teleso, int pozice);
+    CTeleso* NajdiTeleso(const char* oznaceni);
+    int BezSpecifikaceTeles();
+    int PocetSmycek();
+    // Panels of the catalogue type named by the text; panels left out of the material
+    // totals and panels without a type do not count.
+    int PocetPanelu(const char* text);
+    const char* DejTextVytapenaZ();
+    const char* DejTextDodavaDo();
+
+    // Heat values, W.
+    double DejQZatez();
+    double DejQZatez_H();
+    double DejQZatez_C();
+    double DejQPozadovany();
+    double DejQPozadovany_H();
+    double DejQPozadovany_C();
+    double DejQOdTeles();
+    double DejSv(); // free floor area, m2
+
+    // Sums.
+    double SumaAks();
+    double SumaApan();
+    double SumaStp();
+    double SumaSop();
+    double SumaAsm();
+    double SumaSpr();
+    double SumaSn2();
+    double SumaQTn();
+    double SumaQTr(int rezim);
+    double SumaQTr();
+    double SumaQAs(int rezim, int druh);
+    double SumaQAs(int druh);
+    double SumaQpr(int rezim, int druh);
+    double SumaQpr(int druh);
+    double SumaQPanelu_H();
+    double SumaQPanelu_C();
+    double SumaQKS(int rezim, int druh);
+    double SumaQu();
+    double SumaQSm_C();
+    double SumaQCelkem(int rezim);
+    double SumaQCelkem();
+    double SumaQzjm();
+    int SumaQzjm_proc();
+
+    // Links and checks.
+    void Update_Qzjm();
+    void Update_QTp(int vse);
+    void Update_QTp_C(int vse);
+    int MaPlochy();
+    void OdstranOsirelePrivody();
+    int JeTopeni();
+    int JeChlazeni();
+
+    unsigned Flags;
+    char Cislo[8];
+    char UzivatelskeCislo[11];
+    char Index;
+    char Popis[21];
+    char PoznamkaQjz[21];
+    char VytapenaZ[10];
+    double ti_H, Qcm_H, Qv_H, Qpdl, Pp_H, HodnotaA, Qdjm, Qjz, HodnotaB, HodnotaC, Qzp_H, Ap, Aup;
+    int PouzitAup, Podlazi, PocetOken, VolbaA, PocetTeles, VolbaB, VolbaC, ZapocitatQv, VolbaD, KQzp;
+    int VolbaE, VolbaF, VolbaG;
+    double td_H, tp, tpm_H, An1, rozmer1, rozmer2;
+    int VolbaH, VolbaI;
+    double DelkaDilatacniPasky, DelkaDilatacniListy;
+    char RegulaceMistnosti[21];
+    double Qd;
+    int cadID, IdB;
+    structKatUdaje KatKonstrukce, KatPovrch;
+    int VolbaJ, VolbaK;
+    double qcm;
+    int QcmZPlochy;
+    double ti_C, Qcm_C, Qv_C, Pp_C, HodnotaD_C, HodnotaE_C, td_C, tpm_C;
+    int VolbaL;
+    double HodnotaF, HodnotaG, HodnotaH;
+    int RezimM;
+    double PlochaKS, PodilPlochyKS;
+    int VetsiPrutokOkruhu, VolbaKS, QPKS_H, QPKS_C;
+    double tw1KS_H, dtKS_H, tw1KS_C, dtKS_C;
+    CString GbXmlID, GbXmlNazev, GbXmlPopis;
+    TIdPtrArray<CVytapejiciMistnost> VytapejiciMistnosti;
+    TIdPtrArray<COkno> Okna;
+    TIdPtrArray<CTeleso> Telesa;
+    TIdPtrArray<CPlocha> Plochy;
+    TIdPtrArray<CPanel> Panely;
+    TIdPtrArray<CKlimaSystem> KlimaSystemy;
+
+    // Not stored.
+    CProvozniSkupina* ProvozniSkupina;
+    CKonstrukce* Konstrukce;
+    CPovrch* Povrch;
+    char Oznaceni[16];
+    TIndirectArray<CVytapejiciMistnost> DodavaDo;
+    CPArray Useky; // CUsek*, not owned
+    int ZnackaA, ZnackaB;
+    char ZnackaC;
+
+private:
+    char OznaceniTelesa[16];
+    char TextVytapenaZ[16];
+    // Copies the radiator list of the source, labels and all; the marks 0x40, 0x200 and 0x400
+    // cleared when the source is being duplicated.
+    void KopirujTelesa(const CMistnost& zdroj);
 };
 
-// Link to a room that this room gives heat to (class 14730, version 2; 1 and 0 read).
-class CVytapejiciMistnost : public CRoot
+// Operating group of rooms.
+class CProvozniSkupina : public CRoot
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14730)
+    ZORVA_ULOZENI_NENI_HOTOVO(14710)
+
+public:
+    CProvozniSkupina();
+    CProvozniSkupina(double to, double tw1, double dt);
+    CProvozniSkupina(const CProvozniSkupina& zdroj);
+    ~CProvozniSkupina() override;
+    CProvozniSkupina& operator=(const CProvozniSkupina& zdroj);
+    void Inicializuj();
+
+    int operator==(const CProvozniSkupina& jina) const { return Cislo == jina.Cislo && Index == jina.Index; }
+    int operator>(const CProvozniSkupina& jina) const { return Cislo > jina.Cislo; }
+
+    // Inserts the room at its place and makes it the room's group; -1 when refused.
+    int PridejMistnost(CMistnost* mistnost);
+    CMistnost* NajdiMistnost(const char* oznaceni);
+    int SumaQMi();
+    int SumaQMp();
+    void Update_Qdjm();
+
+    int VolbaA;
+    int Cislo;
+    char Index;
+    char Nazev[26];
+    double to_H, tw1_H, dt_H, tw2_H;
+    double HodnotaA, HodnotaB, HodnotaC, HodnotaD;
+    char Text[260];
+    double ti_C, tw1_C, dt_C;
+    TIdPtrArray<CMistnost> Mistnosti;
 };
 
-// Window of a room (class 14740, version 1; 0 read).
-class COkno : public CRoot
+// The room data of the job.
+class CDataTalvek : public CRoot
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14740)
+    ZORVA_ULOZENI_NENI_HOTOVO(14700)
+
+public:
+    CDataTalvek();
+    ~CDataTalvek() override;
+    CDataTalvek& operator=(const CDataTalvek& zdroj);
+    void Inicializuj();
+
+    // Look-ups.
+    CMistnost* NajdiMistnost(const char* oznaceni);
+    CMistnost* NajdiMistnost(const char* oznaceni, int cislo, char index);
+    CProvozniSkupina* NajdiProvozniSkupinu(int cislo, char index);
+    CTeleso* NajdiTeleso(const char* oznaceni, int cislo, char index);
+    // The first panel of any room with the panel id.
+    CPanel* NajdiPanel(int id);
+    void DejTelesa(TIndirectArray<CTeleso>& seznam);
+    void DejKlimaSystemy(TIndirectArray<CKlimaSystem>& seznam);
+    void DejMistnostiSkupin(char index, TIndirectArray<CMistnost>& seznam);
+    int PocetMistnosti();
+    int PocetTeles();
+    int SumaQu();
+    double SumaQTp();
+    void ZrusZnackyTeles();
+
+    // Back pointers and radiator labels, then the links.
+    void ObnovUkazatele();
+    void Update_vazby();
+    void ObnovDodavaDo(TIndirectArray<CMistnost>& seznam, CMistnost* x);
+    void ObnovDodavaDo(CMistnost* x);
+    void Update_Qdjm();
+    void Update_QTp(int vse);
+    void RozdelZatezNaPlochy();
+    int ZapornaSv();
+    int MaKlimaSystemy();
+    int MaSmycky();
+
+    TIdPtrArray<CProvozniSkupina> ProvozniSkupiny;
+    int Udaj01, Udaj02, Udaj03, Udaj04;
+    double Udaj05, Udaj06;
+    int Udaj07, Udaj08;
+    double Udaj09;
+    int Udaj10, Udaj11;
+    double Udaj12;
+    int Udaj13;
+    double Udaj14;
+    int Udaj15;
+    double Udaj16;
+    int Udaj17;
+    double Udaj18;
+    int Udaj19, Udaj20;
+    double Udaj21;
+    int Udaj22;
+    double Udaj23;
+    int Udaj24, Udaj25, Udaj26;
+    int RezimVykresu;
+    double Udaj27, Udaj28, Udaj29;
+    int Priznak[16]; // Priznak01 to Priznak16
+
+private:
+    void KopirujNastaveni(const CDataTalvek& zdroj);
 };
 
-// Radiator of a room (class 14810, version 6; 5 to 0 read).
-class CTeleso : public CRoot
-{
-    ZORVA_ULOZENI_NENI_HOTOVO(14810)
-};
+// Position of the item in a plain pointer list, from 1; the count when it is absent.
+int PoradiVSeznamu(CPArray& seznam, void* polozka);
+
+// The room data of the program's job; the room copy re-points the job's consumers through
+// it. None in tests that build rooms of their own.
+extern CDataTalvek* DataMistnostiUlohy;
 
 // The classes of the rooms in the order the job registers them; nothing with a mode other
 // than 0.
