@@ -332,6 +332,12 @@ public:
     int DejIndexZony(int cislo) const;
     CZonaENB* DejNeboVytvorZonu(int cislo);
     CZonaENB* DejPrvniHodnocenouZonu() const;
+    // Annual heat need of the evaluated zones, and cooling need of the evaluated cooled zones
+    // [kWh] (months without a need left out).
+    double SoucetPotrebyTeplaRok(int varianta, const CSeznamRadku* klima, int ref) const;
+    double SoucetPotrebyChladuRok(const CSeznamRadku* klima, int varianta, int ref) const;
+    // The zone whose boundary list holds that very element; null when none.
+    CZonaENB* DejZonuKonstrukce(const CBaseKonstrukceENB* konstrukce) const;
     void NastavPrepinacReference(int hodnota);
     void VynulujSumyOdSousednich();
     int JeProfilPouzit(int profil) const;

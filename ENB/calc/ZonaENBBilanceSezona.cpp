@@ -417,3 +417,41 @@ double CZonaENB::PotrebaChladuRok(const CSeznamRadku* klima, int varianta, int r
     }
     return s;
 }
+
+// ---------------------------------------------------------------------------------------
+// Sums over the zone list
+
+double CSeznamZonENB::SoucetPotrebyTeplaRok(int varianta, const CSeznamRadku* klima, int ref) const
+{
+    double s = 0.0;
+    for (int i = 0; i < Count; i++)
+    {
+        CZonaENB* z = At(i);
+        if (z != nullptr && z->TypZony == TYP_ZONY_POSUZOVANA) s += z->PotrebaTeplaRok(klima, varianta, ref);
+    }
+    return s;
+}
+
+double CSeznamZonENB::SoucetPotrebyChladuRok(const CSeznamRadku* klima, int varianta, int ref) const
+{
+    double s = 0.0;
+    for (int i = 0; i < Count; i++)
+    {
+        CZonaENB* z = At(i);
+        if (z != nullptr && z->TypZony == TYP_ZONY_POSUZOVANA && z->ZonaChlazena) s += z->PotrebaChladuRok(klima, varianta, ref);
+    }
+    return s;
+}
+
+CZonaENB* CSeznamZonENB::DejZonuKonstrukce(const CBaseKonstrukceENB* konstrukce) const
+{
+    if (konstrukce == nullptr) return nullptr;
+    for (int i = 0; i < Count; i++)
+    {
+        CZonaENB* z = At(i);
+        if (z == nullptr) continue;
+        for (int j = 0; j < z->Konstrukce.Array.Count; j++)
+            if (z->Konstrukce.Array.At(j) == konstrukce) return z;
+    }
+    return nullptr;
+}

@@ -450,3 +450,50 @@ TEST_F(Bilance, OccupantGainsOfTheFirstProfileInVariantZero)
 }
 
 }  // namespace
+
+namespace {
+
+using enbtest::EnbTest;
+
+class SeznamZonBilance : public EnbTest
+{
+};
+
+TEST_F(SeznamZonBilance, SumsOverTheEvaluatedZonesAndTheZoneOfAnElement)
+{
+    m_zakazka->VariantaVypoctu = 7;
+    m_zakazka->KlimaData.PridejRadek("T", 0, TeplotyMesicu);
+    CSeznamRadku* klima = &m_zakazka->KlimaData;
+    // Two zones of the simple kind, one of them cooled, and an auxiliary zone.
+    CZonaENB* zony[3] = {Zona(1), Zona(2), Zona(3, TYP_ZONY_E)};
+    for (CZonaENB* z : zony)
+    {
+        z->PlochaZirizuz = 100.0;
+        z->HTKonstrukce = 100.0;
+        z->JinyZisk = 10.0;
+        z->JinyZiskPodil = 1.0;
+        z->DobaVytapeni = 168;
+        ProfilUzivani p = m_tabulka.Radky[0];
+        p.qOcc = p.fOcc = p.fApp = 0.0;
+        p.qApp = 0;
+        z->IndexProfilu = m_tabulka.PridejUzivatelskyProfil(p);
+    }
+    zony[1]->HTKonstrukce = 50.0;
+    zony[1]->ZonaChlazena = 1;
+    zony[0]->ZonaChlazena = 0;
+    const double teplo = zony[0]->PotrebaTeplaRok(klima, 0, 0) + zony[1]->PotrebaTeplaRok(klima, 0, 0);
+    EXPECT_GT(zony[2]->PotrebaTeplaRok(klima, 0, 0), 0.0);
+    EXPECT_NEAR(m_zakazka->SeznamZon.SoucetPotrebyTeplaRok(0, klima, 0), teplo, 1e-9);
+    const double chlad = zony[1]->PotrebaChladuRok(klima, 0, 0);
+    EXPECT_GT(chlad, 0.0);
+    EXPECT_NEAR(m_zakazka->SeznamZon.SoucetPotrebyChladuRok(klima, 0, 0), chlad, 1e-9);
+
+    CDefKonstrukce* d = Definice("ST1", 1, 0.3);
+    CKonstrukceZonyENB* k = Stena(zony[1], d, 4.0, 2.5);
+    EXPECT_EQ(m_zakazka->SeznamZon.DejZonuKonstrukce(k), zony[1]);
+    CKonstrukceZonyENB cizi(*k);
+    EXPECT_EQ(m_zakazka->SeznamZon.DejZonuKonstrukce(&cizi), nullptr);
+    EXPECT_EQ(m_zakazka->SeznamZon.DejZonuKonstrukce(nullptr), nullptr);
+}
+
+}  // namespace
