@@ -39,7 +39,10 @@ bool PlatnyEnergonositel(int e) { return e >= 0 && e < POCET_ENERGONOSITELU; }
 
 const char* NazevEnergonositele(int e) { return PlatnyEnergonositel(e) ? Energonositele[e].Nazev : nullptr; }
 
-const char* DlouhyNazevEnergonositele(int e) { return PlatnyEnergonositel(e) ? Energonositele[e].DlouhyNazev : nullptr; }
+const char* DlouhyNazevEnergonositele(int e)
+{
+    return PlatnyEnergonositel(e) ? Energonositele[e].DlouhyNazev : nullptr;
+}
 
 double FaktorEnergonositele(int e) { return PlatnyEnergonositel(e) ? Energonositele[e].Faktor : 0.0; }
 

@@ -152,7 +152,8 @@ double CSystemOsvetleni::DejZiskyRokZPrikonu(int jinyDruh, CZakazkaENB* zakazka)
     return s;
 }
 
-double CSystemOsvetleni::DejEnergiiMesice(int energonositel, int m, CZakazkaENB* zakazka, int varianta, int ref, int vv8)
+double CSystemOsvetleni::DejEnergiiMesice(int energonositel, int m, CZakazkaENB* zakazka, int varianta, int ref,
+                                          int vv8)
 {
     (void)energonositel, (void)varianta, (void)vv8;
     CZakazkaENB* d = Zakazka(zakazka);

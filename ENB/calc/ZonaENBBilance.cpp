@@ -13,8 +13,9 @@ const int TabulkaDniMesice[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31
 const int TabulkaKapacit[5] = {80, 110, 165, 260, 370};
 
 namespace {
-const char* const TextyTridHmotnosti[5] = {"velmi lehká do 200 kg/m3", "lehká do 600 kg/m3", "střední do 1000 kg/m3",
-                                           "těžká do 1600 kg/m3", "velmi těžká více jak 1600 kg/m3"};
+const char* const TextyTridHmotnosti[5] = {"velmi lehká do 200 kg/m3", "lehká do 600 kg/m3",
+                                           "střední do 1000 kg/m3", "těžká do 1600 kg/m3",
+                                           "velmi těžká více jak 1600 kg/m3"};
 }
 
 const char* TextTridyHmotnosti(int trida) { return trida >= 0 && trida < 5 ? TextyTridHmotnosti[trida] : nullptr; }
@@ -52,7 +53,8 @@ double CZonaENB::HVReferencniH()
     if (d == nullptr) return 0.0;
     const double e = d->SoucinitelZatizeniVetrem;
     const ProfilUzivani* p = DejProfil();
-    const double nucene = p != nullptr ? ReferencniMernaZtrataNucenymVetranim(p->tUseH, e, p->Vmech, d->VypocetNZU) : 0.0;
+    const double nucene =
+        p != nullptr ? ReferencniMernaZtrataNucenymVetranim(p->tUseH, e, p->Vmech, d->VypocetNZU) : 0.0;
     return nucene + MernaZtrataPrirozenymVetranimV1(e);
 }
 

@@ -438,7 +438,8 @@ double CSeznamZonENB::SoucetPotrebyChladuRok(const CSeznamRadku* klima, int vari
     for (int i = 0; i < Count; i++)
     {
         CZonaENB* z = At(i);
-        if (z != nullptr && z->TypZony == TYP_ZONY_POSUZOVANA && z->ZonaChlazena) s += z->PotrebaChladuRok(klima, varianta, ref);
+        if (z != nullptr && z->TypZony == TYP_ZONY_POSUZOVANA && z->ZonaChlazena)
+            s += z->PotrebaChladuRok(klima, varianta, ref);
     }
     return s;
 }

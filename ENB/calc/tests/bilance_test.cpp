@@ -46,7 +46,8 @@ TEST_F(BilanceVzorce, HeatingGainUtilisation)
     // 30 itself still counts.
     EXPECT_NEAR(UcinnostZiskuH(30.0, 0.5), EtaHNorma(30.0, 0.5), 1e-12);
     for (double a : {1.7, 4.0556, 12.3})
-        for (double g : {0.2, 0.7, 1.3, 3.1}) EXPECT_NEAR(UcinnostZiskuH(a, g), EtaHNorma(a, g), 1e-12) << a << " " << g;
+        for (double g : {0.2, 0.7, 1.3, 3.1})
+            EXPECT_NEAR(UcinnostZiskuH(a, g), EtaHNorma(a, g), 1e-12) << a << " " << g;
     // A huge ratio (losses almost nil) gives about 1/γ without overflowing γ^a.
     EXPECT_NEAR(UcinnostZiskuH(30.0, 1e12), 1e-12, 1e-18);
 }
@@ -62,7 +63,8 @@ TEST_F(BilanceVzorce, CoolingLossUtilisationMirrorsHeating)
     EXPECT_NEAR(UcinnostZtratC(10.0, 2.0), EtaCNorma(10.0, 2.0), 1e-12);
     EXPECT_EQ(UcinnostZtratC(NoValue, 2.0), 0.0);
     for (double a : {1.7, 4.0556, 9.9})
-        for (double g : {0.2, 0.7, 1.3, 3.1}) EXPECT_NEAR(UcinnostZtratC(a, g), EtaCNorma(a, g), 1e-12) << a << " " << g;
+        for (double g : {0.2, 0.7, 1.3, 3.1})
+            EXPECT_NEAR(UcinnostZtratC(a, g), EtaCNorma(a, g), 1e-12) << a << " " << g;
     // Gains almost nil against the losses: η tends to γ, without an overflow of γ^−a.
     EXPECT_NEAR(UcinnostZtratC(10.0, 1e-12), 1e-12, 1e-18);
 }
@@ -416,7 +418,8 @@ TEST_F(Bilance, ReferenceBuilding)
     // Reference glazing: g 0.5 → 2 × 2.1 × 0.5 × 0.9 × 50.
     EXPECT_NEAR(m_zona->ZiskySlunceH(0, m_klima, 0, 1), 2.0 * 0.945 * 50.0, 1e-9);
     // The reference time constant: middle mass class and the reference coefficients.
-    const double h = (r->DejHTReferencni(0, 7) + r->DejHgReferencni(0, 7) + m_zona->ReferencniMernaZtrataVetranim()) * 3.6;
+    const double hv = m_zona->ReferencniMernaZtrataVetranim();
+    const double h = (r->DejHTReferencni(0, 7) + r->DejHgReferencni(0, 7) + hv) * 3.6;
     EXPECT_NEAR(m_zona->CasovaKonstantaH(0, T(0), 0, 1), 165.0 * 100.0 / h, 1e-9);
     // Cooling in the residential reference building is not counted.
     for (int kategorie : {0, 2, 4})
