@@ -11,6 +11,7 @@
 #include "ReferencniZona.h"
 
 class CZakazkaENB;
+class CSeznamRadku;
 class CSeznamTypuKonstrukci;
 struct ProfilUzivani;
 
@@ -242,6 +243,62 @@ public:
     // Reduction factor of an adjacent auxiliary zone for a U (0 for other kinds).
     double DejRedukciSousedniZony(double U, int varianta) const;
 
+    // --- Monthly heating and cooling balance (kWh per month; m 0 = January .. 11, te the
+    // month's outdoor temperature, varianta 0 variant 1 / 1 variant 2, ref 1 for the reference
+    // building). Nothing is kept: every value is computed when asked. An undefined result is
+    // the no-value and carries on into the needs.
+    double ZtratyProstupemH(int m, double te, int varianta, int ref);
+    double ZtratyZeminouH(int m, double te, int varianta, int ref);
+    double ZtratyVetranimH(int m, double te, int varianta, int ref);
+    double ZtratyCelkemH(int m, double te, int varianta, int ref);
+    double ZtratyProstupemC(int m, double te, int varianta, int ref);
+    double ZtratyZeminouC(int m, double te, int varianta, int ref);
+    double ZtratyVetranimC(int m, double te, int varianta, int ref);
+    double ZtratyCelkemC(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double ZtratyCelkemCRok(const CSeznamRadku* klima, int varianta, int ref);
+    double ZiskyOsoby(int m);
+    double ZiskySpotrebice(int m);
+    double ZiskyJine(int m);
+    double ZiskyOsvetleni(int m, int ref);
+    double ZiskySlunceH(int m, const CSeznamRadku* klima, int varianta, int ref);
+    double ZiskySlunceC(int m, const CSeznamRadku* klima, int varianta, int ref);
+    double ZiskyCelkemH(int m, const CSeznamRadku* klima, int varianta, int ref);
+    double ZiskyCelkemC(int m, const CSeznamRadku* klima, int varianta, int ref);
+    double ZiskyCelkemCRok(const CSeznamRadku* klima, int varianta, int ref);
+    double PomerZiskuH(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double PomerZiskuC(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double CasovaKonstantaH(int m, double te, int varianta, int ref);
+    double CasovaKonstantaC(int m, double te, int varianta, int ref);
+    double ParametrAH(int m, double te, int varianta, int ref);
+    double ParametrAC(int m, double te, int varianta, int ref);
+    double ZiskyUcinnostH(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double ZtratyUcinnostC(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double PotrebaTeplaTrvala(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double PotrebaChladuTrvala(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double PotrebaTeplaTrvalaRok(const CSeznamRadku* klima, int varianta, int ref);
+    double PotrebaChladuTrvalaRok(const CSeznamRadku* klima, int varianta, int ref);
+    double MezniPomerH(int m, double te, int varianta, int ref);
+    double PomerZiskuHZacatek(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double PomerZiskuHKonec(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double PomerZiskuHMin(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double PomerZiskuHMax(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double PodilMesiceH(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double ZapocitatMesicH(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double MezniPomerC(int m, double te, int varianta, int ref);
+    double PomerZtratCZacatek(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double PomerZtratCKonec(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double PomerZtratCMin(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double PomerZtratCMax(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double PodilMesiceC(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double ZapocitatMesicC(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    static double PodilDobyVytapeni(double hodinTydne) { return hodinTydne / 168.0; }
+    double RedukceH(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double RedukceC(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double PotrebaTepla(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double PotrebaChladu(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
+    double PotrebaTeplaRok(const CSeznamRadku* klima, int varianta, int ref);
+    double PotrebaChladuRok(const CSeznamRadku* klima, int varianta, int ref);
+
     // --- Texts and parameter copy
     // The line that names the zone in selection lists; into the caller's buffer.
     const char* PopisZony(const ProfilUzivani* tabulka, const char* text, char* buffer, int velikost);
@@ -249,6 +306,17 @@ public:
     void KopirujParametry(const CZonaENB& zdroj);
 
 private:
+    // Balance helpers: the reference zone (built on first need), the evaluated H_T of a
+    // variant, the ventilation coefficients the balance takes, the calculation variant.
+    CReferencniZona* DejReferencniZonuBilance(int varianta);
+    double HTZony(int varianta) const;
+    double HVReferencniH();
+    double HVChlazeni(int varianta);
+    int DejVariantuVypoctu();
+    double PomerZiskuHMesice(int m, int varianta, const CSeznamRadku* klima, int ref);
+    double PomerZtratCMesice(int m, int varianta, const CSeznamRadku* klima, int ref);
+    double SoucetZtratH(int m, double te, int varianta, int ref);
+
     void NastavitVychozi();
     void KopirujPole(const CZonaENB& z);
     double MechanickyPrutok(double vmech) const;
@@ -264,6 +332,12 @@ public:
     int DejIndexZony(int cislo) const;
     CZonaENB* DejNeboVytvorZonu(int cislo);
     CZonaENB* DejPrvniHodnocenouZonu() const;
+    // Annual heat need of the evaluated zones, and cooling need of the evaluated cooled zones
+    // [kWh] (months without a need left out).
+    double SoucetPotrebyTeplaRok(int varianta, const CSeznamRadku* klima, int ref) const;
+    double SoucetPotrebyChladuRok(const CSeznamRadku* klima, int varianta, int ref) const;
+    // The zone whose boundary list holds that very element; null when none.
+    CZonaENB* DejZonuKonstrukce(const CBaseKonstrukceENB* konstrukce) const;
     void NastavPrepinacReference(int hodnota);
     void VynulujSumyOdSousednich();
     int JeProfilPouzit(int profil) const;
@@ -288,3 +362,24 @@ public:
     CZonaENB* DejPosuzovanouZonu(int i) const;
     int PrvniZonaBezProfilu() const;
 };
+
+// --- Month tables and the pure formulas of the balance
+
+extern const int TabulkaHodinMesice[12];   // 744, 672, ... (February always 28 days)
+extern const int TabulkaDniMesice[12];
+extern const int TabulkaKapacit[5];        // kJ/(m²·K) by the mass class 0..4
+// Texts of the mass classes 0..4; null outside.
+const char* TextTridyHmotnosti(int trida);
+// Hours of month m (0..11); 0 outside.
+int PocetHodinMesice(int m);
+// A number that is neither the no-value nor NaN.
+bool JeHodnotaBilance(double x);
+// Gain utilisation factor for heating: a and the gain/loss ratio gamma.
+double UcinnostZiskuH(double a, double gamma);
+// Loss utilisation factor for cooling: a and the gain/loss ratio gamma.
+double UcinnostZtratC(double a, double gamma);
+// Fraction of a month in the season: the limit ratio, the ratio at the month's start and end
+// and the month's own ratio; the no-value when an input is or a divisor would be 0.
+double PodilMesiceSezony(double mez, double zacatek, double konec, double pomer);
+// Reduction factor for intermittent operation: tau in h, the gain/loss ratio, the time share.
+double RedukcePrerusovanehoProvozu(double tau, double gamma, double podil);

@@ -18,6 +18,7 @@
 #include "array.h"
 #include "commdef.h"
 
+#include "KlimaDataENB.h"
 #include "ProfilUzivani.h"
 #include "ZonaENB.h"
 
@@ -259,6 +260,9 @@ public:
 
     // The certificate's zones.
     CSeznamZonENB SeznamZon;
+
+    // Monthly climate data ("T" and the irradiation per orientation and tilt).
+    CSeznamRadku KlimaData;
 
     // Zone-use profiles: the working table (not owned: the building page builds it), the
     // number of standard rows the zones' profile numbers assume, and the user profiles.

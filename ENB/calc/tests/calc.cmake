@@ -8,5 +8,7 @@ suite_test(enb_calc_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/vetrani_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/profily_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reference_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bilance_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/zaznamy_test.cpp
   LIBS enb_calc)
 target_include_directories(enb_calc_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
