@@ -2,7 +2,17 @@
 #pragma once
 
 #include "AbstractModel.h"
+#include "KatUdaje.h"
+#include "OdporZ.h"
+#include "PasivniPrvek.h"
 #include "Registrace.h"
+#include "Ventil.h"
+
+class CSpotrebic;
+class CVetev;
+class CKUTrubky;
+class CDNTrubky;
+class COkruhTelesaJJ;
 
 // Pipe section (class 14300, version 14; 13 to 0 read).
 //
@@ -29,11 +39,33 @@
 //   52 ventily -> AktivniPrvky       53 pasivniPrvky -> PasivniPrvky
 class CUsek : public CAbstractUsek
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14300)
-
 public:
-    CUsek() {}
-    ~CUsek() override {}
+    enum { ClassID = 14300, Verze = 14 };
+
+    CUsek();
+    ~CUsek() override;
+    WORD GetClassID() const override { return ClassID; }
+
+    // Every stored field to its default, the owned objects deleted, the links and the
+    // results cleared.
+    void Inicializuj();
+    // The run-time results of the section (its flow, output, gradient, temperatures).
+    void NulujVysledky();
+    // Points the owned objects back to this section.
+    void NastavZpetneOdkazy();
+
+    // A failed read leaves the section at its defaults.
+    BOOL Load(CIdStream& stream, int verze);
+    BOOL Store(CIdStream& stream) const;
+
+    // ---- hydraulics ----
+    // Pressure gradient (Pa/m) from density and kinematic viscosity at the section's flow
+    // and velocity; written into R. The no-value, R untouched, when something is missing.
+    double Spocti_R(double ro, double ni);
+    // Required heat-transfer value of the insulation (W/(m·K)) for the branch's table
+    // selector (0 to 4): by the outer diameter or by DN.
+    double Dej_Upoz(int volba) const;
+    static double Upoz(int volba, double D, int DN);
 
     // The operations of the interface. Those whose behaviour is not built yet answer a
     // neutral value (an empty text, 0, no object) and change nothing.
@@ -77,12 +109,103 @@ public:
     CAbstractPrvek* NajdiPrvek(int idPrvku) override;
     int OtevriPrvky() override;
     CAbstractUsek* Kopie() override;
+
+    // ---- stored fields, in the record's order ----
+    unsigned Priznaky;
+    int cislo;
+    int pcislo;
+    int xcislo;
+    int Udaj1;
+    int Udaj2;
+    double delka;
+    double M;                     // kg/h
+    int Q;                        // W
+    double zadany_soucinitel_Z;
+    double Udaj3;
+    double tOkoli;                // °C
+    int dpVl;                     // Pa
+    char PismenoPripojky;
+    structKatUdaje ZaznamTrubky;
+    structKatUdaje ZaznamIzolace;
+    int DN;
+    int DNIzolace;
+    int RadaID;
+    double TloustkaIzolace;       // mm
+    double PodlaziHodnota;
+    int stredni_vyvod_Tkusu;
+    char OznaceniMistnosti[8];
+    int CisloSkupinyMistnosti;
+    char PismenoSkupinyMistnosti;
+    int BarvaRadku;
+    int BarvaRadku2;
+    int ZnackaRadku;
+    int Udaj7[5];
+    int cadID;
+    int Udaj8;                    // counter numbering the inserted valves
+    int Udaj9;                    // counter numbering the inserted passive elements
+    int VybranDoKompenzatoru;
+    int BodX;
+    double Lupr;
+    double Udaj12[2];
+    double kvVl;                  // m³/h
+    int StavIzolace;              // %
+    double DelkaVykres;
+    int KolenaVykres;
+    double Lambda0;
+    CSpotrebic* Spotrebic;
+    CRegSpot* RegSpot;
+    COkruhTelesaJJ* OkruhJJ;
+    CVentil* VentilUseku;
+    TIdPtrArray<COdporZ> Odpory;
+    TIdPtrArray<CVentil> AktivniPrvky;
+    TIdPtrArray<CPasivniPrvek> PasivniPrvky;
+
+    // ---- links (rebuilt after loading, not stored) ----
+    CVetev* Vetev;
+    CUsek* Predchozi;
+    CUsek* Protejsi;
+    CUsek* Protejsi2;
+    CKUTrubky* Trubka;
+    CDNTrubky* RadekTrubky;
+
+    // ---- results ----
+    double M_TUV;
+    double s_miz;
+    int dpCesty;
+    double LCesty;
+    int DTku;
+    int DTRS;
+    int PriznakVysledku;
+    int SymbolTKusu;
+    double R;                     // Pa/m
+    double w;                     // m/s
+    double tw;
+    double tZacatek;
+    double tk;
+
+private:
+    BOOL Nacti(CIdStream& stream, int verze);
+    void UvolniVlastni();
 };
 
 // Radiator circuit of a one-pipe ring, owned by a supply section (class 14460, version 1).
+// Its three sections are stored as whole section objects and read into the existing ones.
 class COkruhTelesaJJ : public CRoot
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14460)
+public:
+    enum { ClassID = 14460, Verze = 1 };
+
+    COkruhTelesaJJ();
+    ~COkruhTelesaJJ() override {}
+    WORD GetClassID() const override { return ClassID; }
+
+    BOOL Load(CIdStream& stream);
+    BOOL Store(CIdStream& stream) const;
+
+    CUsek usekPrivod;
+    CUsek usekZpatecka;         // a return section
+    CUsek usekObtok;            // its T-piece of kind 2 takes the second flow from Protejsi2
+    CUsek* kruh;                // the ring section that owns the circuit; not stored
 };
 
 // CUsek (14, then 13 to 0), then the one-pipe circuit (1); nothing with a mode other than 0.
