@@ -142,6 +142,7 @@ void CUsek::NulujVysledky()
     SymbolTKusu = 0;
     DTRS = -1;
     R = w = tw = NoValue;
+    ts_biz = ts_iz = ts = ts_miz = NoValue;
     // Without a branch there is no supply temperature to start from.
     tZacatek = tk = NoValue;
     Priznaky &= ~(0x8u | 0x10000u | 0x1000000u | 0xF000u);
@@ -269,6 +270,203 @@ double CUsek::Spocti_R(double ro, double ni)
     if (!Platne(r)) return NoValue;
     R = r;
     return R;
+}
+
+int CUsek::PouzitD2f = 0;
+
+double CUsek::Dej_diTvarovky(double d) const
+{
+    if (PouzitD2f && RadekTrubky && Kladne(RadekTrubky->d2f) && RadekTrubky->d2f + 1e-10 < d) return RadekTrubky->d2f;
+    return d;
+}
+
+double CUsek::SumaZeta(int skupina, bool rozdeleni)
+{
+    double suma = 0.0;
+    const int vyrobce = Trubka ? Trubka->IndexZ : 0;
+    for (int i = 0; i < Odpory.Array.Count; i++)
+    {
+        COdporZ* r = Odpory.Array.At(i);
+        if (!r) continue;
+        const int k = r->typ;
+        if (skupina == 0 && !((k >= 10 && k <= 20) || k >= 40)) continue;
+        if (skupina > 0 && !((k >= 1 && k <= 9) || (k >= 21 && k <= 39))) continue;
+        if (rozdeleni)
+        {
+            static const double pevne[7] = {0.0, 0.6, 1.0, 2.0, 1.5, 3.0, 8.0};
+            if (k >= 1 && k <= 6) suma += pevne[k];
+            continue;
+        }
+        if (k >= 1 && k <= 6)
+        {
+            CUsek* jiny = (k == 2 && (Priznaky & PRIZNAK_OBTOK)) ? Protejsi2 : Predchozi;
+            if (!jiny || !RadekTrubky || !jiny->RadekTrubky) continue;
+            const double mTento = Dej_M(), mJiny = jiny->Dej_M();
+            if (!(mTento > 0.0) || !(mJiny > 0.0)) continue;
+            const double dTento = Dej_diTvarovky(Dej_di()), dJiny = jiny->Dej_diTvarovky(jiny->Dej_di());
+            if (!Kladne(dTento) || !Kladne(dJiny)) continue;
+            if (k == 1 || k == 3)
+                suma += r->Spocti_ZetaTKusu(mJiny, mTento, dJiny, dTento);
+            else
+                suma += r->Spocti_ZetaTKusu(mTento, mJiny, dTento, dJiny);
+            continue;
+        }
+        const double z = r->Dej_Zeta(vyrobce, DN);
+        if (Platne(z)) suma += z;
+    }
+    return suma;
+}
+
+double CUsek::Dej_SumaZeta()
+{
+    // The branch tells when it distributes its flows; a section without one does not.
+    return SumaZeta(-1, false);
+}
+
+double CUsek::Dej_SumaZetaSkupiny(int skupina)
+{
+    return SumaZeta(skupina < 0 ? 0 : skupina, false);
+}
+
+int CUsek::Dej_dpZ(double ro)
+{
+    CALL_STACK_MESSAGE("CUsek::Dej_dpZ(%g)", ro);
+    const int bezVysledku = (int)0x80000000;
+    // A zero density or diameter would divide: no result rather than a trap.
+    if (!Kladne(ro) || !RadekTrubky) return bezVysledku;
+    const double d = Dej_di();
+    if (!Kladne(d)) return bezVysledku;
+    const double mh = Dej_M();
+    if (!Platne(mh)) return bezVysledku;
+    const double m = mh / 3600.0;
+    const double zp = Kladne(zadany_soucinitel_Z) ? zadany_soucinitel_Z : 0.0;
+    double Z;
+    if (!PouzitD2f)
+        Z = (Dej_SumaZeta() + zp) * 0.8114 / pow(d, 4) * m * m / ro;
+    else
+    {
+        Z = Dej_SumaZetaSkupiny(0) * 0.8114 / pow(d, 4) * m * m / ro;
+        const double zf = Dej_SumaZetaSkupiny(1) + zp;
+        if (zf != 0.0)
+        {
+            double df = d;
+            if (Kladne(RadekTrubky->d2f) && d > RadekTrubky->d2f + 1e-10)
+            {
+                df = RadekTrubky->d2f;
+                Priznaky |= 0x10000;
+            }
+            Z += zf * 0.8114 / pow(df, 4) * m * m / ro;
+        }
+    }
+    return RoundToInt(Z);
+}
+
+int CUsek::Dej_PocetOdporu(int druh) const
+{
+    int pocet = 0;
+    for (int i = 0; i < Odpory.Array.Count; i++)
+    {
+        const COdporZ* r = Odpory.Array.At(i);
+        if (r && r->typ == druh) pocet += r->pocet;
+    }
+    return pocet;
+}
+
+double CUsek::Dej_Objem()
+{
+    if (!Kladne(delka)) return 0.0;
+    const double d = Dej_di();
+    if (!Kladne(d)) return 0.0;
+    return 3.14159265358979 * d * d / 4.0 * delka;
+}
+
+double CUsek::Dej_tOkoli() const
+{
+    // Consumers and rooms answer their own temperatures once they are linked; until then the
+    // section's own ambient temperature holds.
+    return Platne(tOkoli) ? tOkoli : VychoziTeplotaOkoli;
+}
+
+double CUsek::Dej_Prodlouzeni()
+{
+    if (!Trubka || !Kladne(delka)) return 0.0;
+    const double ta = Dej_tOkoli();
+    if (!Platne(ta) || !Platne(tw) || !Platne(Trubka->Alfa)) return 0.0;
+    return delka * Trubka->Alfa * (tw - ta) / 1000.0;
+}
+
+double CUsek::RTep(double Riz, double Do, bool sVrstvou, int ulozeni, double& tsVysledek)
+{
+    const double pi = 3.14159265358979;
+    if (!Trubka || !RadekTrubky || !Kladne(Trubka->Lambda)) return NoValue;
+    const double D = RadekTrubky->d1 / 1000.0, d = Dej_di();
+    if (!Kladne(D) || !Kladne(d) || !(D > d) || !Kladne(w) || !Platne(tw)) return NoValue;
+    const double ta = Dej_tOkoli();
+    if (!Platne(ta) || !Kladne(Do)) return NoValue;
+    const double ai = 3364.0 * pow(w, 0.85) * (1.0 + 0.014 * tw);
+    if (!(ai > 0.0)) return NoValue;
+    const double Ri = 1.0 / (ai * pi * d);
+    const double Rp = log(D / d) / (2.0 * pi * Trubka->Lambda);
+    const double vnitrni = Ri + Rp + (sVrstvou ? Riz : 0.0);
+    auto vnejsi = [&](double delta) -> double {
+        if (ulozeni == 0) return 1.11;
+        if (ulozeni == 1) return 0.42;
+        if (ulozeni == 2) return 0.0;
+        const double ae = 9.4 + 0.053 * delta;
+        // A surface far colder than the air gives no transfer coefficient.
+        return ae > 0.0 ? 1.0 / (pi * Do * ae) : NoValue;
+    };
+    double delta = Platne(ts_miz) ? ts_miz - ta : ta;
+    double Re = vnejsi(delta);
+    if (!Platne(Re)) return NoValue;
+    double Rc = vnitrni + Re;
+    double t = tw - vnitrni / Rc * (tw - ta);
+    tsVysledek = t;
+    if (ulozeni == -1 || (ulozeni < 0 || ulozeni > 2))
+    {
+        for (int krok = 0; krok < 200; krok++)
+        {
+            Re = vnejsi(t - ta);
+            if (!Platne(Re)) return NoValue;
+            Rc = vnitrni + Re;
+            const double nova = tw - vnitrni / Rc * (tw - ta);
+            tsVysledek = nova;
+            const bool konec = fabs(nova - t) < 0.01;
+            t = nova;
+            if (konec) break;
+        }
+    }
+    return Rc;
+}
+
+double CUsek::Dej_RTepBezIzolace(int ulozeni)
+{
+    const double D = RadekTrubky ? RadekTrubky->d1 / 1000.0 : 0.0;
+    double t = NoValue;
+    const double r = RTep(0.0, D, false, ulozeni, t);
+    if (Platne(r)) ts_biz = t;
+    return r;
+}
+
+double CUsek::Dej_RTepSTloustkou(double lambda, double s, int stav, int ulozeni)
+{
+    const double pi = 3.14159265358979;
+    if (!RadekTrubky || !Kladne(lambda) || !Platne(s) || s < 0.0) return NoValue;
+    const double D = RadekTrubky->d1 / 1000.0;
+    if (!Kladne(D)) return NoValue;
+    const double Do = D + 2.0 * (double)(int)s / 1000.0;
+    double Riz = log(Do / D) / (2.0 * pi * lambda);
+    if (stav)
+    {
+        if (StavIzolace <= 0)
+            Riz = 0.0;
+        else if (StavIzolace < 100)
+            Riz = Riz * StavIzolace / 100.0;
+    }
+    double t = NoValue;
+    const double r = RTep(Riz, Do, true, ulozeni, t);
+    if (Platne(r)) ts_miz = t;
+    return r;
 }
 
 double CUsek::Upoz(int volba, double D, int dn)

@@ -62,6 +62,28 @@ public:
     // Pressure gradient (Pa/m) from density and kinematic viscosity at the section's flow
     // and velocity; written into R. The no-value, R untouched, when something is missing.
     double Spocti_R(double ro, double ni);
+    // Σζ of the local resistances. `skupina` -1 takes all; 0 only the kinds 10 to 20 and 40
+    // and above; any other group the kinds 1 to 9 and 21 to 39. While the branch distributes
+    // its flows (`rozdeleni`) the T-pieces count with fixed values and elbows not at all.
+    double SumaZeta(int skupina, bool rozdeleni);
+    double Dej_SumaZeta();
+    double Dej_SumaZetaSkupiny(int skupina);
+    // Pressure loss of the local resistances at ρ (Pa), 0x80000000 without a result.
+    int Dej_dpZ(double ro);
+    int Dej_PocetOdporu(int druh) const;
+    // Water volume, m³.
+    double Dej_Objem();
+    // Thermal elongation (m) between the water and the ambient temperature.
+    double Dej_Prodlouzeni();
+    double Dej_tOkoli() const;
+    // Thermal resistance per metre (m·K/W) of the bare pipe and of the pipe with an
+    // insulation of conductivity λ and thickness s (mm) for the branch's laying kind (-1 air,
+    // 0 loose soil, 1 rock, 2 below the ground water); the no-value when data are missing.
+    double Dej_RTepBezIzolace(int ulozeni);
+    double Dej_RTepSTloustkou(double lambda, double s, int stav, int ulozeni);
+    // The job's option of computing fittings with their own inner diameter.
+    static int PouzitD2f;
+
     // Required heat-transfer value of the insulation (W/(m·K)) for the branch's table
     // selector (0 to 4): by the outer diameter or by DN.
     double Dej_Upoz(int volba) const;
@@ -182,8 +204,15 @@ public:
     double tw;
     double tZacatek;
     double tk;
+    double ts_biz;                // surface temperatures: bare pipe, own insulation, designed
+    double ts_iz;
+    double ts;
+    double ts_miz;
 
 private:
+    // Common part of the thermal resistances: Riz and Do of the layer (Do = D for none).
+    double RTep(double Riz, double Do, bool sVrstvou, int ulozeni, double& tsVysledek);
+    double Dej_diTvarovky(double d) const;
     BOOL Nacti(CIdStream& stream, int verze);
     void UvolniVlastni();
 };

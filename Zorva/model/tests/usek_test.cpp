@@ -1,0 +1,742 @@
+// Pipe section: the stored record of every version (records built here byte by byte from the
+// record's table), the one-pipe circuit and loop run records, and the section's hydraulic and
+// thermal formulas against hand calculations and independent Darcy-Weisbach values.
+#include <math.h>
+#include <string.h>
+
+#include "KUTrubky.h"
+#include "Smycka.h"
+#include "Usek.h"
+#include "commdef.h"
+#include "prvky_test_util.h"
+
+namespace {
+
+class UsekTest : public PrvkyTest
+{
+};
+
+BOOL RegUsek(CIdStream& s)
+{
+    return RegistrujSeznam(s) && RegistrujTridyUseku(s, 0) && RegistrujTridyVentilu(s, 0) &&
+           RegistrujTridyRegSpot(s, 0) && RegistrujCPasivniPrvek(s, FALSE) && RegistrujOdporZ(s, FALSE);
+}
+
+// ---- hand-made section records ---------------------------------------------------------------
+
+// What a hand-made record holds; the defaults are those a reader leaves for absent rows.
+struct Udaje
+{
+    unsigned flags = 0x10 | 0x400;
+    int cislo = 3, pcislo = 2, xcislo = 7;
+    int cisloVykres = 41, stavSpotrebice = 1;
+    double delka = 12.5, M = 360.0;
+    int Q = 8400;
+    double Zp = 4.5, a = 0.25, to = 18.0;
+    int dpVl = 1500;
+    char kod = 'B';
+    int DN = 25, DNIz = 28, rada = 4;
+    double s = 20.0, uroven = 2.0;
+    int tkus = 3;
+    const char* mistnost = "1.05";
+    int skupina = 2;
+    char pismeno = 'a';
+    int barva1 = 0xFF00, barva2 = -1, tisk = 1;
+    int g[5] = {1, 2, 3, 4, 5};
+    int cadID = 777, pocetVentilu = 2, pocetPasivnich = 1;
+    int i[2] = {9, 10};
+    double j[3] = {1.5, 2.5, 3.5};
+    double kvVl = 2.5;
+    int stavIzolace = 80;
+    double delkaVykres = 11.75;
+    int kolenaVykres = 4;
+    double lambda0 = 0.035;
+};
+
+// The record's rows for version `v`, row by row as the record table lists them; `konec` puts
+// the objects and arrays at the end (47 to 53).
+Bytes Usek(int v, const Udaje& u, const std::function<void(Bytes&)>& konec)
+{
+    Bytes b;
+    PutFrame(b, 14300, v);
+    Put32(b, (int)u.flags);
+    Put32(b, u.cislo);
+    Put32(b, u.pcislo);
+    Put32(b, u.xcislo);
+    if (v >= 11) Put32(b, u.cisloVykres);
+    Put32(b, u.stavSpotrebice);
+    PutDouble(b, u.delka);
+    PutDouble(b, u.M);
+    Put32(b, u.Q);
+    PutDouble(b, u.Zp);
+    PutDouble(b, u.a);
+    PutDouble(b, u.to);
+    Put32(b, u.dpVl);
+    b.push_back((unsigned char)u.kod);
+    PutKatUdaje(b, 14831, "TRUBKY.KAT", 1, 12, 3);
+    PutKatUdaje(b, 14840, "IZOLACE.KAT", 2, 5, 6);
+    Put32(b, u.DN);
+    Put32(b, u.DNIz);
+    Put32(b, u.rada);
+    PutDouble(b, u.s);
+    PutDouble(b, u.uroven);
+    Put32(b, u.tkus);
+    PutShortString(b, u.mistnost);
+    Put32(b, u.skupina);
+    b.push_back((unsigned char)u.pismeno);
+    Put32(b, u.barva1);
+    Put32(b, u.barva2);
+    Put32(b, u.tisk);
+    if (v >= 2)
+        for (int k = 0; k < 4; k++) Put32(b, u.g[k]);
+    if (v >= 3) Put32(b, u.g[4]);
+    if (v >= 4) Put32(b, u.cadID);
+    if (v >= 8)
+    {
+        Put32(b, u.pocetVentilu);
+        Put32(b, u.pocetPasivnich);
+    }
+    if (v >= 5)
+    {
+        Put32(b, u.i[0]);
+        Put32(b, u.i[1]);
+        for (int k = 0; k < 3; k++) PutDouble(b, u.j[k]);
+    }
+    if (v >= 6) PutDouble(b, u.kvVl);
+    if (v >= 10) Put32(b, u.stavIzolace);
+    if (v >= 12)
+    {
+        PutDouble(b, u.delkaVykres);
+        Put32(b, u.kolenaVykres);
+    }
+    if (v >= 13) PutDouble(b, u.lambda0);
+    konec(b);
+    return b;
+}
+
+// A valve element, version 4 (no kv swap), with its kind last.
+Bytes Ventil4(int id, int model, int dn, int cislo, int index, int druh)
+{
+    Bytes b;
+    PutFrame(b, 14820, 4);
+    Put32(b, id);
+    PutKatUdaje(b, 14820, "VENTILY.KAT", model, 30, 4);
+    Put32(b, dn);
+    Put32(b, cislo);
+    Put32(b, index);
+    PutDouble(b, 3.5);
+    PutDouble(b, 0.0);
+    Put32(b, 0);
+    Put32(b, 0);
+    PutShortString(b, "");
+    Put32(b, druh);
+    return b;
+}
+
+Bytes Ventil5(int id)
+{
+    Bytes b;
+    PutFrame(b, 14820, 5);
+    Put32(b, id);
+    PutKatUdaje(b, 14820, "VENTILY.KAT", 167, 30, 4);
+    Put32(b, 20);
+    Put32(b, 1);
+    Put32(b, 0);
+    PutDouble(b, 4.0);
+    PutDouble(b, 0.0);
+    Put32(b, 0);
+    Put32(b, 1);
+    PutShortString(b, "RV");
+    Put32(b, 1);
+    return b;
+}
+
+Bytes Odpor(int typ, double dzeta, int pocet)
+{
+    Bytes b;
+    PutFrame(b, 14890, 2);
+    Put32(b, 0);
+    Put32(b, typ);
+    PutDouble(b, dzeta);
+    Put32(b, pocet);
+    PutShortString(b, "Koleno");
+    Put32(b, 0);
+    return b;
+}
+
+Bytes Pasivni(int dn)
+{
+    Bytes b;
+    PutFrame(b, 14855, 0);
+    PutKatUdaje(b, 14856, "PRVKY.KAT", 3, 120, 7);
+    Put32(b, 0);
+    Put32(b, dn);
+    Put32(b, 0x10001);
+    Put32(b, 0);
+    Put32(b, 5);
+    return b;
+}
+
+void ExpectDefaultsOfLaterRows(const CUsek& u)
+{
+    EXPECT_EQ(u.cadID, 0);
+    EXPECT_EQ(u.kvVl, 0.0);
+    EXPECT_EQ(u.StavIzolace, 100);
+    EXPECT_EQ(u.Lambda0, 0.0);
+    EXPECT_EQ(u.DelkaVykres, 0.0);
+    EXPECT_EQ(u.KolenaVykres, 0);
+    EXPECT_EQ(u.Udaj1, 0);
+    EXPECT_EQ(u.OkruhJJ, nullptr);
+}
+
+
+void BezObjektu(Bytes& b, int v)
+{
+    PutNull(b);  // consumer
+    PutNull(b);  // regulation record
+    if (v >= 14) PutNull(b);  // one-pipe circuit
+    PutNull(b);  // section valve
+}
+
+} // namespace
+
+TEST_F(UsekTest, Version0ReadsToTheDefaultsAndIsWrittenAsVersion14)
+{
+    Udaje u;
+    Bytes v0 = Usek(0, u, [](Bytes& b) { BezObjektu(b, 0); });
+    CUsek usek;
+    ASSERT_TRUE(Nacti(v0, usek, RegUsek));
+    EXPECT_EQ(usek.Priznaky, 0x410u);
+    EXPECT_EQ(usek.cislo, 3);
+    EXPECT_EQ(usek.pcislo, 2);
+    EXPECT_EQ(usek.xcislo, 7);
+    EXPECT_EQ(usek.Udaj2, 1);
+    EXPECT_DOUBLE_EQ(usek.delka, 12.5);
+    EXPECT_DOUBLE_EQ(usek.M, 360.0);
+    EXPECT_EQ(usek.Q, 8400);
+    EXPECT_DOUBLE_EQ(usek.zadany_soucinitel_Z, 4.5);
+    EXPECT_DOUBLE_EQ(usek.tOkoli, 18.0);
+    EXPECT_EQ(usek.dpVl, 1500);
+    EXPECT_EQ(usek.PismenoPripojky, 'B');
+    EXPECT_STREQ(usek.ZaznamTrubky.Soubor, "TRUBKY.KAT");
+    EXPECT_EQ(usek.ZaznamIzolace.PolozkaID, 6);
+    EXPECT_EQ(usek.DN, 25);
+    EXPECT_EQ(usek.RadaID, 4);
+    EXPECT_DOUBLE_EQ(usek.TloustkaIzolace, 20.0);
+    EXPECT_DOUBLE_EQ(usek.PodlaziHodnota, 2.0);
+    EXPECT_EQ(usek.stredni_vyvod_Tkusu, 3);
+    EXPECT_STREQ(usek.OznaceniMistnosti, "1.05");
+    EXPECT_EQ(usek.PismenoSkupinyMistnosti, 'a');
+    EXPECT_EQ(usek.BarvaRadku, 0xFF00);
+    EXPECT_EQ(usek.BarvaRadku2, -1);
+    EXPECT_EQ(usek.Udaj7[0], 0);
+    EXPECT_EQ(usek.Udaj7[4], 0);
+    ExpectDefaultsOfLaterRows(usek);
+    EXPECT_EQ(usek.Odpory.Array.Count, 0);
+    EXPECT_EQ(usek.AktivniPrvky.Array.Count, 0);
+    EXPECT_EQ(usek.PasivniPrvky.Array.Count, 0);
+
+    // Written again it is a version-14 record with the later rows at their defaults.
+    Udaje d = u;
+    d.cisloVykres = 0;
+    for (int k = 0; k < 5; k++) d.g[k] = 0;
+    d.cadID = d.pocetVentilu = d.pocetPasivnich = 0;
+    d.i[0] = d.i[1] = 0;
+    d.j[0] = d.j[1] = d.j[2] = 0.0;
+    d.kvVl = 0.0;
+    d.stavIzolace = 100;
+    d.delkaVykres = 0.0;
+    d.kolenaVykres = 0;
+    d.lambda0 = 0.0;
+    Bytes v14 = Usek(14, d, [](Bytes& b) {
+        BezObjektu(b, 14);
+        Append(b, Seznam({}));
+        Append(b, Seznam({}));
+        Append(b, Seznam({}));
+    });
+    EXPECT_EQ(Zapis(usek, RegUsek), v14);
+}
+
+TEST_F(UsekTest, Versions7And8TurnTheirOldPassiveValvesIntoPassiveElements)
+{
+    for (int v : {7, 8})
+    {
+        SCOPED_TRACE(v);
+        Udaje u;
+        Bytes zaznam = Usek(v, u, [v](Bytes& b) {
+            BezObjektu(b, v);
+            Append(b, Seznam({Odpor(21, 0.5, 2)}));
+            Append(b, Seznam({Ventil4(11, 167, 20, 1, 0, 1)}));
+            Append(b, Seznam({Ventil4(12, 300, 25, 2, 1, 5), Ventil4(13, 301, 32, 3, 0, 4)}));
+        });
+        CUsek usek;
+        ASSERT_TRUE(Nacti(zaznam, usek, RegUsek));
+        EXPECT_EQ(usek.cadID, 777);
+        EXPECT_DOUBLE_EQ(usek.kvVl, 2.5);
+        EXPECT_EQ(usek.Udaj8, v >= 8 ? 2 : 0);
+        EXPECT_EQ(usek.Udaj9, v >= 8 ? 1 : 0);
+        EXPECT_EQ(usek.StavIzolace, 100);
+        ASSERT_EQ(usek.Odpory.Array.Count, 1);
+        EXPECT_EQ(usek.Odpory.Array.At(0)->typ, 21);
+        ASSERT_EQ(usek.AktivniPrvky.Array.Count, 1);
+        EXPECT_EQ(usek.AktivniPrvky.Array.At(0)->Id, 11);
+        EXPECT_EQ(usek.AktivniPrvky.Array.At(0)->Usek, &usek);
+        ASSERT_EQ(usek.PasivniPrvky.Array.Count, 2);
+        const CPasivniPrvek* p = usek.PasivniPrvky.Array.At(0);
+        EXPECT_EQ(p->KatUdaje.ClassID, 14856);
+        EXPECT_STREQ(p->KatUdaje.Soubor, "VENTILY.KAT");
+        EXPECT_EQ(p->KatUdaje.ModelID, 300);
+        EXPECT_EQ(p->DN, 25);
+        EXPECT_EQ(p->CisloPrvku, 2);
+        EXPECT_EQ(p->IndexDN, 1);
+        EXPECT_EQ(p->Cislo2, 5);
+        EXPECT_EQ(p->Usek, &usek);
+        EXPECT_EQ(usek.PasivniPrvky.Array.At(1)->DN, 32);
+        EXPECT_EQ(usek.PasivniPrvky.Array.At(1)->KatUdaje.ClassID, 14856);
+    }
+}
+
+TEST_F(UsekTest, Version13KeepsEveryRowAndHasNoCircuit)
+{
+    Udaje u;
+    Bytes zaznam = Usek(13, u, [](Bytes& b) {
+        BezObjektu(b, 13);
+        Append(b, Seznam({}));
+        Append(b, Seznam({}));
+        Append(b, Seznam({Pasivni(40)}));
+    });
+    CUsek usek;
+    ASSERT_TRUE(Nacti(zaznam, usek, RegUsek));
+    EXPECT_EQ(usek.Udaj1, 41);
+    EXPECT_EQ(usek.Udaj7[4], 5);
+    EXPECT_EQ(usek.VybranDoKompenzatoru, 9);
+    EXPECT_EQ(usek.BodX, 10);
+    EXPECT_DOUBLE_EQ(usek.Udaj12[1], 3.5);
+    EXPECT_EQ(usek.StavIzolace, 80);
+    EXPECT_DOUBLE_EQ(usek.DelkaVykres, 11.75);
+    EXPECT_EQ(usek.KolenaVykres, 4);
+    EXPECT_DOUBLE_EQ(usek.Lambda0, 0.035);
+    EXPECT_EQ(usek.OkruhJJ, nullptr);
+    ASSERT_EQ(usek.PasivniPrvky.Array.Count, 1);
+    EXPECT_EQ(usek.PasivniPrvky.Array.At(0)->DN, 40);
+}
+
+TEST_F(UsekTest, Version14RoundTripsByteForByte)
+{
+    Udaje u;
+    u.flags = 0x40000 | 0x20000000 | 0x10;
+    // The embedded sections of a one-pipe circuit: supply, return and bypass.
+    Udaje p;
+    p.flags = 0;
+    Udaje z;
+    z.flags = 0x2;
+    Udaje o;
+    o.flags = 0x10000000;
+    auto prazdny = [](Bytes& b) {
+        BezObjektu(b, 14);
+        Append(b, Seznam({}));
+        Append(b, Seznam({}));
+        Append(b, Seznam({}));
+    };
+    Bytes okruh;
+    PutFrame(okruh, 14460, 1);
+    Append(okruh, Usek(14, p, prazdny));
+    Append(okruh, Usek(14, z, prazdny));
+    Append(okruh, Usek(14, o, prazdny));
+    Bytes zaznam = Usek(14, u, [&](Bytes& b) {
+        PutNull(b);
+        PutNull(b);
+        Append(b, okruh);
+        Append(b, Ventil5(21));
+        Append(b, Seznam({Odpor(21, 0.5, 2), Odpor(30, 1.5, 1)}));
+        Append(b, Seznam({Ventil5(22)}));
+        Append(b, Seznam({Pasivni(20), Pasivni(25)}));
+    });
+    CUsek usek;
+    ASSERT_TRUE(Nacti(zaznam, usek, RegUsek));
+    ASSERT_NE(usek.OkruhJJ, nullptr);
+    EXPECT_EQ(usek.OkruhJJ->kruh, &usek);
+    EXPECT_EQ(usek.OkruhJJ->usekPrivod.Protejsi, &usek.OkruhJJ->usekZpatecka);
+    EXPECT_EQ(usek.OkruhJJ->usekZpatecka.Protejsi, &usek.OkruhJJ->usekPrivod);
+    ASSERT_NE(usek.VentilUseku, nullptr);
+    EXPECT_EQ(usek.VentilUseku->Usek, &usek);
+    EXPECT_EQ(usek.Odpory.Array.Count, 2);
+    EXPECT_EQ(Zapis(usek, RegUsek), zaznam);
+}
+
+TEST_F(UsekTest, ReturnSectionWritesThreeMissingObjects)
+{
+    CUsek usek;
+    usek.Priznaky = 0x2;
+    usek.RegSpot = new CRegSpot;
+    usek.OkruhJJ = new COkruhTelesaJJ;
+    // The record ends with the four objects and the three lists.
+    Bytes zapsano = Zapis(usek, RegUsek);
+    ASSERT_FALSE(zapsano.empty());
+    Bytes ocekavano;
+    PutNull(ocekavano);
+    PutNull(ocekavano);
+    PutNull(ocekavano);
+    PutNull(ocekavano);
+    Append(ocekavano, Seznam({}));
+    Append(ocekavano, Seznam({}));
+    Append(ocekavano, Seznam({}));
+    ASSERT_GE(zapsano.size(), ocekavano.size());
+    EXPECT_EQ(Bytes(zapsano.end() - ocekavano.size(), zapsano.end()), ocekavano);
+
+    CUsek zpet;
+    ASSERT_TRUE(Nacti(zapsano, zpet, RegUsek));
+    EXPECT_EQ(zpet.Priznaky, 0x2u);
+    EXPECT_EQ(zpet.RegSpot, nullptr);
+    EXPECT_EQ(zpet.OkruhJJ, nullptr);
+    EXPECT_EQ(zpet.Spotrebic, nullptr);
+}
+
+TEST_F(UsekTest, ReadersClearTheRunTimeMarksOnly)
+{
+    Udaje u;
+    u.flags = 0x2 | 0x100 | 0x400 | 0x20000 | 0x8000000;
+    Bytes zaznam = Usek(12, u, [](Bytes& b) {
+        BezObjektu(b, 12);
+        Append(b, Seznam({}));
+        Append(b, Seznam({}));
+        Append(b, Seznam({}));
+    });
+    CUsek usek;
+    ASSERT_TRUE(Nacti(zaznam, usek, RegUsek));
+    EXPECT_EQ(usek.Priznaky, 0x2u | 0x400u | 0x8000000u);
+}
+
+TEST_F(UsekTest, TruncatedOrLongRecordsAreHandledSafely)
+{
+    Udaje u;
+    Bytes cely = Usek(13, u, [](Bytes& b) { BezObjektu(b, 13); });
+    // The record ends inside row 20 (the insulation thickness): nothing half read survives.
+    Bytes kratky;
+    {
+        // Frame, rows 1 to 14, the two catalogue records and rows 17 to 19.
+        size_t konec19 = 4 + 4 * 4 + 4 + 4 + 8 + 8 + 4 + 8 + 8 + 8 + 4 + 1;
+        konec19 += 4 + 2 + strlen("TRUBKY.KAT") + 12 + 4 + 2 + strlen("IZOLACE.KAT") + 12 + 12;
+        kratky.assign(cely.begin(), cely.begin() + konec19 + 3);
+    }
+    CUsek usek;
+    usek.cislo = 99;
+    EXPECT_FALSE(Nacti(kratky, usek, RegUsek));
+    EXPECT_EQ(usek.cislo, 0);
+    EXPECT_EQ(usek.DN, 0);
+    EXPECT_EQ(usek.Priznaky, 0u);
+    EXPECT_EQ(usek.StavIzolace, 100);
+    EXPECT_TRUE(IsNoValue(usek.PodlaziHodnota));
+    EXPECT_EQ(usek.ZaznamTrubky.Soubor[0], 0);
+
+    // A room designation of 10 characters is cut to 7; a NaN length becomes the no-value.
+    Udaje dlouhy;
+    dlouhy.mistnost = "1.05-ABCDE";
+    dlouhy.delka = NAN;
+    Bytes z = Usek(13, dlouhy, [](Bytes& b) {
+        BezObjektu(b, 13);
+        Append(b, Seznam({}));
+        Append(b, Seznam({}));
+        Append(b, Seznam({}));
+    });
+    ASSERT_TRUE(Nacti(z, usek, RegUsek));
+    EXPECT_STREQ(usek.OznaceniMistnosti, "1.05-AB");
+    EXPECT_TRUE(IsNoValue(usek.delka));
+}
+
+// ---- loop runs -----------------------------------------------------------------------------------
+
+TEST_F(UsekTest, LoopRunVersion0And4ReadAndWriteAsVersion5)
+{
+    auto reg = [](CIdStream& s) { return RegistrujVsechnyVerze<CUsekSmy>(s, 5); };
+    Bytes v0;
+    PutFrame(v0, 14940, 0);
+    PutString16(v0, "P1");
+    PutDouble(v0, 1.25);   // hodnota_1
+    Put32(v0, 3);          // cislo_1
+    PutDouble(v0, 4.5);    // delka_privodu
+    Put32(v0, 6);          // cislo_2
+    PutDouble(v0, 7.0);    // hodnota_4
+    PutDouble(v0, 8.0);    // hodnota_5
+    Put32(v0, 101);        // ID
+    Put32(v0, 102);        // IDMistnosti
+    Put32(v0, 103);        // IDSmycky
+    Put32(v0, 66);         // cislo_6, right after IDSmycky in the old order
+    PutDouble(v0, 9.0);    // hodnota_6
+    PutDouble(v0, 10.0);   // hodnota_8
+    PutDouble(v0, 11.0);   // hodnota_9
+    Put32(v0, 12);         // cislo_3
+    Put32(v0, 13);         // cislo_4
+    CUsekSmy beh;
+    ASSERT_TRUE(Nacti(v0, beh, reg));
+    EXPECT_EQ(beh.flags, 0u);
+    EXPECT_EQ(beh.hodnota_2, 0.0);
+    EXPECT_EQ(beh.hodnota_10, 0.0);
+    EXPECT_EQ(beh.cislo_5, 0);
+    EXPECT_EQ(beh.cislo_6, 66);
+    EXPECT_EQ(beh.IDSmycky, 103);
+    EXPECT_EQ(beh.cislo_4, 13);
+
+    Bytes v5;
+    PutFrame(v5, 14940, 5);
+    PutString16(v5, "P1");
+    PutDouble(v5, 1.25);
+    Put32(v5, 3);
+    PutDouble(v5, 4.5);
+    PutDouble(v5, 0.0);
+    PutDouble(v5, 0.0);
+    Put32(v5, 6);
+    PutDouble(v5, 7.0);
+    PutDouble(v5, 8.0);
+    Put32(v5, 0);          // flags
+    Put32(v5, 101);
+    Put32(v5, 102);
+    Put32(v5, 103);
+    PutDouble(v5, 9.0);
+    PutDouble(v5, 10.0);
+    PutDouble(v5, 11.0);
+    PutDouble(v5, 0.0);    // hodnota_10
+    Put32(v5, 12);
+    Put32(v5, 13);
+    Put32(v5, 0);          // cislo_5
+    Put32(v5, 66);         // cislo_6 last
+    EXPECT_EQ(Zapis(beh, reg), v5);
+
+    // A copy keeps its own flags.
+    CUsekSmy kopie;
+    kopie.flags = 0x80;
+    kopie = beh;
+    EXPECT_EQ(kopie.flags, 0x80u);
+    EXPECT_EQ(kopie.cislo_6, 66);
+    EXPECT_EQ(kopie.text, CString("P1"));
+}
+
+// ---- hydraulics --------------------------------------------------------------------------------
+
+namespace {
+
+// A steel pipe 33.7 x 3.2 (inner diameter 27.3 mm), roughness 0.045 mm, λ 50 W/(m·K).
+struct Trubka
+{
+    CKUTrubky typ;
+    CDNTrubky radek;
+    Trubka(double d1 = 33.7, double s = 3.2)
+    {
+        typ.Drsnost = 0.045;
+        typ.Lambda = 50.0;
+        typ.Alfa = 0.012;
+        radek.DN = 25;
+        radek.d1 = d1;
+        radek.s = s;
+    }
+    void Do(CUsek& u)
+    {
+        u.Trubka = &typ;
+        u.RadekTrubky = &radek;
+        u.DN = radek.DN;
+    }
+};
+
+// Darcy friction factor by Colebrook-White, solved by plain fixed-point iteration.
+double Colebrook(double k, double d, double Re)
+{
+    double l = 0.02;
+    for (int i = 0; i < 200; i++)
+    {
+        const double x = -2.0 * log10(k / (3.71 * d) + 2.51 / (Re * sqrt(l)));
+        l = 1.0 / (x * x);
+    }
+    return l;
+}
+
+} // namespace
+
+TEST_F(UsekTest, GradientMatchesDarcyWeisbachWithinOnePercent)
+{
+    // Water from the saturated-water table of Cengel & Cimbala, Fluid Mechanics (Table A-3):
+    // density and dynamic viscosity at 10, 20, 50 and 80 °C.
+    struct Voda
+    {
+        double t, ro, mu;
+    } voda[] = {{10, 999.7, 1.307e-3}, {20, 998.0, 1.002e-3}, {50, 988.1, 0.547e-3}, {80, 971.8, 0.355e-3}};
+    struct Pripad
+    {
+        double d1, s, k, M;  // mm, mm, mm, kg/h
+    } pripady[] = {{21.3, 2.6, 0.045, 300.0}, {33.7, 3.2, 0.045, 720.0}, {60.3, 2.9, 0.045, 4000.0},
+                   {22.0, 1.0, 0.007, 400.0}};
+    for (const Voda& v : voda)
+        for (const Pripad& p : pripady)
+        {
+            SCOPED_TRACE(testing::Message() << v.t << " °C, " << p.d1 << "x" << p.s << ", " << p.M << " kg/h");
+            Trubka t(p.d1, p.s);
+            t.typ.Drsnost = p.k;
+            CUsek u;
+            t.Do(u);
+            u.M = p.M;
+            const double d = (p.d1 - 2 * p.s) / 1000.0;
+            const double m = p.M / 3600.0;
+            u.w = m / v.ro / (M_PI * d * d / 4.0);
+            const double ni = v.mu / v.ro;
+            const double Re = u.w * d / ni;
+            ASSERT_GT(Re, 4000.0);
+            const double ocekavano = Colebrook(p.k, d * 1000.0, Re) / d * v.ro * u.w * u.w / 2.0;
+            const double R = u.Spocti_R(v.ro, ni);
+            EXPECT_NEAR(R, ocekavano, 0.01 * ocekavano);
+            EXPECT_EQ(u.R, R);
+        }
+}
+
+TEST_F(UsekTest, GradientNeedsEveryInput)
+{
+    Trubka t;
+    CUsek u;
+    u.M = 720.0;
+    u.w = 0.35;
+    EXPECT_TRUE(IsNoValue(u.Spocti_R(977.8, 0.4e-6)));  // no pipe
+    t.Do(u);
+    EXPECT_TRUE(IsNoValue(u.Spocti_R(0.0, 0.4e-6)));
+    EXPECT_TRUE(IsNoValue(u.Spocti_R(977.8, NoValue)));
+    u.M = NAN;
+    EXPECT_TRUE(IsNoValue(u.Spocti_R(977.8, 0.4e-6)));
+    EXPECT_EQ(u.M, 0.0);  // an invalid flow is cleared to 0
+    EXPECT_TRUE(IsNoValue(u.R));
+}
+
+TEST_F(UsekTest, LocalLossFromTheEnteredCoefficientAndTheFittingDiameter)
+{
+    Trubka t;
+    CUsek u;
+    u.M = 720.0;
+    // No size row, no valid density, no diameter: no result instead of a division.
+    EXPECT_EQ(u.Dej_dpZ(977.8), (int)0x80000000);
+    t.Do(u);
+    EXPECT_EQ(u.Dej_dpZ(0.0), (int)0x80000000);
+    EXPECT_EQ(u.Dej_dpZ(NoValue), (int)0x80000000);
+
+    // Zp 5 at 0.2 kg/s in 27.3 mm, ρ 977.8: 5 × 0.8114 / d⁴ × m² / ρ = 298.79 Pa.
+    u.zadany_soucinitel_Z = 5.0;
+    EXPECT_EQ(u.Dej_dpZ(977.8), 299);
+    for (double nic : {NoValue, -1.0})
+    {
+        u.zadany_soucinitel_Z = nic;
+        EXPECT_EQ(u.Dej_dpZ(977.8), 0);
+    }
+
+    // Group 0 (kind 10, 2 × 2) at d, group 1 (kind 30 and Zp: 6.5) at the fittings' 25 mm:
+    // 791.36 Pa, and the section is marked.
+    u.zadany_soucinitel_Z = 5.0;
+    COdporZ* a = new COdporZ(10);
+    a->dzeta = 2.0;
+    a->pocet = 2;
+    COdporZ* b = new COdporZ(30);
+    b->dzeta = 1.5;
+    u.Odpory.Array.Add(a);
+    u.Odpory.Array.Add(b);
+    EXPECT_DOUBLE_EQ(u.Dej_SumaZeta(), 5.5);
+    CUsek::PouzitD2f = 1;
+    t.radek.d2f = 0.025;
+    EXPECT_EQ(u.Dej_dpZ(977.8), 791);
+    EXPECT_EQ(u.Priznaky & 0x10000u, 0x10000u);
+    // A fitting diameter equal to the inner one changes nothing: 627.46 Pa, no mark.
+    u.Priznaky = 0;
+    t.radek.d2f = 0.0273;
+    EXPECT_EQ(u.Dej_dpZ(977.8), 627);
+    EXPECT_EQ(u.Priznaky & 0x10000u, 0u);
+    CUsek::PouzitD2f = 0;
+    // d = 0 from a damaged row: no division.
+    t.radek.s = t.radek.d1 / 2.0;
+    EXPECT_EQ(u.Dej_dpZ(977.8), (int)0x80000000);
+}
+
+TEST_F(UsekTest, ZetaSumWhileTheBranchDistributesItsFlows)
+{
+    CUsek u;
+    COdporZ* koleno = new COdporZ(21);
+    koleno->dzeta = 1.0;
+    koleno->pocet = 3;
+    COdporZ* tkus = new COdporZ(1);
+    COdporZ* tkus2 = new COdporZ(2);
+    u.Odpory.Array.Add(koleno);
+    u.Odpory.Array.Add(tkus);
+    u.Odpory.Array.Add(tkus2);
+    // Elbows count nothing, the T-pieces their fixed values, whatever the flows.
+    EXPECT_DOUBLE_EQ(u.SumaZeta(-1, true), 1.6);
+    EXPECT_EQ(u.Dej_PocetOdporu(21), 3);
+    // A T-piece of kind 2 on a bypass section without Protejsi2 adds nothing.
+    u.Priznaky = 0x10000000;
+    Trubka t;
+    t.Do(u);
+    u.M = 100.0;
+    CUsek predchozi;
+    t.Do(predchozi);
+    predchozi.M = 300.0;
+    u.Predchozi = &predchozi;
+    u.Odpory.Array.Delete(1);
+    EXPECT_DOUBLE_EQ(u.SumaZeta(-1, false), koleno->Dej_Zeta(0, 25));
+}
+
+TEST_F(UsekTest, RequiredHeatTransferTableBoundaries)
+{
+    struct
+    {
+        int volba;
+        double D;
+        int DN;
+        double U;
+    } pripady[] = {{0, 21.9, 0, 0.15}, {0, 22.0, 0, 0.18}, {3, 44.0, 0, 0.27}, {4, 139.9, 0, 0.34},
+                   {0, 220.0, 0, 0.50}, {0, 0.0, 0, 0.0},   {1, 0, 20, 0.14},   {1, 0, 21, 0.17},
+                   {1, 0, 200, 0.39},   {1, 0, 201, 0.50},  {2, 0, 65, 0.30},   {2, 0, 175, 0.44},
+                   {5, 50.0, 50, 0.0}};
+    for (const auto& p : pripady)
+    {
+        SCOPED_TRACE(testing::Message() << p.volba << " " << p.D << " " << p.DN);
+        EXPECT_DOUBLE_EQ(CUsek::Upoz(p.volba, p.D, p.DN), p.U);
+    }
+    CUsek u;
+    EXPECT_EQ(u.Dej_Upoz(0), 0.0);  // no size row
+    Trubka t;
+    t.Do(u);
+    EXPECT_DOUBLE_EQ(u.Dej_Upoz(0), 0.18);
+    EXPECT_DOUBLE_EQ(u.Dej_Upoz(1), 0.17);
+}
+
+TEST_F(UsekTest, ThermalResistanceVolumeAndElongation)
+{
+    Trubka t;
+    CUsek u;
+    EXPECT_TRUE(IsNoValue(u.Dej_RTepBezIzolace(1)));
+    t.Do(u);
+    u.w = 0.5;
+    u.tw = 70.0;
+    u.tOkoli = 20.0;
+    // Hand calculation: αi = 3364 × 0.5^0.85 × 1.98, Ri = 1 / (αi π 0.0273), Rp = ln(33.7/27.3) / (2π 50).
+    EXPECT_NEAR(u.Dej_RTepBezIzolace(1), 0.4238257, 1e-6);
+    EXPECT_NEAR(u.Dej_RTepBezIzolace(0), 1.1138257, 1e-6);
+    EXPECT_NEAR(u.Dej_RTepBezIzolace(2), 0.0038257, 1e-6);
+    // 30 mm of λ 0.04 in rock: Riz = ln(0.0937/0.0337) / (2π 0.04); at 50 % state half of it.
+    EXPECT_NEAR(u.Dej_RTepSTloustkou(0.04, 30.0, 0, 1), 4.4926232, 1e-6);
+    u.StavIzolace = 50;
+    EXPECT_NEAR(u.Dej_RTepSTloustkou(0.04, 30.0, 1, 1), 2.4582245, 1e-6);
+    u.StavIzolace = 0;
+    u.ts_miz = NoValue;
+    // State 0 with `stav`: the bare pipe with the insulation's outer diameter outside; in
+    // rock that is the bare value.
+    EXPECT_NEAR(u.Dej_RTepSTloustkou(0.04, 30.0, 1, 1), 0.4238257, 1e-6);
+
+    // In air the surface temperature and the outer resistance agree with each other.
+    u.ts_miz = NoValue;
+    const double R = u.Dej_RTepBezIzolace(-1);
+    ASSERT_FALSE(IsNoValue(R));
+    const double ts = u.ts_biz;
+    const double Re = 1.0 / (M_PI * 0.0337 * (9.4 + 0.053 * (ts - 20.0)));
+    EXPECT_NEAR(R, 0.0038257 + Re, 0.002 * R);
+    EXPECT_NEAR(ts, 70.0 - 0.0038257 / R * 50.0, 0.02);
+
+    // Volume and elongation: π 0.0273² / 4 × 10 m; 10 m × 0.012 mm/(m·K) × 50 K.
+    u.delka = 10.0;
+    EXPECT_NEAR(u.Dej_Objem(), 0.0058535, 1e-7);
+    EXPECT_NEAR(u.Dej_Prodlouzeni(), 0.006, 1e-12);
+    u.delka = 0.0;
+    EXPECT_EQ(u.Dej_Objem(), 0.0);
+    EXPECT_EQ(u.Dej_Prodlouzeni(), 0.0);
+}
