@@ -6,6 +6,7 @@
 #include "CallStack.h"
 #include "Globals.h"
 #include "KUTrubky.h"
+#include "KUVentil.h"
 #include "KUVerze.h"
 #include "Spotrebic.h"
 #include "commdef.h"
@@ -359,6 +360,74 @@ int CUsek::Dej_dpZ(double ro)
         }
     }
     return RoundToInt(Z);
+}
+
+structUsekPrvku CUsek::DejUdajeProPrvky(double ro)
+{
+    // The branch's fluid and temperatures join these once the section knows its branch.
+    structUsekPrvku u;
+    u.Cislo = cislo;
+    u.M = Dej_M();
+    u.tk = tk;
+    u.Zpatecka = (Priznaky & PRIZNAK_ZPATECKA) != 0;
+    u.dpVl = dpVl;
+    u.DTRS = DTRS;
+    u.MaSpotrebic = Spotrebic != nullptr;
+    u.ro = ro;
+    return u;
+}
+
+int CUsek::Dej_dpPriHustote(double ro)
+{
+    CALL_STACK_MESSAGE("CUsek::Dej_dpPriHustote(%g)", ro);
+    const double m = Dej_M();
+    if (!Kladne(ro) || !Kladne(m)) return 0;
+    double dp = 0.0;
+    if (Kladne(delka) && Kladne(R)) dp += RoundToInt(delka * R);
+    const int dpZ = Dej_dpZ(ro);
+    if (dpZ != (int)0x80000000) dp += dpZ;
+    if (RegSpot)
+    {
+        RegSpot->VypocetZtraty3(ro, m);
+        dp += RegSpot->dp[2];
+    }
+    if (VentilUseku && VentilUseku->Typ && VentilUseku->Velikost)
+    {
+        const int model = VentilUseku->Model();
+        if (model < 200 || model == 221 || (model >= 261 && model <= 263))
+            VentilUseku->Vypocet(DejUdajeProPrvky(ro));
+        else
+        {
+            const CDNVentilu* r = VentilUseku->Velikost;
+            const double kvs = r->kvs;
+            const double kvCast = Kladne(kvs) ? m * m / ro * 100.0 / (kvs * kvs) : 0.0;
+            VentilUseku->dp = RoundToInt(kvCast + 1000.0 * r->Fc);
+            VentilUseku->kv = kvs;
+        }
+        dp += VentilUseku->dp;
+    }
+    else
+        dp += dpVl;
+    for (int i = 0; i < AktivniPrvky.Array.Count; i++)
+    {
+        CVentil* v = AktivniPrvky.Array.At(i);
+        if (!v) continue;
+        v->VypocetZtraty(ro, m);
+        dp += v->dp;
+    }
+    if (Kladne(kvVl)) dp += Dej_dpKv(kvVl, m, ro);
+    // Far beyond any real network; keeps the sum inside an int.
+    if (dp > 2147483647.0) return 2147483647;
+    if (dp < -2147483647.0) return -2147483647;
+    return (int)dp;
+}
+
+int CUsek::TridaStanic(int n)
+{
+    static const int meze[10] = {1, 4, 14, 49, 75, 100, 122, 148, 180, 200};
+    int trida = 1;
+    while (trida <= 10 && n > meze[trida - 1]) trida++;
+    return trida;
 }
 
 int CUsek::Dej_PocetOdporu(int druh) const

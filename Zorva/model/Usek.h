@@ -71,6 +71,14 @@ public:
     // Pressure loss of the local resistances at ρ (Pa), 0x80000000 without a result.
     int Dej_dpZ(double ro);
     int Dej_PocetOdporu(int druh) const;
+    // Pressure loss of the section at ρ (Pa): friction, local losses, 3.RP, the section valve
+    // (or the entered valve loss), the inserted valves and the entered kv. 0 without a
+    // usable density or flow.
+    int Dej_dpPriHustote(double ro);
+    // What the section's valve elements read of the section for their design.
+    structUsekPrvku DejUdajeProPrvky(double ro);
+    // Class 1 to 11 of n apartment stations counted at the same time.
+    static int TridaStanic(int n);
     // Water volume, m³.
     double Dej_Objem();
     // Thermal elongation (m) between the water and the ambient temperature.

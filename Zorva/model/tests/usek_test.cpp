@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "KUTrubky.h"
+#include "KUVentil.h"
 #include "Smycka.h"
 #include "Usek.h"
 #include "commdef.h"
@@ -739,4 +740,48 @@ TEST_F(UsekTest, ThermalResistanceVolumeAndElongation)
     u.delka = 0.0;
     EXPECT_EQ(u.Dej_Objem(), 0.0);
     EXPECT_EQ(u.Dej_Prodlouzeni(), 0.0);
+}
+
+TEST_F(UsekTest, SectionPressureLossAddsItsParts)
+{
+    Trubka t;
+    CUsek u;
+    t.Do(u);
+    u.M = 720.0;
+    u.delka = 10.0;
+    u.R = 150.0;
+    u.zadany_soucinitel_Z = 5.0;
+    u.dpVl = 1500;
+    u.kvVl = 2.5;
+    // Friction 1500, local 299 (as above), entered valve loss 1500, kv 2.5: 100 × 720² /
+    // (977.8 × 2.5²) = 8482.7.
+    EXPECT_EQ(u.Dej_dpPriHustote(977.8), 1500 + 299 + 1500 + 8483);
+    // A section valve of a type that does not compute itself: M² / ρ × 100 / kvs² + 1000 Fc
+    // with kvs 4 and Fc 2 kPa, 5313.6 Pa, in place of the entered loss.
+    CKUVentilu typ;
+    typ.Kod = 300;
+    CDNVentilu velikost;
+    velikost.kvs = 4.0;
+    velikost.Fc = 2;
+    u.VentilUseku = new CVentil;
+    u.VentilUseku->Typ = &typ;
+    u.VentilUseku->Velikost = &velikost;
+    EXPECT_EQ(u.Dej_dpPriHustote(977.8), 1500 + 299 + 5314 + 8483);
+    EXPECT_EQ(u.VentilUseku->dp, 5314);
+    EXPECT_DOUBLE_EQ(u.VentilUseku->kv, 4.0);
+    u.VentilUseku->Typ = nullptr;  // the catalogue outlives no section here
+    u.VentilUseku->Velikost = nullptr;
+    // No usable density or flow: no loss at all.
+    EXPECT_EQ(u.Dej_dpPriHustote(0.0), 0);
+    EXPECT_EQ(u.Dej_dpPriHustote(NAN), 0);
+    u.M = 0.0;
+    EXPECT_EQ(u.Dej_dpPriHustote(977.8), 0);
+}
+
+TEST_F(UsekTest, ClassesOfApartmentStations)
+{
+    const int pripady[][2] = {{0, 1},  {1, 1},  {2, 2},    {4, 2},    {5, 3},    {12, 3},   {14, 3},  {15, 4},
+                              {49, 4}, {50, 5}, {75, 5},   {76, 6},   {101, 7},  {123, 8},  {149, 9}, {180, 9},
+                              {181, 10}, {200, 10}, {201, 11}};
+    for (const auto& p : pripady) EXPECT_EQ(CUsek::TridaStanic(p[0]), p[1]) << p[0];
 }
