@@ -11,6 +11,9 @@
 #include "Spotrebic.h"
 #include "commdef.h"
 #include "ptools.h"
+#include "str.h"
+#include "Vetev.h"
+#include <stdio.h>
 
 namespace {
 
@@ -45,6 +48,18 @@ template <class T> bool NactiObjekt(CIdStream& s, T*& cil)
     // An object of another class in this place: the record is not ours.
     delete objekt;
     return false;
+}
+
+// The one text buffer of the section's text operations.
+char TextUseku[256];
+
+// "%.2f", then trailing zeros and then a trailing separator cut off.
+void Orizni(char* cil, size_t velikost, double x)
+{
+    snprintf(cil, velikost, "%.2f", x);
+    size_t n = strlen(cil);
+    while (n > 0 && cil[n - 1] == '0') cil[--n] = 0;
+    while (n > 0 && cil[n - 1] == ',') cil[--n] = 0;
 }
 
 } // namespace
@@ -89,7 +104,11 @@ void CUsek::UvolniVlastni()
 
 void CUsek::Inicializuj()
 {
+    // The one-pipe circuit stays with its ring section; the reader replaces it itself.
+    COkruhTelesaJJ* okruh = OkruhJJ;
+    OkruhJJ = nullptr;
     UvolniVlastni();
+    OkruhJJ = okruh;
     Priznaky = 0;
     cislo = pcislo = xcislo = 0;
     Udaj1 = Udaj2 = 0;
@@ -222,10 +241,17 @@ BOOL CUsek::Load(CIdStream& s, int verze)
 {
     CALL_STACK_MESSAGE("CUsek::Load(, %d)", verze);
     Inicializuj();
+    delete OkruhJJ;
+    OkruhJJ = nullptr;
     BOOL ok = Nacti(s, verze);
     Priznaky &= ~PRIZNAKY_BEHU;
     // A record that ends early leaves no half-read section behind.
-    if (!ok) Inicializuj();
+    if (!ok)
+    {
+        Inicializuj();
+        delete OkruhJJ;
+        OkruhJJ = nullptr;
+    }
     NastavZpetneOdkazy();
     return ok;
 }
@@ -430,6 +456,45 @@ int CUsek::TridaStanic(int n)
     return trida;
 }
 
+int CUsek::NastavOdpor(int druh, int pocet)
+{
+    if (pocet == 0)
+    {
+        for (int i = 0; i < Odpory.Array.Count;)
+        {
+            const COdporZ* r = Odpory.Array.At(i);
+            if (r && r->typ == druh)
+                Odpory.Array.Delete(i);
+            else
+                i++;
+        }
+        return 0;
+    }
+    for (int i = 0; i < Odpory.Array.Count; i++)
+    {
+        COdporZ* r = Odpory.Array.At(i);
+        if (r && r->typ == druh)
+        {
+            r->pocet = pocet;
+            return 0;
+        }
+    }
+    COdporZ* r = new COdporZ(druh);
+    r->pocet = pocet;
+    const char* text = "";
+    switch (druh)
+    {
+    case 8: text = "Připojení na tvarovku @sz@n8"; break;
+    case 14: text = "Redukce - zůžení náhlé"; r->dzeta = 0.3; break;
+    case 21: text = "Koleno"; break;
+    case 22: text = "Oblouk 90°  r/d = 1,5"; break;
+    case 23: text = "Oblouk 90°  r/d = 2,5"; break;
+    }
+    StrCpyN(r->nazev, text, sizeof r->nazev);
+    if (Odpory.Array.Add(r) < 0) delete r;
+    return 0;
+}
+
 int CUsek::Dej_PocetOdporu(int druh) const
 {
     int pocet = 0;
@@ -589,27 +654,56 @@ void CUsek::NastavTKus(int vyvod)
     stredni_vyvod_Tkusu = vyvod;
 }
 
-void CUsek::NastavPodlazi(double /*hodnota*/) {}
-
-void CUsek::NastavDelkuZVykresu(double /*delka*/) {}
-
-void CUsek::NastavKolenaZVykresu(int /*pocet*/) {}
-
-void CUsek::DejIdentifikaci(int& /*cisloVetve*/, char& /*pismenoVetve*/, int& /*zpatecka*/, int& /*cislo*/,
-                            int& /*pcislo*/)
+void CUsek::NastavPodlazi(double hodnota)
 {
+    if (Spotrebic) PodlaziHodnota = hodnota;
+}
+
+void CUsek::NastavDelkuZVykresu(double L)
+{
+    if (!Platne(L) || L < 0.0) return;
+    DelkaVykres = L;
+    if (!(Priznaky & 0x8000000)) delka = L;
+}
+
+void CUsek::NastavKolenaZVykresu(int pocet)
+{
+    KolenaVykres = pocet;
+    if (!(Priznaky & 0x8000000)) NastavOdpor(21, pocet);
+}
+
+void CUsek::DejIdentifikaci(int& cisloVetve, char& pismenoVetve, int& zpatecka, int& c, int& pc)
+{
+    cisloVetve = Vetev ? Vetev->Dej_Cislo() : 0;
+    pismenoVetve = Vetev ? Vetev->Dej_Index() : 0;
+    zpatecka = (Priznaky & PRIZNAK_ZPATECKA) ? 1 : 0;
+    c = cislo;
+    pc = pcislo;
 }
 
 int CUsek::DejStavKresleni()
 {
-    return 0;
+    int stav = 0;
+    if (PriznakVysledku != 0) stav |= 0x1;
+    if (Priznaky & 0x40000) stav |= 0x8;
+    if (!(Priznaky & 0x2000000)) stav |= 0x10;
+    if (VentilUseku && VentilUseku->Typ)
+    {
+        const int model = VentilUseku->Model();
+        stav |= (model >= 261 && model <= 263) ? 0x2 : 0x4;
+    }
+    return stav;
 }
 
 void CUsek::NastavIzolovat(int /*izolovat*/) {}
 
 const char* CUsek::DejTextDN()
 {
-    return "";
+    if (!RadekTrubky)
+        StrCpyN(TextUseku, "DN ?", sizeof TextUseku);
+    else
+        snprintf(TextUseku, sizeof TextUseku, "DN %d%s", RadekTrubky->DN, (Priznaky & 0x10) ? " fix" : "");
+    return TextUseku;
 }
 
 double CUsek::Dej_di()
@@ -634,7 +728,15 @@ const char* CUsek::DejRozmerTrubky()
 
 const char* CUsek::DejDxS()
 {
-    return "";
+    TextUseku[0] = 0;
+    if (RadekTrubky && Kladne(RadekTrubky->d1) && Kladne(RadekTrubky->s))
+    {
+        char D[32], s[32];
+        Orizni(D, sizeof D, RadekTrubky->d1);
+        Orizni(s, sizeof s, RadekTrubky->s);
+        snprintf(TextUseku, sizeof TextUseku, "%sx%s", D, s);
+    }
+    return TextUseku;
 }
 
 const char* CUsek::DejOznaceniIzolace()

@@ -71,6 +71,8 @@ public:
     // Pressure loss of the local resistances at ρ (Pa), 0x80000000 without a result.
     int Dej_dpZ(double ro);
     int Dej_PocetOdporu(int druh) const;
+    // Sets the piece count of a resistance kind (0 removes the kind); always 0.
+    int NastavOdpor(int druh, int pocet);
     // Pressure loss of the section at ρ (Pa): friction, local losses, 3.RP, the section valve
     // (or the entered valve loss), the inserted valves and the entered kv. 0 without a
     // usable density or flow.

@@ -1,6 +1,7 @@
 // Pipe section: the stored record of every version (records built here byte by byte from the
 // record's table), the one-pipe circuit and loop run records, and the section's hydraulic and
 // thermal formulas against hand calculations and independent Darcy-Weisbach values.
+#include <locale.h>
 #include <math.h>
 #include <string.h>
 
@@ -784,4 +785,92 @@ TEST_F(UsekTest, ClassesOfApartmentStations)
                               {49, 4}, {50, 5}, {75, 5},   {76, 6},   {101, 7},  {123, 8},  {149, 9}, {180, 9},
                               {181, 10}, {200, 10}, {201, 11}};
     for (const auto& p : pripady) EXPECT_EQ(CUsek::TridaStanic(p[0]), p[1]) << p[0];
+}
+
+TEST_F(UsekTest, NewSectionTextsAndDrawingValues)
+{
+    CUsek u;
+    EXPECT_EQ(u.StavIzolace, 100);
+    EXPECT_DOUBLE_EQ(u.tOkoli, 20.0);
+    EXPECT_TRUE(IsNoValue(u.PodlaziHodnota));
+    EXPECT_EQ(u.BarvaRadku, -1);
+    EXPECT_EQ(u.BarvaRadku2, -1);
+    EXPECT_EQ(u.DTRS, -1);
+    EXPECT_STREQ(u.DejTextDN(), "DN ?");
+    EXPECT_STREQ(u.DejDxS(), "");
+    EXPECT_EQ(u.DejStavKresleni(), 0x10);
+
+    Trubka t(21.3, 2.0);
+    t.radek.DN = 20;
+    t.Do(u);
+    u.Priznaky = 0x10 | 0x40000 | 0x2000000;
+    u.PriznakVysledku = 1;
+    EXPECT_STREQ(u.DejTextDN(), "DN 20 fix");
+    EXPECT_EQ(u.DejStavKresleni(), 0x1 | 0x8);
+    // Trailing zeros are cut, then a trailing comma; a decimal point stays.
+    const char oddelovac = localeconv()->decimal_point[0];
+    EXPECT_EQ(std::string(u.DejDxS()), oddelovac == ',' ? std::string("21,3x2") : std::string("21.3x2."));
+
+    int cv = -1, zp = -1, c = -1, pc = -1;
+    char pv = 'x';
+    u.Priznaky = 0x2;
+    u.NastavCisla(4, 3);
+    u.DejIdentifikaci(cv, pv, zp, c, pc);
+    EXPECT_EQ(cv, 0);
+    EXPECT_EQ(pv, 0);
+    EXPECT_EQ(zp, 1);
+    EXPECT_EQ(c, 4);
+    EXPECT_EQ(pc, 3);
+
+    // Drawing length and elbows: bad lengths are ignored; entered values stay when the user
+    // keeps them.
+    u.NastavDelkuZVykresu(7.5);
+    EXPECT_DOUBLE_EQ(u.delka, 7.5);
+    u.NastavDelkuZVykresu(-1.0);
+    u.NastavDelkuZVykresu(NAN);
+    u.NastavDelkuZVykresu(NoValue);
+    EXPECT_DOUBLE_EQ(u.DelkaVykres, 7.5);
+    u.NastavKolenaZVykresu(3);
+    EXPECT_EQ(u.Dej_PocetOdporu(21), 3);
+    u.Priznaky |= 0x8000000;
+    u.NastavDelkuZVykresu(9.0);
+    u.NastavKolenaZVykresu(6);
+    EXPECT_DOUBLE_EQ(u.delka, 7.5);
+    EXPECT_DOUBLE_EQ(u.DelkaVykres, 9.0);
+    EXPECT_EQ(u.KolenaVykres, 6);
+    EXPECT_EQ(u.Dej_PocetOdporu(21), 3);
+    // The storey value belongs to a section with a consumer.
+    u.NastavPodlazi(2.0);
+    EXPECT_TRUE(IsNoValue(u.PodlaziHodnota));
+}
+
+TEST_F(UsekTest, ResistanceCountsByKind)
+{
+    CUsek u;
+    u.NastavOdpor(21, 3);
+    ASSERT_EQ(u.Odpory.Array.Count, 1);
+    EXPECT_STREQ(u.Odpory.Array.At(0)->nazev, "Koleno");
+    EXPECT_EQ(u.Odpory.Array.At(0)->pocet, 3);
+    u.NastavOdpor(21, 5);
+    EXPECT_EQ(u.Odpory.Array.Count, 1);
+    EXPECT_EQ(u.Dej_PocetOdporu(21), 5);
+    u.NastavOdpor(14, 1);
+    EXPECT_STREQ(u.Odpory.Array.At(1)->nazev, "Redukce - zůžení náhlé");
+    EXPECT_DOUBLE_EQ(u.Odpory.Array.At(1)->dzeta, 0.3);
+    u.Odpory.Array.At(1)->dzeta = 0.5;
+    u.NastavOdpor(14, 2);
+    EXPECT_DOUBLE_EQ(u.Odpory.Array.At(1)->dzeta, 0.5);
+    u.NastavOdpor(23, 2);
+    EXPECT_STREQ(u.Odpory.Array.At(2)->nazev, "Oblouk 90°  r/d = 2,5");
+    u.NastavOdpor(12, 1);
+    EXPECT_STREQ(u.Odpory.Array.At(3)->nazev, "");
+    EXPECT_EQ(u.Odpory.Array.At(3)->dzeta, 0.0);
+    // Two adjacent records of one kind both go.
+    COdporZ* dalsi = new COdporZ(21);
+    u.Odpory.Array.Insert(1, dalsi);
+    u.NastavOdpor(21, 0);
+    EXPECT_EQ(u.Dej_PocetOdporu(21), 0);
+    EXPECT_EQ(u.Odpory.Array.Count, 3);
+    u.NastavOdpor(99, 0);
+    EXPECT_EQ(u.Odpory.Array.Count, 3);
 }
