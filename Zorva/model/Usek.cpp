@@ -82,6 +82,129 @@ CUsek::CUsek()
     Inicializuj();
 }
 
+CUsek::CUsek(const CUsek& zdroj)
+    : CAbstractUsek(), Spotrebic(nullptr), RegSpot(nullptr), OkruhJJ(nullptr), VentilUseku(nullptr), Odpory(1, 1, 1),
+      AktivniPrvky(1, 1, 1), PasivniPrvky(1, 1, 1)
+{
+    Inicializuj();
+    *this = zdroj;
+}
+
+CUsek& CUsek::operator=(const CUsek& z)
+{
+    CALL_STACK_MESSAGE("CUsek::operator=(CUsek)");
+    if (this == &z) return *this;
+    cislo = pcislo = xcislo = 0;
+    Predchozi = Protejsi = nullptr;
+    Priznaky = z.Priznaky;
+    cadID = z.cadID;
+    delka = z.delka;
+    DelkaVykres = z.DelkaVykres;
+    KolenaVykres = z.KolenaVykres;
+    zadany_soucinitel_Z = z.zadany_soucinitel_Z;
+    Udaj3 = z.Udaj3;
+    tOkoli = z.tOkoli;
+    PodlaziHodnota = z.PodlaziHodnota;
+    dpVl = z.dpVl;
+    kvVl = z.kvVl;
+    stredni_vyvod_Tkusu = z.stredni_vyvod_Tkusu;
+    StrCpyN(OznaceniMistnosti, z.OznaceniMistnosti, sizeof OznaceniMistnosti);
+    CisloSkupinyMistnosti = z.CisloSkupinyMistnosti;
+    PismenoSkupinyMistnosti = z.PismenoSkupinyMistnosti;
+    PismenoPripojky = z.PismenoPripojky;
+    BarvaRadku = z.BarvaRadku;
+    BarvaRadku2 = z.BarvaRadku2;
+    ZnackaRadku = z.ZnackaRadku;
+    ZaznamTrubky = z.ZaznamTrubky;
+    ZaznamIzolace = z.ZaznamIzolace;
+    DN = z.DN;
+    DNIzolace = z.DNIzolace;
+    RadaID = z.RadaID;
+    TloustkaIzolace = z.TloustkaIzolace;
+    StavIzolace = z.StavIzolace;
+    Lambda0 = z.Lambda0;
+    for (int i = 0; i < 5; i++) Udaj7[i] = z.Udaj7[i];
+    VybranDoKompenzatoru = z.VybranDoKompenzatoru;
+    BodX = z.BodX;
+    Lupr = z.Lupr;
+    Udaj12[0] = z.Udaj12[0];
+    Udaj12[1] = z.Udaj12[1];
+    Vetev = z.Vetev;
+    Podlazi = z.Podlazi;
+    TypTrubky = z.TypTrubky;
+    RozmerTrubky = z.RozmerTrubky;
+    TypIzolace = z.TypIzolace;
+    R = z.R;
+    w = z.w;
+    tw = z.tw;
+    tZacatek = z.tZacatek;
+    tZacatek_biz = z.tZacatek_biz;
+    tZacatek_miz = z.tZacatek_miz;
+    tk = z.tk;
+    tk_biz = z.tk_biz;
+    tk_miz = z.tk_miz;
+    Qu = z.Qu;
+    Qu_biz = z.Qu_biz;
+    Qu_miz = z.Qu_miz;
+    ts_iz = z.ts_iz;
+    ts_biz = z.ts_biz;
+    ts_miz = z.ts_miz;
+    s_miz = z.s_miz;
+    dpCesty = z.dpCesty;
+    LCesty = z.LCesty;
+
+    if (z.RegSpot && RegSpot)
+        *RegSpot = *z.RegSpot;
+    else if (z.RegSpot)
+    {
+        RegSpot = new CRegSpot(*z.RegSpot);
+        RegSpot->Usek = this;
+    }
+    else
+    {
+        delete RegSpot;
+        RegSpot = nullptr;
+    }
+    delete VentilUseku;
+    VentilUseku = nullptr;
+    if (z.VentilUseku)
+    {
+        VentilUseku = new CVentil(*z.VentilUseku);
+        VentilUseku->Usek = this;
+    }
+    for (int i = Odpory.Array.Count - 1; i >= 0; i--)
+    {
+        const COdporZ* r = Odpory.Array.At(i);
+        if (r && r->typ > 10) Odpory.Array.Delete(i);
+    }
+    for (int i = 0; i < z.Odpory.Array.Count; i++)
+    {
+        const COdporZ* r = z.Odpory.Array.At(i);
+        if (!r || r->typ < 10) continue;
+        COdporZ* kopie = new COdporZ(*r);
+        if (Odpory.Array.Add(kopie) < 0) delete kopie;
+    }
+    AktivniPrvky.Array.DeleteAll();
+    for (int i = 0; i < z.AktivniPrvky.Array.Count; i++)
+    {
+        const CVentil* v = z.AktivniPrvky.Array.At(i);
+        if (!v) continue;
+        CVentil* kopie = new CVentil(*v);
+        kopie->Usek = this;
+        if (AktivniPrvky.Array.Add(kopie) < 0) delete kopie;
+    }
+    PasivniPrvky.Array.DeleteAll();
+    for (int i = 0; i < z.PasivniPrvky.Array.Count; i++)
+    {
+        const CPasivniPrvek* p = z.PasivniPrvky.Array.At(i);
+        if (!p) continue;
+        CPasivniPrvek* kopie = new CPasivniPrvek(*p);
+        kopie->Usek = this;
+        if (PasivniPrvky.Array.Add(kopie) < 0) delete kopie;
+    }
+    return *this;
+}
+
 CUsek::~CUsek()
 {
     UvolniVlastni();
@@ -144,8 +267,11 @@ void CUsek::Inicializuj()
     Lambda0 = 0.0;
     Vetev = nullptr;
     Predchozi = Protejsi = Protejsi2 = nullptr;
-    Trubka = nullptr;
-    RadekTrubky = nullptr;
+    Mistnost = nullptr;
+    Podlazi = nullptr;
+    TypIzolace = nullptr;
+    TypTrubky = nullptr;
+    RozmerTrubky = nullptr;
     NulujVysledky();
 }
 
@@ -154,7 +280,8 @@ void CUsek::NulujVysledky()
     M = 0.0;
     Q = 0;
     M_TUV = 0.0;
-    s_miz = 0.0;
+    M_Predchozi = Vysledek4 = Vysledek6 = 0.0;
+    s_miz = 0;
     dpCesty = 0;
     LCesty = 0.0;
     DTku = 0;
@@ -165,6 +292,8 @@ void CUsek::NulujVysledky()
     ts_biz = ts_iz = ts = ts_miz = NoValue;
     // Without a branch there is no supply temperature to start from.
     tZacatek = tk = NoValue;
+    tZacatek_biz = tZacatek_miz = tk_biz = tk_miz = NoValue;
+    Qu = Qu_biz = Qu_miz = NoValue;
     Priznaky &= ~(0x8u | 0x10000u | 0x1000000u | 0xF000u);
     for (int i = Odpory.Array.Count - 1; i >= 0; i--)
     {
@@ -286,13 +415,13 @@ BOOL CUsek::Store(CIdStream& s) const
 double CUsek::Spocti_R(double ro, double ni)
 {
     CALL_STACK_MESSAGE("CUsek::Spocti_R(%g, %g)", ro, ni);
-    if (!Trubka || !RadekTrubky) return NoValue;
-    const double d1 = RadekTrubky->d1, st = RadekTrubky->s;
+    if (!TypTrubky || !RozmerTrubky) return NoValue;
+    const double d1 = RozmerTrubky->d1, st = RozmerTrubky->s;
     if (!Platne(d1) || !Platne(st)) return NoValue;
     const double d = (d1 - 2.0 * st) / 1000.0;
     const double m = Dej_M();
     if (!Kladne(ro) || !Kladne(ni) || !Kladne(d) || !Kladne(w) || !Kladne(m)) return NoValue;
-    const double k = Platne(Trubka->Drsnost) ? Trubka->Drsnost : 0.0;
+    const double k = Platne(TypTrubky->Drsnost) ? TypTrubky->Drsnost : 0.0;
     const double r = Dej_R(ro, ni, k, d, w, m / 3600.0);
     if (!Platne(r)) return NoValue;
     R = r;
@@ -303,14 +432,14 @@ int CUsek::PouzitD2f = 0;
 
 double CUsek::Dej_diTvarovky(double d) const
 {
-    if (PouzitD2f && RadekTrubky && Kladne(RadekTrubky->d2f) && RadekTrubky->d2f + 1e-10 < d) return RadekTrubky->d2f;
+    if (PouzitD2f && RozmerTrubky && Kladne(RozmerTrubky->d2f) && RozmerTrubky->d2f + 1e-10 < d) return RozmerTrubky->d2f;
     return d;
 }
 
 double CUsek::SumaZeta(int skupina, bool rozdeleni)
 {
     double suma = 0.0;
-    const int vyrobce = Trubka ? Trubka->IndexZ : 0;
+    const int vyrobce = TypTrubky ? TypTrubky->IndexZ : 0;
     for (int i = 0; i < Odpory.Array.Count; i++)
     {
         COdporZ* r = Odpory.Array.At(i);
@@ -327,7 +456,7 @@ double CUsek::SumaZeta(int skupina, bool rozdeleni)
         if (k >= 1 && k <= 6)
         {
             CUsek* jiny = (k == 2 && (Priznaky & PRIZNAK_OBTOK)) ? Protejsi2 : Predchozi;
-            if (!jiny || !RadekTrubky || !jiny->RadekTrubky) continue;
+            if (!jiny || !RozmerTrubky || !jiny->RozmerTrubky) continue;
             const double mTento = Dej_M(), mJiny = jiny->Dej_M();
             if (!(mTento > 0.0) || !(mJiny > 0.0)) continue;
             const double dTento = Dej_diTvarovky(Dej_di()), dJiny = jiny->Dej_diTvarovky(jiny->Dej_di());
@@ -360,7 +489,7 @@ int CUsek::Dej_dpZ(double ro)
     CALL_STACK_MESSAGE("CUsek::Dej_dpZ(%g)", ro);
     const int bezVysledku = (int)0x80000000;
     // A zero density or diameter would divide: no result rather than a trap.
-    if (!Kladne(ro) || !RadekTrubky) return bezVysledku;
+    if (!Kladne(ro) || !RozmerTrubky) return bezVysledku;
     const double d = Dej_di();
     if (!Kladne(d)) return bezVysledku;
     const double mh = Dej_M();
@@ -377,9 +506,9 @@ int CUsek::Dej_dpZ(double ro)
         if (zf != 0.0)
         {
             double df = d;
-            if (Kladne(RadekTrubky->d2f) && d > RadekTrubky->d2f + 1e-10)
+            if (Kladne(RozmerTrubky->d2f) && d > RozmerTrubky->d2f + 1e-10)
             {
-                df = RadekTrubky->d2f;
+                df = RozmerTrubky->d2f;
                 Priznaky |= 0x10000;
             }
             Z += zf * 0.8114 / pow(df, 4) * m * m / ro;
@@ -523,24 +652,24 @@ double CUsek::Dej_tOkoli() const
 
 double CUsek::Dej_Prodlouzeni()
 {
-    if (!Trubka || !Kladne(delka)) return 0.0;
+    if (!TypTrubky || !Kladne(delka)) return 0.0;
     const double ta = Dej_tOkoli();
-    if (!Platne(ta) || !Platne(tw) || !Platne(Trubka->Alfa)) return 0.0;
-    return delka * Trubka->Alfa * (tw - ta) / 1000.0;
+    if (!Platne(ta) || !Platne(tw) || !Platne(TypTrubky->Alfa)) return 0.0;
+    return delka * TypTrubky->Alfa * (tw - ta) / 1000.0;
 }
 
 double CUsek::RTep(double Riz, double Do, bool sVrstvou, int ulozeni, double& tsVysledek)
 {
     const double pi = 3.14159265358979;
-    if (!Trubka || !RadekTrubky || !Kladne(Trubka->Lambda)) return NoValue;
-    const double D = RadekTrubky->d1 / 1000.0, d = Dej_di();
+    if (!TypTrubky || !RozmerTrubky || !Kladne(TypTrubky->Lambda)) return NoValue;
+    const double D = RozmerTrubky->d1 / 1000.0, d = Dej_di();
     if (!Kladne(D) || !Kladne(d) || !(D > d) || !Kladne(w) || !Platne(tw)) return NoValue;
     const double ta = Dej_tOkoli();
     if (!Platne(ta) || !Kladne(Do)) return NoValue;
     const double ai = 3364.0 * pow(w, 0.85) * (1.0 + 0.014 * tw);
     if (!(ai > 0.0)) return NoValue;
     const double Ri = 1.0 / (ai * pi * d);
-    const double Rp = log(D / d) / (2.0 * pi * Trubka->Lambda);
+    const double Rp = log(D / d) / (2.0 * pi * TypTrubky->Lambda);
     const double vnitrni = Ri + Rp + (sVrstvou ? Riz : 0.0);
     auto vnejsi = [&](double delta) -> double {
         if (ulozeni == 0) return 1.11;
@@ -575,7 +704,7 @@ double CUsek::RTep(double Riz, double Do, bool sVrstvou, int ulozeni, double& ts
 
 double CUsek::Dej_RTepBezIzolace(int ulozeni)
 {
-    const double D = RadekTrubky ? RadekTrubky->d1 / 1000.0 : 0.0;
+    const double D = RozmerTrubky ? RozmerTrubky->d1 / 1000.0 : 0.0;
     double t = NoValue;
     const double r = RTep(0.0, D, false, ulozeni, t);
     if (Platne(r)) ts_biz = t;
@@ -585,8 +714,8 @@ double CUsek::Dej_RTepBezIzolace(int ulozeni)
 double CUsek::Dej_RTepSTloustkou(double lambda, double s, int stav, int ulozeni)
 {
     const double pi = 3.14159265358979;
-    if (!RadekTrubky || !Kladne(lambda) || !Platne(s) || s < 0.0) return NoValue;
-    const double D = RadekTrubky->d1 / 1000.0;
+    if (!RozmerTrubky || !Kladne(lambda) || !Platne(s) || s < 0.0) return NoValue;
+    const double D = RozmerTrubky->d1 / 1000.0;
     if (!Kladne(D)) return NoValue;
     const double Do = D + 2.0 * (double)(int)s / 1000.0;
     double Riz = log(Do / D) / (2.0 * pi * lambda);
@@ -626,8 +755,8 @@ double CUsek::Upoz(int volba, double D, int dn)
 
 double CUsek::Dej_Upoz(int volba) const
 {
-    if (!RadekTrubky) return 0.0;
-    return Upoz(volba, RadekTrubky->d1, RadekTrubky->DN);
+    if (!RozmerTrubky) return 0.0;
+    return Upoz(volba, RozmerTrubky->d1, RozmerTrubky->DN);
 }
 
 // ---- Operations of the interface ------------------------------------------------------------------
@@ -699,16 +828,16 @@ void CUsek::NastavIzolovat(int /*izolovat*/) {}
 
 const char* CUsek::DejTextDN()
 {
-    if (!RadekTrubky)
+    if (!RozmerTrubky)
         StrCpyN(TextUseku, "DN ?", sizeof TextUseku);
     else
-        snprintf(TextUseku, sizeof TextUseku, "DN %d%s", RadekTrubky->DN, (Priznaky & 0x10) ? " fix" : "");
+        snprintf(TextUseku, sizeof TextUseku, "DN %d%s", RozmerTrubky->DN, (Priznaky & 0x10) ? " fix" : "");
     return TextUseku;
 }
 
 double CUsek::Dej_di()
 {
-    return RadekTrubky ? RadekTrubky->Dej_di() : 0.0;
+    return RozmerTrubky ? RozmerTrubky->Dej_di() : 0.0;
 }
 
 double CUsek::Dej_Delku()
@@ -729,11 +858,11 @@ const char* CUsek::DejRozmerTrubky()
 const char* CUsek::DejDxS()
 {
     TextUseku[0] = 0;
-    if (RadekTrubky && Kladne(RadekTrubky->d1) && Kladne(RadekTrubky->s))
+    if (RozmerTrubky && Kladne(RozmerTrubky->d1) && Kladne(RozmerTrubky->s))
     {
         char D[32], s[32];
-        Orizni(D, sizeof D, RadekTrubky->d1);
-        Orizni(s, sizeof s, RadekTrubky->s);
+        Orizni(D, sizeof D, RozmerTrubky->d1);
+        Orizni(s, sizeof s, RozmerTrubky->s);
         snprintf(TextUseku, sizeof TextUseku, "%sx%s", D, s);
     }
     return TextUseku;
@@ -851,7 +980,13 @@ int CUsek::OtevriPrvky()
 
 CAbstractUsek* CUsek::Kopie()
 {
-    return this;
+    // A new section the caller owns, with this one's numbers. The consumer is copied once the
+    // consumer carries its own data.
+    CUsek* kopie = new CUsek(*this);
+    kopie->cislo = cislo;
+    kopie->pcislo = pcislo;
+    kopie->xcislo = xcislo;
+    return kopie;
 }
 
 // ---- COkruhTelesaJJ ------------------------------------------------------------------------------

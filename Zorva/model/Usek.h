@@ -12,6 +12,9 @@ class CSpotrebic;
 class CVetev;
 class CKUTrubky;
 class CDNTrubky;
+class CKUIzolace;
+class CMistnost;
+class CPodlazi;
 class COkruhTelesaJJ;
 
 // Pipe section (class 14300, version 14; 13 to 0 read).
@@ -43,7 +46,13 @@ public:
     enum { ClassID = 14300, Verze = 14 };
 
     CUsek();
+    // Copies as operator=; the copy has no numbers.
+    CUsek(const CUsek& zdroj);
     ~CUsek() override;
+    // Copies the section's data and its own objects: numbers, previous section and partner
+    // become 0 and none; the consumer stays the target's; resistances the calculation made
+    // (kinds 1 to 10) stay the target's, the entered ones are replaced by the source's.
+    CUsek& operator=(const CUsek& zdroj);
     WORD GetClassID() const override { return ClassID; }
 
     // Every stored field to its default, the owned objects deleted, the links and the
@@ -197,12 +206,17 @@ public:
     CUsek* Predchozi;
     CUsek* Protejsi;
     CUsek* Protejsi2;
-    CKUTrubky* Trubka;
-    CDNTrubky* RadekTrubky;
+    CMistnost* Mistnost;
+    CPodlazi* Podlazi;
+    CKUTrubky* TypTrubky;
+    CDNTrubky* RozmerTrubky;
+    CKUIzolace* TypIzolace;
 
     // ---- results ----
     double M_TUV;
-    double s_miz;
+    double M_Predchozi;           // flow of the previous flow distribution
+    double Vysledek4, Vysledek6;  // reset, not used
+    int s_miz;                    // mm
     int dpCesty;
     double LCesty;
     int DTku;
@@ -212,8 +226,9 @@ public:
     double R;                     // Pa/m
     double w;                     // m/s
     double tw;
-    double tZacatek;
-    double tk;
+    double tZacatek, tZacatek_biz, tZacatek_miz;
+    double tk, tk_biz, tk_miz;
+    double Qu, Qu_biz, Qu_miz;    // W
     double ts_biz;                // surface temperatures: bare pipe, own insulation, designed
     double ts_iz;
     double ts;
@@ -235,6 +250,8 @@ public:
     enum { ClassID = 14460, Verze = 1 };
 
     COkruhTelesaJJ();
+    COkruhTelesaJJ(const COkruhTelesaJJ&) = delete;
+    COkruhTelesaJJ& operator=(const COkruhTelesaJJ&) = delete;
     ~COkruhTelesaJJ() override {}
     WORD GetClassID() const override { return ClassID; }
 

@@ -11,6 +11,7 @@
 #include "Usek.h"
 #include "commdef.h"
 #include "prvky_test_util.h"
+#include "str.h"
 
 namespace {
 
@@ -533,8 +534,8 @@ struct Trubka
     }
     void Do(CUsek& u)
     {
-        u.Trubka = &typ;
-        u.RadekTrubky = &radek;
+        u.TypTrubky = &typ;
+        u.RozmerTrubky = &radek;
         u.DN = radek.DN;
     }
 };
@@ -873,4 +874,74 @@ TEST_F(UsekTest, ResistanceCountsByKind)
     EXPECT_EQ(u.Odpory.Array.Count, 3);
     u.NastavOdpor(99, 0);
     EXPECT_EQ(u.Odpory.Array.Count, 3);
+}
+
+TEST_F(UsekTest, CopyKeepsTheTargetsCalculatedFittingsAndConsumer)
+{
+    Trubka t;
+    CUsek zdroj;
+    t.Do(zdroj);
+    zdroj.NastavCisla(5, 4);
+    zdroj.xcislo = 9;
+    zdroj.delka = 6.0;
+    zdroj.Lambda0 = 0.04;
+    zdroj.M = 300.0;
+    StrCpyN(zdroj.OznaceniMistnosti, "2.01", sizeof zdroj.OznaceniMistnosti);
+    zdroj.NastavOdpor(3, 1);   // calculated: not copied
+    zdroj.NastavOdpor(10, 2);
+    zdroj.NastavOdpor(21, 4);
+    zdroj.VentilUseku = new CVentil;
+    zdroj.VentilUseku->DN = 20;
+    zdroj.AktivniPrvky.Array.Add(new CVentil);
+    zdroj.PasivniPrvky.Array.Add(new CPasivniPrvek);
+    zdroj.RegSpot = new CRegSpot;
+
+    CUsek cil;
+    cil.NastavCisla(2, 1);
+    cil.NastavOdpor(1, 1);
+    cil.NastavOdpor(10, 7);
+    cil.NastavOdpor(23, 2);
+    cil = zdroj;
+    EXPECT_EQ(cil.cislo, 0);
+    EXPECT_EQ(cil.pcislo, 0);
+    EXPECT_EQ(cil.xcislo, 0);
+    EXPECT_DOUBLE_EQ(cil.delka, 6.0);
+    EXPECT_DOUBLE_EQ(cil.Lambda0, 0.04);
+    EXPECT_EQ(cil.M, 0.0);  // flows are not copied
+    EXPECT_STREQ(cil.OznaceniMistnosti, "2.01");
+    EXPECT_EQ(cil.RozmerTrubky, &t.radek);
+    // Kept: the target's kinds 1 and 10; then the source's 10 and 21 in its order.
+    ASSERT_EQ(cil.Odpory.Array.Count, 4);
+    EXPECT_EQ(cil.Odpory.Array.At(0)->typ, 1);
+    EXPECT_EQ(cil.Odpory.Array.At(1)->pocet, 7);
+    EXPECT_EQ(cil.Odpory.Array.At(2)->typ, 10);
+    EXPECT_EQ(cil.Odpory.Array.At(2)->pocet, 2);
+    EXPECT_EQ(cil.Odpory.Array.At(3)->typ, 21);
+    ASSERT_NE(cil.VentilUseku, nullptr);
+    EXPECT_NE(cil.VentilUseku, zdroj.VentilUseku);
+    EXPECT_EQ(cil.VentilUseku->DN, 20);
+    EXPECT_EQ(cil.VentilUseku->Usek, &cil);
+    ASSERT_EQ(cil.AktivniPrvky.Array.Count, 1);
+    EXPECT_EQ(cil.AktivniPrvky.Array.At(0)->Usek, &cil);
+    ASSERT_EQ(cil.PasivniPrvky.Array.Count, 1);
+    EXPECT_EQ(cil.PasivniPrvky.Array.At(0)->Usek, &cil);
+    ASSERT_NE(cil.RegSpot, nullptr);
+    EXPECT_EQ(cil.RegSpot->Usek, &cil);
+    EXPECT_EQ(cil.Spotrebic, nullptr);
+
+    // A source without a regulation record takes the target's away.
+    CUsek bez;
+    cil = bez;
+    EXPECT_EQ(cil.RegSpot, nullptr);
+    EXPECT_EQ(cil.VentilUseku, nullptr);
+
+    // The duplicate is a new section with the numbers.
+    std::unique_ptr<CAbstractUsek> kopie(zdroj.Kopie());
+    ASSERT_NE(kopie.get(), &zdroj);
+    int cv, zp, c, pc;
+    char pv;
+    kopie->DejIdentifikaci(cv, pv, zp, c, pc);
+    EXPECT_EQ(c, 5);
+    EXPECT_EQ(pc, 4);
+    EXPECT_EQ(static_cast<CUsek*>(kopie.get())->xcislo, 9);
 }
