@@ -6,6 +6,7 @@
 #include "CallStack.h"
 #include "Globals.h"
 #include "KUTrubky.h"
+#include "KUIzolace.h"
 #include "KUVentil.h"
 #include "KUVerze.h"
 #include "Spotrebic.h"
@@ -730,6 +731,94 @@ double CUsek::Dej_RTepSTloustkou(double lambda, double s, int stav, int ulozeni)
     const double r = RTep(Riz, Do, true, ulozeni, t);
     if (Platne(r)) ts_miz = t;
     return r;
+}
+
+double CUsek::Dej_RTepSIzolaci(int stav, int ulozeni)
+{
+    const double pi = 3.14159265358979;
+    const CDNIzolace* rozmer = TypIzolace ? TypIzolace->Dej_Radek(RadaID, DNIzolace) : nullptr;
+    const double lambdaIz = rozmer && rozmer->Rada ? rozmer->Rada->Lambda : NoValue;
+    if (!rozmer || !RozmerTrubky || !Kladne(lambdaIz) || !Platne(rozmer->Tloustka))
+    {
+        const double r = Dej_RTepBezIzolace(ulozeni);
+        ts_iz = ts = ts_biz;
+        return r;
+    }
+    double D = RozmerTrubky->d1 / 1000.0;
+    if (Kladne(rozmer->d2)) D = rozmer->d2 / 1000.0;
+    if (!Kladne(D)) return NoValue;
+    const double Do = D + 2.0 * rozmer->Tloustka / 1000.0;
+    double Riz = log(Do / D) / (2.0 * pi * lambdaIz);
+    if (stav)
+    {
+        if (StavIzolace <= 0)
+            Riz = 0.0;
+        else if (StavIzolace < 100)
+            Riz = Riz * StavIzolace / 100.0;
+    }
+    double t = NoValue;
+    const double r = RTep(Riz, Do, true, ulozeni, t);
+    if (Platne(r)) ts_iz = ts = t;
+    return r;
+}
+
+namespace {
+
+// The regulation record whose elements this section regulates with: its own, or on a return
+// section the partner's.
+CRegSpot* RegulaceUseku(CUsek& u, int druh, int& prvek)
+{
+    prvek = druh == 1 ? 0 : 2;
+    if (!(u.Priznaky & PRIZNAK_ZPATECKA)) return u.RegSpot;
+    CUsek* p = u.Protejsi ? u.Protejsi : u.Protejsi2;
+    if (druh == 1) prvek = 1;
+    return p ? p->RegSpot : nullptr;
+}
+
+} // namespace
+
+int CUsek::Dej_dpRP(int druh)
+{
+    if (druh == 5)
+    {
+        int suma = 0;
+        for (int i = 0; i < AktivniPrvky.Array.Count; i++)
+        {
+            const CVentil* v = AktivniPrvky.Array.At(i);
+            if (v && v->Typ && v->dp > 0) suma += v->dp;
+        }
+        return suma;
+    }
+    if (druh == 4) return VentilUseku && VentilUseku->Typ && VentilUseku->dp > 0 ? VentilUseku->dp : 0;
+    if (druh != 1 && druh != 2) return 0;
+    int i;
+    const CRegSpot* r = RegulaceUseku(*this, druh, i);
+    return r && r->Typ[i] && r->dp[i] > 0 ? r->dp[i] : 0;
+}
+
+double CUsek::Dej_kvRP(int druh)
+{
+    if (druh == 4) return VentilUseku && VentilUseku->Typ && Kladne(VentilUseku->kv) ? VentilUseku->kv : 0.0;
+    if (druh != 1 && druh != 2) return 0.0;
+    int i;
+    const CRegSpot* r = RegulaceUseku(*this, druh, i);
+    return r && r->Typ[i] && Kladne(r->kv[i]) ? r->kv[i] : 0.0;
+}
+
+double CUsek::Dej_NastaveniRP(int druh)
+{
+    if (druh == 4)
+    {
+        if (!VentilUseku) return NoValue;
+        const int model = VentilUseku->Model();
+        // Pressure hoses are set by their length.
+        if (model >= 261 && model <= 263) return (double)VentilUseku->Delka;
+        return Platne(VentilUseku->Nastaveni) && VentilUseku->Nastaveni >= 0.0 ? VentilUseku->Nastaveni : NoValue;
+    }
+    if (druh != 1 && druh != 2) return NoValue;
+    int i;
+    const CRegSpot* r = RegulaceUseku(*this, druh, i);
+    return r && Platne(r->Nastaveni[i]) && r->Nastaveni[i] >= 0.0 ? r->Nastaveni[i] : NoValue;
 }
 
 double CUsek::Upoz(int volba, double D, int dn)

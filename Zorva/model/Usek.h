@@ -100,6 +100,15 @@ public:
     // 0 loose soil, 1 rock, 2 below the ground water); the no-value when data are missing.
     double Dej_RTepBezIzolace(int ulozeni);
     double Dej_RTepSTloustkou(double lambda, double s, int stav, int ulozeni);
+    // With the section's own insulation (series RadaID, row DNIzolace of TypIzolace); the bare
+    // pipe when that size is not found. With `stav` the insulation condition scales the layer.
+    double Dej_RTepSIzolaci(int stav, int ulozeni);
+
+    // The regulating elements: druh 1 = 1.RP (on a return section 2.RP of the partner's
+    // record), 2 = 3.RP, 4 = the section valve, 5 = all inserted valves.
+    int Dej_dpRP(int druh);
+    double Dej_kvRP(int druh);
+    double Dej_NastaveniRP(int druh);
     // The job's option of computing fittings with their own inner diameter.
     static int PouzitD2f;
 

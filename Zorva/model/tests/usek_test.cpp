@@ -5,6 +5,7 @@
 #include <math.h>
 #include <string.h>
 
+#include "KUIzolace.h"
 #include "KUTrubky.h"
 #include "KUVentil.h"
 #include "Smycka.h"
@@ -944,4 +945,95 @@ TEST_F(UsekTest, CopyKeepsTheTargetsCalculatedFittingsAndConsumer)
     EXPECT_EQ(c, 5);
     EXPECT_EQ(pc, 4);
     EXPECT_EQ(static_cast<CUsek*>(kopie.get())->xcislo, 9);
+}
+
+TEST_F(UsekTest, ThermalResistanceWithTheSectionsOwnInsulation)
+{
+    Trubka t;
+    CUsek u;
+    t.Do(u);
+    u.w = 0.5;
+    u.tw = 70.0;
+    u.tOkoli = 20.0;
+    // No insulation type: the bare pipe, its surface temperature shown.
+    EXPECT_NEAR(u.Dej_RTepSIzolaci(0, 1), 0.4238257, 1e-6);
+    EXPECT_EQ(u.ts, u.ts_biz);
+
+    CKUIzolace izolace;
+    CRadaIzolace* rada = new CRadaIzolace;
+    rada->KC = 4;
+    rada->Lambda = 0.04;
+    CDNIzolace* rozmer = new CDNIzolace;
+    rozmer->Radek = 28;
+    rozmer->Tloustka = 30.0;
+    rozmer->Rada = rada;
+    rada->Rozmery.Array.Add(rozmer);
+    izolace.Rady.Array.Add(rada);
+    u.TypIzolace = &izolace;
+    u.RadaID = 4;
+    u.DNIzolace = 27;  // no such row: still bare
+    EXPECT_NEAR(u.Dej_RTepSIzolaci(0, 1), 0.4238257, 1e-6);
+    u.DNIzolace = 28;
+    // A 30 mm layer on the pipe itself, as with the given thickness.
+    EXPECT_NEAR(u.Dej_RTepSIzolaci(0, 1), 4.4926232, 1e-6);
+    // A row with its own inner diameter of 35 mm: Riz = ln(0.095 / 0.035) / (2π 0.04).
+    rozmer->d2 = 35.0;
+    EXPECT_NEAR(u.Dej_RTepSIzolaci(0, 1), 4.3968457, 1e-6);
+    // Condition 0 % with `stav`: no layer; in air the outer resistance of the insulated
+    // diameter, so the result lies above the bare pipe in air.
+    u.StavIzolace = 0;
+    EXPECT_NEAR(u.Dej_RTepSIzolaci(1, 1), 0.4238257, 1e-6);
+    u.ts_miz = NoValue;
+    const double holy = u.Dej_RTepBezIzolace(-1);
+    const double vzduch = u.Dej_RTepSIzolaci(1, -1);
+    EXPECT_GT(holy, vzduch);  // a larger outer surface gives off more heat
+    EXPECT_EQ(u.ts, u.ts_iz);
+}
+
+TEST_F(UsekTest, RegulatingElementsOfSupplyAndReturnSections)
+{
+    CKUVentilu typ;
+    typ.Kod = 167;
+    CUsek privod, zpatecka;
+    privod.RegSpot = new CRegSpot;
+    privod.RegSpot->Typ[0] = &typ;
+    privod.RegSpot->dp[0] = 4200;
+    privod.RegSpot->kv[0] = 0.35;
+    privod.RegSpot->Nastaveni[0] = 3.0;
+    privod.RegSpot->Typ[1] = &typ;
+    privod.RegSpot->dp[1] = 800;
+    privod.RegSpot->kv[1] = 1.2;
+    privod.RegSpot->Nastaveni[1] = NoValue;
+    zpatecka.Priznaky = 0x2;
+    zpatecka.Protejsi = &privod;
+    EXPECT_EQ(privod.Dej_dpRP(1), 4200);
+    EXPECT_DOUBLE_EQ(privod.Dej_kvRP(1), 0.35);
+    EXPECT_DOUBLE_EQ(privod.Dej_NastaveniRP(1), 3.0);
+    // The return side's 1.RP is the partner's 2.RP.
+    EXPECT_EQ(zpatecka.Dej_dpRP(1), 800);
+    EXPECT_DOUBLE_EQ(zpatecka.Dej_kvRP(1), 1.2);
+    EXPECT_TRUE(IsNoValue(zpatecka.Dej_NastaveniRP(1)));
+    // 3.RP without a type gives nothing.
+    privod.RegSpot->dp[2] = 500;
+    EXPECT_EQ(privod.Dej_dpRP(2), 0);
+    // Inserted valves sum their losses; a pressure hose reports its length as its setting.
+    CVentil* a = new CVentil;
+    a->Typ = &typ;
+    a->dp = 300;
+    CVentil* b = new CVentil;
+    b->Typ = &typ;
+    b->dp = 200;
+    privod.AktivniPrvky.Array.Add(a);
+    privod.AktivniPrvky.Array.Add(b);
+    EXPECT_EQ(privod.Dej_dpRP(5), 500);
+    CKUVentilu hadice;
+    hadice.Kod = 262;
+    privod.VentilUseku = new CVentil;
+    privod.VentilUseku->Typ = &hadice;
+    privod.VentilUseku->Delka = 750;
+    EXPECT_DOUBLE_EQ(privod.Dej_NastaveniRP(4), 750.0);
+    EXPECT_EQ(zpatecka.Dej_dpRP(7), 0);
+    // The catalogue items end before the sections here: let go of them.
+    for (CVentil* v : {a, b, privod.VentilUseku}) v->Typ = nullptr;
+    for (int i = 0; i < 3; i++) privod.RegSpot->Typ[i] = nullptr;
 }
