@@ -16,6 +16,8 @@
 #include "Vetev.h"
 #include <stdio.h>
 
+#include <vector>
+
 namespace {
 
 // Neither NaN nor the no-value.
@@ -78,14 +80,14 @@ BOOL RegistrujTridyUseku(CIdStream& stream, int mode)
 
 CUsek::CUsek()
     : Spotrebic(nullptr), RegSpot(nullptr), OkruhJJ(nullptr), VentilUseku(nullptr), Odpory(1, 1, 1),
-      AktivniPrvky(1, 1, 1), PasivniPrvky(1, 1, 1)
+      AktivniPrvky(1, 1, 1), PasivniPrvky(1, 1, 1), Nasledujici(1, 1, 0)
 {
     Inicializuj();
 }
 
 CUsek::CUsek(const CUsek& zdroj)
     : CAbstractUsek(), Spotrebic(nullptr), RegSpot(nullptr), OkruhJJ(nullptr), VentilUseku(nullptr), Odpory(1, 1, 1),
-      AktivniPrvky(1, 1, 1), PasivniPrvky(1, 1, 1)
+      AktivniPrvky(1, 1, 1), PasivniPrvky(1, 1, 1), Nasledujici(1, 1, 0)
 {
     Inicializuj();
     *this = zdroj;
@@ -268,6 +270,7 @@ void CUsek::Inicializuj()
     Lambda0 = 0.0;
     Vetev = nullptr;
     Predchozi = Protejsi = Protejsi2 = nullptr;
+    Nasledujici.DeleteAll();
     Mistnost = nullptr;
     Podlazi = nullptr;
     TypIzolace = nullptr;
@@ -819,6 +822,34 @@ double CUsek::Dej_NastaveniRP(int druh)
     int i;
     const CRegSpot* r = RegulaceUseku(*this, druh, i);
     return r && Platne(r->Nastaveni[i]) && r->Nastaveni[i] >= 0.0 ? r->Nastaveni[i] : NoValue;
+}
+
+double CUsek::Dej_LOdZacatkuVetve()
+{
+    // Every section on the way keeps its own path length. A chain is walked at most as far as
+    // a branch can have sections, so a damaged chain that closes on itself still ends.
+    std::vector<CUsek*> cesta;
+    for (CUsek* u = this; u && cesta.size() < 100000; u = u->Predchozi) cesta.push_back(u);
+    double suma = 0.0;
+    for (size_t i = cesta.size(); i-- > 0;)
+    {
+        if (Platne(cesta[i]->delka)) suma += cesta[i]->delka;
+        cesta[i]->LCesty = suma;
+    }
+    return LCesty;
+}
+
+double CUsek::Dej_MaxDiNasledujicich()
+{
+    double nejvetsi = 0.0;
+    for (int i = 0; i < Nasledujici.Count; i++)
+    {
+        CUsek* n = Nasledujici.At(i);
+        if (!n || !n->RozmerTrubky) continue;
+        const double d = n->Dej_di();
+        if (Platne(d) && d > nejvetsi) nejvetsi = d;
+    }
+    return nejvetsi;
 }
 
 double CUsek::Upoz(int volba, double D, int dn)

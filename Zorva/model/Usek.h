@@ -109,6 +109,11 @@ public:
     int Dej_dpRP(int druh);
     double Dej_kvRP(int druh);
     double Dej_NastaveniRP(int druh);
+
+    // Path length from the branch foot (m), kept in LCesty.
+    double Dej_LOdZacatkuVetve();
+    // Largest inner diameter (m) of the following sections that have a size row; 0 for none.
+    double Dej_MaxDiNasledujicich();
     // The job's option of computing fittings with their own inner diameter.
     static int PouzitD2f;
 
@@ -215,6 +220,7 @@ public:
     CUsek* Predchozi;
     CUsek* Protejsi;
     CUsek* Protejsi2;
+    TIndirectArray<CUsek> Nasledujici;  // the sections that continue from this one; not owned
     CMistnost* Mistnost;
     CPodlazi* Podlazi;
     CKUTrubky* TypTrubky;

@@ -1037,3 +1037,26 @@ TEST_F(UsekTest, RegulatingElementsOfSupplyAndReturnSections)
     for (CVentil* v : {a, b, privod.VentilUseku}) v->Typ = nullptr;
     for (int i = 0; i < 3; i++) privod.RegSpot->Typ[i] = nullptr;
 }
+
+TEST_F(UsekTest, PathLengthAndWidestFollower)
+{
+    CUsek a, b, c;
+    a.delka = 4.0;
+    b.delka = 2.5;
+    c.delka = NoValue;  // counts nothing
+    b.Predchozi = &a;
+    c.Predchozi = &b;
+    EXPECT_DOUBLE_EQ(c.Dej_LOdZacatkuVetve(), 6.5);
+    EXPECT_DOUBLE_EQ(b.LCesty, 6.5);
+    EXPECT_DOUBLE_EQ(a.LCesty, 4.0);
+
+    Trubka t1(33.7, 3.2), t2(42.4, 3.2);
+    CUsek bezRadku;
+    t1.Do(b);
+    t2.Do(c);
+    EXPECT_EQ(a.Dej_MaxDiNasledujicich(), 0.0);
+    a.Nasledujici.Add(&bezRadku);
+    a.Nasledujici.Add(&b);
+    a.Nasledujici.Add(&c);
+    EXPECT_NEAR(a.Dej_MaxDiNasledujicich(), 0.036, 1e-12);
+}
