@@ -1060,3 +1060,44 @@ TEST_F(UsekTest, PathLengthAndWidestFollower)
     a.Nasledujici.Add(&c);
     EXPECT_NEAR(a.Dej_MaxDiNasledujicich(), 0.036, 1e-12);
 }
+
+TEST_F(UsekTest, TPiecesTakeFlowsAndDiametersInTheirKindsOrder)
+{
+    Trubka tento(33.7, 3.2), jiny(42.4, 3.2);
+    CUsek u, predchozi;
+    tento.Do(u);
+    jiny.Do(predchozi);
+    u.M = 200.0;
+    predchozi.M = 600.0;
+    u.Predchozi = &predchozi;
+    const double d = 0.0273, dp = 0.036;
+    for (int druh : {1, 3, 4})
+    {
+        SCOPED_TRACE(druh);
+        u.Odpory.Array.DeleteAll();
+        u.Odpory.Array.Add(new COdporZ(druh));
+        COdporZ vzor(druh);
+        const double ocekavano = druh == 4 ? vzor.Spocti_ZetaTKusu(200.0, 600.0, d, dp)
+                                           : vzor.Spocti_ZetaTKusu(600.0, 200.0, dp, d);
+        ASSERT_NE(ocekavano, 0.0);
+        EXPECT_DOUBLE_EQ(u.Dej_SumaZeta(), ocekavano);
+    }
+    // Kind 2 of a bypass takes Protejsi2; with the fittings' diameter option the narrower
+    // fitting diameter stands for the pipe's.
+    u.Odpory.Array.DeleteAll();
+    u.Odpory.Array.Add(new COdporZ(2));
+    u.Priznaky = 0x10000000;
+    CUsek obtok;
+    jiny.Do(obtok);
+    obtok.M = 900.0;
+    u.Protejsi2 = &obtok;
+    CUsek::PouzitD2f = 1;
+    tento.radek.d2f = 0.025;
+    COdporZ vzor(2);
+    const double ocekavano = vzor.Spocti_ZetaTKusu(200.0, 900.0, 0.025, dp);
+    EXPECT_DOUBLE_EQ(u.Dej_SumaZeta(), ocekavano);
+    CUsek::PouzitD2f = 0;
+    // Without a flow on the other side nothing is added.
+    obtok.M = 0.0;
+    EXPECT_EQ(u.Dej_SumaZeta(), 0.0);
+}
