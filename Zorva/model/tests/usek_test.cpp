@@ -1101,3 +1101,67 @@ TEST_F(UsekTest, TPiecesTakeFlowsAndDiametersInTheirKindsOrder)
     obtok.M = 0.0;
     EXPECT_EQ(u.Dej_SumaZeta(), 0.0);
 }
+
+TEST_F(UsekTest, LoopRunVersion4KeepsTheSixthNumberAfterTheLoop)
+{
+    auto reg = [](CIdStream& s) { return RegistrujVsechnyVerze<CUsekSmy>(s, 5); };
+    Bytes v4;
+    PutFrame(v4, 14940, 4);
+    PutString16(v4, "");
+    PutDouble(v4, 1.0);    // hodnota_1
+    Put32(v4, 2);          // cislo_1
+    PutDouble(v4, 3.0);    // delka_privodu
+    PutDouble(v4, 4.0);    // hodnota_2
+    PutDouble(v4, 5.0);    // hodnota_3
+    Put32(v4, 6);          // cislo_2
+    PutDouble(v4, 7.0);    // hodnota_4
+    PutDouble(v4, 8.0);    // hodnota_5
+    Put32(v4, 0x80);       // flags
+    Put32(v4, 9);          // ID
+    Put32(v4, 10);         // IDMistnosti
+    Put32(v4, 11);         // IDSmycky
+    Put32(v4, 12);         // cislo_6
+    PutDouble(v4, 13.0);   // hodnota_6
+    PutDouble(v4, 14.0);   // hodnota_8
+    PutDouble(v4, 15.0);   // hodnota_9
+    PutDouble(v4, 16.0);   // hodnota_10
+    Put32(v4, 17);         // cislo_3
+    Put32(v4, 18);         // cislo_4
+    Put32(v4, 19);         // cislo_5
+    CUsekSmy beh;
+    ASSERT_TRUE(Nacti(v4, beh, reg));
+    EXPECT_EQ(beh.flags, 0x80u);
+    EXPECT_EQ(beh.cislo_6, 12);
+    EXPECT_DOUBLE_EQ(beh.hodnota_10, 16.0);
+    EXPECT_EQ(beh.cislo_5, 19);
+    EXPECT_EQ(beh.text, CString(""));
+
+    Bytes v5;
+    PutFrame(v5, 14940, 5);
+    PutString16(v5, "");
+    PutDouble(v5, 1.0);
+    Put32(v5, 2);
+    PutDouble(v5, 3.0);
+    PutDouble(v5, 4.0);
+    PutDouble(v5, 5.0);
+    Put32(v5, 6);
+    PutDouble(v5, 7.0);
+    PutDouble(v5, 8.0);
+    Put32(v5, 0x80);
+    Put32(v5, 9);
+    Put32(v5, 10);
+    Put32(v5, 11);
+    PutDouble(v5, 13.0);
+    PutDouble(v5, 14.0);
+    PutDouble(v5, 15.0);
+    PutDouble(v5, 16.0);
+    Put32(v5, 17);
+    Put32(v5, 18);
+    Put32(v5, 19);
+    Put32(v5, 12);
+    EXPECT_EQ(Zapis(beh, reg), v5);
+    // A run that ends early is not kept.
+    Bytes kratky(v4.begin(), v4.end() - 2);
+    CUsekSmy jiny;
+    EXPECT_FALSE(Nacti(kratky, jiny, reg));
+}
