@@ -2,7 +2,20 @@
 #pragma once
 
 #include "AbstractModel.h"
+#include "KatUdaje.h"
+#include "OdporZ.h"
+#include "PasivniPrvek.h"
 #include "Registrace.h"
+#include "Ventil.h"
+
+class CSpotrebic;
+class CVetev;
+class CKUTrubky;
+class CDNTrubky;
+class CKUIzolace;
+class CMistnost;
+class CPodlazi;
+class COkruhTelesaJJ;
 
 // Pipe section (class 14300, version 14; 13 to 0 read).
 //
@@ -29,11 +42,85 @@
 //   52 ventily -> AktivniPrvky       53 pasivniPrvky -> PasivniPrvky
 class CUsek : public CAbstractUsek
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14300)
-
 public:
-    CUsek() {}
-    ~CUsek() override {}
+    enum { ClassID = 14300, Verze = 14 };
+
+    CUsek();
+    // Copies as operator=; the copy has no numbers.
+    CUsek(const CUsek& zdroj);
+    ~CUsek() override;
+    // Copies the section's data and its own objects: numbers, previous section and partner
+    // become 0 and none; the consumer stays the target's; resistances the calculation made
+    // (kinds 1 to 10) stay the target's, the entered ones are replaced by the source's.
+    CUsek& operator=(const CUsek& zdroj);
+    WORD GetClassID() const override { return ClassID; }
+
+    // Every stored field to its default, the owned objects deleted, the links and the
+    // results cleared.
+    void Inicializuj();
+    // The run-time results of the section (its flow, output, gradient, temperatures).
+    void NulujVysledky();
+    // Points the owned objects back to this section.
+    void NastavZpetneOdkazy();
+
+    // A failed read leaves the section at its defaults.
+    BOOL Load(CIdStream& stream, int verze);
+    BOOL Store(CIdStream& stream) const;
+
+    // ---- hydraulics ----
+    // Pressure gradient (Pa/m) from density and kinematic viscosity at the section's flow
+    // and velocity; written into R. The no-value, R untouched, when something is missing.
+    double Spocti_R(double ro, double ni);
+    // Σζ of the local resistances. `skupina` -1 takes all; 0 only the kinds 10 to 20 and 40
+    // and above; any other group the kinds 1 to 9 and 21 to 39. While the branch distributes
+    // its flows (`rozdeleni`) the T-pieces count with fixed values and elbows not at all.
+    double SumaZeta(int skupina, bool rozdeleni);
+    double Dej_SumaZeta();
+    double Dej_SumaZetaSkupiny(int skupina);
+    // Pressure loss of the local resistances at ρ (Pa), 0x80000000 without a result.
+    int Dej_dpZ(double ro);
+    int Dej_PocetOdporu(int druh) const;
+    // Sets the piece count of a resistance kind (0 removes the kind); always 0.
+    int NastavOdpor(int druh, int pocet);
+    // Pressure loss of the section at ρ (Pa): friction, local losses, 3.RP, the section valve
+    // (or the entered valve loss), the inserted valves and the entered kv. 0 without a
+    // usable density or flow.
+    int Dej_dpPriHustote(double ro);
+    // What the section's valve elements read of the section for their design.
+    structUsekPrvku DejUdajeProPrvky(double ro);
+    // Class 1 to 11 of n apartment stations counted at the same time.
+    static int TridaStanic(int n);
+    // Water volume, m³.
+    double Dej_Objem();
+    // Thermal elongation (m) between the water and the ambient temperature.
+    double Dej_Prodlouzeni();
+    double Dej_tOkoli() const;
+    // Thermal resistance per metre (m·K/W) of the bare pipe and of the pipe with an
+    // insulation of conductivity λ and thickness s (mm) for the branch's laying kind (-1 air,
+    // 0 loose soil, 1 rock, 2 below the ground water); the no-value when data are missing.
+    double Dej_RTepBezIzolace(int ulozeni);
+    double Dej_RTepSTloustkou(double lambda, double s, int stav, int ulozeni);
+    // With the section's own insulation (series RadaID, row DNIzolace of TypIzolace); the bare
+    // pipe when that size is not found. With `stav` the insulation condition scales the layer.
+    double Dej_RTepSIzolaci(int stav, int ulozeni);
+
+    // The regulating elements: druh 1 = 1.RP (on a return section 2.RP of the partner's
+    // record), 2 = 3.RP, 4 = the section valve, 5 = all inserted valves.
+    int Dej_dpRP(int druh);
+    double Dej_kvRP(int druh);
+    double Dej_NastaveniRP(int druh);
+
+    // Path length from the branch foot (m), kept in LCesty.
+    double Dej_LOdZacatkuVetve();
+    // Largest inner diameter (m) of the following sections that have a size row; 0 for none.
+    double Dej_MaxDiNasledujicich();
+    // The job's option of computing fittings with their own inner diameter.
+    static int PouzitD2f;
+
+    // Required heat-transfer value of the insulation (W/(m·K)) for the branch's table
+    // selector (0 to 4): by the outer diameter or by DN.
+    double Dej_Upoz(int volba) const;
+    static double Upoz(int volba, double D, int DN);
 
     // The operations of the interface. Those whose behaviour is not built yet answer a
     // neutral value (an empty text, 0, no object) and change nothing.
@@ -77,12 +164,119 @@ public:
     CAbstractPrvek* NajdiPrvek(int idPrvku) override;
     int OtevriPrvky() override;
     CAbstractUsek* Kopie() override;
+
+    // ---- stored fields, in the record's order ----
+    unsigned Priznaky;
+    int cislo;
+    int pcislo;
+    int xcislo;
+    int Udaj1;
+    int Udaj2;
+    double delka;
+    double M;                     // kg/h
+    int Q;                        // W
+    double zadany_soucinitel_Z;
+    double Udaj3;
+    double tOkoli;                // °C
+    int dpVl;                     // Pa
+    char PismenoPripojky;
+    structKatUdaje ZaznamTrubky;
+    structKatUdaje ZaznamIzolace;
+    int DN;
+    int DNIzolace;
+    int RadaID;
+    double TloustkaIzolace;       // mm
+    double PodlaziHodnota;
+    int stredni_vyvod_Tkusu;
+    char OznaceniMistnosti[8];
+    int CisloSkupinyMistnosti;
+    char PismenoSkupinyMistnosti;
+    int BarvaRadku;
+    int BarvaRadku2;
+    int ZnackaRadku;
+    int Udaj7[5];
+    int cadID;
+    int Udaj8;                    // counter numbering the inserted valves
+    int Udaj9;                    // counter numbering the inserted passive elements
+    int VybranDoKompenzatoru;
+    int BodX;
+    double Lupr;
+    double Udaj12[2];
+    double kvVl;                  // m³/h
+    int StavIzolace;              // %
+    double DelkaVykres;
+    int KolenaVykres;
+    double Lambda0;
+    CSpotrebic* Spotrebic;
+    CRegSpot* RegSpot;
+    COkruhTelesaJJ* OkruhJJ;
+    CVentil* VentilUseku;
+    TIdPtrArray<COdporZ> Odpory;
+    TIdPtrArray<CVentil> AktivniPrvky;
+    TIdPtrArray<CPasivniPrvek> PasivniPrvky;
+
+    // ---- links (rebuilt after loading, not stored) ----
+    CVetev* Vetev;
+    CUsek* Predchozi;
+    CUsek* Protejsi;
+    CUsek* Protejsi2;
+    TIndirectArray<CUsek> Nasledujici;  // the sections that continue from this one; not owned
+    CMistnost* Mistnost;
+    CPodlazi* Podlazi;
+    CKUTrubky* TypTrubky;
+    CDNTrubky* RozmerTrubky;
+    CKUIzolace* TypIzolace;
+
+    // ---- results ----
+    double M_TUV;
+    double M_Predchozi;           // flow of the previous flow distribution
+    double Vysledek4, Vysledek6;  // reset, not used
+    int s_miz;                    // mm
+    int dpCesty;
+    double LCesty;
+    int DTku;
+    int DTRS;
+    int PriznakVysledku;
+    int SymbolTKusu;
+    double R;                     // Pa/m
+    double w;                     // m/s
+    double tw;
+    double tZacatek, tZacatek_biz, tZacatek_miz;
+    double tk, tk_biz, tk_miz;
+    double Qu, Qu_biz, Qu_miz;    // W
+    double ts_biz;                // surface temperatures: bare pipe, own insulation, designed
+    double ts_iz;
+    double ts;
+    double ts_miz;
+
+private:
+    // Common part of the thermal resistances: Riz and Do of the layer (Do = D for none).
+    double RTep(double Riz, double Do, bool sVrstvou, int ulozeni, double& tsVysledek);
+    double Dej_diTvarovky(double d) const;
+    BOOL Nacti(CIdStream& stream, int verze);
+    void UvolniVlastni();
 };
 
 // Radiator circuit of a one-pipe ring, owned by a supply section (class 14460, version 1).
+// Its three sections are stored as whole section objects and read into the existing ones.
 class COkruhTelesaJJ : public CRoot
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14460)
+public:
+    enum { ClassID = 14460, Verze = 1 };
+
+    COkruhTelesaJJ();
+    COkruhTelesaJJ(const COkruhTelesaJJ&) = delete;
+    COkruhTelesaJJ& operator=(const COkruhTelesaJJ&) = delete;
+    ~COkruhTelesaJJ() override {}
+    WORD GetClassID() const override { return ClassID; }
+
+    BOOL Load(CIdStream& stream);
+    BOOL Store(CIdStream& stream) const;
+
+    CUsek usekPrivod;
+    CUsek usekZpatecka;         // a return section
+    CUsek usekObtok;            // its T-piece of kind 2 takes the second flow from Protejsi2
+    CUsek* kruh;                // the ring section that owns the circuit; not stored
 };
 
 // CUsek (14, then 13 to 0), then the one-pipe circuit (1); nothing with a mode other than 0.
