@@ -99,7 +99,8 @@ struct SeznamyUseku
 };
 
 // Branch in its version (0 to 5).
-inline Bytes Vetev(int verze, int cislo, const SeznamyUseku& useky, double faktor = 1.0, double tw1TV = 55.0)
+inline Bytes Vetev(int verze, int cislo, const SeznamyUseku& useky, double faktor = 1.0, double tw1TV = 55.0,
+                   bool izolace = true)
 {
     Rec r;
     r.obj(23100, verze).i32(0).i32(0).i32(cislo).i32(1).f64(10.0).f64(tw1TV).f64(faktor).f64(NoValue);
@@ -123,6 +124,7 @@ inline Bytes Vetev(int verze, int cislo, const SeznamyUseku& useky, double fakto
         r.list((int)useky.CO.size());
         for (const Bytes& u : useky.CO) r.raw(u);
     }
-    if (verze >= 5) r.list(1).obj(23843, 0).ident(23840, "izolace.kat", 2, 0, 0);
+    if (verze >= 5 && izolace) r.list(1).obj(23843, 0).ident(23840, "izolace.kat", 2, 0, 0);
+    if (verze >= 5 && !izolace) r.list(0);
     return r.b;
 }
