@@ -41,6 +41,38 @@ void CSablona::Inicializuj()
     Poznamka.Empty();
 }
 
+namespace {
+
+// A copied branch leaves sub-branch appliances out, since in a job they name other branches
+// of the job. Inside a template they name branches of the same template, which are copied
+// too: without them the copy would fall apart into unconnected branches.
+void PrevezmiPodvetve(CVetev& kopie, const CVetev& zdroj)
+{
+    const TIdPtrArray<CUsek>* zdroje[3] = { &zdroj.UsekySV, &zdroj.UsekyTV, &zdroj.UsekyCV };
+    TIdPtrArray<CUsek>* cile[3] = { &kopie.UsekySV, &kopie.UsekyTV, &kopie.UsekyCV };
+    for (int s = 0; s < 3; s++)
+        for (int i = 0; i < zdroje[s]->Count; i++)
+        {
+            const CUsek* usek = zdroje[s]->Array.At(i);
+            if (!usek || !usek->Spotrebic || usek->Spotrebic->Druh != CSpotrebic::Podvetev) continue;
+            for (int j = 0; j < cile[s]->Count; j++)
+            {
+                CUsek* cil = cile[s]->Array.At(j);
+                if (!cil || cil->Spotrebic || cil->Cislo != usek->Cislo ||
+                    cil->CisloPredchoziho != usek->CisloPredchoziho)
+                    continue;
+                CSpotrebic* spotrebic = new (std::nothrow) CSpotrebic(*usek->Spotrebic);
+                if (!spotrebic) break;
+                spotrebic->Vetev = nullptr;
+                spotrebic->Usek = cil;
+                cil->Spotrebic = spotrebic;
+                break;
+            }
+        }
+}
+
+}  // namespace
+
 CSablona& CSablona::operator=(const CSablona& zdroj)
 {
     if (this == &zdroj) return *this;
@@ -63,6 +95,7 @@ CSablona& CSablona::operator=(const CSablona& zdroj)
             TRACE_ERROR("operátor = CSablona má málo paměti");
             continue;
         }
+        PrevezmiPodvetve(*kopie, *vetev);
         Vetve.Array.Add(kopie);
     }
     LinkKatalog();
