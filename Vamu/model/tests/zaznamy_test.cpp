@@ -160,6 +160,42 @@ TEST_F(Zaznamy, KopieUsekuNahradiUzivatelskeOdporyANechaVypoctene)
     EXPECT_EQ(&cil, cil.Ventily.Array.At(0)->Usek);
 }
 
+TEST_F(Zaznamy, NulovaniVysledkuUsekuNechaUzivatelskeOdporyAPevneNastaveni)
+{
+    CUsek usek;
+    usek.Priznaky = CUsek::TV | CUsek::Kriticky | CUsek::Kriz | CUsek::FixDN;
+    usek.Odpory.Array.Add(new COdporZ(1));
+    usek.Odpory.Array.Add(new COdporZ(21));
+    usek.Odpory.Array.Add(new COdporZ(7));
+    CVentil* pevny = new CVentil;
+    pevny->FixNastaveni = 1;
+    pevny->Nastaveni = 3.5;
+    pevny->kv = 1.2;
+    pevny->dp = 800;
+    pevny->Znacka = 'H';
+    CVentil* volny = new CVentil;
+    volny->Nastaveni = 2.0;
+    volny->kv = 0.9;
+    StrCpyN(volny->TextNastaveni2, "2", sizeof volny->TextNastaveni2);
+    usek.Ventily.Array.Add(pevny);
+    usek.Ventily.Array.Add(volny);
+    usek.R = 150.0;
+    usek.NulujVysledky();
+    EXPECT_EQ(CUsek::TV | CUsek::FixDN, usek.Priznaky);
+    ASSERT_EQ(1, usek.Odpory.Count);
+    EXPECT_EQ(21, usek.Odpory.Array.At(0)->Druh);
+    EXPECT_DOUBLE_EQ(3.5, pevny->Nastaveni);
+    EXPECT_DOUBLE_EQ(1.2, pevny->kv);
+    EXPECT_EQ(0, pevny->dp);
+    EXPECT_EQ(0, pevny->Znacka);
+    EXPECT_EQ(0.0, volny->Nastaveni);
+    EXPECT_EQ(0.0, volny->kv);
+    EXPECT_STREQ("", volny->TextNastaveni2);
+    EXPECT_TRUE(IsNoValue(usek.R));
+    // Without a branch the end temperature has no value.
+    EXPECT_TRUE(IsNoValue(usek.tKon[0]));
+}
+
 TEST_F(Zaznamy, PrvekKvArmaturyNeseKvNaMisteDelky)
 {
     CPataVetve pata;
