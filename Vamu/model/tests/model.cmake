@@ -7,6 +7,11 @@ suite_test(vamu_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/kapalina_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trubky_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/katalog_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/zaznamy_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uloha_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sablona_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/useky_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/spotrebic_test.cpp
   LIBS vamu_model)
 target_include_directories(vamu_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)

@@ -1,0 +1,98 @@
+// The water-distribution job: the root of the document. It owns the storeys, branches and
+// templates, embeds the job catalogue and the fluid, and keeps the job data of the printed
+// headers and the calculation parameters. The program keeps one job for its whole run and
+// resets it in place.
+#pragma once
+
+#include "afxstr.h"
+#include "array.h"
+#include "KUZak.h"
+#include "Kapalina.h"
+#include "Podlazi.h"
+#include "Sablona.h"
+#include "Vetev.h"
+#include "vzhledstranky.h"
+
+class CIdStream;
+
+class CUloha : public CRoot
+{
+public:
+    enum { ClassID = 23000, Verze = 5 };
+    enum { PocetTisku = 9 };
+
+    CUloha();
+    ~CUloha() override;
+    WORD GetClassID() const override { return ClassID; }
+
+    void Inicializuj();
+    // The job data texts only (the file preview).
+    BOOL CtiHlavicku(CIdStream& stream);
+    BOOL Load(CIdStream& stream, int verze);
+    BOOL Store(CIdStream& stream) const;
+
+    // Linking after loading (Uloha-link.cpp).
+    void LinkKUZak();
+    void LinkPodlazi();
+    CPodlazi* NajdiPodlazi(double uroven) const;
+    CSablona* NajdiSablonu(const char* oznaceni, const char* soubor) const;
+    CVetev* Dej_VetevPodleOznaceni(const char* oznaceni) const;
+    void OdeberVetev(CVetev* vetev);
+    void NastavNazevSouboru(const char* nazev);
+
+    CString TextA, Archiv, Stavba, Misto, Projektant, Zadavatel, Datum, TextB, Poznamka;
+    char NazevSouboru[260];
+    char VerzeText[20];
+    char UlozenoVerzi[20];
+    int Zmeneno;
+    int NeplatneVysledky;
+    int NeplatneVysledkyCV;
+    int KoefTKusu;
+    int LisovaneSpoje;
+    int MetodaDN;
+    double tw1SV, tw1TV, dt, to;
+    double Rezerva1, Rezerva2;
+    double hPodlazi;          // m
+    int d1, d2;               // mm
+    double w1, w2, w, wCV, R, wlim;
+    int DTSV, DTTV;           // Pa
+    int PartnerskyVentil;
+    int dpPartner;            // Pa
+    int OptimalizovatM;
+    int MetodaIzolace;
+    int UlozeniIzolace;
+    double lambda0;
+    structVzhledStranky VzhledStranky;
+    WORD VzhledStrankyVypln;      // the stored record's padding, kept as read
+    DWORD VzhledStrankyUkazatel;  // the stored record's last value, kept as read
+    int Tisk[PocetTisku];
+    int NovaStrana[PocetTisku];
+    CKUZak KUZak;
+    CKapalina Kapalina;
+    TIdPtrArray<CPodlazi> SeznamPodlazi;
+    TIdPtrArray<CVetev> SeznamVetvi;
+    TIdPtrArray<CSablona> SeznamSablon;
+    int StavStranky1, StavStranky2, StavStranky3;
+
+    CUloha(const CUloha&) = delete;
+    CUloha& operator=(const CUloha&) = delete;
+
+private:
+    BOOL CtiTexty(CIdStream& stream);
+};
+
+// Creation callback of class 23000; none when memory cannot be had.
+CRoot* VytvorUlohu();
+// 1 when a job file with this header id may be read: prefix "VM" and a format version not
+// above this program's 16. With a file name a refusal is explained in a message box.
+int KontrolaHlavicky(const char* hlavicka, const char* soubor);
+// The header id this program writes.
+extern const char HlavickaUlohy[];
+// Registers the job's classes: mode 0 everything for job files, mode 2 only the job with the
+// reader of its texts (file preview), other modes nothing. 0 at the first refused one.
+int RegistraceTrid(CIdStream& stream, int rezim);
+
+// Appliances of the job to their sub-branches and templates; an appliance whose reference
+// cannot be resolved is deleted after a trace.
+void LinkSpotrebice(CUloha& uloha);
+void LinkSpotrebice();

@@ -1,0 +1,140 @@
+// A branch of the water distribution: its cold-water (SV), hot-water (TV) and circulation (CV)
+// section networks, the list of hot-water sections of its circulation circuit, its foot, its
+// design parameters and the results of the last calculation.
+#pragma once
+
+#include "afxstr.h"
+#include "array.h"
+#include "KatUdaje.h"
+#include "KUVytoku.h"
+#include "KUZak.h"
+#include "PataVetve.h"
+#include "Usek.h"
+
+class CIdStream;
+class CKUTrubky;
+
+class CVetev : public CRoot
+{
+public:
+    enum { ClassID = 23100, Verze = 5 };
+    // Option word (stored).
+    enum { Nesymetrie = 0x8 };
+    // State flags (not stored).
+    enum
+    {
+        BezUseku = 0x1,
+        ChybnyZacatek = 0x2,
+        PripojenaSV = 0x4,
+        PripojenaTV = 0x8,
+        PripojenaCV = 0x10,
+        SitiShodne = 0x20,
+    };
+
+    CVetev();
+    CVetev(const CVetev& zdroj);
+    ~CVetev() override;
+    CVetev& operator=(const CVetev& zdroj);
+    WORD GetClassID() const override { return ClassID; }
+
+    void Inicializuj();
+    // The distribution results; with prvky also those of the sections and the foot.
+    void NulujVysledky(int prvky);
+    // The circulation results; with dpmin1 also Δpmin1CV.
+    void NulujVysledkyCV(int dpmin1);
+    void OdeberIzolaci(CIzolace* izolace);
+    // "V%d" of the number, formatted into the text buffer.
+    const char* DejOznaceni();
+    // Design flows at the start of the SV and TV networks (l/s): the first section's flow.
+    double Dej_QSV() const;
+    double Dej_QTV() const;
+
+    // Sections of the lists (vetev-useky.cpp): the first match or none; index forms -1.
+    CUsek* Dej_UsekSV(int cislo) const;
+    CUsek* Dej_UsekTV(int cislo) const;
+    CUsek* Dej_UsekTV(int cislo, int predchozi) const;
+    CUsek* Dej_UsekCV(int cislo) const;
+    CUsek* Dej_UsekCV(int cislo, int predchozi) const;
+    CUsek* Dej_UsekCO(int cislo) const;
+    static int Dej_IndexUseku(const TIdPtrArray<CUsek>& seznam, int cislo);
+    static int Dej_VolneCislo(const TIdPtrArray<CUsek>& seznam, int od);
+    int JeKoncovyUsek(const CUsek* usek) const;
+    CUsek* Dej_PrvniUsekSV() { return Dej_PrvniUsek(UsekySV); }
+    CUsek* Dej_PrvniUsekTV() { return Dej_PrvniUsek(UsekyTV); }
+    CUsek* Dej_PrvniUsekCV() { return Dej_PrvniUsek(UsekyCV); }
+    CUsek* Dej_PrvniUsekCO() { return Dej_PrvniUsek(UsekyOkruhu); }
+    // Rebuilds the links of the sections from their numbers; bit 2 the TV list with its
+    // partners, bit 4 the CV list. Every caller passes 6.
+    void Propoj(int volby);
+    // TV sections coincide with SV sections and CV sections with TV sections.
+    int KontrolaSekci() const;
+    // Removes and deletes the section with what hangs on it in the other lists.
+    void OdeberUsek(CUsek* usek);
+    void SetridUseky();
+
+    // The section's appliance carries this branch: the attachment mark and back-reference
+    // of the section's medium.
+    void PripojKUseku(CUsek* usek);
+    // Catalogue references of the branch, its foot and its sections against a catalogue
+    // (the job's or a template's copy); a kind-1 appliance whose fitting is missing goes.
+    // With popisy an empty own description takes the fitting's.
+    void LinkKatalog(const CKUZak& kuzak, int popisy);
+
+    BOOL Load(CIdStream& stream, int verze);
+    BOOL Store(CIdStream& stream) const;
+
+    int Volby;
+    int Stav;
+    int Zmeneno;
+    int Cislo;
+    char Text[16];
+    int Typ;                   // 0 to 5: "ABCPJN"
+    double tw1SV, tw1TV;       // °C
+    double tw1TV2, twkTV3;     // °C, results
+    double Faktor;             // 1.0 after every reset and load
+    double Rezerva;
+    int dpmin1SV, SkDT1SV, dpmin1TV, SkDT1TV, dpmin1CV, SkDT1CV;  // Pa
+    int SkDT2CV;               // Pa, result
+    double MSV, MTV, MCV;      // kg/h, results
+    double McMin;              // kg/h
+    int Uroven;
+    int MetodaDN;
+    int Izolovat;              // 0 none, 1 all, 2 not the end sections
+    double LNabidka;           // m
+    double wmax;               // m/s
+    double Rmax;               // Pa/m
+    double dtTV;               // K, result
+    int ZadDT1SV, ZadDT1TV, ZadDT1CV;  // Pa
+    int PartnerskyVentil;
+    int dpPartner;             // Pa
+    int MetodaIzolace;
+    int UlozeniIzolace;
+    double lambda0;
+    structKatUdaje KatTrubka;
+    TIdPtrArray<CIzolace> Izolace;
+    CString Popis;
+    CPataVetve Pata;
+    TIdPtrArray<CUsek> UsekySV, UsekyTV, UsekyCV, UsekyOkruhu;
+    // Not stored.
+    CUsek* UsekPripojeniSV;
+    CUsek* UsekPripojeniTV;
+    CUsek* UsekPripojeniCV;
+    CKUTrubky* Trubka;
+    double roSV, roTV;         // kg/m³
+    int Vzor, Cil;
+    int DoSouctu;
+    void* Zdroj;
+    void* Zvyrazneni;
+    int DTVV;                  // Pa
+
+private:
+    CUsek* Dej_PrvniUsek(TIdPtrArray<CUsek>& seznam);
+    void ZkopirujSeznam(TIdPtrArray<CUsek>& cil, const TIdPtrArray<CUsek>& zdroj, bool okruh);
+};
+
+// Renumbers the SV sections from the single start down the tree; several starts are shown
+// to the user and change nothing.
+void PrecislujVetev(CVetev* vetev);
+
+// Classes 23100 (version 5, readers 4 to 0), 23200, 23210 and 23843; nothing with skip.
+BOOL RegistrujVetev(CIdStream& stream, BOOL skip);
