@@ -1,19 +1,796 @@
 #include "Spotrebic.h"
 
+#include <ctype.h>
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "CallStack.h"
+#include "DataTalvek.h"
+#include "KUTelesa.h"
+#include "KUVerze.h"
+#include "KlimaSystem.h"
+#include "Usek.h"
+#include "Vetev.h"
+#include "commdef.h"
+#include "idstream.h"
+#include "ptools.h"
+#include "str.h"
+
+namespace {
+
+// One buffer for the texts the consumers answer; callers copy what they keep.
+char s_text[256];
+
+bool MaHodnotu(double x)
+{
+    return x == x && !IsNoValue(x);
+}
+
+void PrazdneKatUdaje(structKatUdaje& k)
+{
+    k.ClassID = 0;
+    k.Soubor[0] = 0;
+    k.ModelID = k.TypID = k.PolozkaID = 0;
+}
+
+void MalaPismena(char* text, int velikost)
+{
+    for (int i = 0; i < velikost && text[i]; i++) text[i] = (char)tolower((unsigned char)text[i]);
+}
+
+BOOL CtiInt(CIdStream& s, int& x)
+{
+    return s.Read(&x, 4);
+}
+BOOL CtiUInt(CIdStream& s, unsigned& x)
+{
+    return s.Read(&x, 4);
+}
+BOOL CtiDouble(CIdStream& s, double& x)
+{
+    return s.Read(&x, 8);
+}
+BOOL CtiZnak(CIdStream& s, char& x)
+{
+    return s.Read(&x, 1);
+}
+
+// The section's branch key: branch number, branch letter, section number.
+bool KlicUseku(const CUsek* u, int& cisloVetve, char& pismeno, int& cisloUseku)
+{
+    if (!u || !u->Vetev) return false;
+    CVetev* v = u->Vetev;
+    cisloVetve = v->Dej_Cislo();
+    pismeno = v->Dej_Index();
+    cisloUseku = u->cislo;
+    return true;
+}
+
+// -1, 0, 1 as the first key is below, equal to or above the second. Consumers without a
+// section (or whose section has no branch) come first, in no further order: a list must not
+// touch a section that is not there.
+int PorovnejKlice(const CUsek* a, const CUsek* b)
+{
+    int va = 0, vb = 0, ua = 0, ub = 0;
+    char pa = 0, pb = 0;
+    const bool ma = KlicUseku(a, va, pa, ua);
+    const bool mb = KlicUseku(b, vb, pb, ub);
+    if (!ma || !mb) return (int)ma - (int)mb;
+    if (va != vb) return va < vb ? -1 : 1;
+    if ((unsigned char)pa != (unsigned char)pb) return (unsigned char)pa < (unsigned char)pb ? -1 : 1;
+    if (ua != ub) return ua < ub ? -1 : 1;
+    return 0;
+}
+
+} // namespace
+
+// ---- Shared physics -----------------------------------------------------------------------
+
+double TlakovaZtrataOdporu(int druh, double hodnota, int d, int dpDef, double MDef, double M, double ro)
+{
+    if (!MaHodnotu(hodnota) || hodnota <= 0 || !MaHodnotu(M) || !MaHodnotu(ro) || ro <= 0) return 0;
+    switch (druh)
+    {
+    case ODPOR_AT:
+        return M * M * 7.716049383 / (ro * hodnota * hodnota);
+    case ODPOR_Z:
+    {
+        if (d <= 0) return 0;
+        const double dd = (double)d * d;
+        return M * M / ro * hodnota * 6.260802469e4 / (dd * dd);
+    }
+    case ODPOR_KV:
+        return M * M / ro * 100.0 / (hodnota * hodnota);
+    case ODPOR_M:
+        if (MaHodnotu(MDef) && MDef > 0 && dpDef > 0) return dpDef / (MDef * MDef) * M * M;
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+double StredniRozdilTeplot(double t1, double t2, double ti)
+{
+    if (!MaHodnotu(t1) || !MaHodnotu(t2) || !MaHodnotu(ti)) return NoValue;
+    double r = 1.0;
+    if (t1 != ti && !(t2 > t1)) r = (t2 - ti) / (t1 - ti);
+    if (r < 0.7)
+    {
+        if (t2 == ti) return NoValue;
+        const double podil = (t1 - ti) / (t2 - ti);
+        if (!(podil > 0) || podil == 1.0) return NoValue;
+        return (t1 - t2) / log(podil);
+    }
+    return (t1 + t2) / 2 - ti;
+}
+
+double CHledaniDtRed::Hledej(double d0)
+{
+    if (!MaHodnotu(d0)) return NoValue;
+    double dt = d0;
+    Nastav_dt(dt);
+    if (Qd() < Qs())
+    {
+        while (Qd() < Qs())
+        {
+            dt += 1;
+            if (dt > 50)
+            {
+                Nastav_dt(d0);
+                return NoValue;
+            }
+            Nastav_dt(dt);
+        }
+        // The whole-kelvin step passed the point: at most ten tenths lead back to it.
+        for (int krok = 0; krok < 20 && Qd() > Qs(); krok++)
+        {
+            dt -= 0.1;
+            Nastav_dt(dt);
+        }
+    }
+    else if (Qd() > Qs())
+    {
+        while (Qd() > Qs())
+        {
+            dt -= 1;
+            if (dt < 1)
+            {
+                Nastav_dt(d0);
+                return NoValue;
+            }
+            Nastav_dt(dt);
+        }
+        for (int krok = 0; krok < 20 && Qd() < Qs(); krok++)
+        {
+            dt += 0.1;
+            Nastav_dt(dt);
+        }
+    }
+    Nastav_dt(d0);
+    return dt;
+}
+
+// ---- CSpotrebic: life, copies and order ------------------------------------------------------
+
+CSpotrebic::CSpotrebic()
+    : usek(nullptr), teleso(nullptr), smycka(nullptr), vetev(nullptr), panel(nullptr), klimaSystem(nullptr)
+{
+    Inicializuj();
+}
+
+CSpotrebic::CSpotrebic(const CSpotrebic& zdroj)
+    : CAbstractSpotrebic(), usek(nullptr), teleso(nullptr), smycka(nullptr), vetev(nullptr), panel(nullptr),
+      klimaSystem(nullptr)
+{
+    Inicializuj();
+    *this = zdroj;
+}
+
+CSpotrebic::CSpotrebic(const CSpotrebicPudorysu& z)
+    : usek(nullptr), teleso(nullptr), smycka(nullptr), vetev(nullptr), panel(nullptr), klimaSystem(nullptr)
+{
+    CALL_STACK_MESSAGE("CSpotrebic::CSpotrebic(CSpotrebicPudorysu)");
+    Inicializuj();
+    flags = z.flags;
+    katUdaje = z.katUdaje;
+    cisloSkupiny = z.cisloSkupiny;
+    pismenoSkupiny = z.pismenoSkupiny;
+    typ = z.typ;
+    StrCpyN(oznaceni, z.oznaceni, sizeof oznaceni);
+    StrCpyN(specifikace, z.specifikace, sizeof specifikace);
+    StrCpyN(mistnost, z.mistnost, sizeof mistnost);
+    StrCpyN(popisMistnosti, z.popisMistnosti, sizeof popisMistnosti);
+    ti_H = z.ti_H;
+    Q_H = z.Q_H;
+    ti_C = z.ti_C;
+    Q_C = z.Q_C;
+    tw1 = z.tw1;
+    dt_H = z.dt_H;
+    dt_C = z.dt_C;
+    druhOdporu = z.druhOdporu;
+    pomocneCislo2 = z.pomocneCislo2;
+    indexHodnoty = z.indexHodnoty;
+    hodnotaOdporu = z.hodnotaOdporu;
+    pomocnaHodnota = z.pomocnaHodnota;
+    d = z.d;
+    dpDef = z.dpDef;
+    MDef = z.MDef;
+    dpFix = z.dpFix;
+    objem = z.objem;
+    if (!UlohaMistnosti.KopieUndo)
+    {
+        teleso = z.teleso;
+        smycka = z.smycka;
+        panel = z.panel;
+        klimaSystem = z.klimaSystem;
+    }
+}
+
+CSpotrebic::~CSpotrebic()
+{
+    if (!(flags & SPOTREBIC_PRACOVNI_KOPIE))
+    {
+        if (typ == 1 && teleso)
+        {
+            teleso->Flags &= ~(unsigned)(TELESO_ZNACKA_40 | TELESO_ZNACKA_200 | TELESO_ZNACKA_400);
+            teleso->CisloVetve = 0;
+            teleso->CisloUseku = 0;
+        }
+        else if (typ == 7 && klimaSystem)
+        {
+            klimaSystem->Priznaky &= ~1u;
+            klimaSystem->CisloVetve = 0;
+            klimaSystem->CisloUseku = 0;
+        }
+    }
+    if (usek && usek->Spotrebic == this) usek->Spotrebic = nullptr;
+}
+
+void CSpotrebic::Inicializuj()
+{
+    flags = 0;
+    idPrvku = 0;
+    PrazdneKatUdaje(katUdaje);
+    cisloSkupiny = 0;
+    pismenoSkupiny = 0;
+    typ = 2;
+    jednotkaM = 1;
+    V = NoValue;
+    jednotkaV = 0;
+    oznaceni[0] = specifikace[0] = mistnost[0] = popisMistnosti[0] = 0;
+    ti_H = NoValue;
+    ti_C = UlohaMistnosti.TeplotaOkoliChl;
+    Q_H = Q_C = 50;
+    pomocneCislo = 0;
+    M_H = M_C = NoValue;
+    objem = 0;
+    tw1 = NoValue;
+    dt_H = NoValue;
+    dt_C = 2.0;
+    dt_red = NoValue;
+    d = -1;
+    dpDef = -1;
+    MDef = NoValue;
+    dpFix = 0;
+    druhOdporu = ODPOR_M;
+    indexHodnoty = 1;
+    pomocneCislo2 = 0;
+    hodnotaOdporu = NoValue;
+    pomocnaHodnota = NoValue;
+    cislo = 0;
+    znacka = 0;
+    pomocneCislo3 = 100;
+    teleso = nullptr;
+    smycka = nullptr;
+    vetev = nullptr;
+    panel = nullptr;
+    klimaSystem = nullptr;
+}
+
+CSpotrebic& CSpotrebic::operator=(const CSpotrebic& z)
+{
+    CALL_STACK_MESSAGE("CSpotrebic::operator=(CSpotrebic)");
+    if (this == &z) return *this;
+    flags = z.flags;
+    idPrvku = z.idPrvku;
+    katUdaje = z.katUdaje;
+    cisloSkupiny = z.cisloSkupiny;
+    pismenoSkupiny = z.pismenoSkupiny;
+    typ = z.typ;
+    StrCpyN(oznaceni, z.oznaceni, sizeof oznaceni);
+    StrCpyN(specifikace, z.specifikace, sizeof specifikace);
+    StrCpyN(mistnost, z.mistnost, sizeof mistnost);
+    StrCpyN(popisMistnosti, z.popisMistnosti, sizeof popisMistnosti);
+    ti_H = z.ti_H;
+    ti_C = z.ti_C;
+    Q_H = z.Q_H;
+    Q_C = z.Q_C;
+    pomocneCislo = z.pomocneCislo;
+    M_H = z.M_H;
+    M_C = z.M_C;
+    jednotkaM = z.jednotkaM;
+    V = z.V;
+    jednotkaV = z.jednotkaV;
+    cislo = z.cislo;
+    tw1 = z.tw1;
+    dt_H = z.dt_H;
+    dt_C = z.dt_C;
+    druhOdporu = z.druhOdporu;
+    pomocneCislo2 = z.pomocneCislo2;
+    indexHodnoty = z.indexHodnoty;
+    hodnotaOdporu = z.hodnotaOdporu;
+    pomocnaHodnota = z.pomocnaHodnota;
+    d = z.d;
+    dpDef = z.dpDef;
+    MDef = z.MDef;
+    dpFix = z.dpFix;
+    objem = z.objem;
+    pomocneCislo3 = z.pomocneCislo3;
+    znacka = 0;
+    usek = nullptr;
+    if (!UlohaMistnosti.KopieUndo)
+    {
+        teleso = z.teleso;
+        smycka = z.smycka;
+        vetev = z.vetev;
+        panel = z.panel;
+        klimaSystem = z.klimaSystem;
+    }
+    return *this;
+}
+
+void CSpotrebic::NastavOznaceni(const char* text)
+{
+    StrCpyN(oznaceni, text ? text : "", sizeof oznaceni);
+}
+
+const char* CSpotrebic::Dej_Nazev() const
+{
+    if (typ == 1 && teleso)
+    {
+        const char* n = teleso->DejOznaceni();
+        return n ? n : "";
+    }
+    return oznaceni;
+}
+
+int CSpotrebic::operator==(const CSpotrebic& jiny) const
+{
+    if (flags & SPOTREBIC_PODLE_NAZVU) return lstrcmpA(Dej_Nazev(), jiny.Dej_Nazev()) == 0;
+    if (flags & SPOTREBIC_PODLE_CISLA) return cislo == jiny.cislo;
+    return PorovnejKlice(usek, jiny.usek) == 0;
+}
+
+int CSpotrebic::operator>(const CSpotrebic& jiny) const
+{
+    if (flags & SPOTREBIC_PODLE_NAZVU) return lstrcmpA(Dej_Nazev(), jiny.Dej_Nazev()) > 0;
+    if (flags & SPOTREBIC_PODLE_CISLA) return cislo > jiny.cislo;
+    return PorovnejKlice(usek, jiny.usek) > 0;
+}
+
+// ---- CSpotrebic: stored form ----------------------------------------------------------------
+
+BOOL CSpotrebic::Nacti(CIdStream& s, int verze)
+{
+    BOOL ok = CtiUInt(s, flags) && CtiInt(s, idPrvku) && katUdaje.Load(s) && CtiInt(s, cisloSkupiny) &&
+              CtiZnak(s, pismenoSkupiny) && CtiUInt(s, typ) && s.ReadShortString(oznaceni, sizeof oznaceni) &&
+              s.ReadShortString(specifikace, sizeof specifikace) && s.ReadShortString(mistnost, sizeof mistnost) &&
+              s.ReadShortString(popisMistnosti, sizeof popisMistnosti) && CtiInt(s, Q_H) && CtiDouble(s, M_H) &&
+              CtiDouble(s, V) && CtiInt(s, jednotkaM) && CtiInt(s, jednotkaV) && CtiDouble(s, ti_H) &&
+              CtiDouble(s, tw1) && CtiDouble(s, dt_H) && CtiUInt(s, druhOdporu) && CtiInt(s, pomocneCislo2) &&
+              CtiInt(s, indexHodnoty) && CtiDouble(s, hodnotaOdporu) && CtiDouble(s, pomocnaHodnota) &&
+              CtiInt(s, d) && CtiInt(s, dpDef) && CtiDouble(s, MDef);
+    if (ok && verze >= 1) ok = CtiInt(s, dpFix);
+    if (ok && verze >= 2) ok = CtiInt(s, cislo);
+    if (ok && verze >= 3) ok = CtiInt(s, pomocneCislo3);
+    if (ok && verze >= 4) ok = CtiInt(s, pomocneCislo);
+    if (ok && verze >= 5) ok = CtiInt(s, Q_C) && CtiDouble(s, ti_C) && CtiDouble(s, dt_C);
+    if (ok && verze >= 6) ok = CtiDouble(s, objem);
+    if (ok && verze >= 7) ok = CtiDouble(s, M_C);
+    return ok;
+}
+
+BOOL CSpotrebic::Load(CIdStream& s, int verze)
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Load%d()", verze);
+    teleso = nullptr;
+    smycka = nullptr;
+    Inicializuj();
+    const BOOL ok = Nacti(s, verze);
+    if (!ok) Inicializuj();
+    if (cisloSkupiny > 800) pismenoSkupiny = 0;
+    if (typ == 6 && oznaceni[0] && !strchr(oznaceni, '/'))
+    {
+        char s2[64];
+        snprintf(s2, sizeof s2, "%s/f1", oznaceni);
+        StrCpyN(oznaceni, s2, sizeof oznaceni);
+    }
+    if ((typ == 1 || typ == 6) && oznaceni[0]) MalaPismena(oznaceni, sizeof oznaceni);
+    if ((verze == 5 || verze == 6) && typ == 3 && (flags & SPOTREBIC_CHLADI) && !(flags & SPOTREBIC_TOPI) &&
+        MaHodnotu(M_H))
+    {
+        M_C = M_H;
+        M_H = NoValue;
+    }
+    return ok;
+}
+
+BOOL CSpotrebic::Store(CIdStream& s) const
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Store()");
+    return s.Write(&flags, 4) && s.Write(&idPrvku, 4) && katUdaje.Store(s) && s.Write(&cisloSkupiny, 4) &&
+           s.Write(&pismenoSkupiny, 1) && s.Write(&typ, 4) && s.WriteShortString(oznaceni) &&
+           s.WriteShortString(specifikace) && s.WriteShortString(mistnost) && s.WriteShortString(popisMistnosti) &&
+           s.Write(&Q_H, 4) && s.Write(&M_H, 8) && s.Write(&V, 8) && s.Write(&jednotkaM, 4) &&
+           s.Write(&jednotkaV, 4) && s.Write(&ti_H, 8) && s.Write(&tw1, 8) && s.Write(&dt_H, 8) &&
+           s.Write(&druhOdporu, 4) && s.Write(&pomocneCislo2, 4) && s.Write(&indexHodnoty, 4) &&
+           s.Write(&hodnotaOdporu, 8) && s.Write(&pomocnaHodnota, 8) && s.Write(&d, 4) && s.Write(&dpDef, 4) &&
+           s.Write(&MDef, 8) && s.Write(&dpFix, 4) && s.Write(&cislo, 4) && s.Write(&pomocneCislo3, 4) &&
+           s.Write(&pomocneCislo, 4) && s.Write(&Q_C, 4) && s.Write(&ti_C, 8) && s.Write(&dt_C, 8) &&
+           s.Write(&objem, 8) && s.Write(&M_C, 8);
+}
+
 BOOL RegistrujTridySpotrebice(CIdStream& stream, int mode)
 {
-    if (mode != 0)
-        return TRUE;
-    return RegistrujVsechnyVerze<CSpotrebic>(stream, 7);
+    return KURegistruj<CSpotrebic>(stream, mode != 0);
+}
+
+// ---- CSpotrebic: numbers ----------------------------------------------------------------------
+
+bool CSpotrebic::JeTopeni() const
+{
+    if (typ == 1 && teleso) return (teleso->Flags & TELESO_TOPI) != 0;
+    return (flags & SPOTREBIC_TOPI) != 0;
+}
+
+bool CSpotrebic::JeChlazeni() const
+{
+    if (typ == 1 && teleso) return (teleso->Flags & TELESO_CHLADI) != 0;
+    return (flags & SPOTREBIC_CHLADI) != 0;
+}
+
+int CSpotrebic::Dej_dpPriM(double M, double ro) const
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Dej_dpPriM(%g, %g)", M, ro);
+    M = SanitizeDouble(M);
+    ro = SanitizeDouble(ro);
+    if (!MaHodnotu(hodnotaOdporu) || hodnotaOdporu <= 0 || !MaHodnotu(ro) || ro == 0) return 0;
+    int dp = 0;
+    if (druhOdporu != ODPOR_M || dpDef >= 1)
+        dp = RoundToInt(TlakovaZtrataOdporu((int)druhOdporu, hodnotaOdporu, d, dpDef, MDef, M, ro));
+    if (MaHodnotu(M) && M > 0 && dpFix > 0) dp += dpFix;
+    return dp;
+}
+
+double CSpotrebic::Dej_Objem() const
+{
+    if (teleso && teleso->KatPolozka)
+    {
+        const double v = SanitizeDouble(teleso->KatPolozka->Objem);
+        if (MaHodnotu(v) && v > 0) return v;
+    }
+    if ((typ == 2 || typ == 3) && MaHodnotu(objem) && objem > 0) return objem;
+    return 0;
+}
+
+double CSpotrebic::DejPodlazi() const
+{
+    const char* m = mistnost;
+    if (typ == 1 && teleso && teleso->Mistnost) return teleso->Mistnost->Podlazi;
+    if (!m[0]) return NoValue;
+    char cislice[3] = {m[0], strlen(m) > 3 ? m[1] : (char)0, 0};
+    return atoi(cislice);
+}
+
+bool CSpotrebic::KontrolaTeplot(double tw1_, double dt, double ti, int rezim) const
+{
+    if (typ == 0 || typ == 5) return true;
+    if (!MaHodnotu(tw1_) || !MaHodnotu(dt) || !MaHodnotu(ti)) return false;
+    if (rezim == 1) return ti >= tw1_ + dt;
+    return tw1_ - dt >= ti;
+}
+
+// ---- CSpotrebic: texts ------------------------------------------------------------------------
+
+const char* CSpotrebic::DejTextMistnosti()
+{
+    const char* m = mistnost;
+    if (typ == 1 && teleso && teleso->Mistnost)
+        m = UlohaMistnosti.UzivatelskeCisloMistnosti ? teleso->Mistnost->UzivatelskeCislo
+                                                      : teleso->Mistnost->DejOznaceni();
+    snprintf(s_text, sizeof s_text, "-%s-", m ? m : "");
+    return s_text;
+}
+
+const char* CSpotrebic::DejTextNazev()
+{
+    const char* n = oznaceni;
+    if (typ == 1 && teleso)
+    {
+        const int bylo = UlohaMistnosti.SestavaNeboOznaceniSpotrebice;
+        UlohaMistnosti.SestavaNeboOznaceniSpotrebice = 1;
+        n = teleso->DejOznaceni();
+        StrCpyN(s_text, n ? n : "", 255);
+        UlohaMistnosti.SestavaNeboOznaceniSpotrebice = bylo;
+        return s_text;
+    }
+    StrCpyN(s_text, n, 255);
+    return s_text;
+}
+
+const char* CSpotrebic::DejTextTyp()
+{
+    if (typ == 2 || typ == 3) return specifikace[0] ? specifikace : "Spec. ???";
+    return "";
+}
+
+const char* CSpotrebic::DejTextPismeno()
+{
+    s_text[0] = 0;
+    if (!usek || !usek->PismenoPripojky) return s_text;
+    const unsigned char p = (unsigned char)usek->PismenoPripojky;
+    if (p & 0x80)
+        snprintf(s_text, sizeof s_text, "%cu", (char)(p & 0x7F));
+    else
+        snprintf(s_text, sizeof s_text, "%c", (char)p);
+    return s_text;
+}
+
+const char* CSpotrebic::DejTextOdchylka()
+{
+    // Without the regulation record's losses only the unknown form can be given.
+    StrCpyN(s_text, "Odchylka = ? Pa", sizeof s_text);
+    return s_text;
+}
+
+const char* CSpotrebic::DejText_dpS()
+{
+    StrCpyN(s_text, "dpS = ? Pa", sizeof s_text);
+    return s_text;
+}
+
+const char* CSpotrebic::DejTextAs()
+{
+    StrCpyN(s_text, "As = ? m2", sizeof s_text);
+    return s_text;
+}
+
+void CSpotrebic::NastavCislo(int c)
+{
+    cislo = c;
+}
+
+void CSpotrebic::NastavPodlaziUseku()
+{
+    if (!usek) return;
+    usek->PodlaziHodnota = DejPodlazi();
+}
+
+// ---- CSpotrebicPudorysu -----------------------------------------------------------------------
+
+CSpotrebicPudorysu::CSpotrebicPudorysu() : typ(2), teleso(nullptr), smycka(nullptr), panel(nullptr), klimaSystem(nullptr)
+{
+    Inicializuj();
+}
+
+CSpotrebicPudorysu::CSpotrebicPudorysu(const CSpotrebicPudorysu& zdroj)
+    : CAbstractSpotrebicPud(), typ(2), teleso(nullptr), smycka(nullptr), panel(nullptr), klimaSystem(nullptr)
+{
+    Inicializuj();
+    *this = zdroj;
+}
+
+CSpotrebicPudorysu::CSpotrebicPudorysu(const CSpotrebic& zdroj)
+    : typ(2), teleso(nullptr), smycka(nullptr), panel(nullptr), klimaSystem(nullptr)
+{
+    Inicializuj();
+    *this = zdroj;
+}
+
+CSpotrebicPudorysu::~CSpotrebicPudorysu()
+{
+    if (typ == 1 && teleso) teleso->Flags &= ~(unsigned)(TELESO_ZNACKA_200 | TELESO_ZNACKA_400);
+}
+
+void CSpotrebicPudorysu::Inicializuj()
+{
+    // The emitter is released by the kind it was taken as, not by the default kind.
+    const unsigned bylTyp = typ;
+    flags = 0;
+    idPrvku = 0;
+    PrazdneKatUdaje(katUdaje);
+    cisloSkupiny = 0;
+    pismenoSkupiny = 0;
+    typ = 2;
+    oznaceni[0] = specifikace[0] = mistnost[0] = popisMistnosti[0] = 0;
+    ti_H = NoValue;
+    Q_H = 50;
+    tw1 = NoValue;
+    dt_H = NoValue;
+    pismenoPripojky = 0;
+    ti_C = NoValue;
+    Q_C = 50;
+    dt_C = NoValue;
+    objem = 0;
+    d = -1;
+    dpDef = -1;
+    MDef = NoValue;
+    dpFix = 0;
+    druhOdporu = ODPOR_M;
+    indexHodnoty = 1;
+    pomocneCislo2 = 0;
+    hodnotaOdporu = NoValue;
+    pomocnaHodnota = NoValue;
+    if (teleso)
+        teleso->Flags &= ~(unsigned)TELESO_ZNACKA_200;
+    else if (bylTyp == 7 && klimaSystem)
+        klimaSystem->Priznaky &= ~0x20u;
+    else if (bylTyp == 8 && panel)
+        panel->Priznaky &= ~0x20u;
+    teleso = nullptr;
+    smycka = nullptr;
+    panel = nullptr;
+    klimaSystem = nullptr;
+}
+
+CSpotrebicPudorysu& CSpotrebicPudorysu::operator=(const CSpotrebicPudorysu& z)
+{
+    CALL_STACK_MESSAGE("CSpotrebicPudorysu::operator=(CSpotrebicPudorysu)");
+    if (this == &z) return *this;
+    flags = z.flags;
+    idPrvku = z.idPrvku;
+    katUdaje = z.katUdaje;
+    cisloSkupiny = z.cisloSkupiny;
+    pismenoSkupiny = z.pismenoSkupiny;
+    typ = z.typ;
+    StrCpyN(oznaceni, z.oznaceni, sizeof oznaceni);
+    StrCpyN(specifikace, z.specifikace, sizeof specifikace);
+    StrCpyN(mistnost, z.mistnost, sizeof mistnost);
+    StrCpyN(popisMistnosti, z.popisMistnosti, sizeof popisMistnosti);
+    ti_H = z.ti_H;
+    Q_H = z.Q_H;
+    tw1 = z.tw1;
+    dt_H = z.dt_H;
+    pismenoPripojky = z.pismenoPripojky;
+    ti_C = z.ti_C;
+    Q_C = z.Q_C;
+    dt_C = z.dt_C;
+    objem = z.objem;
+    d = z.d;
+    dpDef = z.dpDef;
+    MDef = z.MDef;
+    dpFix = z.dpFix;
+    druhOdporu = z.druhOdporu;
+    indexHodnoty = z.indexHodnoty;
+    pomocneCislo2 = z.pomocneCislo2;
+    hodnotaOdporu = z.hodnotaOdporu;
+    pomocnaHodnota = z.pomocnaHodnota;
+    if (!UlohaMistnosti.KopieUndo)
+    {
+        teleso = z.teleso;
+        smycka = z.smycka;
+        panel = z.panel;
+        klimaSystem = z.klimaSystem;
+        if (teleso) teleso->Flags |= TELESO_ZNACKA_200;
+    }
+    return *this;
+}
+
+CSpotrebicPudorysu& CSpotrebicPudorysu::operator=(const CSpotrebic& z)
+{
+    CALL_STACK_MESSAGE("CSpotrebicPudorysu::operator=(CSpotrebic)");
+    flags = z.flags;
+    katUdaje = z.katUdaje;
+    cisloSkupiny = z.cisloSkupiny;
+    pismenoSkupiny = z.pismenoSkupiny;
+    typ = z.typ;
+    StrCpyN(oznaceni, z.oznaceni, sizeof oznaceni);
+    StrCpyN(specifikace, z.specifikace, sizeof specifikace);
+    StrCpyN(mistnost, z.mistnost, sizeof mistnost);
+    StrCpyN(popisMistnosti, z.popisMistnosti, sizeof popisMistnosti);
+    ti_H = z.ti_H;
+    Q_H = z.Q_H;
+    tw1 = z.tw1;
+    dt_H = z.dt_H;
+    ti_C = z.ti_C;
+    Q_C = z.Q_C;
+    dt_C = z.dt_C;
+    objem = z.objem;
+    d = z.d;
+    dpDef = z.dpDef;
+    MDef = z.MDef;
+    dpFix = z.dpFix;
+    druhOdporu = z.druhOdporu;
+    indexHodnoty = z.indexHodnoty;
+    pomocneCislo2 = z.pomocneCislo2;
+    hodnotaOdporu = z.hodnotaOdporu;
+    pomocnaHodnota = z.pomocnaHodnota;
+    if (!UlohaMistnosti.KopieUndo)
+    {
+        teleso = z.teleso;
+        smycka = z.smycka;
+        if (teleso) teleso->Flags |= TELESO_ZNACKA_200;
+    }
+    return *this;
+}
+
+BOOL CSpotrebicPudorysu::Nacti(CIdStream& s, int verze)
+{
+    BOOL ok = CtiUInt(s, flags) && CtiInt(s, idPrvku) && katUdaje.Load(s) && CtiInt(s, cisloSkupiny) &&
+              CtiZnak(s, pismenoSkupiny) && CtiUInt(s, typ) && s.ReadShortString(oznaceni, sizeof oznaceni) &&
+              s.ReadShortString(specifikace, sizeof specifikace) && s.ReadShortString(mistnost, sizeof mistnost) &&
+              s.ReadShortString(popisMistnosti, sizeof popisMistnosti) && CtiInt(s, Q_H) && CtiDouble(s, ti_H) &&
+              CtiDouble(s, tw1) && CtiDouble(s, dt_H) && CtiZnak(s, pismenoPripojky);
+    if (ok && verze >= 1) ok = CtiInt(s, Q_C) && CtiDouble(s, ti_C) && CtiDouble(s, dt_C);
+    if (ok && verze >= 2)
+        ok = CtiUInt(s, druhOdporu) && CtiInt(s, pomocneCislo2) && CtiInt(s, indexHodnoty) &&
+             CtiDouble(s, hodnotaOdporu) && CtiDouble(s, pomocnaHodnota) && CtiInt(s, d) && CtiInt(s, dpDef) &&
+             CtiDouble(s, MDef) && CtiInt(s, dpFix) && CtiDouble(s, objem);
+    return ok;
+}
+
+BOOL CSpotrebicPudorysu::Load(CIdStream& s, int verze)
+{
+    CALL_STACK_MESSAGE("CSpotrebicPudorysu::Load%d()", verze);
+    teleso = nullptr;
+    smycka = nullptr;
+    Inicializuj();
+    const BOOL ok = Nacti(s, verze);
+    if (!ok)
+    {
+        Inicializuj();
+        return FALSE;
+    }
+    if (cisloSkupiny > 800) pismenoSkupiny = 0;
+    if ((typ == 1 || typ == 6) && oznaceni[0]) MalaPismena(oznaceni, sizeof oznaceni);
+    return TRUE;
+}
+
+BOOL CSpotrebicPudorysu::Store(CIdStream& s) const
+{
+    CALL_STACK_MESSAGE("CSpotrebicPudorysu::Store()");
+    return s.Write(&flags, 4) && s.Write(&idPrvku, 4) && katUdaje.Store(s) && s.Write(&cisloSkupiny, 4) &&
+           s.Write(&pismenoSkupiny, 1) && s.Write(&typ, 4) && s.WriteShortString(oznaceni) &&
+           s.WriteShortString(specifikace) && s.WriteShortString(mistnost) && s.WriteShortString(popisMistnosti) &&
+           s.Write(&Q_H, 4) && s.Write(&ti_H, 8) && s.Write(&tw1, 8) && s.Write(&dt_H, 8) &&
+           s.Write(&pismenoPripojky, 1) && s.Write(&Q_C, 4) && s.Write(&ti_C, 8) && s.Write(&dt_C, 8) &&
+           s.Write(&druhOdporu, 4) && s.Write(&pomocneCislo2, 4) && s.Write(&indexHodnoty, 4) &&
+           s.Write(&hodnotaOdporu, 8) && s.Write(&pomocnaHodnota, 8) && s.Write(&d, 4) && s.Write(&dpDef, 4) &&
+           s.Write(&MDef, 8) && s.Write(&dpFix, 4) && s.Write(&objem, 8);
 }
 
 BOOL RegistrujTridySpotrebicePudorysu(CIdStream& stream, int mode)
 {
-    if (mode != 0)
-        return TRUE;
-    return RegistrujVsechnyVerze<CSpotrebicPudorysu>(stream, 2);
+    return KURegistruj<CSpotrebicPudorysu>(stream, mode != 0);
 }
 
+const char* CSpotrebicPudorysu::DejTextMistnosti()
+{
+    const char* m = mistnost;
+    if (teleso && teleso->Mistnost) m = teleso->Mistnost->DejOznaceni();
+    snprintf(s_text, sizeof s_text, "-%s-", m ? m : "");
+    return s_text;
+}
+
+const char* CSpotrebicPudorysu::DejTextTyp()
+{
+    if (typ == 2 || typ == 3) return specifikace[0] ? specifikace : "Spec. ???";
+    return "";
+}
+
+const char* CSpotrebicPudorysu::DejTextPismeno()
+{
+    s_text[0] = pismenoPripojky;
+    s_text[1] = 0;
+    return s_text;
+}
+
+const char* CSpotrebicPudorysu::DejTextAs()
+{
+    StrCpyN(s_text, "As = ? m2", sizeof s_text);
+    return s_text;
+}
 // ---- Operations of the interface not built yet: neutral answers, no change -------------------
 
 // CSpotrebic
@@ -24,10 +801,6 @@ void CSpotrebic::NastavPlochu2Smycky(double /*plocha*/) {}
 
 void CSpotrebic::NastavPripojeniSmycky(double /*delka*/, int /*privod*/) {}
 
-const char* CSpotrebic::DejTextMistnosti()
-{
-    return "";
-}
 
 const char* CSpotrebic::DejText_ti()
 {
@@ -39,15 +812,7 @@ const char* CSpotrebic::DejText_tiMistnost()
     return "";
 }
 
-const char* CSpotrebic::DejTextNazev()
-{
-    return "";
-}
 
-const char* CSpotrebic::DejTextTyp()
-{
-    return "";
-}
 
 const char* CSpotrebic::DejTextRP1(int /*kv*/)
 {
@@ -69,10 +834,6 @@ const char* CSpotrebic::DejTextQ()
     return "";
 }
 
-const char* CSpotrebic::DejTextPismeno()
-{
-    return "";
-}
 
 const char* CSpotrebic::DejTextQTp()
 {
@@ -109,20 +870,8 @@ const char* CSpotrebic::DejTextV()
     return "";
 }
 
-const char* CSpotrebic::DejTextOdchylka()
-{
-    return "";
-}
 
-const char* CSpotrebic::DejText_dpS()
-{
-    return "";
-}
 
-const char* CSpotrebic::DejTextAs()
-{
-    return "";
-}
 
 const char* CSpotrebic::DejText_dp1max()
 {
@@ -164,14 +913,12 @@ int CSpotrebic::Edituj(int /*pozice*/, CWnd* /*rodic*/)
     return 0;
 }
 
-void CSpotrebic::NastavCislo(int /*cislo*/) {}
 
 int CSpotrebic::Link()
 {
     return 0;
 }
 
-void CSpotrebic::NastavPodlaziUseku() {}
 
 // CSpotrebicPudorysu
 
@@ -181,10 +928,6 @@ void CSpotrebicPudorysu::NastavPlochu2Smycky(double /*plocha*/) {}
 
 void CSpotrebicPudorysu::NastavPripojeniSmycky(double /*delka*/, int /*privod*/) {}
 
-const char* CSpotrebicPudorysu::DejTextMistnosti()
-{
-    return "";
-}
 
 const char* CSpotrebicPudorysu::DejText_ti()
 {
@@ -196,20 +939,12 @@ const char* CSpotrebicPudorysu::DejTextNazev()
     return "";
 }
 
-const char* CSpotrebicPudorysu::DejTextTyp()
-{
-    return "";
-}
 
 const char* CSpotrebicPudorysu::DejTextQ()
 {
     return "";
 }
 
-const char* CSpotrebicPudorysu::DejTextPismeno()
-{
-    return "";
-}
 
 const char* CSpotrebicPudorysu::DejTextQAs()
 {
@@ -226,10 +961,6 @@ const char* CSpotrebicPudorysu::DejText_dt()
     return "";
 }
 
-const char* CSpotrebicPudorysu::DejTextAs()
-{
-    return "";
-}
 
 double CSpotrebicPudorysu::DejRozmer1()
 {
