@@ -993,3 +993,313 @@ int CSpotrebicPudorysu::DejRoztec(int /*druha*/)
 }
 
 void CSpotrebicPudorysu::Edituj(CWnd* /*rodic*/) {}
+
+// ---- CSpotrebic: radiator consumers -----------------------------------------------------------
+
+namespace {
+
+// The consumer's resistance from the radiator's catalogue record.
+void OdporZKatalogu(CSpotrebic& s, const CKUTelesa* kat)
+{
+    if (kat)
+    {
+        s.druhOdporu = (unsigned)kat->Dej_DruhParametru();
+        s.hodnotaOdporu = SanitizeDouble(kat->Dej_ParametrTlakoveZtraty());
+    }
+    else
+    {
+        s.druhOdporu = ODPOR_AT;
+        s.hodnotaOdporu = NoValue;
+    }
+}
+
+// A radiator that cannot cool keeps heating instead.
+void ChlazeniNaTopeni(CTeleso& t, const CKUTelesa* kat)
+{
+    if (kat && !kat->UmiChladit() && (t.Flags & TELESO_CHLADI))
+    {
+        t.Flags &= ~(unsigned)TELESO_CHLADI;
+        t.Flags |= TELESO_TOPI;
+    }
+}
+
+bool NeumiChladit(const CTeleso* t)
+{
+    return t && t->KatPolozka && !t->KatPolozka->UmiChladit();
+}
+
+int RezimUlohy()
+{
+    return UlohaMistnosti.RezimVypoctu == 1 ? 1 : 0;
+}
+
+class CHledaniUSpotrebice : public CHledaniDtRed
+{
+public:
+    explicit CHledaniUSpotrebice(CSpotrebic& s) : m_s(s) {}
+    int Qd() override { return m_s.Dej_Q_T(); }
+    int Qs() override { return m_s.Vypocet_Qskut_T(); }
+    void Nastav_dt(double dt) override
+    {
+        m_s.dt_red = dt;
+        m_s.Nastav_dt_T(dt);
+    }
+
+private:
+    CSpotrebic& m_s;
+};
+
+} // namespace
+
+CSpotrebic& CSpotrebic::operator=(CTeleso& t)
+{
+    CALL_STACK_MESSAGE("CSpotrebic::operator=(CTeleso)");
+    idPrvku = 1;
+    katUdaje = t.KatUdaje;
+    cisloSkupiny = 0;
+    pismenoSkupiny = 0;
+    if (t.Mistnost && t.Mistnost->ProvozniSkupina)
+    {
+        cisloSkupiny = t.Mistnost->ProvozniSkupina->Cislo;
+        pismenoSkupiny = t.Mistnost->ProvozniSkupina->Index;
+    }
+    typ = 1;
+    teleso = &t;
+    smycka = nullptr;
+    vetev = nullptr;
+    panel = nullptr;
+    klimaSystem = nullptr;
+    NastavOznaceni(t.DejOznaceni());
+    indexHodnoty = 0;
+    OdporZKatalogu(*this, t.KatPolozka);
+    ChlazeniNaTopeni(t, t.KatPolozka);
+    if (usek && (usek->Priznaky & USEK_SPOTREBIC_V_PUDORYSU))
+        t.Flags |= TELESO_ZNACKA_200;
+    else
+    {
+        t.Flags |= TELESO_ZNACKA_40;
+        int cisloVetve = 0, cisloUseku = 0;
+        char pismeno = 0;
+        if (KlicUseku(usek, cisloVetve, pismeno, cisloUseku))
+        {
+            t.CisloVetve = cisloVetve;
+            t.IndexVetve = pismeno;
+            t.CisloUseku = cisloUseku;
+        }
+    }
+    return *this;
+}
+
+void CSpotrebic::NastavKatalogTelesa(const CKUTelesa& zaznam)
+{
+    if (!teleso) return;
+    StrCpyN(teleso->KatUdaje.Soubor, zaznam.KatUdaje.Soubor, sizeof teleso->KatUdaje.Soubor);
+    teleso->KatUdaje.ModelID = zaznam.KatUdaje.ModelID;
+    teleso->KatUdaje.TypID = zaznam.KatUdaje.TypID;
+    teleso->KatUdaje.PolozkaID = zaznam.KatUdaje.PolozkaID;
+    indexHodnoty = 0;
+    OdporZKatalogu(*this, &zaznam);
+    znacka = 0;
+    ChlazeniNaTopeni(*teleso, &zaznam);
+}
+
+void CSpotrebic::NastavChlazeni(bool zapnout)
+{
+    if (typ == 1 && teleso)
+    {
+        if (zapnout)
+        {
+            if (!NeumiChladit(teleso)) teleso->Flags |= TELESO_CHLADI;
+        }
+        else
+        {
+            teleso->Flags &= ~(unsigned)TELESO_CHLADI;
+            teleso->Flags |= TELESO_TOPI;
+        }
+        return;
+    }
+    if (typ == 5) return;
+    if (zapnout)
+        flags |= SPOTREBIC_CHLADI;
+    else
+        flags = (flags & ~(unsigned)SPOTREBIC_CHLADI) | SPOTREBIC_TOPI;
+}
+
+void CSpotrebic::NastavTopeni(bool zapnout)
+{
+    if (typ == 1 && teleso)
+    {
+        if (zapnout)
+            teleso->Flags |= TELESO_TOPI;
+        else if (!NeumiChladit(teleso))
+        {
+            teleso->Flags &= ~(unsigned)TELESO_TOPI;
+            teleso->Flags |= TELESO_CHLADI;
+        }
+        return;
+    }
+    if (typ == 5) return;
+    if (zapnout)
+        flags |= SPOTREBIC_TOPI;
+    else
+        flags = (flags & ~(unsigned)SPOTREBIC_TOPI) | SPOTREBIC_CHLADI;
+}
+
+void CSpotrebic::Nastav_Q(int W)
+{
+    if (W <= 0) return;
+    if (RezimUlohy() == 1)
+        Nastav_Q_Ch(W);
+    else
+        Nastav_Q_T(W);
+}
+
+void CSpotrebic::Nastav_Q_T(int W)
+{
+    Q_H = W;
+    if (typ == 1 && teleso) teleso->QTp_H = W;
+}
+
+void CSpotrebic::Nastav_Q_Ch(int W)
+{
+    Q_C = W;
+    if (typ == 1 && teleso) teleso->QTp_C = W;
+}
+
+void CSpotrebic::Nastav_dt(double hodnota)
+{
+    if (RezimUlohy() == 1)
+        Nastav_dt_Ch(hodnota);
+    else
+        Nastav_dt_T(hodnota);
+}
+
+void CSpotrebic::Nastav_dt_T(double hodnota)
+{
+    if (typ == 1 && teleso) teleso->dt_H = hodnota;
+    dt_H = hodnota;
+}
+
+void CSpotrebic::Nastav_dt_Ch(double hodnota)
+{
+    if (typ == 1 && teleso) teleso->dt_C = hodnota;
+    dt_C = hodnota;
+}
+
+void CSpotrebic::Nastav_ti_T(double hodnota)
+{
+    if (typ == 1 && teleso && teleso->Mistnost) teleso->Mistnost->ti_H = hodnota;
+    ti_H = hodnota;
+}
+
+void CSpotrebic::Nastav_ti_Ch(double hodnota)
+{
+    if (typ == 1 && teleso && teleso->Mistnost) teleso->Mistnost->ti_C = hodnota;
+    ti_C = hodnota;
+}
+
+double CSpotrebic::Dej_ti_T() const
+{
+    if (typ == 1 && teleso && teleso->Mistnost) return teleso->Mistnost->ti_H;
+    if ((typ == 2 || typ == 3) && MaHodnotu(ti_H)) return ti_H;
+    if (usek && MaHodnotu(usek->tOkoli)) return usek->tOkoli;
+    return UlohaMistnosti.TeplotaOkoli;
+}
+
+double CSpotrebic::Dej_ti_Ch() const
+{
+    if (typ == 1 && teleso && teleso->Mistnost) return teleso->Mistnost->ti_C;
+    if ((typ == 2 || typ == 3) && MaHodnotu(ti_C)) return ti_C;
+    if (usek && MaHodnotu(usek->tOkoli)) return usek->tOkoli;
+    return UlohaMistnosti.TeplotaOkoliChl;
+}
+
+double CSpotrebic::Dej_ti() const
+{
+    return RezimUlohy() == 1 ? Dej_ti_Ch() : Dej_ti_T();
+}
+
+// The branch keeps no supply temperature of its own yet: the emitter's, else the own one.
+double CSpotrebic::Dej_tw1_T() const
+{
+    if (typ == 1 && teleso) return teleso->tw1_H;
+    return tw1;
+}
+
+double CSpotrebic::Dej_dt_T() const
+{
+    if (typ == 1 && teleso) return teleso->dt_H;
+    return dt_H;
+}
+
+double CSpotrebic::Dej_dt_Ch() const
+{
+    if (typ == 1 && teleso) return teleso->dt_C;
+    return dt_C;
+}
+
+double CSpotrebic::Dej_dt() const
+{
+    if (flags & SPOTREBIC_DT_RED) return dt_red;
+    return RezimUlohy() == 1 ? Dej_dt_Ch() : Dej_dt_T();
+}
+
+int CSpotrebic::Dej_Q_T() const
+{
+    if (!JeTopeni()) return 0;
+    if (flags & SPOTREBIC_PEVNE_HODNOTY) return Q_H;
+    if (typ == 1 && teleso) return RoundToInt(SanitizeDouble(teleso->QTp_H));
+    if (typ == 2 || typ == 3) return usek ? Vypocet_Qskut_T() : 0;
+    return Q_H;
+}
+
+int CSpotrebic::Vypocet_Qskut_T() const
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Vypocet_Qskut_T()");
+    if (!JeTopeni()) return 0;
+    if (typ == 2 && RezimUlohy() != 1) return Q_H;
+    if (!usek) return -1;
+    double t1 = SanitizeDouble(usek->tZacatek);
+    if (!MaHodnotu(t1)) t1 = SanitizeDouble(Dej_tw1_T());
+    const double ti = SanitizeDouble(Dej_ti());
+    const double dt = SanitizeDouble(Dej_dt());
+    if (!MaHodnotu(t1) || !MaHodnotu(dt) || !MaHodnotu(ti) || !(t1 > dt)) return -1;
+    const double dT = StredniRozdilTeplot(t1, t1 - dt, ti);
+    if (!MaHodnotu(dT)) return -1;
+    switch (typ)
+    {
+    case 1:
+    {
+        const CKUTelesa* k = teleso ? teleso->KatPolozka : nullptr;
+        if (!k || !(k->n > 0) || !(dT > 0)) return -1;
+        const double dTn = (k->tw1 + k->tw2) / 2 - k->tD;
+        if (!(dTn > 0)) return -1;
+        const double Q = k->QTn * k->FaktorVykonu * teleso->f1 * teleso->f2 * teleso->f3 * k->KorekceVykonu *
+                         pow(dT / dTn, k->n);
+        return RoundToInt(SanitizeDouble(Q));
+    }
+    case 2:
+        return Q_H;
+    default:
+        return -1;
+    }
+}
+
+void CSpotrebic::Vypocet_dtRed_T()
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Vypocet_dtRed_T()");
+    dt_red = NoValue;
+    if (!teleso || !teleso->KatPolozka) return;
+    const double d0 = Dej_dt_T();
+    if (!MaHodnotu(d0))
+    {
+        flags &= ~(unsigned)SPOTREBIC_DT_RED;
+        return;
+    }
+    flags |= SPOTREBIC_DT_RED;
+    CHledaniUSpotrebice hledani(*this);
+    const double vysledek = hledani.Hledej(d0);
+    flags &= ~(unsigned)SPOTREBIC_DT_RED;
+    Nastav_dt_T(d0);
+    dt_red = vysledek;
+}

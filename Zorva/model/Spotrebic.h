@@ -13,6 +13,7 @@ class CSmycka;
 class CVetev;
 class CPanel;
 class CKlimaSystem;
+class CKUTelesa;
 class CSpotrebicPudorysu;
 
 // Bits of a consumer's flags.
@@ -27,6 +28,9 @@ enum
     SPOTREBIC_CHLADI = 0x200,
     SPOTREBIC_PEVNE_HODNOTY = 0x400,// design flow M_H and output Q_H fixed
 };
+
+// The section's mark that a consumer hanging on it stands in the floor plan.
+const unsigned USEK_SPOTREBIC_V_PUDORYSU = 0x4000000;
 
 // Forms of a consumer's own resistance (druhOdporu).
 enum
@@ -89,7 +93,35 @@ public:
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
 
+    // The consumer stands for a room radiator (expects to hang on its section already).
+    CSpotrebic& operator=(CTeleso& teleso);
+    // The radiator gets another catalogue item.
+    void NastavKatalogTelesa(const CKUTelesa& zaznam);
+    void NastavTopeni(bool zapnout);
+    void NastavChlazeni(bool zapnout);
+    // Values for the job's current mode, or for heating (_T) and cooling (_Ch).
+    void Nastav_Q(int W);
+    void Nastav_Q_T(int W);
+    void Nastav_Q_Ch(int W);
+    void Nastav_dt(double hodnota);
+    void Nastav_dt_T(double hodnota);
+    void Nastav_dt_Ch(double hodnota);
+    void Nastav_ti_T(double hodnota);
+    void Nastav_ti_Ch(double hodnota);
+
     // Numbers of the consumer.
+    double Dej_ti() const;
+    double Dej_ti_T() const;
+    double Dej_ti_Ch() const;
+    double Dej_tw1_T() const;
+    double Dej_dt() const;
+    double Dej_dt_T() const;
+    double Dej_dt_Ch() const;
+    int Dej_Q_T() const;
+    // Heating output at the section's start temperature, W; -1 when it cannot be computed.
+    int Vypocet_Qskut_T() const;
+    // The temperature difference at which a radiator's real output meets its design output.
+    void Vypocet_dtRed_T();
     bool JeTopeni() const;
     bool JeChlazeni() const;
     // Pressure loss of its own resistance at M kg/h (kinds without an emitter), Pa.

@@ -5,10 +5,12 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "DataTalvek.h"
+#include "KUTelesa.h"
 #include "KlimaSystem.h"
 #include "Spotrebic.h"
 #include "Usek.h"
@@ -660,6 +662,146 @@ TEST_F(SpotrebicTest, Texts)
     StrCpyN(p.mistnost, "0.01", sizeof p.mistnost);
     EXPECT_STREQ(p.DejTextMistnosti(), "-0.01-");
     EXPECT_STREQ(p.DejTextAs(), "As = ? m2");
+}
+
+// ---- radiator consumers -----------------------------------------------------------------------
+
+// A radiator of 1000 W at 75/65/20 with n = 1.3 in a room of 20 °C, on a section whose water
+// starts at 70 °C, heating with a temperature difference of 10 K.
+class TelesoTest : public SpotrebicTest
+{
+protected:
+    void SetUp() override
+    {
+        SpotrebicTest::SetUp();
+        kat.QTn = 1000;
+        kat.tw1 = 75;
+        kat.tw2 = 65;
+        kat.tD = 20;
+        kat.n = 1.3;
+        kat.FaktorVykonu = 1.0;
+        kat.KorekceVykonu = 1.0;
+        kat.DruhTlakoveZtraty = 3;
+        kat.ParametrTlakoveZtraty = 1.6;
+        mistnost.ti_H = 20;
+        teleso.Mistnost = &mistnost;
+        teleso.KatPolozka = &kat;
+        teleso.f1 = teleso.f2 = teleso.f3 = 1.0;
+        teleso.dt_H = 10;
+        teleso.tw1_H = 70;
+        teleso.Flags = TELESO_TOPI | TELESO_CHLADI;
+        usek.tZacatek = 70;
+        spotrebic.reset(new CSpotrebic);
+        spotrebic->usek = &usek;
+        *spotrebic = teleso;
+    }
+    void TearDown() override
+    {
+        spotrebic.reset();
+        SpotrebicTest::TearDown();
+    }
+    CKUTelesa kat;
+    CMistnost mistnost;
+    CTeleso teleso;
+    CUsek usek;
+    std::unique_ptr<CSpotrebic> spotrebic;
+};
+
+TEST_F(TelesoTest, TakesTheRadiatorsDataAndMarks)
+{
+    CSpotrebic& s = *spotrebic;
+    EXPECT_EQ(s.typ, 1u);
+    EXPECT_EQ(s.idPrvku, 1);
+    EXPECT_EQ(s.teleso, &teleso);
+    EXPECT_EQ(s.indexHodnoty, 0);
+    EXPECT_EQ(s.druhOdporu, (unsigned)ODPOR_KV);   // the record's form 3
+    EXPECT_EQ(s.hodnotaOdporu, 1.6);
+    // The record cannot cool: the cooling mark moved to heating.
+    EXPECT_EQ(teleso.Flags & (TELESO_TOPI | TELESO_CHLADI), (unsigned)TELESO_TOPI);
+    EXPECT_TRUE(teleso.Flags & TELESO_ZNACKA_40);
+    s.NastavChlazeni(true);
+    EXPECT_FALSE(teleso.Flags & TELESO_CHLADI);
+    s.NastavTopeni(false);
+    EXPECT_TRUE(teleso.Flags & TELESO_TOPI);
+
+    // On a section placed in the floor plan the radiator gets the plan mark instead.
+    CTeleso druhe;
+    druhe.Mistnost = &mistnost;
+    CUsek vPudorysu;
+    vPudorysu.Priznaky |= USEK_SPOTREBIC_V_PUDORYSU;
+    CSpotrebic p;
+    p.usek = &vPudorysu;
+    p = druhe;
+    EXPECT_TRUE(druhe.Flags & TELESO_ZNACKA_200);
+    EXPECT_FALSE(druhe.Flags & TELESO_ZNACKA_40);
+    EXPECT_EQ(p.druhOdporu, (unsigned)ODPOR_AT);   // no catalogue record
+    EXPECT_EQ(p.hodnotaOdporu, NoValue);
+}
+
+TEST_F(TelesoTest, SettersOfTheModes)
+{
+    CSpotrebic& s = *spotrebic;
+    s.Nastav_Q(0);
+    s.Nastav_Q(-5);
+    EXPECT_EQ(s.Q_H, 50);
+    EXPECT_EQ(s.Q_C, 50);
+    UlohaMistnosti.RezimVypoctu = 1;
+    s.Nastav_Q(700);
+    EXPECT_EQ(s.Q_C, 700);
+    EXPECT_EQ(teleso.QTp_C, 700.0);
+    EXPECT_EQ(s.Q_H, 50);
+    UlohaMistnosti.RezimVypoctu = 0;
+    s.Nastav_dt(12);
+    EXPECT_EQ(teleso.dt_H, 12.0);
+    EXPECT_EQ(s.Dej_dt(), 12.0);
+}
+
+TEST_F(TelesoTest, RealOutputAtTheSectionsTemperature)
+{
+    CSpotrebic& s = *spotrebic;
+    // r = 0.8: ΔT = 45 K, 1000 · 0.9^1.3 = 872.0 W.
+    EXPECT_EQ(s.Vypocet_Qskut_T(), 872);
+    // Δt 30, r = 0.4: ΔT = 30 / ln 2.5 = 32.741 K, 1000 · 0.65481^1.3 = 576.7 W.
+    s.Nastav_dt_T(30);
+    EXPECT_EQ(s.Vypocet_Qskut_T(), 577);
+    s.Nastav_dt_T(70);                       // t1 not above Δt
+    EXPECT_EQ(s.Vypocet_Qskut_T(), -1);
+    s.Nastav_dt_T(10);
+    usek.tZacatek = NoValue;                 // the radiator's own supply temperature
+    EXPECT_EQ(s.Vypocet_Qskut_T(), 872);
+    teleso.KatPolozka = nullptr;
+    EXPECT_EQ(s.Vypocet_Qskut_T(), -1);
+    teleso.KatPolozka = &kat;
+    s.usek = nullptr;
+    EXPECT_EQ(s.Vypocet_Qskut_T(), -1);
+}
+
+TEST_F(TelesoTest, ReducedTemperatureDifferenceOfARadiator)
+{
+    CSpotrebic& s = *spotrebic;
+    // Design 750 W, real 872 W at 10 K: whole kelvins up to 19 K (logarithmic mean 39.75 K,
+    // 742 W), then tenths down while below 750 W: 18.5 K gives 749 W, 18.4 K 751 W.
+    teleso.QTp_H = 750;
+    s.Vypocet_dtRed_T();
+    ASSERT_NE(s.dt_red, NoValue);
+    EXPECT_NEAR(s.dt_red, 18.4, 1e-9);
+    EXPECT_EQ(teleso.dt_H, 10.0);            // the difference it had before the search
+    EXPECT_EQ(s.flags & SPOTREBIC_DT_RED, 0u);
+    EXPECT_EQ(s.Dej_dt(), 10.0);
+
+    // Real output at the result meets the design output; 0.1 K more falls below it.
+    const double dt = s.dt_red;
+    s.Nastav_dt_T(dt);
+    EXPECT_GE(s.Vypocet_Qskut_T(), 750);
+    s.Nastav_dt_T(dt + 0.1);
+    EXPECT_LT(s.Vypocet_Qskut_T(), 750);
+    s.Nastav_dt_T(10);
+
+    // A design output above what the radiator gives at 1 K: no value.
+    teleso.QTp_H = 5000;
+    s.Vypocet_dtRed_T();
+    EXPECT_EQ(s.dt_red, NoValue);
+    EXPECT_EQ(teleso.dt_H, 10.0);
 }
 
 } // namespace
