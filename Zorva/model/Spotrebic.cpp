@@ -2,6 +2,7 @@
 
 #include <ctype.h>
 #include <math.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -802,15 +803,7 @@ void CSpotrebic::NastavPlochu2Smycky(double /*plocha*/) {}
 void CSpotrebic::NastavPripojeniSmycky(double /*delka*/, int /*privod*/) {}
 
 
-const char* CSpotrebic::DejText_ti()
-{
-    return "";
-}
 
-const char* CSpotrebic::DejText_tiMistnost()
-{
-    return "";
-}
 
 
 
@@ -835,15 +828,7 @@ const char* CSpotrebic::DejTextQ()
 }
 
 
-const char* CSpotrebic::DejTextQTp()
-{
-    return "";
-}
 
-const char* CSpotrebic::DejTextQTr()
-{
-    return "";
-}
 
 const char* CSpotrebic::DejTextQAs()
 {
@@ -855,10 +840,6 @@ const char* CSpotrebic::DejTextQpr()
     return "";
 }
 
-const char* CSpotrebic::DejText_dt()
-{
-    return "";
-}
 
 const char* CSpotrebic::DejTextM()
 {
@@ -888,20 +869,8 @@ int CSpotrebic::DejRoztec(int /*druha*/)
     return 0;
 }
 
-double CSpotrebic::DejRozmer1()
-{
-    return 0;
-}
 
-int CSpotrebic::DejRozmer2()
-{
-    return 0;
-}
 
-int CSpotrebic::DejKodTelesa()
-{
-    return 0;
-}
 
 int CSpotrebic::Dej_Status()
 {
@@ -914,10 +883,6 @@ int CSpotrebic::Edituj(int /*pozice*/, CWnd* /*rodic*/)
 }
 
 
-int CSpotrebic::Link()
-{
-    return 0;
-}
 
 
 // CSpotrebicPudorysu
@@ -929,21 +894,9 @@ void CSpotrebicPudorysu::NastavPlochu2Smycky(double /*plocha*/) {}
 void CSpotrebicPudorysu::NastavPripojeniSmycky(double /*delka*/, int /*privod*/) {}
 
 
-const char* CSpotrebicPudorysu::DejText_ti()
-{
-    return "";
-}
-
-const char* CSpotrebicPudorysu::DejTextNazev()
-{
-    return "";
-}
 
 
-const char* CSpotrebicPudorysu::DejTextQ()
-{
-    return "";
-}
+
 
 
 const char* CSpotrebicPudorysu::DejTextQAs()
@@ -956,26 +909,10 @@ const char* CSpotrebicPudorysu::DejTextQpr()
     return "";
 }
 
-const char* CSpotrebicPudorysu::DejText_dt()
-{
-    return "";
-}
 
 
-double CSpotrebicPudorysu::DejRozmer1()
-{
-    return 0;
-}
 
-int CSpotrebicPudorysu::DejRozmer2()
-{
-    return 0;
-}
 
-int CSpotrebicPudorysu::DejKodTelesa()
-{
-    return 0;
-}
 
 int CSpotrebicPudorysu::Dej_Status()
 {
@@ -1249,7 +1186,7 @@ int CSpotrebic::Dej_Q_T() const
     if (!JeTopeni()) return 0;
     if (flags & SPOTREBIC_PEVNE_HODNOTY) return Q_H;
     if (typ == 1 && teleso) return RoundToInt(SanitizeDouble(teleso->QTp_H));
-    if (typ == 2 || typ == 3) return usek ? Vypocet_Qskut_T() : 0;
+    if (typ == 2 || typ == 3) return Dej_Qskut_T();
     return Q_H;
 }
 
@@ -1302,4 +1239,167 @@ void CSpotrebic::Vypocet_dtRed_T()
     flags &= ~(unsigned)SPOTREBIC_DT_RED;
     Nastav_dt_T(d0);
     dt_red = vysledek;
+}
+
+int CSpotrebic::Dej_Q_Ch() const
+{
+    if (!JeChlazeni()) return 0;
+    if (typ == 1 && teleso) return RoundToInt(SanitizeDouble(teleso->QTp_C));
+    return Q_C;
+}
+
+int CSpotrebic::Dej_Q() const
+{
+    return RezimUlohy() == 1 ? Dej_Q_Ch() : Dej_Q_T();
+}
+
+int CSpotrebic::Dej_Qskut_T() const
+{
+    return JeTopeni() && usek && usek->Vetev ? Vypocet_Qskut_T() : 0;
+}
+
+int CSpotrebic::Link()
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Link()");
+    switch (typ)
+    {
+    case 1:
+        teleso = DataMistnostiUlohy ? DataMistnostiUlohy->NajdiTeleso(oznaceni, cisloSkupiny, pismenoSkupiny)
+                                    : nullptr;
+        return teleso != nullptr;
+    case 6:
+    case 7:
+        // Loops and panel circuits are not searched for yet: the consumer stays without one.
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+// ---- texts that need the numbers --------------------------------------------------------------
+
+namespace {
+
+const char* Text(const char* format, ...)
+{
+    va_list a;
+    va_start(a, format);
+    vsnprintf(s_text, sizeof s_text, format, a);
+    va_end(a);
+    return s_text;
+}
+
+const char* Prazdny()
+{
+    s_text[0] = 0;
+    return s_text;
+}
+
+const char* PopisMistnosti(const CSpotrebic& s)
+{
+    if (s.typ == 1 && s.teleso && s.teleso->Mistnost) return s.teleso->Mistnost->Popis;
+    return s.popisMistnosti;
+}
+
+} // namespace
+
+const char* CSpotrebic::DejText_ti()
+{
+    const double ti = SanitizeDouble(Dej_ti());
+    if (!MaHodnotu(ti)) return Prazdny();
+    return Text("%.0f°C", ti);
+}
+
+const char* CSpotrebic::DejText_tiMistnost()
+{
+    const double ti = SanitizeDouble(Dej_ti());
+    if (!MaHodnotu(ti)) return Prazdny();
+    const char* popis = PopisMistnosti(*this);
+    if (popis && popis[0]) return Text("%.0f°C - %s", ti, popis);
+    return Text("%.0f°C", ti);
+}
+
+const char* CSpotrebic::DejTextQTp()
+{
+    const int Q = Dej_Q();
+    return Q > 0 ? Text("QTp = %d W", Q) : Prazdny();
+}
+
+const char* CSpotrebic::DejTextQTr()
+{
+    const int Q = RezimUlohy() == 1 ? 0 : Dej_Qskut_T();
+    return Q > 0 ? Text("QTr = %d W", Q) : Prazdny();
+}
+
+const char* CSpotrebic::DejText_dt()
+{
+    const double dt = SanitizeDouble(Dej_dt());
+    return MaHodnotu(dt) && dt > 0 ? Text("dt = %.1f K", dt) : Prazdny();
+}
+
+double CSpotrebic::DejRozmer1()
+{
+    if (teleso && teleso->KatPolozka) return teleso->KatPolozka->LT * 1000;
+    return 0;
+}
+
+int CSpotrebic::DejRozmer2()
+{
+    if (teleso && teleso->KatPolozka) return RoundToInt(teleso->KatPolozka->Rozmer2 * 1000);
+    return 0;
+}
+
+int CSpotrebic::DejKodTelesa()
+{
+    return teleso && teleso->KatPolozka ? teleso->KatPolozka->KodVykresu : 0;
+}
+
+const char* CSpotrebicPudorysu::DejText_ti()
+{
+    if (!teleso || !teleso->Mistnost) return Prazdny();
+    const double ti = SanitizeDouble(teleso->Mistnost->ti_H);
+    return MaHodnotu(ti) ? Text("%.0f°C", ti) : Prazdny();
+}
+
+const char* CSpotrebicPudorysu::DejTextNazev()
+{
+    if (typ == 1 && teleso) return Text("%.255s", teleso->DejOznaceni());
+    return Prazdny();
+}
+
+const char* CSpotrebicPudorysu::DejTextQ()
+{
+    if (typ == 1 && teleso)
+    {
+        const int Q = RoundToInt(SanitizeDouble(teleso->QTp_H));
+        if (Q > 0) return Text("Qp = %d W", Q);
+    }
+    return Prazdny();
+}
+
+const char* CSpotrebicPudorysu::DejText_dt()
+{
+    if (typ == 1 && teleso)
+    {
+        const double dt = SanitizeDouble(teleso->dt_H);
+        if (MaHodnotu(dt) && dt > 0) return Text("dt = %.1f K", dt);
+    }
+    return Prazdny();
+}
+
+double CSpotrebicPudorysu::DejRozmer1()
+{
+    if (teleso && teleso->KatPolozka) return teleso->KatPolozka->LT * 1000;
+    return 0;
+}
+
+int CSpotrebicPudorysu::DejRozmer2()
+{
+    if (teleso && teleso->KatPolozka) return RoundToInt(teleso->KatPolozka->Rozmer2 * 1000);
+    return 0;
+}
+
+int CSpotrebicPudorysu::DejKodTelesa()
+{
+    return teleso && teleso->KatPolozka ? teleso->KatPolozka->KodVykresu : 0;
 }

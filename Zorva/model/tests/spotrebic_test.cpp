@@ -804,4 +804,74 @@ TEST_F(TelesoTest, ReducedTemperatureDifferenceOfARadiator)
     EXPECT_EQ(teleso.dt_H, 10.0);
 }
 
+TEST_F(TelesoTest, LabelsOfARadiatorConsumer)
+{
+    CSpotrebic& s = *spotrebic;
+    StrCpyN(mistnost.Popis, "Kuchyně", sizeof mistnost.Popis);
+    teleso.QTp_H = 1234.4;
+    kat.LT = 0.6;
+    kat.Rozmer2 = 0.5004;
+    kat.KodVykresu = 22;
+    EXPECT_STREQ(s.DejText_ti(), "20°C");
+    EXPECT_STREQ(s.DejText_tiMistnost(), "20°C - Kuchyně");
+    EXPECT_STREQ(s.DejTextQTp(), "QTp = 1234 W");
+    EXPECT_STREQ(s.DejText_dt(), "dt = 10.0 K");
+    EXPECT_EQ(s.DejRozmer1(), 600.0);
+    EXPECT_EQ(s.DejRozmer2(), 500);
+    EXPECT_EQ(s.DejKodTelesa(), 22);
+    mistnost.Popis[0] = 0;
+    EXPECT_STREQ(s.DejText_tiMistnost(), "20°C");
+    teleso.Flags &= ~(unsigned)TELESO_TOPI;   // takes no part in heating
+    EXPECT_STREQ(s.DejTextQTp(), "");
+
+    CSpotrebicPudorysu p(s);
+    teleso.Flags |= TELESO_TOPI;
+    EXPECT_EQ(p.teleso, &teleso);
+    EXPECT_TRUE(teleso.Flags & TELESO_ZNACKA_200);
+    EXPECT_STREQ(p.DejTextQ(), "Qp = 1234 W");
+    EXPECT_STREQ(p.DejText_dt(), "dt = 10.0 K");
+    EXPECT_STREQ(p.DejText_ti(), "20°C");
+    EXPECT_EQ(p.DejRozmer1(), 600.0);
+    EXPECT_EQ(p.DejRozmer2(), 500);
+    EXPECT_EQ(p.DejKodTelesa(), 22);
+    teleso.QTp_H = 0;
+    EXPECT_STREQ(p.DejTextQ(), "");
+}
+
+TEST_F(SpotrebicTest, LinkFindsTheRadiatorByGroupAndLabel)
+{
+    CDataTalvek data;
+    CProvozniSkupina* ps = new CProvozniSkupina;
+    ps->Cislo = 1;
+    ps->Index = 0;
+    ASSERT_GE(data.ProvozniSkupiny.Add(ps), 0);
+    CMistnost* m = new CMistnost;
+    strcpy(m->Cislo, "12");
+    m->Index = 'a';
+    ASSERT_GE(ps->PridejMistnost(m), 0);
+    for (int i = 0; i < 2; i++)
+    {
+        CTeleso* t = new CTeleso;
+        t->Mistnost = m;
+        m->Telesa.Array.Add(t);
+    }
+    CDataTalvek* bylo = DataMistnostiUlohy;
+    DataMistnostiUlohy = &data;
+
+    CSpotrebic s;
+    s.flags = SPOTREBIC_PRACOVNI_KOPIE;   // leaves the radiator's marks alone when it goes
+    s.typ = 1;
+    s.cisloSkupiny = 1;
+    s.NastavOznaceni("12a-02");           // case does not count
+    EXPECT_EQ(s.Link(), 1);
+    EXPECT_EQ(s.teleso, m->Telesa.Array.At(1));
+    s.cisloSkupiny = 2;
+    EXPECT_EQ(s.Link(), 0);
+    EXPECT_EQ(s.teleso, nullptr);
+    s.typ = 2;
+    EXPECT_EQ(s.Link(), 1);
+
+    DataMistnostiUlohy = bylo;
+}
+
 } // namespace
