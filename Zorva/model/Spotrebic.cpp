@@ -538,12 +538,6 @@ const char* CSpotrebic::DejTextPismeno()
     return s_text;
 }
 
-const char* CSpotrebic::DejTextOdchylka()
-{
-    // Without the regulation record's losses only the unknown form can be given.
-    StrCpyN(s_text, "Odchylka = ? Pa", sizeof s_text);
-    return s_text;
-}
 
 const char* CSpotrebic::DejText_dpS()
 {
@@ -822,10 +816,6 @@ const char* CSpotrebic::DejTextRP3(int /*kv*/)
     return "";
 }
 
-const char* CSpotrebic::DejTextQ()
-{
-    return "";
-}
 
 
 
@@ -872,10 +862,6 @@ int CSpotrebic::DejRoztec(int /*druha*/)
 
 
 
-int CSpotrebic::Dej_Status()
-{
-    return 0;
-}
 
 int CSpotrebic::Edituj(int /*pozice*/, CWnd* /*rodic*/)
 {
@@ -1402,4 +1388,59 @@ int CSpotrebicPudorysu::DejRozmer2()
 int CSpotrebicPudorysu::DejKodTelesa()
 {
     return teleso && teleso->KatPolozka ? teleso->KatPolozka->KodVykresu : 0;
+}
+
+// ---- deviation, status and the output label -----------------------------------------------------
+
+// The pressure the section leaves to the consumer's regulation after 2.RP and 3.RP, Pa;
+// false without a section or when the section has no available pressure.
+static bool Odchylka(const CUsek* u, int& odchylka)
+{
+    if (!u || u->DTRS < 0) return false;
+    odchylka = u->DTRS;
+    if (u->RegSpot)
+    {
+        if (u->RegSpot->dp[1] > 0) odchylka -= u->RegSpot->dp[1];
+        if (u->RegSpot->dp[2] > 0) odchylka -= u->RegSpot->dp[2];
+    }
+    return true;
+}
+
+const char* CSpotrebic::DejTextOdchylka()
+{
+    int odchylka = 0;
+    if (!Odchylka(usek, odchylka) || odchylka < 0) return Text("Odchylka = ? Pa");
+    return Text("Odchylka = %d Pa", odchylka);
+}
+
+int CSpotrebic::Dej_Status()
+{
+    if (!usek) return 0;
+    int status = 0;
+    if (typ == 1 && teleso)
+    {
+        if (teleso->KatPolozka)
+        {
+            const double Qr = SanitizeDouble(teleso->QTp_H);
+            if (MaHodnotu(Qr) && Qr - Qr / 100 > Dej_Qskut()) status |= 0x4;
+        }
+        if (teleso->Flags & 0x8000) status |= 0x40;
+    }
+    return status;
+}
+
+int CSpotrebic::Dej_Qskut() const
+{
+    return RezimUlohy() == 1 ? 0 : Dej_Qskut_T();
+}
+
+const char* CSpotrebic::DejTextQ()
+{
+    const bool ucast = RezimUlohy() == 1 ? JeChlazeni() : JeTopeni();
+    if (!ucast) return Text("Qs = 0 W");
+    s_text[0] = 0;
+    if (typ == 7) return s_text;   // the circuit's real output is not known here
+    const int Q = Dej_Q();
+    if (Q > 0) Text("Qp = %d W", Q);
+    return s_text;
 }

@@ -874,4 +874,36 @@ TEST_F(SpotrebicTest, LinkFindsTheRadiatorByGroupAndLabel)
     DataMistnostiUlohy = bylo;
 }
 
+TEST_F(TelesoTest, DeviationStatusAndOutputLabel)
+{
+    CSpotrebic& s = *spotrebic;
+    usek.DTRS = -1;
+    EXPECT_STREQ(s.DejTextOdchylka(), "Odchylka = ? Pa");
+    usek.DTRS = 8000;
+    EXPECT_STREQ(s.DejTextOdchylka(), "Odchylka = 8000 Pa");
+    CRegSpot* reg = new CRegSpot;
+    usek.RegSpot = reg;
+    reg->dp[1] = 3000;
+    reg->dp[2] = -5;                        // only losses above 0 count
+    EXPECT_STREQ(s.DejTextOdchylka(), "Odchylka = 5000 Pa");
+    reg->dp[2] = 6000;
+    EXPECT_STREQ(s.DejTextOdchylka(), "Odchylka = ? Pa");
+
+    // The radiator is not on a branch: its real output is 0, below its 1234 W.
+    teleso.QTp_H = 1234;
+    EXPECT_EQ(s.Dej_Status(), 0x4);
+    teleso.Flags |= 0x8000;
+    EXPECT_EQ(s.Dej_Status(), 0x44);
+    teleso.QTp_H = 0;
+    EXPECT_EQ(s.Dej_Status(), 0x40);
+
+    EXPECT_STREQ(s.DejTextQ(), "");
+    teleso.QTp_H = 1234;
+    EXPECT_STREQ(s.DejTextQ(), "Qp = 1234 W");
+    teleso.Flags &= ~(unsigned)TELESO_TOPI;
+    EXPECT_STREQ(s.DejTextQ(), "Qs = 0 W");
+    s.usek = nullptr;
+    EXPECT_EQ(s.Dej_Status(), 0);
+}
+
 } // namespace
