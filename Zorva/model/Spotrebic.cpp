@@ -1444,3 +1444,20 @@ const char* CSpotrebic::DejTextQ()
     if (Q > 0) Text("Qp = %d W", Q);
     return s_text;
 }
+
+double CSpotrebic::Dej_tw1_Ch() const
+{
+    if (typ == 1 && teleso) return teleso->tw1_C;
+    return tw1;
+}
+
+double CSpotrebic::Dej_tw1() const
+{
+    return RezimUlohy() == 1 ? Dej_tw1_Ch() : Dej_tw1_T();
+}
+
+bool CSpotrebic::KontrolaTeplot() const
+{
+    return KontrolaTeplot(SanitizeDouble(Dej_tw1()), SanitizeDouble(Dej_dt()), SanitizeDouble(Dej_ti()),
+                          RezimUlohy());
+}

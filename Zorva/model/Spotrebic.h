@@ -113,7 +113,9 @@ public:
     double Dej_ti() const;
     double Dej_ti_T() const;
     double Dej_ti_Ch() const;
+    double Dej_tw1() const;
     double Dej_tw1_T() const;
+    double Dej_tw1_Ch() const;
     double Dej_dt() const;
     double Dej_dt_T() const;
     double Dej_dt_Ch() const;
@@ -134,6 +136,9 @@ public:
     int Dej_dpPriM(double M, double ro) const;
     double Dej_Objem() const;
     double DejPodlazi() const;
+    // Whether the water can deliver: heating tw1 − Δt ≥ ti, cooling ti ≥ tw1 + Δt; always for
+    // kinds 0 and 5. The first form uses the consumer's own temperatures.
+    bool KontrolaTeplot() const;
     bool KontrolaTeplot(double tw1, double dt, double ti, int rezim) const;
 
     // The operations of the interface. Those whose behaviour is not built yet answer a

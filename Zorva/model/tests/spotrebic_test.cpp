@@ -906,4 +906,14 @@ TEST_F(TelesoTest, DeviationStatusAndOutputLabel)
     EXPECT_EQ(s.Dej_Status(), 0);
 }
 
+TEST_F(TelesoTest, TemperatureCheckOfARadiator)
+{
+    CSpotrebic& s = *spotrebic;
+    teleso.tw1_H = 55;
+    teleso.dt_H = 20;
+    EXPECT_TRUE(s.KontrolaTeplot());     // 35 ≥ 20
+    teleso.dt_H = 40;
+    EXPECT_FALSE(s.KontrolaTeplot());    // 15 < 20
+}
+
 } // namespace
