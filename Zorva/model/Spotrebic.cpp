@@ -442,12 +442,16 @@ BOOL RegistrujTridySpotrebice(CIdStream& stream, int mode)
 bool CSpotrebic::JeTopeni() const
 {
     if (typ == 1 && teleso) return (teleso->Flags & TELESO_TOPI) != 0;
+    if (typ == 7 && klimaSystem) return MaHodnotu(klimaSystem->M_H) && klimaSystem->M_H > 0;
+    if (typ == 8 && panel) return panel->DejQ_H() > 0;
     return (flags & SPOTREBIC_TOPI) != 0;
 }
 
 bool CSpotrebic::JeChlazeni() const
 {
     if (typ == 1 && teleso) return (teleso->Flags & TELESO_CHLADI) != 0;
+    if (typ == 7 && klimaSystem) return MaHodnotu(klimaSystem->M_C) && klimaSystem->M_C > 0;
+    if (typ == 8 && panel) return panel->DejQ_C() > 0;
     return (flags & SPOTREBIC_CHLADI) != 0;
 }
 
@@ -1125,6 +1129,7 @@ double CSpotrebic::Dej_ti_T() const
 {
     if (typ == 1 && teleso && teleso->Mistnost) return teleso->Mistnost->ti_H;
     if ((typ == 2 || typ == 3) && MaHodnotu(ti_H)) return ti_H;
+    if (typ == 7 && klimaSystem && klimaSystem->Mistnost) return klimaSystem->Mistnost->ti_H;
     if (usek && MaHodnotu(usek->tOkoli)) return usek->tOkoli;
     return UlohaMistnosti.TeplotaOkoli;
 }
@@ -1133,6 +1138,7 @@ double CSpotrebic::Dej_ti_Ch() const
 {
     if (typ == 1 && teleso && teleso->Mistnost) return teleso->Mistnost->ti_C;
     if ((typ == 2 || typ == 3) && MaHodnotu(ti_C)) return ti_C;
+    if (typ == 7 && klimaSystem && klimaSystem->Mistnost) return klimaSystem->Mistnost->ti_C;
     if (usek && MaHodnotu(usek->tOkoli)) return usek->tOkoli;
     return UlohaMistnosti.TeplotaOkoliChl;
 }
@@ -1146,18 +1152,22 @@ double CSpotrebic::Dej_ti() const
 double CSpotrebic::Dej_tw1_T() const
 {
     if (typ == 1 && teleso) return teleso->tw1_H;
+    if (typ == 7 && klimaSystem) return klimaSystem->tw1_H;
+    if (typ == 8 && panel) return panel->tw1_H;
     return tw1;
 }
 
 double CSpotrebic::Dej_dt_T() const
 {
     if (typ == 1 && teleso) return teleso->dt_H;
+    if (typ == 7 && klimaSystem) return klimaSystem->dt_H;
     return dt_H;
 }
 
 double CSpotrebic::Dej_dt_Ch() const
 {
     if (typ == 1 && teleso) return teleso->dt_C;
+    if (typ == 7 && klimaSystem) return klimaSystem->dt_C;
     return dt_C;
 }
 
@@ -1172,6 +1182,8 @@ int CSpotrebic::Dej_Q_T() const
     if (!JeTopeni()) return 0;
     if (flags & SPOTREBIC_PEVNE_HODNOTY) return Q_H;
     if (typ == 1 && teleso) return RoundToInt(SanitizeDouble(teleso->QTp_H));
+    if (typ == 7 && klimaSystem) return klimaSystem->Q_H;
+    if (typ == 8 && panel) return RoundToInt(SanitizeDouble(panel->DejQ_H()));
     if (typ == 2 || typ == 3) return Dej_Qskut_T();
     return Q_H;
 }
@@ -1203,6 +1215,10 @@ int CSpotrebic::Vypocet_Qskut_T() const
     }
     case 2:
         return Q_H;
+    case 7:
+        return klimaSystem ? RoundToInt(SanitizeDouble(klimaSystem->DejQ_H())) : -1;
+    case 8:
+        return panel ? RoundToInt(SanitizeDouble(panel->DejQ_H())) : -1;
     default:
         return -1;
     }
@@ -1231,6 +1247,8 @@ int CSpotrebic::Dej_Q_Ch() const
 {
     if (!JeChlazeni()) return 0;
     if (typ == 1 && teleso) return RoundToInt(SanitizeDouble(teleso->QTp_C));
+    if (typ == 7 && klimaSystem) return klimaSystem->Q_C;
+    if (typ == 8 && panel) return RoundToInt(SanitizeDouble(panel->DejQ_C()));
     return Q_C;
 }
 
@@ -1448,6 +1466,8 @@ const char* CSpotrebic::DejTextQ()
 double CSpotrebic::Dej_tw1_Ch() const
 {
     if (typ == 1 && teleso) return teleso->tw1_C;
+    if (typ == 7 && klimaSystem) return klimaSystem->tw1_C;
+    if (typ == 8 && panel) return panel->tw1_C;
     return tw1;
 }
 

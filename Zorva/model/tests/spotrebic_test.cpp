@@ -916,4 +916,35 @@ TEST_F(TelesoTest, TemperatureCheckOfARadiator)
     EXPECT_FALSE(s.KontrolaTeplot());    // 15 < 20
 }
 
+TEST_F(SpotrebicTest, PanelCircuitConsumerAsksItsCircuit)
+{
+    CMistnost mistnost;
+    mistnost.ti_H = 22;
+    CKlimaSystem okruh;
+    okruh.Mistnost = &mistnost;
+    okruh.tw1_H = 40;
+    okruh.dt_H = 5;
+    okruh.Q_H = 640;
+    okruh.M_H = 110;
+    CUsek usek;
+    usek.tZacatek = 40;
+    CSpotrebic s;
+    s.flags = SPOTREBIC_PRACOVNI_KOPIE;
+    s.typ = 7;
+    s.klimaSystem = &okruh;
+    s.usek = &usek;
+    EXPECT_TRUE(s.JeTopeni());
+    EXPECT_EQ(s.Dej_ti_T(), 22.0);
+    EXPECT_EQ(s.Dej_dt_T(), 5.0);
+    EXPECT_EQ(s.Dej_Q_T(), 640);
+    EXPECT_EQ(s.Vypocet_Qskut_T(), 640);   // 40/35/22: r = 0.72, a mean difference exists
+    usek.tZacatek = 5;                     // water not warmer than its temperature difference
+    EXPECT_EQ(s.Vypocet_Qskut_T(), -1);
+    okruh.M_H = 0;                         // no heating flow: no part in heating
+    EXPECT_FALSE(s.JeTopeni());
+    EXPECT_EQ(s.Dej_Q_T(), 0);
+    EXPECT_EQ(s.Vypocet_Qskut_T(), 0);
+    s.usek = nullptr;
+}
+
 } // namespace
