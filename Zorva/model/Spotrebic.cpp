@@ -1331,7 +1331,7 @@ const char* CSpotrebic::DejTextQTp()
 
 const char* CSpotrebic::DejTextQTr()
 {
-    const int Q = RezimUlohy() == 1 ? 0 : Dej_Qskut_T();
+    const int Q = Dej_Qskut();
     return Q > 0 ? Text("QTr = %d W", Q) : Prazdny();
 }
 
@@ -1449,7 +1449,46 @@ int CSpotrebic::Dej_Status()
 
 int CSpotrebic::Dej_Qskut() const
 {
-    return RezimUlohy() == 1 ? 0 : Dej_Qskut_T();
+    return RezimUlohy() == 1 ? Dej_Qskut_Ch() : Dej_Qskut_T();
+}
+
+int CSpotrebic::Dej_Qskut_Ch() const
+{
+    return JeChlazeni() && usek && usek->Vetev ? Vypocet_Qskut_Ch() : 0;
+}
+
+int CSpotrebic::Vypocet_Qskut_Ch() const
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Vypocet_Qskut_Ch()");
+    if (!JeChlazeni()) return 0;
+    if (typ == 2 && RezimUlohy() == 1) return Q_C;
+    if (!usek || !MaHodnotu(SanitizeDouble(usek->tZacatek))) return -1;
+    const double t1 = SanitizeDouble(Dej_tw1_Ch());
+    const double ti = SanitizeDouble(Dej_ti_Ch());
+    const double dt = SanitizeDouble(Dej_dt_Ch());
+    switch (typ)
+    {
+    case 1:
+    {
+        const CKUTelesa* k = teleso ? teleso->KatPolozka : nullptr;
+        if (!k || !(k->n_C > 0)) return -1;
+        if (!MaHodnotu(t1) || !MaHodnotu(ti) || !MaHodnotu(dt)) return -1;
+        const double dTn = (k->tw1_C + k->tw2_C) / 2 - k->tD_C;
+        if (!MaHodnotu(dTn) || dTn == 0) return -1;
+        const double t2 = t1 + dt;   // the water warms up
+        const double Q = k->QTc * k->FaktorVykonu * teleso->f1 * teleso->f2 * teleso->f3 *
+                         pow(fabs(((t1 + t2) / 2 - ti) / dTn), k->n_C);
+        return RoundToInt(SanitizeDouble(Q));
+    }
+    case 2:
+        return Q_C;
+    case 7:
+        return klimaSystem ? RoundToInt(SanitizeDouble(klimaSystem->DejQ_C())) : -1;
+    case 8:
+        return panel ? RoundToInt(SanitizeDouble(panel->DejQ_C())) : -1;
+    default:
+        return -1;
+    }
 }
 
 const char* CSpotrebic::DejTextQ()

@@ -125,6 +125,9 @@ public:
     // Heating real output of a consumer that takes part and hangs on a section of a branch.
     int Dej_Qskut_T() const;
     int Dej_Qskut() const;
+    int Dej_Qskut_Ch() const;
+    // Cooling output at the actual water temperatures, W; -1 when it cannot be computed.
+    int Vypocet_Qskut_Ch() const;
     // Heating output at the section's start temperature, W; -1 when it cannot be computed.
     int Vypocet_Qskut_T() const;
     // The temperature difference at which a radiator's real output meets its design output.

@@ -947,4 +947,37 @@ TEST_F(SpotrebicTest, PanelCircuitConsumerAsksItsCircuit)
     s.usek = nullptr;
 }
 
+TEST_F(TelesoTest, CoolingOutputOfARadiator)
+{
+    CSpotrebic& s = *spotrebic;
+    // Cooling data: 800 W at 16/18/26 (mean difference −9 K), exponent 1.1.
+    kat.QTc = 800;
+    kat.tw1_C = 16;
+    kat.tw2_C = 18;
+    kat.tD_C = 26;
+    kat.n_C = 1.1;
+    mistnost.ti_C = 26;
+    teleso.tw1_C = 14;
+    teleso.dt_C = 2;
+    teleso.Flags |= TELESO_CHLADI;
+    // 14 °C water warming to 16 °C in a 26 °C room: |15 − 26| / 9 = 1.2222, 800 · 1.2222^1.1 = 997.6 W.
+    EXPECT_EQ(s.Vypocet_Qskut_Ch(), 998);
+    usek.tZacatek = NoValue;
+    EXPECT_EQ(s.Vypocet_Qskut_Ch(), -1);
+    usek.tZacatek = 14;
+    kat.tD_C = 17;                         // nominal mean difference 0
+    EXPECT_EQ(s.Vypocet_Qskut_Ch(), -1);
+    teleso.Flags &= ~(unsigned)TELESO_CHLADI;
+    EXPECT_EQ(s.Vypocet_Qskut_Ch(), 0);
+
+    // An entered consumer in cooling mode answers its cooling output outright.
+    CSpotrebic zadany;
+    zadany.flags = SPOTREBIC_CHLADI;
+    zadany.Q_C = 700;
+    UlohaMistnosti.RezimVypoctu = 1;
+    EXPECT_EQ(zadany.Vypocet_Qskut_Ch(), 700);
+    UlohaMistnosti.RezimVypoctu = 0;
+    EXPECT_EQ(zadany.Vypocet_Qskut_Ch(), -1);   // outside cooling mode it needs its section
+}
+
 } // namespace
