@@ -980,4 +980,37 @@ TEST_F(TelesoTest, CoolingOutputOfARadiator)
     EXPECT_EQ(zadany.Vypocet_Qskut_Ch(), -1);   // outside cooling mode it needs its section
 }
 
+TEST_F(TelesoTest, VolumeAndAnotherCatalogueItem)
+{
+    CSpotrebic& s = *spotrebic;
+    kat.Objem = 0.003;
+    EXPECT_EQ(s.Dej_Objem(), 0.003);
+    kat.Objem = NoValue;
+    EXPECT_EQ(s.Dej_Objem(), 0.0);            // a radiator consumer has no entered volume
+
+    CSpotrebic zadany;
+    zadany.objem = 0.012;
+    EXPECT_EQ(zadany.Dej_Objem(), 0.012);
+    zadany.typ = 4;                           // only kinds 2 and 3 carry an entered volume
+    EXPECT_EQ(zadany.Dej_Objem(), 0.0);
+
+    CKUTelesa jiny;
+    StrCpyN(jiny.KatUdaje.Soubor, "DESKOVA.KAT", sizeof jiny.KatUdaje.Soubor);
+    jiny.KatUdaje.ModelID = 4;
+    jiny.KatUdaje.TypID = 5;
+    jiny.KatUdaje.PolozkaID = 6;
+    jiny.DruhTlakoveZtraty = 2;               // zeta
+    jiny.ParametrTlakoveZtraty = 7.5;
+    s.indexHodnoty = 3;
+    s.znacka = 1;
+    s.NastavKatalogTelesa(jiny);
+    EXPECT_STREQ(teleso.KatUdaje.Soubor, "DESKOVA.KAT");
+    EXPECT_EQ(teleso.KatUdaje.TypID, 5);
+    EXPECT_EQ(teleso.KatUdaje.PolozkaID, 6);
+    EXPECT_EQ(s.druhOdporu, (unsigned)ODPOR_Z);
+    EXPECT_EQ(s.hodnotaOdporu, 7.5);
+    EXPECT_EQ(s.indexHodnoty, 0);
+    EXPECT_EQ(s.znacka, 0);
+}
+
 } // namespace
