@@ -43,8 +43,9 @@ enum
 
 // Pressure loss of a consumer's own resistance at the flow M (kg/h) and the density ro
 // (kg/m³), Pa, not rounded; 0 when the form cannot be evaluated. The zeta form takes the
-// diameter in mm: dp = ζ·ρ·w²/2 with the velocity w of the flow in a pipe of diameter d, which
-// is M²/ρ · ζ · 6.260802469e4 / d⁴ with d in mm.
+// diameter in mm and follows dp = ζ·ρ·w²/2 with the velocity w in a pipe of diameter d:
+// M²/ρ · ζ · 6.260802469e4 / d⁴ (the form's long-standing constant, within 0.1 % of the exact
+// 8·10¹²/(3600²·π²)), so the loss falls with the fourth power of the diameter.
 double TlakovaZtrataOdporu(int druh, double hodnota, int d, int dpDef, double MDef, double M, double ro);
 
 // Mean temperature difference of an emitter between supply t1, return t2 and room ti, K:
