@@ -1,19 +1,795 @@
 #include "Spotrebic.h"
 
+#include <ctype.h>
+#include <math.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "CallStack.h"
+#include "DataTalvek.h"
+#include "KUTelesa.h"
+#include "KUVerze.h"
+#include "KlimaSystem.h"
+#include "Usek.h"
+#include "Vetev.h"
+#include "commdef.h"
+#include "idstream.h"
+#include "ptools.h"
+#include "str.h"
+
+namespace {
+
+// One buffer for the texts the consumers answer; callers copy what they keep.
+char s_text[256];
+
+bool MaHodnotu(double x)
+{
+    return x == x && !IsNoValue(x);
+}
+
+void PrazdneKatUdaje(structKatUdaje& k)
+{
+    k.ClassID = 0;
+    k.Soubor[0] = 0;
+    k.ModelID = k.TypID = k.PolozkaID = 0;
+}
+
+void MalaPismena(char* text, int velikost)
+{
+    for (int i = 0; i < velikost && text[i]; i++) text[i] = (char)tolower((unsigned char)text[i]);
+}
+
+BOOL CtiInt(CIdStream& s, int& x)
+{
+    return s.Read(&x, 4);
+}
+BOOL CtiUInt(CIdStream& s, unsigned& x)
+{
+    return s.Read(&x, 4);
+}
+BOOL CtiDouble(CIdStream& s, double& x)
+{
+    return s.Read(&x, 8);
+}
+BOOL CtiZnak(CIdStream& s, char& x)
+{
+    return s.Read(&x, 1);
+}
+
+// The section's branch key: branch number, branch letter, section number.
+bool KlicUseku(const CUsek* u, int& cisloVetve, char& pismeno, int& cisloUseku)
+{
+    if (!u || !u->Vetev) return false;
+    CVetev* v = u->Vetev;
+    cisloVetve = v->Dej_Cislo();
+    pismeno = v->Dej_Index();
+    cisloUseku = u->cislo;
+    return true;
+}
+
+// -1, 0, 1 as the first key is below, equal to or above the second. Consumers without a
+// section (or whose section has no branch) come first, in no further order: a list must not
+// touch a section that is not there.
+int PorovnejKlice(const CUsek* a, const CUsek* b)
+{
+    int va = 0, vb = 0, ua = 0, ub = 0;
+    char pa = 0, pb = 0;
+    const bool ma = KlicUseku(a, va, pa, ua);
+    const bool mb = KlicUseku(b, vb, pb, ub);
+    if (!ma || !mb) return (int)ma - (int)mb;
+    if (va != vb) return va < vb ? -1 : 1;
+    if ((unsigned char)pa != (unsigned char)pb) return (unsigned char)pa < (unsigned char)pb ? -1 : 1;
+    if (ua != ub) return ua < ub ? -1 : 1;
+    return 0;
+}
+
+} // namespace
+
+// ---- Shared physics -----------------------------------------------------------------------
+
+double TlakovaZtrataOdporu(int druh, double hodnota, int d, int dpDef, double MDef, double M, double ro)
+{
+    if (!MaHodnotu(hodnota) || hodnota <= 0 || !MaHodnotu(M) || !MaHodnotu(ro) || ro <= 0) return 0;
+    switch (druh)
+    {
+    case ODPOR_AT:
+        return M * M * 7.716049383 / (ro * hodnota * hodnota);
+    case ODPOR_Z:
+    {
+        if (d <= 0) return 0;
+        const double dd = (double)d * d;
+        return M * M / ro * hodnota * 6.260802469e4 / (dd * dd);
+    }
+    case ODPOR_KV:
+        return M * M / ro * 100.0 / (hodnota * hodnota);
+    case ODPOR_M:
+        if (MaHodnotu(MDef) && MDef > 0 && dpDef > 0) return dpDef / (MDef * MDef) * M * M;
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+double StredniRozdilTeplot(double t1, double t2, double ti)
+{
+    if (!MaHodnotu(t1) || !MaHodnotu(t2) || !MaHodnotu(ti)) return NoValue;
+    double r = 1.0;
+    if (t1 != ti && !(t2 > t1)) r = (t2 - ti) / (t1 - ti);
+    if (r < 0.7)
+    {
+        if (t2 == ti) return NoValue;
+        const double podil = (t1 - ti) / (t2 - ti);
+        if (!(podil > 0) || podil == 1.0) return NoValue;
+        return (t1 - t2) / log(podil);
+    }
+    return (t1 + t2) / 2 - ti;
+}
+
+double CHledaniDtRed::Hledej(double d0)
+{
+    if (!MaHodnotu(d0)) return NoValue;
+    double dt = d0;
+    Nastav_dt(dt);
+    if (Qd() < Qs())
+    {
+        while (Qd() < Qs())
+        {
+            dt += 1;
+            if (dt > 50)
+            {
+                Nastav_dt(d0);
+                return NoValue;
+            }
+            Nastav_dt(dt);
+        }
+        // The whole-kelvin step passed the point: at most ten tenths lead back to it.
+        for (int krok = 0; krok < 20 && Qd() > Qs(); krok++)
+        {
+            dt -= 0.1;
+            Nastav_dt(dt);
+        }
+    }
+    else if (Qd() > Qs())
+    {
+        while (Qd() > Qs())
+        {
+            dt -= 1;
+            if (dt < 1)
+            {
+                Nastav_dt(d0);
+                return NoValue;
+            }
+            Nastav_dt(dt);
+        }
+        for (int krok = 0; krok < 20 && Qd() < Qs(); krok++)
+        {
+            dt += 0.1;
+            Nastav_dt(dt);
+        }
+    }
+    Nastav_dt(d0);
+    return dt;
+}
+
+// ---- CSpotrebic: life, copies and order ------------------------------------------------------
+
+CSpotrebic::CSpotrebic()
+    : usek(nullptr), teleso(nullptr), smycka(nullptr), vetev(nullptr), panel(nullptr), klimaSystem(nullptr)
+{
+    Inicializuj();
+}
+
+CSpotrebic::CSpotrebic(const CSpotrebic& zdroj)
+    : CAbstractSpotrebic(), usek(nullptr), teleso(nullptr), smycka(nullptr), vetev(nullptr), panel(nullptr),
+      klimaSystem(nullptr)
+{
+    Inicializuj();
+    *this = zdroj;
+}
+
+CSpotrebic::CSpotrebic(const CSpotrebicPudorysu& z)
+    : usek(nullptr), teleso(nullptr), smycka(nullptr), vetev(nullptr), panel(nullptr), klimaSystem(nullptr)
+{
+    CALL_STACK_MESSAGE("CSpotrebic::CSpotrebic(CSpotrebicPudorysu)");
+    Inicializuj();
+    flags = z.flags;
+    katUdaje = z.katUdaje;
+    cisloSkupiny = z.cisloSkupiny;
+    pismenoSkupiny = z.pismenoSkupiny;
+    typ = z.typ;
+    StrCpyN(oznaceni, z.oznaceni, sizeof oznaceni);
+    StrCpyN(specifikace, z.specifikace, sizeof specifikace);
+    StrCpyN(mistnost, z.mistnost, sizeof mistnost);
+    StrCpyN(popisMistnosti, z.popisMistnosti, sizeof popisMistnosti);
+    ti_H = z.ti_H;
+    Q_H = z.Q_H;
+    ti_C = z.ti_C;
+    Q_C = z.Q_C;
+    tw1 = z.tw1;
+    dt_H = z.dt_H;
+    dt_C = z.dt_C;
+    druhOdporu = z.druhOdporu;
+    pomocneCislo2 = z.pomocneCislo2;
+    indexHodnoty = z.indexHodnoty;
+    hodnotaOdporu = z.hodnotaOdporu;
+    pomocnaHodnota = z.pomocnaHodnota;
+    d = z.d;
+    dpDef = z.dpDef;
+    MDef = z.MDef;
+    dpFix = z.dpFix;
+    objem = z.objem;
+    if (!UlohaMistnosti.KopieUndo)
+    {
+        teleso = z.teleso;
+        smycka = z.smycka;
+        panel = z.panel;
+        klimaSystem = z.klimaSystem;
+    }
+}
+
+CSpotrebic::~CSpotrebic()
+{
+    if (!(flags & SPOTREBIC_PRACOVNI_KOPIE))
+    {
+        if (typ == 1 && teleso)
+        {
+            teleso->Flags &= ~(unsigned)(TELESO_ZNACKA_40 | TELESO_ZNACKA_200 | TELESO_ZNACKA_400);
+            teleso->CisloVetve = 0;
+            teleso->CisloUseku = 0;
+        }
+        else if (typ == 7 && klimaSystem)
+        {
+            klimaSystem->Priznaky &= ~1u;
+            klimaSystem->CisloVetve = 0;
+            klimaSystem->CisloUseku = 0;
+        }
+    }
+    if (usek && usek->Spotrebic == this) usek->Spotrebic = nullptr;
+}
+
+void CSpotrebic::Inicializuj()
+{
+    flags = 0;
+    idPrvku = 0;
+    PrazdneKatUdaje(katUdaje);
+    cisloSkupiny = 0;
+    pismenoSkupiny = 0;
+    typ = 2;
+    jednotkaM = 1;
+    V = NoValue;
+    jednotkaV = 0;
+    oznaceni[0] = specifikace[0] = mistnost[0] = popisMistnosti[0] = 0;
+    ti_H = NoValue;
+    ti_C = UlohaMistnosti.TeplotaOkoliChl;
+    Q_H = Q_C = 50;
+    pomocneCislo = 0;
+    M_H = M_C = NoValue;
+    objem = 0;
+    tw1 = NoValue;
+    dt_H = NoValue;
+    dt_C = 2.0;
+    dt_red = NoValue;
+    d = -1;
+    dpDef = -1;
+    MDef = NoValue;
+    dpFix = 0;
+    druhOdporu = ODPOR_M;
+    indexHodnoty = 1;
+    pomocneCislo2 = 0;
+    hodnotaOdporu = NoValue;
+    pomocnaHodnota = NoValue;
+    cislo = 0;
+    znacka = 0;
+    pomocneCislo3 = 100;
+    teleso = nullptr;
+    smycka = nullptr;
+    vetev = nullptr;
+    panel = nullptr;
+    klimaSystem = nullptr;
+}
+
+CSpotrebic& CSpotrebic::operator=(const CSpotrebic& z)
+{
+    CALL_STACK_MESSAGE("CSpotrebic::operator=(CSpotrebic)");
+    if (this == &z) return *this;
+    flags = z.flags;
+    idPrvku = z.idPrvku;
+    katUdaje = z.katUdaje;
+    cisloSkupiny = z.cisloSkupiny;
+    pismenoSkupiny = z.pismenoSkupiny;
+    typ = z.typ;
+    StrCpyN(oznaceni, z.oznaceni, sizeof oznaceni);
+    StrCpyN(specifikace, z.specifikace, sizeof specifikace);
+    StrCpyN(mistnost, z.mistnost, sizeof mistnost);
+    StrCpyN(popisMistnosti, z.popisMistnosti, sizeof popisMistnosti);
+    ti_H = z.ti_H;
+    ti_C = z.ti_C;
+    Q_H = z.Q_H;
+    Q_C = z.Q_C;
+    pomocneCislo = z.pomocneCislo;
+    M_H = z.M_H;
+    M_C = z.M_C;
+    jednotkaM = z.jednotkaM;
+    V = z.V;
+    jednotkaV = z.jednotkaV;
+    cislo = z.cislo;
+    tw1 = z.tw1;
+    dt_H = z.dt_H;
+    dt_C = z.dt_C;
+    druhOdporu = z.druhOdporu;
+    pomocneCislo2 = z.pomocneCislo2;
+    indexHodnoty = z.indexHodnoty;
+    hodnotaOdporu = z.hodnotaOdporu;
+    pomocnaHodnota = z.pomocnaHodnota;
+    d = z.d;
+    dpDef = z.dpDef;
+    MDef = z.MDef;
+    dpFix = z.dpFix;
+    objem = z.objem;
+    pomocneCislo3 = z.pomocneCislo3;
+    znacka = 0;
+    usek = nullptr;
+    if (!UlohaMistnosti.KopieUndo)
+    {
+        teleso = z.teleso;
+        smycka = z.smycka;
+        vetev = z.vetev;
+        panel = z.panel;
+        klimaSystem = z.klimaSystem;
+    }
+    return *this;
+}
+
+void CSpotrebic::NastavOznaceni(const char* text)
+{
+    StrCpyN(oznaceni, text ? text : "", sizeof oznaceni);
+}
+
+const char* CSpotrebic::Dej_Nazev() const
+{
+    if (typ == 1 && teleso)
+    {
+        const char* n = teleso->DejOznaceni();
+        return n ? n : "";
+    }
+    return oznaceni;
+}
+
+int CSpotrebic::operator==(const CSpotrebic& jiny) const
+{
+    if (flags & SPOTREBIC_PODLE_NAZVU) return lstrcmpA(Dej_Nazev(), jiny.Dej_Nazev()) == 0;
+    if (flags & SPOTREBIC_PODLE_CISLA) return cislo == jiny.cislo;
+    return PorovnejKlice(usek, jiny.usek) == 0;
+}
+
+int CSpotrebic::operator>(const CSpotrebic& jiny) const
+{
+    if (flags & SPOTREBIC_PODLE_NAZVU) return lstrcmpA(Dej_Nazev(), jiny.Dej_Nazev()) > 0;
+    if (flags & SPOTREBIC_PODLE_CISLA) return cislo > jiny.cislo;
+    return PorovnejKlice(usek, jiny.usek) > 0;
+}
+
+// ---- CSpotrebic: stored form ----------------------------------------------------------------
+
+BOOL CSpotrebic::Nacti(CIdStream& s, int verze)
+{
+    BOOL ok = CtiUInt(s, flags) && CtiInt(s, idPrvku) && katUdaje.Load(s) && CtiInt(s, cisloSkupiny) &&
+              CtiZnak(s, pismenoSkupiny) && CtiUInt(s, typ) && s.ReadShortString(oznaceni, sizeof oznaceni) &&
+              s.ReadShortString(specifikace, sizeof specifikace) && s.ReadShortString(mistnost, sizeof mistnost) &&
+              s.ReadShortString(popisMistnosti, sizeof popisMistnosti) && CtiInt(s, Q_H) && CtiDouble(s, M_H) &&
+              CtiDouble(s, V) && CtiInt(s, jednotkaM) && CtiInt(s, jednotkaV) && CtiDouble(s, ti_H) &&
+              CtiDouble(s, tw1) && CtiDouble(s, dt_H) && CtiUInt(s, druhOdporu) && CtiInt(s, pomocneCislo2) &&
+              CtiInt(s, indexHodnoty) && CtiDouble(s, hodnotaOdporu) && CtiDouble(s, pomocnaHodnota) &&
+              CtiInt(s, d) && CtiInt(s, dpDef) && CtiDouble(s, MDef);
+    if (ok && verze >= 1) ok = CtiInt(s, dpFix);
+    if (ok && verze >= 2) ok = CtiInt(s, cislo);
+    if (ok && verze >= 3) ok = CtiInt(s, pomocneCislo3);
+    if (ok && verze >= 4) ok = CtiInt(s, pomocneCislo);
+    if (ok && verze >= 5) ok = CtiInt(s, Q_C) && CtiDouble(s, ti_C) && CtiDouble(s, dt_C);
+    if (ok && verze >= 6) ok = CtiDouble(s, objem);
+    if (ok && verze >= 7) ok = CtiDouble(s, M_C);
+    return ok;
+}
+
+BOOL CSpotrebic::Load(CIdStream& s, int verze)
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Load%d()", verze);
+    teleso = nullptr;
+    smycka = nullptr;
+    Inicializuj();
+    const BOOL ok = Nacti(s, verze);
+    if (!ok) Inicializuj();
+    if (cisloSkupiny > 800) pismenoSkupiny = 0;
+    if (typ == 6 && oznaceni[0] && !strchr(oznaceni, '/'))
+    {
+        char s2[64];
+        snprintf(s2, sizeof s2, "%s/f1", oznaceni);
+        StrCpyN(oznaceni, s2, sizeof oznaceni);
+    }
+    if ((typ == 1 || typ == 6) && oznaceni[0]) MalaPismena(oznaceni, sizeof oznaceni);
+    if ((verze == 5 || verze == 6) && typ == 3 && (flags & SPOTREBIC_CHLADI) && !(flags & SPOTREBIC_TOPI) &&
+        MaHodnotu(M_H))
+    {
+        M_C = M_H;
+        M_H = NoValue;
+    }
+    return ok;
+}
+
+BOOL CSpotrebic::Store(CIdStream& s) const
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Store()");
+    return s.Write(&flags, 4) && s.Write(&idPrvku, 4) && katUdaje.Store(s) && s.Write(&cisloSkupiny, 4) &&
+           s.Write(&pismenoSkupiny, 1) && s.Write(&typ, 4) && s.WriteShortString(oznaceni) &&
+           s.WriteShortString(specifikace) && s.WriteShortString(mistnost) && s.WriteShortString(popisMistnosti) &&
+           s.Write(&Q_H, 4) && s.Write(&M_H, 8) && s.Write(&V, 8) && s.Write(&jednotkaM, 4) &&
+           s.Write(&jednotkaV, 4) && s.Write(&ti_H, 8) && s.Write(&tw1, 8) && s.Write(&dt_H, 8) &&
+           s.Write(&druhOdporu, 4) && s.Write(&pomocneCislo2, 4) && s.Write(&indexHodnoty, 4) &&
+           s.Write(&hodnotaOdporu, 8) && s.Write(&pomocnaHodnota, 8) && s.Write(&d, 4) && s.Write(&dpDef, 4) &&
+           s.Write(&MDef, 8) && s.Write(&dpFix, 4) && s.Write(&cislo, 4) && s.Write(&pomocneCislo3, 4) &&
+           s.Write(&pomocneCislo, 4) && s.Write(&Q_C, 4) && s.Write(&ti_C, 8) && s.Write(&dt_C, 8) &&
+           s.Write(&objem, 8) && s.Write(&M_C, 8);
+}
+
 BOOL RegistrujTridySpotrebice(CIdStream& stream, int mode)
 {
-    if (mode != 0)
-        return TRUE;
-    return RegistrujVsechnyVerze<CSpotrebic>(stream, 7);
+    return KURegistruj<CSpotrebic>(stream, mode != 0);
+}
+
+// ---- CSpotrebic: numbers ----------------------------------------------------------------------
+
+bool CSpotrebic::JeTopeni() const
+{
+    if (typ == 1 && teleso) return (teleso->Flags & TELESO_TOPI) != 0;
+    if (typ == 7 && klimaSystem) return MaHodnotu(klimaSystem->M_H) && klimaSystem->M_H > 0;
+    if (typ == 8 && panel) return panel->DejQ_H() > 0;
+    return (flags & SPOTREBIC_TOPI) != 0;
+}
+
+bool CSpotrebic::JeChlazeni() const
+{
+    if (typ == 1 && teleso) return (teleso->Flags & TELESO_CHLADI) != 0;
+    if (typ == 7 && klimaSystem) return MaHodnotu(klimaSystem->M_C) && klimaSystem->M_C > 0;
+    if (typ == 8 && panel) return panel->DejQ_C() > 0;
+    return (flags & SPOTREBIC_CHLADI) != 0;
+}
+
+int CSpotrebic::Dej_dpPriM(double M, double ro) const
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Dej_dpPriM(%g, %g)", M, ro);
+    M = SanitizeDouble(M);
+    ro = SanitizeDouble(ro);
+    if (!MaHodnotu(hodnotaOdporu) || hodnotaOdporu <= 0 || !MaHodnotu(ro) || ro == 0) return 0;
+    int dp = 0;
+    if (druhOdporu != ODPOR_M || dpDef >= 1)
+        dp = RoundToInt(TlakovaZtrataOdporu((int)druhOdporu, hodnotaOdporu, d, dpDef, MDef, M, ro));
+    if (MaHodnotu(M) && M > 0 && dpFix > 0) dp += dpFix;
+    return dp;
+}
+
+double CSpotrebic::Dej_Objem() const
+{
+    if (teleso && teleso->KatPolozka)
+    {
+        const double v = SanitizeDouble(teleso->KatPolozka->Objem);
+        if (MaHodnotu(v) && v > 0) return v;
+    }
+    if ((typ == 2 || typ == 3) && MaHodnotu(objem) && objem > 0) return objem;
+    return 0;
+}
+
+double CSpotrebic::DejPodlazi() const
+{
+    const char* m = mistnost;
+    if (typ == 1 && teleso && teleso->Mistnost) return teleso->Mistnost->Podlazi;
+    if (!m[0]) return NoValue;
+    char cislice[3] = {m[0], strlen(m) > 3 ? m[1] : (char)0, 0};
+    return atoi(cislice);
+}
+
+bool CSpotrebic::KontrolaTeplot(double tw1_, double dt, double ti, int rezim) const
+{
+    if (typ == 0 || typ == 5) return true;
+    if (!MaHodnotu(tw1_) || !MaHodnotu(dt) || !MaHodnotu(ti)) return false;
+    if (rezim == 1) return ti >= tw1_ + dt;
+    return tw1_ - dt >= ti;
+}
+
+// ---- CSpotrebic: texts ------------------------------------------------------------------------
+
+const char* CSpotrebic::DejTextMistnosti()
+{
+    const char* m = mistnost;
+    if (typ == 1 && teleso && teleso->Mistnost)
+        m = UlohaMistnosti.UzivatelskeCisloMistnosti ? teleso->Mistnost->UzivatelskeCislo
+                                                      : teleso->Mistnost->DejOznaceni();
+    snprintf(s_text, sizeof s_text, "-%s-", m ? m : "");
+    return s_text;
+}
+
+const char* CSpotrebic::DejTextNazev()
+{
+    const char* n = oznaceni;
+    if (typ == 1 && teleso)
+    {
+        const int bylo = UlohaMistnosti.SestavaNeboOznaceniSpotrebice;
+        UlohaMistnosti.SestavaNeboOznaceniSpotrebice = 1;
+        n = teleso->DejOznaceni();
+        StrCpyN(s_text, n ? n : "", 255);
+        UlohaMistnosti.SestavaNeboOznaceniSpotrebice = bylo;
+        return s_text;
+    }
+    StrCpyN(s_text, n, 255);
+    return s_text;
+}
+
+const char* CSpotrebic::DejTextTyp()
+{
+    if (typ == 2 || typ == 3) return specifikace[0] ? specifikace : "Spec. ???";
+    return "";
+}
+
+const char* CSpotrebic::DejTextPismeno()
+{
+    s_text[0] = 0;
+    if (!usek || !usek->PismenoPripojky) return s_text;
+    const unsigned char p = (unsigned char)usek->PismenoPripojky;
+    if (p & 0x80)
+        snprintf(s_text, sizeof s_text, "%cu", (char)(p & 0x7F));
+    else
+        snprintf(s_text, sizeof s_text, "%c", (char)p);
+    return s_text;
+}
+
+
+const char* CSpotrebic::DejText_dpS()
+{
+    StrCpyN(s_text, "dpS = ? Pa", sizeof s_text);
+    return s_text;
+}
+
+const char* CSpotrebic::DejTextAs()
+{
+    StrCpyN(s_text, "As = ? m2", sizeof s_text);
+    return s_text;
+}
+
+void CSpotrebic::NastavCislo(int c)
+{
+    cislo = c;
+}
+
+void CSpotrebic::NastavPodlaziUseku()
+{
+    if (!usek) return;
+    usek->PodlaziHodnota = DejPodlazi();
+}
+
+// ---- CSpotrebicPudorysu -----------------------------------------------------------------------
+
+CSpotrebicPudorysu::CSpotrebicPudorysu() : typ(2), teleso(nullptr), smycka(nullptr), panel(nullptr), klimaSystem(nullptr)
+{
+    Inicializuj();
+}
+
+CSpotrebicPudorysu::CSpotrebicPudorysu(const CSpotrebicPudorysu& zdroj)
+    : CAbstractSpotrebicPud(), typ(2), teleso(nullptr), smycka(nullptr), panel(nullptr), klimaSystem(nullptr)
+{
+    Inicializuj();
+    *this = zdroj;
+}
+
+CSpotrebicPudorysu::CSpotrebicPudorysu(const CSpotrebic& zdroj)
+    : typ(2), teleso(nullptr), smycka(nullptr), panel(nullptr), klimaSystem(nullptr)
+{
+    Inicializuj();
+    *this = zdroj;
+}
+
+CSpotrebicPudorysu::~CSpotrebicPudorysu()
+{
+    if (typ == 1 && teleso) teleso->Flags &= ~(unsigned)(TELESO_ZNACKA_200 | TELESO_ZNACKA_400);
+}
+
+void CSpotrebicPudorysu::Inicializuj()
+{
+    // The emitter is released by the kind it was taken as, not by the default kind.
+    const unsigned bylTyp = typ;
+    flags = 0;
+    idPrvku = 0;
+    PrazdneKatUdaje(katUdaje);
+    cisloSkupiny = 0;
+    pismenoSkupiny = 0;
+    typ = 2;
+    oznaceni[0] = specifikace[0] = mistnost[0] = popisMistnosti[0] = 0;
+    ti_H = NoValue;
+    Q_H = 50;
+    tw1 = NoValue;
+    dt_H = NoValue;
+    pismenoPripojky = 0;
+    ti_C = NoValue;
+    Q_C = 50;
+    dt_C = NoValue;
+    objem = 0;
+    d = -1;
+    dpDef = -1;
+    MDef = NoValue;
+    dpFix = 0;
+    druhOdporu = ODPOR_M;
+    indexHodnoty = 1;
+    pomocneCislo2 = 0;
+    hodnotaOdporu = NoValue;
+    pomocnaHodnota = NoValue;
+    if (teleso)
+        teleso->Flags &= ~(unsigned)TELESO_ZNACKA_200;
+    else if (bylTyp == 7 && klimaSystem)
+        klimaSystem->Priznaky &= ~0x20u;
+    else if (bylTyp == 8 && panel)
+        panel->Priznaky &= ~0x20u;
+    teleso = nullptr;
+    smycka = nullptr;
+    panel = nullptr;
+    klimaSystem = nullptr;
+}
+
+CSpotrebicPudorysu& CSpotrebicPudorysu::operator=(const CSpotrebicPudorysu& z)
+{
+    CALL_STACK_MESSAGE("CSpotrebicPudorysu::operator=(CSpotrebicPudorysu)");
+    if (this == &z) return *this;
+    flags = z.flags;
+    idPrvku = z.idPrvku;
+    katUdaje = z.katUdaje;
+    cisloSkupiny = z.cisloSkupiny;
+    pismenoSkupiny = z.pismenoSkupiny;
+    typ = z.typ;
+    StrCpyN(oznaceni, z.oznaceni, sizeof oznaceni);
+    StrCpyN(specifikace, z.specifikace, sizeof specifikace);
+    StrCpyN(mistnost, z.mistnost, sizeof mistnost);
+    StrCpyN(popisMistnosti, z.popisMistnosti, sizeof popisMistnosti);
+    ti_H = z.ti_H;
+    Q_H = z.Q_H;
+    tw1 = z.tw1;
+    dt_H = z.dt_H;
+    pismenoPripojky = z.pismenoPripojky;
+    ti_C = z.ti_C;
+    Q_C = z.Q_C;
+    dt_C = z.dt_C;
+    objem = z.objem;
+    d = z.d;
+    dpDef = z.dpDef;
+    MDef = z.MDef;
+    dpFix = z.dpFix;
+    druhOdporu = z.druhOdporu;
+    indexHodnoty = z.indexHodnoty;
+    pomocneCislo2 = z.pomocneCislo2;
+    hodnotaOdporu = z.hodnotaOdporu;
+    pomocnaHodnota = z.pomocnaHodnota;
+    if (!UlohaMistnosti.KopieUndo)
+    {
+        teleso = z.teleso;
+        smycka = z.smycka;
+        panel = z.panel;
+        klimaSystem = z.klimaSystem;
+        if (teleso) teleso->Flags |= TELESO_ZNACKA_200;
+    }
+    return *this;
+}
+
+CSpotrebicPudorysu& CSpotrebicPudorysu::operator=(const CSpotrebic& z)
+{
+    CALL_STACK_MESSAGE("CSpotrebicPudorysu::operator=(CSpotrebic)");
+    flags = z.flags;
+    katUdaje = z.katUdaje;
+    cisloSkupiny = z.cisloSkupiny;
+    pismenoSkupiny = z.pismenoSkupiny;
+    typ = z.typ;
+    StrCpyN(oznaceni, z.oznaceni, sizeof oznaceni);
+    StrCpyN(specifikace, z.specifikace, sizeof specifikace);
+    StrCpyN(mistnost, z.mistnost, sizeof mistnost);
+    StrCpyN(popisMistnosti, z.popisMistnosti, sizeof popisMistnosti);
+    ti_H = z.ti_H;
+    Q_H = z.Q_H;
+    tw1 = z.tw1;
+    dt_H = z.dt_H;
+    ti_C = z.ti_C;
+    Q_C = z.Q_C;
+    dt_C = z.dt_C;
+    objem = z.objem;
+    d = z.d;
+    dpDef = z.dpDef;
+    MDef = z.MDef;
+    dpFix = z.dpFix;
+    druhOdporu = z.druhOdporu;
+    indexHodnoty = z.indexHodnoty;
+    pomocneCislo2 = z.pomocneCislo2;
+    hodnotaOdporu = z.hodnotaOdporu;
+    pomocnaHodnota = z.pomocnaHodnota;
+    if (!UlohaMistnosti.KopieUndo)
+    {
+        teleso = z.teleso;
+        smycka = z.smycka;
+        if (teleso) teleso->Flags |= TELESO_ZNACKA_200;
+    }
+    return *this;
+}
+
+BOOL CSpotrebicPudorysu::Nacti(CIdStream& s, int verze)
+{
+    BOOL ok = CtiUInt(s, flags) && CtiInt(s, idPrvku) && katUdaje.Load(s) && CtiInt(s, cisloSkupiny) &&
+              CtiZnak(s, pismenoSkupiny) && CtiUInt(s, typ) && s.ReadShortString(oznaceni, sizeof oznaceni) &&
+              s.ReadShortString(specifikace, sizeof specifikace) && s.ReadShortString(mistnost, sizeof mistnost) &&
+              s.ReadShortString(popisMistnosti, sizeof popisMistnosti) && CtiInt(s, Q_H) && CtiDouble(s, ti_H) &&
+              CtiDouble(s, tw1) && CtiDouble(s, dt_H) && CtiZnak(s, pismenoPripojky);
+    if (ok && verze >= 1) ok = CtiInt(s, Q_C) && CtiDouble(s, ti_C) && CtiDouble(s, dt_C);
+    if (ok && verze >= 2)
+        ok = CtiUInt(s, druhOdporu) && CtiInt(s, pomocneCislo2) && CtiInt(s, indexHodnoty) &&
+             CtiDouble(s, hodnotaOdporu) && CtiDouble(s, pomocnaHodnota) && CtiInt(s, d) && CtiInt(s, dpDef) &&
+             CtiDouble(s, MDef) && CtiInt(s, dpFix) && CtiDouble(s, objem);
+    return ok;
+}
+
+BOOL CSpotrebicPudorysu::Load(CIdStream& s, int verze)
+{
+    CALL_STACK_MESSAGE("CSpotrebicPudorysu::Load%d()", verze);
+    teleso = nullptr;
+    smycka = nullptr;
+    Inicializuj();
+    const BOOL ok = Nacti(s, verze);
+    if (!ok)
+    {
+        Inicializuj();
+        return FALSE;
+    }
+    if (cisloSkupiny > 800) pismenoSkupiny = 0;
+    if ((typ == 1 || typ == 6) && oznaceni[0]) MalaPismena(oznaceni, sizeof oznaceni);
+    return TRUE;
+}
+
+BOOL CSpotrebicPudorysu::Store(CIdStream& s) const
+{
+    CALL_STACK_MESSAGE("CSpotrebicPudorysu::Store()");
+    return s.Write(&flags, 4) && s.Write(&idPrvku, 4) && katUdaje.Store(s) && s.Write(&cisloSkupiny, 4) &&
+           s.Write(&pismenoSkupiny, 1) && s.Write(&typ, 4) && s.WriteShortString(oznaceni) &&
+           s.WriteShortString(specifikace) && s.WriteShortString(mistnost) && s.WriteShortString(popisMistnosti) &&
+           s.Write(&Q_H, 4) && s.Write(&ti_H, 8) && s.Write(&tw1, 8) && s.Write(&dt_H, 8) &&
+           s.Write(&pismenoPripojky, 1) && s.Write(&Q_C, 4) && s.Write(&ti_C, 8) && s.Write(&dt_C, 8) &&
+           s.Write(&druhOdporu, 4) && s.Write(&pomocneCislo2, 4) && s.Write(&indexHodnoty, 4) &&
+           s.Write(&hodnotaOdporu, 8) && s.Write(&pomocnaHodnota, 8) && s.Write(&d, 4) && s.Write(&dpDef, 4) &&
+           s.Write(&MDef, 8) && s.Write(&dpFix, 4) && s.Write(&objem, 8);
 }
 
 BOOL RegistrujTridySpotrebicePudorysu(CIdStream& stream, int mode)
 {
-    if (mode != 0)
-        return TRUE;
-    return RegistrujVsechnyVerze<CSpotrebicPudorysu>(stream, 2);
+    return KURegistruj<CSpotrebicPudorysu>(stream, mode != 0);
 }
 
+const char* CSpotrebicPudorysu::DejTextMistnosti()
+{
+    const char* m = mistnost;
+    if (teleso && teleso->Mistnost) m = teleso->Mistnost->DejOznaceni();
+    snprintf(s_text, sizeof s_text, "-%s-", m ? m : "");
+    return s_text;
+}
+
+const char* CSpotrebicPudorysu::DejTextTyp()
+{
+    if (typ == 2 || typ == 3) return specifikace[0] ? specifikace : "Spec. ???";
+    return "";
+}
+
+const char* CSpotrebicPudorysu::DejTextPismeno()
+{
+    s_text[0] = pismenoPripojky;
+    s_text[1] = 0;
+    return s_text;
+}
+
+const char* CSpotrebicPudorysu::DejTextAs()
+{
+    StrCpyN(s_text, "As = ? m2", sizeof s_text);
+    return s_text;
+}
 // ---- Operations of the interface not built yet: neutral answers, no change -------------------
 
 // CSpotrebic
@@ -24,30 +800,10 @@ void CSpotrebic::NastavPlochu2Smycky(double /*plocha*/) {}
 
 void CSpotrebic::NastavPripojeniSmycky(double /*delka*/, int /*privod*/) {}
 
-const char* CSpotrebic::DejTextMistnosti()
-{
-    return "";
-}
 
-const char* CSpotrebic::DejText_ti()
-{
-    return "";
-}
 
-const char* CSpotrebic::DejText_tiMistnost()
-{
-    return "";
-}
 
-const char* CSpotrebic::DejTextNazev()
-{
-    return "";
-}
 
-const char* CSpotrebic::DejTextTyp()
-{
-    return "";
-}
 
 const char* CSpotrebic::DejTextRP1(int /*kv*/)
 {
@@ -64,25 +820,9 @@ const char* CSpotrebic::DejTextRP3(int /*kv*/)
     return "";
 }
 
-const char* CSpotrebic::DejTextQ()
-{
-    return "";
-}
 
-const char* CSpotrebic::DejTextPismeno()
-{
-    return "";
-}
 
-const char* CSpotrebic::DejTextQTp()
-{
-    return "";
-}
 
-const char* CSpotrebic::DejTextQTr()
-{
-    return "";
-}
 
 const char* CSpotrebic::DejTextQAs()
 {
@@ -94,10 +834,6 @@ const char* CSpotrebic::DejTextQpr()
     return "";
 }
 
-const char* CSpotrebic::DejText_dt()
-{
-    return "";
-}
 
 const char* CSpotrebic::DejTextM()
 {
@@ -109,20 +845,8 @@ const char* CSpotrebic::DejTextV()
     return "";
 }
 
-const char* CSpotrebic::DejTextOdchylka()
-{
-    return "";
-}
 
-const char* CSpotrebic::DejText_dpS()
-{
-    return "";
-}
 
-const char* CSpotrebic::DejTextAs()
-{
-    return "";
-}
 
 const char* CSpotrebic::DejText_dp1max()
 {
@@ -139,39 +863,17 @@ int CSpotrebic::DejRoztec(int /*druha*/)
     return 0;
 }
 
-double CSpotrebic::DejRozmer1()
-{
-    return 0;
-}
 
-int CSpotrebic::DejRozmer2()
-{
-    return 0;
-}
 
-int CSpotrebic::DejKodTelesa()
-{
-    return 0;
-}
 
-int CSpotrebic::Dej_Status()
-{
-    return 0;
-}
 
 int CSpotrebic::Edituj(int /*pozice*/, CWnd* /*rodic*/)
 {
     return 0;
 }
 
-void CSpotrebic::NastavCislo(int /*cislo*/) {}
 
-int CSpotrebic::Link()
-{
-    return 0;
-}
 
-void CSpotrebic::NastavPodlaziUseku() {}
 
 // CSpotrebicPudorysu
 
@@ -181,35 +883,11 @@ void CSpotrebicPudorysu::NastavPlochu2Smycky(double /*plocha*/) {}
 
 void CSpotrebicPudorysu::NastavPripojeniSmycky(double /*delka*/, int /*privod*/) {}
 
-const char* CSpotrebicPudorysu::DejTextMistnosti()
-{
-    return "";
-}
 
-const char* CSpotrebicPudorysu::DejText_ti()
-{
-    return "";
-}
 
-const char* CSpotrebicPudorysu::DejTextNazev()
-{
-    return "";
-}
 
-const char* CSpotrebicPudorysu::DejTextTyp()
-{
-    return "";
-}
 
-const char* CSpotrebicPudorysu::DejTextQ()
-{
-    return "";
-}
 
-const char* CSpotrebicPudorysu::DejTextPismeno()
-{
-    return "";
-}
 
 const char* CSpotrebicPudorysu::DejTextQAs()
 {
@@ -221,30 +899,10 @@ const char* CSpotrebicPudorysu::DejTextQpr()
     return "";
 }
 
-const char* CSpotrebicPudorysu::DejText_dt()
-{
-    return "";
-}
 
-const char* CSpotrebicPudorysu::DejTextAs()
-{
-    return "";
-}
 
-double CSpotrebicPudorysu::DejRozmer1()
-{
-    return 0;
-}
 
-int CSpotrebicPudorysu::DejRozmer2()
-{
-    return 0;
-}
 
-int CSpotrebicPudorysu::DejKodTelesa()
-{
-    return 0;
-}
 
 int CSpotrebicPudorysu::Dej_Status()
 {
@@ -262,3 +920,603 @@ int CSpotrebicPudorysu::DejRoztec(int /*druha*/)
 }
 
 void CSpotrebicPudorysu::Edituj(CWnd* /*rodic*/) {}
+
+// ---- CSpotrebic: radiator consumers -----------------------------------------------------------
+
+namespace {
+
+// The consumer's resistance from the radiator's catalogue record.
+void OdporZKatalogu(CSpotrebic& s, const CKUTelesa* kat)
+{
+    if (kat)
+    {
+        s.druhOdporu = (unsigned)kat->Dej_DruhParametru();
+        s.hodnotaOdporu = SanitizeDouble(kat->Dej_ParametrTlakoveZtraty());
+    }
+    else
+    {
+        s.druhOdporu = ODPOR_AT;
+        s.hodnotaOdporu = NoValue;
+    }
+}
+
+// A radiator that cannot cool keeps heating instead.
+void ChlazeniNaTopeni(CTeleso& t, const CKUTelesa* kat)
+{
+    if (kat && !kat->UmiChladit() && (t.Flags & TELESO_CHLADI))
+    {
+        t.Flags &= ~(unsigned)TELESO_CHLADI;
+        t.Flags |= TELESO_TOPI;
+    }
+}
+
+bool NeumiChladit(const CTeleso* t)
+{
+    return t && t->KatPolozka && !t->KatPolozka->UmiChladit();
+}
+
+int RezimUlohy()
+{
+    return UlohaMistnosti.RezimVypoctu == 1 ? 1 : 0;
+}
+
+class CHledaniUSpotrebice : public CHledaniDtRed
+{
+public:
+    explicit CHledaniUSpotrebice(CSpotrebic& s) : m_s(s) {}
+    int Qd() override { return m_s.Dej_Q_T(); }
+    int Qs() override { return m_s.Vypocet_Qskut_T(); }
+    void Nastav_dt(double dt) override
+    {
+        m_s.dt_red = dt;
+        m_s.Nastav_dt_T(dt);
+    }
+
+private:
+    CSpotrebic& m_s;
+};
+
+} // namespace
+
+CSpotrebic& CSpotrebic::operator=(CTeleso& t)
+{
+    CALL_STACK_MESSAGE("CSpotrebic::operator=(CTeleso)");
+    idPrvku = 1;
+    katUdaje = t.KatUdaje;
+    cisloSkupiny = 0;
+    pismenoSkupiny = 0;
+    if (t.Mistnost && t.Mistnost->ProvozniSkupina)
+    {
+        cisloSkupiny = t.Mistnost->ProvozniSkupina->Cislo;
+        pismenoSkupiny = t.Mistnost->ProvozniSkupina->Index;
+    }
+    typ = 1;
+    teleso = &t;
+    smycka = nullptr;
+    vetev = nullptr;
+    panel = nullptr;
+    klimaSystem = nullptr;
+    NastavOznaceni(t.DejOznaceni());
+    indexHodnoty = 0;
+    OdporZKatalogu(*this, t.KatPolozka);
+    ChlazeniNaTopeni(t, t.KatPolozka);
+    if (usek && (usek->Priznaky & USEK_SPOTREBIC_V_PUDORYSU))
+        t.Flags |= TELESO_ZNACKA_200;
+    else
+    {
+        t.Flags |= TELESO_ZNACKA_40;
+        int cisloVetve = 0, cisloUseku = 0;
+        char pismeno = 0;
+        if (KlicUseku(usek, cisloVetve, pismeno, cisloUseku))
+        {
+            t.CisloVetve = cisloVetve;
+            t.IndexVetve = pismeno;
+            t.CisloUseku = cisloUseku;
+        }
+    }
+    return *this;
+}
+
+void CSpotrebic::NastavKatalogTelesa(const CKUTelesa& zaznam)
+{
+    if (!teleso) return;
+    StrCpyN(teleso->KatUdaje.Soubor, zaznam.KatUdaje.Soubor, sizeof teleso->KatUdaje.Soubor);
+    teleso->KatUdaje.ModelID = zaznam.KatUdaje.ModelID;
+    teleso->KatUdaje.TypID = zaznam.KatUdaje.TypID;
+    teleso->KatUdaje.PolozkaID = zaznam.KatUdaje.PolozkaID;
+    indexHodnoty = 0;
+    OdporZKatalogu(*this, &zaznam);
+    znacka = 0;
+    ChlazeniNaTopeni(*teleso, &zaznam);
+}
+
+void CSpotrebic::NastavChlazeni(bool zapnout)
+{
+    if (typ == 1 && teleso)
+    {
+        if (zapnout)
+        {
+            if (!NeumiChladit(teleso)) teleso->Flags |= TELESO_CHLADI;
+        }
+        else
+        {
+            teleso->Flags &= ~(unsigned)TELESO_CHLADI;
+            teleso->Flags |= TELESO_TOPI;
+        }
+        return;
+    }
+    if (typ == 5) return;
+    if (zapnout)
+        flags |= SPOTREBIC_CHLADI;
+    else
+        flags = (flags & ~(unsigned)SPOTREBIC_CHLADI) | SPOTREBIC_TOPI;
+}
+
+void CSpotrebic::NastavTopeni(bool zapnout)
+{
+    if (typ == 1 && teleso)
+    {
+        if (zapnout)
+            teleso->Flags |= TELESO_TOPI;
+        else if (!NeumiChladit(teleso))
+        {
+            teleso->Flags &= ~(unsigned)TELESO_TOPI;
+            teleso->Flags |= TELESO_CHLADI;
+        }
+        return;
+    }
+    if (typ == 5) return;
+    if (zapnout)
+        flags |= SPOTREBIC_TOPI;
+    else
+        flags = (flags & ~(unsigned)SPOTREBIC_TOPI) | SPOTREBIC_CHLADI;
+}
+
+void CSpotrebic::Nastav_Q(int W)
+{
+    if (W <= 0) return;
+    if (RezimUlohy() == 1)
+        Nastav_Q_Ch(W);
+    else
+        Nastav_Q_T(W);
+}
+
+void CSpotrebic::Nastav_Q_T(int W)
+{
+    Q_H = W;
+    if (typ == 1 && teleso) teleso->QTp_H = W;
+}
+
+void CSpotrebic::Nastav_Q_Ch(int W)
+{
+    Q_C = W;
+    if (typ == 1 && teleso) teleso->QTp_C = W;
+}
+
+void CSpotrebic::Nastav_dt(double hodnota)
+{
+    if (RezimUlohy() == 1)
+        Nastav_dt_Ch(hodnota);
+    else
+        Nastav_dt_T(hodnota);
+}
+
+void CSpotrebic::Nastav_dt_T(double hodnota)
+{
+    if (typ == 1 && teleso) teleso->dt_H = hodnota;
+    dt_H = hodnota;
+}
+
+void CSpotrebic::Nastav_dt_Ch(double hodnota)
+{
+    if (typ == 1 && teleso) teleso->dt_C = hodnota;
+    dt_C = hodnota;
+}
+
+void CSpotrebic::Nastav_ti_T(double hodnota)
+{
+    if (typ == 1 && teleso && teleso->Mistnost) teleso->Mistnost->ti_H = hodnota;
+    ti_H = hodnota;
+}
+
+void CSpotrebic::Nastav_ti_Ch(double hodnota)
+{
+    if (typ == 1 && teleso && teleso->Mistnost) teleso->Mistnost->ti_C = hodnota;
+    ti_C = hodnota;
+}
+
+double CSpotrebic::Dej_ti_T() const
+{
+    if (typ == 1 && teleso && teleso->Mistnost) return teleso->Mistnost->ti_H;
+    if ((typ == 2 || typ == 3) && MaHodnotu(ti_H)) return ti_H;
+    if (typ == 7 && klimaSystem && klimaSystem->Mistnost) return klimaSystem->Mistnost->ti_H;
+    if (usek && MaHodnotu(usek->tOkoli)) return usek->tOkoli;
+    return UlohaMistnosti.TeplotaOkoli;
+}
+
+double CSpotrebic::Dej_ti_Ch() const
+{
+    if (typ == 1 && teleso && teleso->Mistnost) return teleso->Mistnost->ti_C;
+    if ((typ == 2 || typ == 3) && MaHodnotu(ti_C)) return ti_C;
+    if (typ == 7 && klimaSystem && klimaSystem->Mistnost) return klimaSystem->Mistnost->ti_C;
+    if (usek && MaHodnotu(usek->tOkoli)) return usek->tOkoli;
+    return UlohaMistnosti.TeplotaOkoliChl;
+}
+
+double CSpotrebic::Dej_ti() const
+{
+    return RezimUlohy() == 1 ? Dej_ti_Ch() : Dej_ti_T();
+}
+
+// The branch keeps no supply temperature of its own yet: the emitter's, else the own one.
+double CSpotrebic::Dej_tw1_T() const
+{
+    if (typ == 1 && teleso) return teleso->tw1_H;
+    if (typ == 7 && klimaSystem) return klimaSystem->tw1_H;
+    if (typ == 8 && panel) return panel->tw1_H;
+    return tw1;
+}
+
+double CSpotrebic::Dej_dt_T() const
+{
+    if (typ == 1 && teleso) return teleso->dt_H;
+    if (typ == 7 && klimaSystem) return klimaSystem->dt_H;
+    return dt_H;
+}
+
+double CSpotrebic::Dej_dt_Ch() const
+{
+    if (typ == 1 && teleso) return teleso->dt_C;
+    if (typ == 7 && klimaSystem) return klimaSystem->dt_C;
+    return dt_C;
+}
+
+double CSpotrebic::Dej_dt() const
+{
+    if (flags & SPOTREBIC_DT_RED) return dt_red;
+    return RezimUlohy() == 1 ? Dej_dt_Ch() : Dej_dt_T();
+}
+
+int CSpotrebic::Dej_Q_T() const
+{
+    if (!JeTopeni()) return 0;
+    if (flags & SPOTREBIC_PEVNE_HODNOTY) return Q_H;
+    if (typ == 1 && teleso) return RoundToInt(SanitizeDouble(teleso->QTp_H));
+    if (typ == 7 && klimaSystem) return klimaSystem->Q_H;
+    if (typ == 8 && panel) return RoundToInt(SanitizeDouble(panel->DejQ_H()));
+    if (typ == 2 || typ == 3) return Dej_Qskut_T();
+    return Q_H;
+}
+
+int CSpotrebic::Vypocet_Qskut_T() const
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Vypocet_Qskut_T()");
+    if (!JeTopeni()) return 0;
+    if (typ == 2 && RezimUlohy() != 1) return Q_H;
+    if (!usek) return -1;
+    double t1 = SanitizeDouble(usek->tZacatek);
+    if (!MaHodnotu(t1)) t1 = SanitizeDouble(Dej_tw1_T());
+    const double ti = SanitizeDouble(Dej_ti());
+    const double dt = SanitizeDouble(Dej_dt());
+    if (!MaHodnotu(t1) || !MaHodnotu(dt) || !MaHodnotu(ti) || !(t1 > dt)) return -1;
+    const double dT = StredniRozdilTeplot(t1, t1 - dt, ti);
+    if (!MaHodnotu(dT)) return -1;
+    switch (typ)
+    {
+    case 1:
+    {
+        const CKUTelesa* k = teleso ? teleso->KatPolozka : nullptr;
+        if (!k || !(k->n > 0) || !(dT > 0)) return -1;
+        const double dTn = (k->tw1 + k->tw2) / 2 - k->tD;
+        if (!(dTn > 0)) return -1;
+        const double Q = k->QTn * k->FaktorVykonu * teleso->f1 * teleso->f2 * teleso->f3 * k->KorekceVykonu *
+                         pow(dT / dTn, k->n);
+        return RoundToInt(SanitizeDouble(Q));
+    }
+    case 2:
+        return Q_H;
+    case 7:
+        return klimaSystem ? RoundToInt(SanitizeDouble(klimaSystem->DejQ_H())) : -1;
+    case 8:
+        return panel ? RoundToInt(SanitizeDouble(panel->DejQ_H())) : -1;
+    default:
+        return -1;
+    }
+}
+
+void CSpotrebic::Vypocet_dtRed_T()
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Vypocet_dtRed_T()");
+    dt_red = NoValue;
+    if (!teleso || !teleso->KatPolozka) return;
+    const double d0 = Dej_dt_T();
+    if (!MaHodnotu(d0))
+    {
+        flags &= ~(unsigned)SPOTREBIC_DT_RED;
+        return;
+    }
+    flags |= SPOTREBIC_DT_RED;
+    CHledaniUSpotrebice hledani(*this);
+    const double vysledek = hledani.Hledej(d0);
+    flags &= ~(unsigned)SPOTREBIC_DT_RED;
+    Nastav_dt_T(d0);
+    dt_red = vysledek;
+}
+
+int CSpotrebic::Dej_Q_Ch() const
+{
+    if (!JeChlazeni()) return 0;
+    if (typ == 1 && teleso) return RoundToInt(SanitizeDouble(teleso->QTp_C));
+    if (typ == 7 && klimaSystem) return klimaSystem->Q_C;
+    if (typ == 8 && panel) return RoundToInt(SanitizeDouble(panel->DejQ_C()));
+    return Q_C;
+}
+
+int CSpotrebic::Dej_Q() const
+{
+    return RezimUlohy() == 1 ? Dej_Q_Ch() : Dej_Q_T();
+}
+
+int CSpotrebic::Dej_Qskut_T() const
+{
+    return JeTopeni() && usek && usek->Vetev ? Vypocet_Qskut_T() : 0;
+}
+
+int CSpotrebic::Link()
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Link()");
+    switch (typ)
+    {
+    case 1:
+        teleso = DataMistnostiUlohy ? DataMistnostiUlohy->NajdiTeleso(oznaceni, cisloSkupiny, pismenoSkupiny)
+                                    : nullptr;
+        return teleso != nullptr;
+    case 6:
+    case 7:
+        // Loops and panel circuits are not searched for yet: the consumer stays without one.
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+// ---- texts that need the numbers --------------------------------------------------------------
+
+namespace {
+
+const char* Text(const char* format, ...)
+{
+    va_list a;
+    va_start(a, format);
+    vsnprintf(s_text, sizeof s_text, format, a);
+    va_end(a);
+    return s_text;
+}
+
+const char* Prazdny()
+{
+    s_text[0] = 0;
+    return s_text;
+}
+
+const char* PopisMistnosti(const CSpotrebic& s)
+{
+    if (s.typ == 1 && s.teleso && s.teleso->Mistnost) return s.teleso->Mistnost->Popis;
+    return s.popisMistnosti;
+}
+
+} // namespace
+
+const char* CSpotrebic::DejText_ti()
+{
+    const double ti = SanitizeDouble(Dej_ti());
+    if (!MaHodnotu(ti)) return Prazdny();
+    return Text("%.0f°C", ti);
+}
+
+const char* CSpotrebic::DejText_tiMistnost()
+{
+    const double ti = SanitizeDouble(Dej_ti());
+    if (!MaHodnotu(ti)) return Prazdny();
+    const char* popis = PopisMistnosti(*this);
+    if (popis && popis[0]) return Text("%.0f°C - %s", ti, popis);
+    return Text("%.0f°C", ti);
+}
+
+const char* CSpotrebic::DejTextQTp()
+{
+    const int Q = Dej_Q();
+    return Q > 0 ? Text("QTp = %d W", Q) : Prazdny();
+}
+
+const char* CSpotrebic::DejTextQTr()
+{
+    const int Q = Dej_Qskut();
+    return Q > 0 ? Text("QTr = %d W", Q) : Prazdny();
+}
+
+const char* CSpotrebic::DejText_dt()
+{
+    const double dt = SanitizeDouble(Dej_dt());
+    return MaHodnotu(dt) && dt > 0 ? Text("dt = %.1f K", dt) : Prazdny();
+}
+
+double CSpotrebic::DejRozmer1()
+{
+    if (teleso && teleso->KatPolozka) return teleso->KatPolozka->LT * 1000;
+    return 0;
+}
+
+int CSpotrebic::DejRozmer2()
+{
+    if (teleso && teleso->KatPolozka) return RoundToInt(teleso->KatPolozka->Rozmer2 * 1000);
+    return 0;
+}
+
+int CSpotrebic::DejKodTelesa()
+{
+    return teleso && teleso->KatPolozka ? teleso->KatPolozka->KodVykresu : 0;
+}
+
+const char* CSpotrebicPudorysu::DejText_ti()
+{
+    if (!teleso || !teleso->Mistnost) return Prazdny();
+    const double ti = SanitizeDouble(teleso->Mistnost->ti_H);
+    return MaHodnotu(ti) ? Text("%.0f°C", ti) : Prazdny();
+}
+
+const char* CSpotrebicPudorysu::DejTextNazev()
+{
+    if (typ == 1 && teleso) return Text("%.255s", teleso->DejOznaceni());
+    return Prazdny();
+}
+
+const char* CSpotrebicPudorysu::DejTextQ()
+{
+    if (typ == 1 && teleso)
+    {
+        const int Q = RoundToInt(SanitizeDouble(teleso->QTp_H));
+        if (Q > 0) return Text("Qp = %d W", Q);
+    }
+    return Prazdny();
+}
+
+const char* CSpotrebicPudorysu::DejText_dt()
+{
+    if (typ == 1 && teleso)
+    {
+        const double dt = SanitizeDouble(teleso->dt_H);
+        if (MaHodnotu(dt) && dt > 0) return Text("dt = %.1f K", dt);
+    }
+    return Prazdny();
+}
+
+double CSpotrebicPudorysu::DejRozmer1()
+{
+    if (teleso && teleso->KatPolozka) return teleso->KatPolozka->LT * 1000;
+    return 0;
+}
+
+int CSpotrebicPudorysu::DejRozmer2()
+{
+    if (teleso && teleso->KatPolozka) return RoundToInt(teleso->KatPolozka->Rozmer2 * 1000);
+    return 0;
+}
+
+int CSpotrebicPudorysu::DejKodTelesa()
+{
+    return teleso && teleso->KatPolozka ? teleso->KatPolozka->KodVykresu : 0;
+}
+
+// ---- deviation, status and the output label -----------------------------------------------------
+
+// The pressure the section leaves to the consumer's regulation after 2.RP and 3.RP, Pa;
+// false without a section or when the section has no available pressure.
+static bool Odchylka(const CUsek* u, int& odchylka)
+{
+    if (!u || u->DTRS < 0) return false;
+    odchylka = u->DTRS;
+    if (u->RegSpot)
+    {
+        if (u->RegSpot->dp[1] > 0) odchylka -= u->RegSpot->dp[1];
+        if (u->RegSpot->dp[2] > 0) odchylka -= u->RegSpot->dp[2];
+    }
+    return true;
+}
+
+const char* CSpotrebic::DejTextOdchylka()
+{
+    int odchylka = 0;
+    if (!Odchylka(usek, odchylka) || odchylka < 0) return Text("Odchylka = ? Pa");
+    return Text("Odchylka = %d Pa", odchylka);
+}
+
+int CSpotrebic::Dej_Status()
+{
+    if (!usek) return 0;
+    int status = 0;
+    if (typ == 1 && teleso)
+    {
+        if (teleso->KatPolozka)
+        {
+            const double Qr = SanitizeDouble(teleso->QTp_H);
+            if (MaHodnotu(Qr) && Qr - Qr / 100 > Dej_Qskut()) status |= 0x4;
+        }
+        if (teleso->Flags & 0x8000) status |= 0x40;
+    }
+    return status;
+}
+
+int CSpotrebic::Dej_Qskut() const
+{
+    return RezimUlohy() == 1 ? Dej_Qskut_Ch() : Dej_Qskut_T();
+}
+
+int CSpotrebic::Dej_Qskut_Ch() const
+{
+    return JeChlazeni() && usek && usek->Vetev ? Vypocet_Qskut_Ch() : 0;
+}
+
+int CSpotrebic::Vypocet_Qskut_Ch() const
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Vypocet_Qskut_Ch()");
+    if (!JeChlazeni()) return 0;
+    if (typ == 2 && RezimUlohy() == 1) return Q_C;
+    if (!usek || !MaHodnotu(SanitizeDouble(usek->tZacatek))) return -1;
+    const double t1 = SanitizeDouble(Dej_tw1_Ch());
+    const double ti = SanitizeDouble(Dej_ti_Ch());
+    const double dt = SanitizeDouble(Dej_dt_Ch());
+    switch (typ)
+    {
+    case 1:
+    {
+        const CKUTelesa* k = teleso ? teleso->KatPolozka : nullptr;
+        if (!k || !(k->n_C > 0)) return -1;
+        if (!MaHodnotu(t1) || !MaHodnotu(ti) || !MaHodnotu(dt)) return -1;
+        const double dTn = (k->tw1_C + k->tw2_C) / 2 - k->tD_C;
+        if (!MaHodnotu(dTn) || dTn == 0) return -1;
+        const double t2 = t1 + dt;   // the water warms up
+        const double Q = k->QTc * k->FaktorVykonu * teleso->f1 * teleso->f2 * teleso->f3 *
+                         pow(fabs(((t1 + t2) / 2 - ti) / dTn), k->n_C);
+        return RoundToInt(SanitizeDouble(Q));
+    }
+    case 2:
+        return Q_C;
+    case 7:
+        return klimaSystem ? RoundToInt(SanitizeDouble(klimaSystem->DejQ_C())) : -1;
+    case 8:
+        return panel ? RoundToInt(SanitizeDouble(panel->DejQ_C())) : -1;
+    default:
+        return -1;
+    }
+}
+
+const char* CSpotrebic::DejTextQ()
+{
+    const bool ucast = RezimUlohy() == 1 ? JeChlazeni() : JeTopeni();
+    if (!ucast) return Text("Qs = 0 W");
+    s_text[0] = 0;
+    if (typ == 7) return s_text;   // the circuit's real output is not known here
+    const int Q = Dej_Q();
+    if (Q > 0) Text("Qp = %d W", Q);
+    return s_text;
+}
+
+double CSpotrebic::Dej_tw1_Ch() const
+{
+    if (typ == 1 && teleso) return teleso->tw1_C;
+    if (typ == 7 && klimaSystem) return klimaSystem->tw1_C;
+    if (typ == 8 && panel) return panel->tw1_C;
+    return tw1;
+}
+
+double CSpotrebic::Dej_tw1() const
+{
+    return RezimUlohy() == 1 ? Dej_tw1_Ch() : Dej_tw1_T();
+}
+
+bool CSpotrebic::KontrolaTeplot() const
+{
+    return KontrolaTeplot(SanitizeDouble(Dej_tw1()), SanitizeDouble(Dej_dt()), SanitizeDouble(Dej_ti()),
+                          RezimUlohy());
+}

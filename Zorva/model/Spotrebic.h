@@ -1,21 +1,149 @@
 // The consumer of a supply section and the consumer placed in the floor plan: the classes
-// behind the consumer interfaces of the drawing library. Fields, texts and stored forms are
-// filled in by the consumer's own code; here the classes take their place in the interfaces
-// and in the job file's registrations.
+// behind the consumer interfaces of the drawing library, their stored forms, copies and the
+// consumer's numbers.
 #pragma once
 
 #include "AbstractModel.h"
+#include "KatUdaje.h"
 #include "Registrace.h"
 
+class CUsek;
+class CTeleso;
+class CSmycka;
+class CVetev;
+class CPanel;
+class CKlimaSystem;
+class CKUTelesa;
+class CSpotrebicPudorysu;
+
+// Bits of a consumer's flags.
+enum
+{
+    SPOTREBIC_PODLE_NAZVU = 0x4,    // a consumer list orders it by its name
+    SPOTREBIC_PODLE_CISLA = 0x8,    // a consumer list orders it by its number
+    SPOTREBIC_DT_RED = 0x10,        // the reduced temperature difference is in force
+    SPOTREBIC_OHREV_TV = 0x20,      // "Ohřev TV"
+    SPOTREBIC_PRACOVNI_KOPIE = 0x40,// working copy of a dialog: leaves its emitter alone
+    SPOTREBIC_TOPI = 0x100,
+    SPOTREBIC_CHLADI = 0x200,
+    SPOTREBIC_PEVNE_HODNOTY = 0x400,// design flow M_H and output Q_H fixed
+};
+
+// The section's mark that a consumer hanging on it stands in the floor plan.
+const unsigned USEK_SPOTREBIC_V_PUDORYSU = 0x4000000;
+
+// Forms of a consumer's own resistance (druhOdporu).
+enum
+{
+    ODPOR_AT = 0,
+    ODPOR_Z = 1,
+    ODPOR_KV = 2,
+    ODPOR_M = 3,
+};
+
+// Pressure loss of a consumer's own resistance at the flow M (kg/h) and the density ro
+// (kg/m³), Pa, not rounded; 0 when the form cannot be evaluated. The zeta form takes the
+// diameter in mm and follows dp = ζ·ρ·w²/2 with the velocity w in a pipe of diameter d:
+// M²/ρ · ζ · 6.260802469e4 / d⁴ (the form's long-standing constant, within 0.1 % of the exact
+// 8·10¹²/(3600²·π²)), so the loss falls with the fourth power of the diameter.
+double TlakovaZtrataOdporu(int druh, double hodnota, int d, int dpDef, double MDef, double M, double ro);
+
+// Mean temperature difference of an emitter between supply t1, return t2 and room ti, K:
+// the arithmetic mean while (t2 − ti)/(t1 − ti) ≥ 0.7, else the logarithmic one. NoValue when
+// the logarithmic mean cannot be formed.
+double StredniRozdilTeplot(double t1, double t2, double ti);
+
+// The search of the temperature difference at which the real output meets the design output:
+// Qd and Qs are asked afresh after every write of dt. Whole kelvins first, then tenths back.
+// NoValue when the difference would rise above 50 K or fall below 1 K.
+class CHledaniDtRed
+{
+public:
+    virtual ~CHledaniDtRed() {}
+    virtual int Qd() = 0;
+    virtual int Qs() = 0;
+    virtual void Nastav_dt(double dt) = 0;
+    double Hledej(double d0);
+};
+
 // Consumer fed by a supply section (radiator, entered consumer, sub-branch, loop, panel
-// circuit, room panel), stored as class 14400.
+// circuit, room panel), stored as class 14400, version 7 (6 to 0 read).
 class CSpotrebic : public CAbstractSpotrebic
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14400)
-
 public:
-    CSpotrebic() {}
-    ~CSpotrebic() override {}
+    enum { ClassID = 14400, Verze = 7 };
+
+    CSpotrebic();
+    CSpotrebic(const CSpotrebic& zdroj);
+    explicit CSpotrebic(const CSpotrebicPudorysu& zdroj);
+    ~CSpotrebic() override;
+    // Every stored field; znacka and usek cleared; emitter references unless the job is
+    // making its undo copy. dt_red is not copied.
+    CSpotrebic& operator=(const CSpotrebic& zdroj);
+    WORD GetClassID() const override { return ClassID; }
+
+    void Inicializuj();
+    void NastavOznaceni(const char* text);
+
+    // Order of consumer lists: by name, by number or by the key of the section's branch.
+    int operator==(const CSpotrebic& jiny) const;
+    int operator>(const CSpotrebic& jiny) const;
+    // Name by which a list orders consumers: the label, else the room label.
+    const char* Dej_Nazev() const;
+
+    BOOL Load(CIdStream& stream, int verze);
+    BOOL Store(CIdStream& stream) const;
+
+    // The consumer stands for a room radiator (expects to hang on its section already).
+    CSpotrebic& operator=(CTeleso& teleso);
+    // The radiator gets another catalogue item.
+    void NastavKatalogTelesa(const CKUTelesa& zaznam);
+    void NastavTopeni(bool zapnout);
+    void NastavChlazeni(bool zapnout);
+    // Values for the job's current mode, or for heating (_T) and cooling (_Ch).
+    void Nastav_Q(int W);
+    void Nastav_Q_T(int W);
+    void Nastav_Q_Ch(int W);
+    void Nastav_dt(double hodnota);
+    void Nastav_dt_T(double hodnota);
+    void Nastav_dt_Ch(double hodnota);
+    void Nastav_ti_T(double hodnota);
+    void Nastav_ti_Ch(double hodnota);
+
+    // Numbers of the consumer.
+    double Dej_ti() const;
+    double Dej_ti_T() const;
+    double Dej_ti_Ch() const;
+    double Dej_tw1() const;
+    double Dej_tw1_T() const;
+    double Dej_tw1_Ch() const;
+    double Dej_dt() const;
+    double Dej_dt_T() const;
+    double Dej_dt_Ch() const;
+    int Dej_Q() const;
+    int Dej_Q_T() const;
+    int Dej_Q_Ch() const;
+    // Heating real output of a consumer that takes part and hangs on a section of a branch.
+    int Dej_Qskut_T() const;
+    int Dej_Qskut() const;
+    int Dej_Qskut_Ch() const;
+    // Cooling output at the actual water temperatures, W; -1 when it cannot be computed.
+    int Vypocet_Qskut_Ch() const;
+    // Heating output at the section's start temperature, W; -1 when it cannot be computed.
+    int Vypocet_Qskut_T() const;
+    // The temperature difference at which a radiator's real output meets its design output.
+    void Vypocet_dtRed_T();
+    bool JeTopeni() const;
+    bool JeChlazeni() const;
+    // Pressure loss of its own resistance at M kg/h (kinds without an emitter), Pa.
+    int Dej_dpPriM(double M) const;
+    int Dej_dpPriM(double M, double ro) const;
+    double Dej_Objem() const;
+    double DejPodlazi() const;
+    // Whether the water can deliver: heating tw1 − Δt ≥ ti, cooling ti ≥ tw1 + Δt; always for
+    // kinds 0 and 5. The first form uses the consumer's own temperatures.
+    bool KontrolaTeplot() const;
+    bool KontrolaTeplot(double tw1, double dt, double ti, int rezim) const;
 
     // The operations of the interface. Those whose behaviour is not built yet answer a
     // neutral value (an empty text, 0, no object) and change nothing.
@@ -53,16 +181,74 @@ public:
     void NastavCislo(int cislo) override;
     int Link() override;
     void NastavPodlaziUseku() override;
+
+    unsigned flags;
+    int idPrvku;
+    structKatUdaje katUdaje;
+    int cisloSkupiny;
+    char pismenoSkupiny;
+    unsigned typ;
+    int jednotkaM;          // 0 kg/s, 1 kg/h
+    double V;
+    int jednotkaV;          // 0 l/s, 1 m³/h
+    char oznaceni[21];
+    char specifikace[31];
+    char mistnost[8];
+    char popisMistnosti[31];
+    double ti_H, ti_C;
+    int Q_H, Q_C;
+    int pomocneCislo;
+    double M_H, M_C;
+    double objem;           // m³
+    double tw1, dt_H, dt_C;
+    double dt_red;          // not stored
+    int d;                  // mm
+    int dpDef;              // Pa
+    double MDef;            // kg/h
+    int dpFix;              // Pa
+    unsigned druhOdporu;
+    int indexHodnoty;
+    int pomocneCislo2;
+    double hodnotaOdporu;
+    double pomocnaHodnota;
+    int cislo;
+    int znacka;             // not stored
+    int pomocneCislo3;
+
+    CUsek* usek;            // the section it hangs on; not owned
+    CTeleso* teleso;        // kind 1
+    CSmycka* smycka;        // kind 6
+    CVetev* vetev;          // kind 5
+    CPanel* panel;          // kind 8
+    CKlimaSystem* klimaSystem; // kind 7
+
+private:
+    void KopirujZ(const CSpotrebic& z);
+    BOOL Nacti(CIdStream& s, int verze);
 };
 
-// Consumer placed in the floor plan, stored as class 14410.
+// Consumer placed in the floor plan, stored as class 14410, version 2 (1 and 0 read).
 class CSpotrebicPudorysu : public CAbstractSpotrebicPud
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14410)
-
 public:
-    CSpotrebicPudorysu() {}
-    ~CSpotrebicPudorysu() override {}
+    enum { ClassID = 14410, Verze = 2 };
+
+    CSpotrebicPudorysu();
+    CSpotrebicPudorysu(const CSpotrebicPudorysu& zdroj);
+    explicit CSpotrebicPudorysu(const CSpotrebic& zdroj);
+    ~CSpotrebicPudorysu() override;
+    // Every field: the volume, the resistance data and the panel links included (a copy
+    // that left them at their defaults lost them on every undo). Emitter references are
+    // left out while the job makes its undo copy.
+    CSpotrebicPudorysu& operator=(const CSpotrebicPudorysu& zdroj);
+    // From a consumer; idPrvku and pismenoPripojky stay.
+    CSpotrebicPudorysu& operator=(const CSpotrebic& zdroj);
+    WORD GetClassID() const override { return ClassID; }
+
+    void Inicializuj();
+
+    BOOL Load(CIdStream& stream, int verze);
+    BOOL Store(CIdStream& stream) const;
 
     // The operations of the interface. Those whose behaviour is not built yet answer a
     // neutral value (an empty text, 0, no object) and change nothing.
@@ -86,6 +272,42 @@ public:
     const char* DejTextR() override;
     int DejRoztec(int druha) override;
     void Edituj(CWnd* rodic) override;
+
+    unsigned flags;
+    int idPrvku;
+    structKatUdaje katUdaje;
+    int cisloSkupiny;
+    char pismenoSkupiny;
+    unsigned typ;
+    char oznaceni[21];
+    char specifikace[31];
+    char mistnost[8];
+    char popisMistnosti[31];
+    double ti_H;
+    int Q_H;
+    double tw1, dt_H;
+    char pismenoPripojky;
+    double ti_C;
+    int Q_C;
+    double dt_C;
+    double objem;
+    int d;
+    int dpDef;
+    double MDef;
+    int dpFix;
+    unsigned druhOdporu;
+    int indexHodnoty;
+    int pomocneCislo2;
+    double hodnotaOdporu;
+    double pomocnaHodnota;
+
+    CTeleso* teleso;
+    CSmycka* smycka;
+    CPanel* panel;
+    CKlimaSystem* klimaSystem;
+
+private:
+    BOOL Nacti(CIdStream& s, int verze);
 };
 
 // Version 7 for writing, 6 to 0 for reading; with a mode other than 0 nothing and 1.
