@@ -1,6 +1,6 @@
 // What the zones and the building balance read of a solar collector: the zone and heat source
-// it serves (by their numbers, -1 for none), the hot-water system it serves and its useful
-// heat for heating in a month. The collector methods derive from it.
+// it serves (by their numbers, -1 for none), the hot-water system it serves with the monthly
+// share of its heat for hot water, and its useful heat. The collector methods derive from it.
 #pragma once
 
 #include "HelpEnergyBase.h"
@@ -12,7 +12,11 @@ public:
     int CisloZdroje = -1;
     int CisloSystemuTV = -1;
 
-    // Useful collector heat for heating in month m [kWh].
+    // Share of the collector heat of each month that goes to hot water.
+    double PodilTV[12] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+
+    // Useful collector heat in month m [kWh], and its part for heating.
+    virtual double DejTeploMesice(int m, CZakazkaENB* zakazka) = 0;
     virtual double DejTeploMesiceVytapeni(int m, CZakazkaENB* zakazka) = 0;
     CString DejZkratku() const override { return CString("KO"); }
     double DejFaktorRef() const override { return 3.0; }
