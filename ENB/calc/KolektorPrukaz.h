@@ -19,5 +19,8 @@ public:
     virtual double DejTeploMesice(int m, CZakazkaENB* zakazka) = 0;
     virtual double DejTeploMesiceVytapeni(int m, CZakazkaENB* zakazka) = 0;
     CString DejZkratku() const override { return CString("KO"); }
+    // The heat of the collectors of this zone and source counted in the zone's balance
+    // (whatever the carrier asked); 0.0 when the zone or the source no longer exists.
+    double DejEnergiiMesice(int energonositel, int m, CZakazkaENB* zakazka, int varianta, int ref, int vv8) override;
     double DejFaktorRef() const override { return 3.0; }
 };

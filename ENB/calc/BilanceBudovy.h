@@ -1,0 +1,60 @@
+// The building's energy by carrier: every technical-system record of the job is sorted into
+// the group of the carrier it works on, the groups' monthly energies are added into the
+// delivered energy and weighted into primary energy, with the credit for exported energy.
+// The groups and the zone-share records live from one grouping to the next.
+#pragma once
+
+#include "EnergonositeleENB.h"
+#include "PodilZdrojeZon.h"
+
+class CZakazkaENB;
+struct CXKEB_HPB;
+
+class CSkupinaEnergonositele
+{
+public:
+    int TypEnergonositele;
+    TIndirectArray<CHelpEnergyBase> Systemy;   // not owned
+
+    explicit CSkupinaEnergonositele(int typ) : TypEnergonositele(typ), Systemy(8, 8, 0) {}
+};
+
+class CBilanceBudovy
+{
+public:
+    explicit CBilanceBudovy(CZakazkaENB& zakazka);
+
+    CZakazkaENB& Zakazka;
+    CExportEnergie ExportEnergie;
+    TIndirectArray<CSkupinaEnergonositele> SkupinyEnergonositelu;
+    TIndirectArray<CPodilZdrojeTeplaZon> PodilyZdrojuTeplaZon;
+    TIndirectArray<CPodilZdrojeChladuZon> PodilyZdrojuChladuZon;
+
+    // Marks the carriers in use (16 flags) and rebuilds the groups and the zone shares.
+    void SestavSkupinyEnergonositelu();
+    void OznacEnergonositele(int (&pouzite)[16]) const;
+
+    double DejDodanouEnergiiSkupiny(const CSkupinaEnergonositele& s, int varianta, int ref);
+    // Regroups first.
+    double DejDodanouEnergii(int varianta, int ref, int prepinac);
+    double DejNePrESkupiny(const CSkupinaEnergonositele& s, int varianta, int ref);
+    double DejCelkovouPrESkupiny(const CSkupinaEnergonositele& s, int varianta, int ref);
+    // Use the groups of the last grouping; a negative result is 1.0.
+    double DejNeobnovitelnouPrimarniEnergii(int varianta, int ref, int prepinac);
+    double DejCelkovouPrimarniEnergii(int varianta, int ref, int prepinac);
+
+    // Grid electricity of the month (records of the carrier-5 groups other than PV and CHP),
+    // and the photovoltaic offset of the month (the PV records, not above 0).
+    double DejSpotrebuElektrinyMesice(int m, int varianta);
+    double DejUsporuPVMesice(int m, int varianta);
+
+    // Regroups and fills the record's carrier items.
+    void NaplnEnergonositeleExportu(CXKEB_HPB& zaznam);
+
+private:
+    int Vv8() const;
+    void Prepinac(int prepinac, int hodnota);
+    double PrimarniSkupiny(const CSkupinaEnergonositele& s, int varianta, int ref, bool celkova);
+    void PridejPodilyTepla(CSkupinaEnergonositele& s, CZdrojTeplaPrukaz* zdroj);
+    void PridejPodilyChladu(CSkupinaEnergonositele& s, CZdrojChladuPrukaz* zdroj);
+};
