@@ -6,6 +6,7 @@
 #include "ExportHPB.h"
 #include "KolektorPrukaz.h"
 #include "SystemPripravyTV.h"
+#include "VyrobaPrukaz.h"
 #include "ZakazkaENB.h"
 #include "ZdrojePrukaz.h"
 #include "ZonaENB.h"
@@ -51,9 +52,32 @@ bool JeVyroba(const CString& zkratka) { return strcmp((LPCSTR)zkratka, "PV") == 
 
 }  // namespace
 
+namespace {
+CBilanceBudovy* g_posledni = nullptr;
+}
+
 CBilanceBudovy::CBilanceBudovy(CZakazkaENB& zakazka)
     : Zakazka(zakazka), SkupinyEnergonositelu(16, 4, 1), PodilyZdrojuTeplaZon(10, 10, 1), PodilyZdrojuChladuZon(10, 10, 1)
 {
+    m_predchozi = g_posledni;
+    g_posledni = this;
+}
+
+CBilanceBudovy::~CBilanceBudovy()
+{
+    for (CBilanceBudovy** b = &g_posledni; *b != nullptr; b = &(*b)->m_predchozi)
+        if (*b == this)
+        {
+            *b = m_predchozi;
+            break;
+        }
+}
+
+CBilanceBudovy* CBilanceBudovy::ProZakazku(const CZakazkaENB* zakazka)
+{
+    for (CBilanceBudovy* b = g_posledni; b != nullptr; b = b->m_predchozi)
+        if (&b->Zakazka == zakazka) return b;
+    return nullptr;
 }
 
 int CBilanceBudovy::Vv8() const { return Zakazka.VariantaVypoctu >= 6 ? 1 : 0; }
@@ -206,8 +230,22 @@ void CBilanceBudovy::SestavSkupinyEnergonositelu()
                 if (z != nullptr && z->JeTepelneCerpadlo) s->Systemy.Add(t);
             }
         }
-        // Carriers 14 and 15 take the photovoltaic and cogeneration records with a positive
-        // annual production; those records are not part of this library yet.
+        else if (e == ENERGONOSITEL_ELEKTRINA_PV)
+        {
+            for (int i = 0; i < j.SeznamFotovoltaiky.Count; i++)
+            {
+                CFotovoltaickySystem* pv = dynamic_cast<CFotovoltaickySystem*>(j.SeznamFotovoltaiky.At(i));
+                if (pv != nullptr && pv->DejRocniVyrobu(&j) > 0.0) s->Systemy.Add(pv);
+            }
+        }
+        else if (e == ENERGONOSITEL_ELEKTRINA_CHP)
+        {
+            for (int i = 0; i < j.SeznamKogenerace.Count; i++)
+            {
+                CKogeneracniSystem* k = dynamic_cast<CKogeneracniSystem*>(j.SeznamKogenerace.At(i));
+                if (k != nullptr && k->DejRocniVyrobu() > 0.0) s->Systemy.Add(k);
+            }
+        }
         if (s->Systemy.Count > 0)
             SkupinyEnergonositelu.Add(s);
         else

@@ -23,6 +23,13 @@ class CBilanceBudovy
 {
 public:
     explicit CBilanceBudovy(CZakazkaENB& zakazka);
+    ~CBilanceBudovy();
+    CBilanceBudovy(const CBilanceBudovy&) = delete;
+    CBilanceBudovy& operator=(const CBilanceBudovy&) = delete;
+
+    // The balance of a job that is alive (the latest made); the photovoltaic and cogeneration
+    // records ask it for the month's grid electricity. Null when the job has none.
+    static CBilanceBudovy* ProZakazku(const CZakazkaENB* zakazka);
 
     CZakazkaENB& Zakazka;
     CExportEnergie ExportEnergie;
@@ -52,6 +59,7 @@ public:
     void NaplnEnergonositeleExportu(CXKEB_HPB& zaznam);
 
 private:
+    CBilanceBudovy* m_predchozi;   // the chain of the living balances
     int Vv8() const;
     void Prepinac(int prepinac, int hodnota);
     double PrimarniSkupiny(const CSkupinaEnergonositele& s, int varianta, int ref, bool celkova);

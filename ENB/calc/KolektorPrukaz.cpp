@@ -14,3 +14,15 @@ double CKolektorPrukazBase::DejEnergiiMesice(int, int m, CZakazkaENB* zakazka, i
     const double te = zakazka->KlimaData.DejHodnotu("T", 0, m);
     return z->RetezecTepla(m, te, &zakazka->KlimaData, varianta, ref, *zdroj, 1.0).OkoliSC;
 }
+
+double CKolektorPrukazBase::DejTeploMesiceTV(int m, CZakazkaENB* zakazka)
+{
+    if (m < 0 || m > 11) return 0.0;
+    return DejTeploMesice(m, zakazka) * PodilTV[m];
+}
+
+double CKolektorPrukazBase::DejTeploMesiceVytapeni(int m, CZakazkaENB* zakazka)
+{
+    if (m < 0 || m > 11) return 0.0;
+    return DejTeploMesice(m, zakazka) * (1.0 - PodilTV[m]);
+}

@@ -13,11 +13,12 @@ public:
     int CisloSystemuTV = -1;
 
     // Share of the collector heat of each month that goes to hot water.
-    double PodilTV[12] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    double PodilTV[12] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
 
-    // Useful collector heat in month m [kWh], and its part for heating.
+    // Useful collector heat in month m [kWh], and its parts for hot water and for heating.
     virtual double DejTeploMesice(int m, CZakazkaENB* zakazka) = 0;
-    virtual double DejTeploMesiceVytapeni(int m, CZakazkaENB* zakazka) = 0;
+    double DejTeploMesiceTV(int m, CZakazkaENB* zakazka);
+    double DejTeploMesiceVytapeni(int m, CZakazkaENB* zakazka);
     CString DejZkratku() const override { return CString("KO"); }
     // The heat of the collectors of this zone and source counted in the zone's balance
     // (whatever the carrier asked); 0.0 when the zone or the source no longer exists.

@@ -28,18 +28,13 @@ protected:
     }
 };
 
-// A collector with a fixed monthly heat, all of it for hot water.
+// A collector with a fixed monthly heat, all of it for hot water (a new collector's share).
 class TestovaciKolektor : public CKolektorPrukazBase
 {
 public:
     double Teplo = 0.0;
-    TestovaciKolektor()
-    {
-        for (double& p : PodilTV) p = 1.0;
-    }
     WORD GetClassID() const override { return 1; }
     double DejTeploMesice(int, CZakazkaENB*) override { return Teplo; }
-    double DejTeploMesiceVytapeni(int, CZakazkaENB*) override { return 0.0; }
 };
 
 TEST_F(TeplaVoda, MonthlyNeedByVariant)
