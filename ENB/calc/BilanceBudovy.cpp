@@ -4,6 +4,8 @@
 #include <string.h>
 
 #include "ExportHPB.h"
+#include "HodnoceniENB.h"
+#include "ProfilUzivani.h"
 #include "KolektorPrukaz.h"
 #include "SystemPripravyTV.h"
 #include "VyrobaPrukaz.h"
@@ -397,4 +399,155 @@ void CBilanceBudovy::NaplnEnergonositeleExportu(CXKEB_HPB& zaznam)
         }
         zaznam.Energonositele.Add(p);
     }
+}
+
+void CBilanceBudovy::ZjistiEnergonositeleStranky(int (&p)[16]) const
+{
+    OznacEnergonositele(p);
+    // Ambient energy again, with the calculation variant 0 in place of the job's cooling flag.
+    bool okoli = false;
+    for (int i = 0; i < Zakazka.SeznamZdrojuTepla.Count; i++)
+    {
+        CZdrojTeplaPrukaz* z = ZdrojTepla(Zakazka, i);
+        if (z != nullptr && z->JeTepelneCerpadlo) okoli = true;
+    }
+    for (int i = 0; i < Zakazka.SeznamZdrojuChladu.Count; i++)
+    {
+        CZdrojChladuPrukaz* z = ZdrojChladu(Zakazka, i);
+        if (z != nullptr && !z->JeAbsorpcni && Zakazka.VariantaVypoctu == 0) okoli = true;
+    }
+    p[ENERGONOSITEL_ENERGIE_OKOLI] = okoli ? 1 : 0;
+}
+
+double CBilanceBudovy::DejNePrEZony(int e, int cisloZony, int ref, int varianta)
+{
+    if (e < 0 || e >= POCET_ENERGONOSITELU) return 0.0;
+    CZakazkaENB& j = Zakazka;
+    if (ref) j.SeznamZon.NastavPrepinacReference(1);
+    TIndirectArray<CHelpEnergyBase> zaznamy(16, 16, 0);
+    TIndirectArray<CHelpEnergyBase> podily(8, 8, 1);   // made for the call
+    auto zony = [&](CHelpEnergyBase* z) {
+        if (z->DejCisloZony(&j) == cisloZony) zaznamy.Add(z);
+    };
+    CZonaENB* zona = j.SeznamZon.DejZonu(cisloZony);
+    auto pridejTeplo = [&](CZdrojTeplaPrukaz* zdroj) {
+        if (zona == nullptr) return;
+        for (int k = 0; k < zona->PodilyTepla.Count; k++)
+            if (PlatnyPodil(zona->PodilyTepla.Array.At(k), zdroj->Cislo))
+                podily.Add(new CPodilZdrojeTeplaZon(zona, zdroj, zona->PodilyTepla.Array.At(k)));
+    };
+    auto pridejChlad = [&](CZdrojChladuPrukaz* zdroj) {
+        if (zona == nullptr) return;   // cooled or not
+        for (int k = 0; k < zona->PodilyChlazeni.Count; k++)
+            if (PlatnyPodil(zona->PodilyChlazeni.Array.At(k), zdroj->Cislo))
+                podily.Add(new CPodilZdrojeChladuZon(zona, zdroj, zona->PodilyChlazeni.Array.At(k)));
+    };
+    for (int i = 0; i < j.SeznamZdrojuTepla.Count; i++)
+    {
+        CZdrojTeplaPrukaz* z = ZdrojTepla(j, i);
+        if (z == nullptr) continue;
+        if ((e <= ENERGONOSITEL_OSTATNI && z->TypEnergonositele == e) || (e == ENERGONOSITEL_ENERGIE_OKOLI && z->JeTepelneCerpadlo))
+            pridejTeplo(z);
+    }
+    for (int i = 0; i < j.SeznamZdrojuChladu.Count; i++)
+    {
+        CZdrojChladuPrukaz* z = ZdrojChladu(j, i);
+        if (z == nullptr) continue;
+        if ((e <= ENERGONOSITEL_OSTATNI && z->TypEnergonositele == e) || (e == ENERGONOSITEL_ENERGIE_OKOLI && !z->JeAbsorpcni))
+            pridejChlad(z);
+    }
+    if (e == ENERGONOSITEL_ELEKTRINA)
+    {
+        ProZaznamy(j.SeznamCerpadel, zony);
+        ProZaznamy(j.SeznamVentilatoru, zony);
+        ProZaznamy(j.SeznamOstatnichPrvku, zony);
+        ProZaznamy(j.SeznamOsvetleni, zony);
+        ProZaznamy(j.SeznamFotovoltaiky, zony);
+        ProZaznamy(j.SeznamKogenerace, zony);
+    }
+    if (e == ENERGONOSITEL_ELEKTRINA_PV) ProZaznamy(j.SeznamFotovoltaiky, zony);
+    if (e == ENERGONOSITEL_ELEKTRINA_CHP) ProZaznamy(j.SeznamKogenerace, zony);
+    for (int i = 0; i < j.SeznamSystemuTV.Count; i++)
+    {
+        CSystemPripravyTV* t = SystemTV(j, i);
+        if (t == nullptr || t->DejCisloZony(&j) != cisloZony) continue;
+        const CZdrojTeplaPrukaz* zdroj = NajdiZdrojTepla(j, t->CisloZdroje);
+        const bool ano = (e <= ENERGONOSITEL_OSTATNI && t->DejEnergonositel(&j) == e && t->DejRocniObjem() > 0.0) ||
+                         (e == ENERGONOSITEL_TEPLO_SC && SolarniTVRok(*t, j) > 0.0) ||
+                         (e == ENERGONOSITEL_ENERGIE_OKOLI && zdroj != nullptr && zdroj->JeTepelneCerpadlo && t->DejRocniObjem() > 0.0);
+        if (ano) zaznamy.Add(t);
+    }
+    if (e == ENERGONOSITEL_TEPLO_SC)
+        for (int i = 0; i < j.SeznamKolektoru.Count; i++)
+        {
+            CKolektorPrukazBase* k = dynamic_cast<CKolektorPrukazBase*>(j.SeznamKolektoru.At(i));
+            if (k != nullptr && k->CisloZony == cisloZony && KolektoryRok(j, *k) > 0.0) zaznamy.Add(k);
+        }
+    for (int i = 0; i < podily.Count; i++) zaznamy.Add(podily.At(i));
+
+    double q = 0.0;
+    for (int i = 0; i < zaznamy.Count; i++)
+    {
+        CHelpEnergyBase* z = zaznamy.At(i);
+        const double f = e == ENERGONOSITEL_TEPLO_SC ? 0.0 : (ref ? z->DejFaktorRef() : FaktorNeobnovitelnePrE(e));
+        if (f == 0.0) continue;
+        for (int m = 0; m < 12; m++) q += f * z->DejEnergiiMesice(e, m, &j, varianta, ref, Vv8());
+    }
+    if (ref) j.SeznamZon.NastavPrepinacReference(0);
+    return q;
+}
+
+double CBilanceBudovy::DejRedukovanouNePrERB(int varianta)
+{
+    int pouzite[16];
+    ZjistiEnergonositeleStranky(pouzite);
+    double q = 0.0;
+    for (int i = 0; i < Zakazka.SeznamZon.Count; i++)
+    {
+        CZonaENB* z = Zakazka.SeznamZon.At(i);
+        if (z->TypZony != TYP_ZONY_POSUZOVANA) continue;
+        double zona = 0.0;
+        for (int e = 0; e < POCET_ENERGONOSITELU; e++)
+            if (pouzite[e]) zona += DejNePrEZony(e, z->CisloZony, 1, varianta);
+        const ProfilUzivani* p = z->DejProfil();
+        q += zona * DejFaktorSnizeniZony(Zakazka, KategorieProfilu(p != nullptr ? p->NazevProfilu : nullptr), *z);
+    }
+    return q;
+}
+
+int CBilanceBudovy::VyuzivaEnergiiOkoliVytapeni() const
+{
+    for (int i = 0; i < Zakazka.SeznamZdrojuTepla.Count; i++)
+    {
+        CZdrojTeplaPrukaz* z = ZdrojTepla(Zakazka, i);
+        if (z != nullptr && z->JeTepelneCerpadlo)
+            for (int k = 0; k < Zakazka.SeznamZon.Count; k++)
+            {
+                const CZonaENB* zona = Zakazka.SeznamZon.At(k);
+                for (int p = 0; p < zona->PodilyTepla.Count; p++)
+                    if (PlatnyPodil(zona->PodilyTepla.Array.At(p), z->Cislo)) return 1;
+            }
+    }
+    for (int i = 0; i < Zakazka.SeznamKolektoru.Count; i++)
+    {
+        const CKolektorPrukazBase* k = dynamic_cast<const CKolektorPrukazBase*>(Zakazka.SeznamKolektoru.At(i));
+        if (k != nullptr && k->CisloZdroje >= 0) return 1;
+    }
+    return 0;
+}
+
+int CBilanceBudovy::VyuzivaEnergiiOkoliTV() const
+{
+    for (int i = 0; i < Zakazka.SeznamSystemuTV.Count; i++)
+    {
+        CSystemPripravyTV* t = SystemTV(Zakazka, i);
+        const CZdrojTeplaPrukaz* z = t != nullptr ? NajdiZdrojTepla(Zakazka, t->CisloZdroje) : nullptr;
+        if (z != nullptr && z->JeTepelneCerpadlo) return 1;
+    }
+    for (int i = 0; i < Zakazka.SeznamKolektoru.Count; i++)
+    {
+        const CKolektorPrukazBase* k = dynamic_cast<const CKolektorPrukazBase*>(Zakazka.SeznamKolektoru.At(i));
+        if (k != nullptr && k->CisloSystemuTV >= 0) return 1;
+    }
+    return 0;
 }

@@ -55,6 +55,20 @@ public:
     double DejSpotrebuElektrinyMesice(int m, int varianta);
     double DejUsporuPVMesice(int m, int varianta);
 
+    // The evaluation page's carrier marks: as the grouping, but a compressor cooling source
+    // marks ambient energy when the calculation variant is 0.
+    void ZjistiEnergonositeleStranky(int (&pouzite)[16]) const;
+    // Non-renewable primary energy of the carrier attributable to one zone: the records of the
+    // zone (shares of that zone only, made for the call), factor × energy over the year, the
+    // reference building with the records' own factors; no month clamp, no photovoltaic cap.
+    double DejNePrEZony(int energonositel, int cisloZony, int ref, int varianta);
+    // The reference building's non-renewable primary energy reduced zone by zone.
+    double DejRedukovanouNePrERB(int varianta);
+    // 1 when a heat pump heats some zone or some collector supports a heat source; for hot
+    // water when a heat pump heats some system or some collector serves one.
+    int VyuzivaEnergiiOkoliVytapeni() const;
+    int VyuzivaEnergiiOkoliTV() const;
+
     // Regroups and fills the record's carrier items.
     void NaplnEnergonositeleExportu(CXKEB_HPB& zaznam);
 

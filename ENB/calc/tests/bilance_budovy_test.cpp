@@ -116,3 +116,74 @@ TEST_F(BilanceBudovy, HotWaterGroupsAndExportItems)
 }
 
 }  // namespace
+
+namespace {
+
+// Two zones, one "RD" and one of another category, each with its own pump: the reference
+// value is reduced zone by zone with the zone's own category.
+TEST_F(BilanceBudovy, ReducedReferenceZoneByZone)
+{
+    class PrvekZony : public PevnyZaznam
+    {
+    public:
+        PrvekZony(int zona, double q) : PevnyZaznam("PO", q), Zona(zona) {}
+        int DejCisloZony(CZakazkaENB*) const override { return Zona; }
+        int Zona;
+    };
+    CZonaENB* rd = Zona(1);
+    CZonaENB* jina = Zona(2);
+    ProfilUzivani p = m_tabulka.Radky[0];
+    strcpy(p.NazevProfilu, "RD test");
+    rd->IndexProfilu = m_tabulka.PridejUzivatelskyProfil(p);
+    strcpy(p.NazevProfilu, "Kanceláře test");
+    jina->IndexProfilu = m_tabulka.PridejUzivatelskyProfil(p);
+    m_zakazka->SeznamCerpadel.Add(new PrvekZony(1, 10.0));
+    m_zakazka->SeznamCerpadel.Add(new PrvekZony(2, 20.0));
+    m_zakazka->SeznamCerpadel.Add(new PrvekZony(-1, 5.0));   // the whole building: no zone's
+
+    CBilanceBudovy b(*m_zakazka);
+    EXPECT_NEAR(b.DejNePrEZony(5, 1, 1, 0), 12 * 10.0 * 3.0, 1e-9);
+    EXPECT_NEAR(b.DejNePrEZony(5, 2, 0, 0), 12 * 20.0 * 3.0, 1e-9);
+    EXPECT_NEAR(b.DejNePrEZony(12, 1, 0, 0), 0.0, 1e-12);
+    EXPECT_NEAR(b.DejNePrEZony(16, 1, 0, 0), 0.0, 1e-12);
+    EXPECT_NEAR(b.DejRedukovanouNePrERB(0), 360.0 + 720.0, 1e-9);
+    m_zakazka->Hodnoceni2015 = 1;   // RD 0.9, other 0.92 for new buildings
+    EXPECT_NEAR(b.DejRedukovanouNePrERB(0), 360.0 * 0.9 + 720.0 * 0.92, 1e-9);
+    m_zakazka->VypocetNZEB = 1;     // RD 0.75, other 0.9
+    EXPECT_NEAR(b.DejRedukovanouNePrERB(0), 360.0 * 0.75 + 720.0 * 0.9, 1e-9);
+}
+
+TEST_F(BilanceBudovy, AmbientEnergyMarks)
+{
+    CBilanceBudovy b(*m_zakazka);
+    EXPECT_EQ(b.VyuzivaEnergiiOkoliVytapeni(), 0);
+    EXPECT_EQ(b.VyuzivaEnergiiOkoliTV(), 0);
+    CZdrojChladuPrukaz* c = new CZdrojChladuPrukaz(1);
+    m_zakazka->SeznamZdrojuChladu.Add(c);
+    int p[16];
+    m_zakazka->VariantaVypoctu = 3;
+    b.OznacEnergonositele(p);
+    EXPECT_EQ(p[13], 1);   // the job's flag is 0
+    b.ZjistiEnergonositeleStranky(p);
+    EXPECT_EQ(p[13], 0);
+    m_zakazka->VariantaVypoctu = 0;
+    b.ZjistiEnergonositeleStranky(p);
+    EXPECT_EQ(p[13], 1);
+
+    CZdrojTeplaPrukaz* tc = new CZdrojTeplaPrukaz(1);
+    tc->JeTepelneCerpadlo = 1;
+    m_zakazka->SeznamZdrojuTepla.Add(tc);
+    CSystemPripravyTV* tv = new CSystemPripravyTV(1);
+    tv->CisloZdroje = 1;
+    m_zakazka->SeznamSystemuTV.Add(tv);
+    EXPECT_EQ(b.VyuzivaEnergiiOkoliTV(), 1);
+    EXPECT_EQ(b.VyuzivaEnergiiOkoliVytapeni(), 0);
+    CZonaENB* z = Zona(1);
+    z->PodilyTepla.Array.DeleteAll();
+    CPodilNaZdroji* s = new CPodilNaZdroji(1, 100);
+    s->Pouzit = 1;
+    z->PodilyTepla.Array.Add(s);
+    EXPECT_EQ(b.VyuzivaEnergiiOkoliVytapeni(), 1);
+}
+
+}  // namespace
