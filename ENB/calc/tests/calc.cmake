@@ -20,5 +20,6 @@ suite_test(enb_calc_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/kolektory_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ucely_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tabulky_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/geometrie_test.cpp
   LIBS enb_calc)
 target_include_directories(enb_calc_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
