@@ -551,3 +551,69 @@ int CBilanceBudovy::VyuzivaEnergiiOkoliTV() const
     }
     return 0;
 }
+
+double CBilanceBudovy::DejElektrinuKogenerace()
+{
+    SestavSkupinyEnergonositelu();
+    double q = 0.0;
+    for (int i = 0; i < Zakazka.SeznamKogenerace.Count; i++)
+    {
+        CKogeneracniSystem* k = dynamic_cast<CKogeneracniSystem*>(Zakazka.SeznamKogenerace.At(i));
+        if (k == nullptr || k->Dodava != 0) continue;
+        for (int m = 0; m < 12; m++) q += k->DejEnergiiMesice(ENERGONOSITEL_ELEKTRINA_CHP, m, &Zakazka, 0, 0, Vv8());
+    }
+    return q;
+}
+
+double CBilanceBudovy::DejElektrinuFotovoltaiky()
+{
+    SestavSkupinyEnergonositelu();
+    double q = 0.0;
+    for (int i = 0; i < Zakazka.SeznamFotovoltaiky.Count; i++)
+    {
+        CHelpEnergyBase* pv = dynamic_cast<CHelpEnergyBase*>(Zakazka.SeznamFotovoltaiky.At(i));
+        if (pv == nullptr) continue;
+        for (int m = 0; m < 12; m++) q += pv->DejEnergiiMesice(ENERGONOSITEL_ELEKTRINA_PV, m, &Zakazka, 0, 0, Vv8());
+    }
+    return q;
+}
+
+double CBilanceBudovy::DejExportFotovoltaiky() const
+{
+    double q = 0.0;
+    for (int i = 0; i < Zakazka.SeznamFotovoltaiky.Count; i++)
+    {
+        const CFotovoltaickySystem* pv = dynamic_cast<const CFotovoltaickySystem*>(Zakazka.SeznamFotovoltaiky.At(i));
+        if (pv != nullptr) q += pv->DejRocniExport();
+    }
+    return q;
+}
+
+double CBilanceBudovy::DejTeploKogenerace(int varianta)
+{
+    CZakazkaENB& j = Zakazka;
+    double q = 0.0;
+    for (int i = 0; i < j.SeznamZdrojuTepla.Count; i++)
+    {
+        CZdrojTeplaPrukaz* zdroj = ZdrojTepla(j, i);
+        if (zdroj == nullptr || zdroj->TypZdroje != CZdrojTeplaPrukaz::TYP_KOGENERACE) continue;
+        for (int k = 0; k < j.SeznamZon.Count; k++)
+        {
+            CZonaENB* z = j.SeznamZon.At(k);
+            for (int p = 0; p < z->PodilyTepla.Count; p++)
+            {
+                const CPodilNaZdroji* podil = z->PodilyTepla.Array.At(p);
+                if (!PlatnyPodil(podil, zdroj->Cislo)) continue;
+                for (int m = 0; m < 12; m++)
+                    q += z->RetezecTepla(m, j.KlimaData.DejHodnotu("T", 0, m), &j.KlimaData, varianta, 0, *zdroj, podil->Podil / 100.0).Palivo;
+            }
+        }
+        for (int t = 0; t < j.SeznamSystemuTV.Count; t++)
+        {
+            CSystemPripravyTV* s = SystemTV(j, t);
+            if (s == nullptr || s->CisloZdroje != zdroj->Cislo) continue;
+            for (int m = 0; m < 12; m++) q += s->DejDodanou(&j, m);
+        }
+    }
+    return q;
+}

@@ -69,6 +69,14 @@ public:
     int VyuzivaEnergiiOkoliVytapeni() const;
     int VyuzivaEnergiiOkoliTV() const;
 
+    // Production sums: cogeneration electricity supplying the building and photovoltaic
+    // electricity used in it (both regroup), photovoltaic electricity supplied outside, and the
+    // heat of the cogeneration heat sources for the zones and the hot-water systems.
+    double DejElektrinuKogenerace();
+    double DejElektrinuFotovoltaiky();
+    double DejExportFotovoltaiky() const;
+    double DejTeploKogenerace(int varianta);
+
     // Regroups and fills the record's carrier items.
     void NaplnEnergonositeleExportu(CXKEB_HPB& zaznam);
 

@@ -1,7 +1,9 @@
 // Photovoltaics and cogeneration: production, the cap by the building's own consumption,
 // the offset of grid electricity and their groups in the building balance.
 #include "BilanceBudovy.h"
+#include "SystemPripravyTV.h"
 #include "VyrobaPrukaz.h"
+#include "ZdrojePrukaz.h"
 #include "enb_test_util.h"
 
 namespace {
@@ -103,6 +105,45 @@ TEST_F(Vyroba, CogenerationTakesWhatPhotovoltaicsLeave)
     EXPECT_NEAR(chp->DejEnergiiMesice(15, 4, m_zakazka, 0, 0, 1), 25.0, 1e-9);
     // Grid: 100 − 60 − 40 = 0 in the ten full months, 100 − 60 − 25 = 15 in May, 40 in April.
     EXPECT_NEAR(b.DejDodanouEnergiiSkupiny(*b.SkupinyEnergonositelu.At(0), 0, 0), 15.0 + 40.0, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Vyroba, ProductionSums)
+{
+    m_zakazka->SeznamCerpadel.Add(new Spotrebic(100.0));
+    CFotovoltaickySystem* pv = PV(60.0);
+    pv->MimoBudovu[0] = 10.0;
+    m_zakazka->SeznamFotovoltaiky.Add(pv);
+    CKogeneracniSystem* chp = new CKogeneracniSystem;
+    for (double& q : chp->ZadanaVyroba) q = 50.0;
+    m_zakazka->SeznamKogenerace.Add(chp);
+    CBilanceBudovy b(*m_zakazka);
+    // January: 60 − 10 used by the building; then 60 in each of the other months.
+    EXPECT_NEAR(b.DejElektrinuFotovoltaiky(), 50.0 + 11 * 60.0, 1e-9);
+    EXPECT_NEAR(b.DejExportFotovoltaiky(), 10.0, 1e-9);
+    // What PV leaves: 50 in January (capped by 50 of production), 40 in the other months.
+    EXPECT_NEAR(b.DejElektrinuKogenerace(), 50.0 + 11 * 40.0, 1e-9);
+    chp->Dodava = 1;
+    EXPECT_NEAR(b.DejElektrinuKogenerace(), 0.0, 1e-12);
+
+    // Cogeneration heat: the hot water heated by a cogeneration source at 100 %.
+    m_zakazka->VariantaVypoctu = 2;
+    CZdrojTeplaPrukaz* k = new CZdrojTeplaPrukaz(1);
+    k->TypZdroje = CZdrojTeplaPrukaz::TYP_KOGENERACE;
+    k->UcinnostTV = 100.0;
+    m_zakazka->SeznamZdrojuTepla.Add(k);
+    CSystemPripravyTV* tv = new CSystemPripravyTV(1);
+    tv->PotrebaNaJednotku = 10.0;
+    tv->PocetJednotek = 1.0;
+    tv->PocetDnu = 365;
+    tv->CisloZdroje = 1;
+    m_zakazka->SeznamSystemuTV.Add(tv);
+    EXPECT_NEAR(b.DejTeploKogenerace(0), 12 * 15.8775, 1e-6);
+    k->TypZdroje = CZdrojTeplaPrukaz::TYP_KOTEL;
+    EXPECT_NEAR(b.DejTeploKogenerace(0), 0.0, 1e-12);
 }
 
 }  // namespace
