@@ -9,10 +9,13 @@
 
 #include "KonstrukceENB.h"
 #include "ReferencniZona.h"
+#include "DodavkaENB.h"
 
 class CZakazkaENB;
 class CSeznamRadku;
 class CSeznamTypuKonstrukci;
+class CZdrojTeplaPrukaz;
+class CZdrojChladuPrukaz;
 struct ProfilUzivani;
 
 enum
@@ -298,6 +301,26 @@ public:
     double PotrebaChladu(int m, double te, int varianta, const CSeznamRadku* klima, int ref);
     double PotrebaTeplaRok(const CSeznamRadku* klima, int varianta, int ref);
     double PotrebaChladuRok(const CSeznamRadku* klima, int varianta, int ref);
+
+    // --- Delivered energy per source (ZonaENBDodavka.cpp)
+    // The month's chain for one heat source covering the fraction `podil` of the zone.
+    CRetezecTepla RetezecTepla(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                               const CZdrojTeplaPrukaz& zdroj, double podil);
+    CRetezecChladu RetezecChladu(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                 const CZdrojChladuPrukaz& zdroj, double podil);
+    // Collector heat for heating of the month from the job's collectors of this zone and source.
+    double EnergieKolektoruVytapeni(int m, int cisloZdroje);
+    // Consumption of the source of the i-th share entry: 0 past the end of the list or for a
+    // source that no longer exists, the no-value for an entry not in use, below 1 % or naming
+    // no source; cooling gives 0 in a zone that is not cooled. The annual forms skip the
+    // no-value and NaN months.
+    double SpotrebaPodiluTepla(int m, const CSeznamRadku* klima, int i, int varianta, int ref);
+    double SpotrebaPodiluTeplaRok(const CSeznamRadku* klima, int i, int varianta, int ref);
+    double SpotrebaPodiluChladu(int m, const CSeznamRadku* klima, int i, int varianta, int ref);
+    double SpotrebaPodiluChladuRok(const CSeznamRadku* klima, int i, int varianta, int ref);
+    // Emission and distribution efficiency weighted by the air-handling share (printout).
+    double VazenaUcinnostSdileniH() const;
+    double VazenaUcinnostDistribuceH() const;
 
     // --- Texts and parameter copy
     // The line that names the zone in selection lists; into the caller's buffer.

@@ -3,6 +3,9 @@
 // values, and whole zones worked out by hand.
 #include <math.h>
 
+#include "BilanceBudovy.h"
+#include "PodilZdrojeZon.h"
+#include "ZdrojePrukaz.h"
 #include "enb_test_util.h"
 
 namespace {
@@ -497,6 +500,60 @@ TEST_F(SeznamZonBilance, SumsOverTheEvaluatedZonesAndTheZoneOfAnElement)
     CKonstrukceZonyENB cizi(*k);
     EXPECT_EQ(m_zakazka->SeznamZon.DejZonuKonstrukce(&cizi), nullptr);
     EXPECT_EQ(m_zakazka->SeznamZon.DejZonuKonstrukce(nullptr), nullptr);
+}
+
+// The January need of the zone worked out by hand (1080.100583 kWh) carried through the chain:
+// water system 80 % × 85 %, half of it from a gas boiler at 80 % (k = 1.25), half from a heat
+// pump at COP 4 (k = 0.25).
+TEST_F(Bilance, JanuaryNeedThroughTheDeliveryChain)
+{
+    RucneSpocitana();
+    m_zona->UcinnostSdileniH = 80.0;
+    m_zona->UcinnostDistribuceH = 85.0;
+    CZdrojTeplaPrukaz* kotel = new CZdrojTeplaPrukaz(1);
+    m_zakazka->SeznamZdrojuTepla.Add(kotel);
+    CZdrojTeplaPrukaz* tc = new CZdrojTeplaPrukaz(2);
+    tc->JeTepelneCerpadlo = 1;
+    tc->TopnyFaktor = 4.0;
+    tc->TypEnergonositele = 5;
+    m_zakazka->SeznamZdrojuTepla.Add(tc);
+    m_zona->PodilyTepla.Array.DeleteAll();
+    CPodilNaZdroji* p1 = new CPodilNaZdroji(1, 50);
+    CPodilNaZdroji* p2 = new CPodilNaZdroji(2, 50);
+    p1->Pouzit = p2->Pouzit = 1;
+    m_zona->PodilyTepla.Array.Add(p1);
+    m_zona->PodilyTepla.Array.Add(p2);
+
+    const double heat = 1080.100583 / 0.68;
+    const CRetezecTepla r = m_zona->RetezecTepla(0, T(0), m_klima, 0, 0, *kotel, 0.5);
+    EXPECT_NEAR(r.Soustava, heat, 1e-4);
+    EXPECT_NEAR(r.Zdroj, heat * 0.5, 1e-4);
+    EXPECT_NEAR(r.Palivo, heat * 0.5 * 1.25, 1e-4);
+    EXPECT_NEAR(r.NePrE, heat * 0.5 * 1.25 * 1.1, 1e-4);
+    EXPECT_NEAR(m_zona->SpotrebaPodiluTepla(0, m_klima, 0, 0, 0), heat * 0.5 * 1.25, 1e-4);
+    // Heat pump: electricity a quarter, surroundings three quarters of its half.
+    EXPECT_NEAR(m_zona->SpotrebaPodiluTepla(0, m_klima, 1, 0, 0), heat * 0.5, 1e-4);
+
+    CPodilZdrojeTeplaZon podilKotle(m_zona, kotel, p1);
+    CPodilZdrojeTeplaZon podilTC(m_zona, tc, p2);
+    EXPECT_EQ(podilKotle.GetClassID(), 1149);
+    EXPECT_EQ(CPodilZdrojeChladuZon(m_zona, nullptr, nullptr).GetClassID(), 1149);
+    EXPECT_EQ(podilKotle.DejCisloZdroje(), 1);
+    EXPECT_EQ(podilKotle.DejCisloZony(m_zakazka), 1);
+    EXPECT_NEAR(podilKotle.DejEnergiiMesice(0, 0, m_zakazka, 0, 0, 1), heat * 0.5 * 1.25, 1e-4);
+    EXPECT_NEAR(podilTC.DejEnergiiMesice(5, 0, m_zakazka, 0, 0, 1), heat * 0.5 * 0.25, 1e-4);
+    EXPECT_NEAR(podilTC.DejEnergiiMesice(13, 0, m_zakazka, 0, 0, 1), heat * 0.5 * 0.75, 1e-4);
+    EXPECT_NEAR(podilTC.DejEnergiiMesice(13, 0, m_zakazka, 0, 1, 1), 0.0, 1e-12);
+    EXPECT_NEAR(podilTC.DejEnergiiMesice(12, 0, m_zakazka, 0, 0, 1), 0.0, 1e-12);
+
+    // The building groups the shares under gas, electricity and ambient energy.
+    CBilanceBudovy b(*m_zakazka);
+    b.SestavSkupinyEnergonositelu();
+    ASSERT_EQ(b.SkupinyEnergonositelu.Count, 3);
+    EXPECT_EQ(b.SkupinyEnergonositelu.At(0)->TypEnergonositele, 0);
+    EXPECT_EQ(b.SkupinyEnergonositelu.At(1)->TypEnergonositele, 5);
+    EXPECT_EQ(b.SkupinyEnergonositelu.At(2)->TypEnergonositele, 13);
+    EXPECT_EQ(b.PodilyZdrojuTeplaZon.Count, 3);
 }
 
 }  // namespace

@@ -10,5 +10,16 @@ suite_test(enb_calc_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/reference_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bilance_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/zaznamy_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/export_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/hodnoceni_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/energonositele_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dodavka_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tepla_voda_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bilance_budovy_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vyroba_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kolektory_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ucely_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tabulky_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/geometrie_test.cpp
   LIBS enb_calc)
 target_include_directories(enb_calc_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
