@@ -95,6 +95,37 @@ public:
     // 0 with the number of the hot-water source section near this one; 1 when none.
     int NajdiZdrojTV(int& cislo) const;
 
+    // Hydraulics (usek-ztraty.cpp). Densities kg/m³, ν m²/s, pressures Pa; INT_MIN is none.
+    void UrciRychlost(double ro);
+    double UrciR(double ro, double ni);
+    int Dej_dpZ(double ro);
+    int Dej_dpZ();
+    int Dej_dp(double ro);
+    int Dej_dp();
+    int Dej_dpVentilu();
+    int Dej_dpVentiluZadane() const;
+    int Dej_dpVentiluVypoctene() const;
+    int Dej_dpGeo() const;
+    double Dej_V() const;
+    double Dej_Objem() const;
+    double Dej_LCesty();
+    double Dej_LCestySoustavy();
+    int Dej_dpCesty();
+    int Dej_dpCestySoustavy();
+    double Dej_M() const;
+    double Dej_to() const;
+    // Density of the branch's fluid at its inlet temperature of the section's network.
+    double Dej_roVetve() const;
+    // The section of the parent branch this branch's first section of the network hangs on.
+    CUsek* Dej_NadrazenyUsek() const;
+
+    // Local resistances (usek-odpory.cpp).
+    double Dej_SumaZeta() const;
+    int Dej_PocetOdporu(int druh) const;
+    bool MaVlastniOdpory() const;
+    void NastavOdpor(int druh, int pocet);
+    void DoplnRedukce();
+
     int JeTV() const { return (Priznaky & TV) != 0; }
     int JeCV() const { return (Priznaky & CV) != 0; }
     int JeSV() const { return (Priznaky & (TV | CV)) == 0; }
