@@ -126,6 +126,17 @@ public:
     void NastavOdpor(int druh, int pocet);
     void DoplnRedukce();
 
+    // Cooling and insulation (usek-ochlazeni.cpp). Resistances per metre in m·K/W, NoValue
+    // when they cannot be computed; thicknesses in mm.
+    double Dej_Umax() const;
+    double Dej_RIzolaceNe();
+    double Dej_RIzolace(double lambda, int tloustka, bool meritko);
+    double Dej_RIzolaceSkutecna(bool meritko);
+    void UrciSmin();
+    void Ochlazovani(double tHoly, double tMin, double tSkut);
+    void OchlazovaniCV();
+    void UrciVstupniTeplotyCV();
+
     int JeTV() const { return (Priznaky & TV) != 0; }
     int JeCV() const { return (Priznaky & CV) != 0; }
     int JeSV() const { return (Priznaky & (TV | CV)) == 0; }
@@ -194,6 +205,15 @@ public:
     int SchemaTKusu;
     double McOdbocky;       // kg/h; not reset
     double Rezerva3;
+
+private:
+    bool ZakladOdporu(double& Ri, double& Rp, double& D, double& ta, double& t) const;
+    double DokonciOdpor(double Ri, double Rp, double Rins, double Dx, double ta, double t, double& ts) const;
+    double Odstupnuj(double Rins) const;
+    int HledejSmin(int mez, double& R);
+    double Dej_cKapaliny(double t) const;
+    bool Ochlad(double R, double c, double t1, double& tKonec, double* teplo);
+    void PredejTeploty();
 };
 
 // Class 23300 version 2 with the readers of versions 1 and 0; nothing with skip.
