@@ -137,6 +137,11 @@ public:
     void OchlazovaniCV();
     void UrciVstupniTeplotyCV();
 
+    // Design flows (vetev-prutoky.cpp): Qu in l/s and M in kg/h of this section and of all
+    // below it by the section's method; the end sections below it in list order.
+    void Vypocet_Qu();
+    void SeberKoncoveUseky(TIndirectArray<CUsek>& seznam, int rezim);
+
     int JeTV() const { return (Priznaky & TV) != 0; }
     int JeCV() const { return (Priznaky & CV) != 0; }
     int JeSV() const { return (Priznaky & (TV | CV)) == 0; }
