@@ -142,6 +142,16 @@ public:
     void Vypocet_Qu();
     void SeberKoncoveUseky(TIndirectArray<CUsek>& seznam, int rezim);
 
+    // Junctions (usek-tkusy.cpp): the junction items of this section and of all below it;
+    // consistent outlet positions; port sizes of a junction by its mark (TKus, TKusDveOdbocky,
+    // Kriz) into four entries, the pipe-row form 0 when a section involved has no pipe size.
+    void UrciTkusy();
+    void UpravPoziceTkusu();
+    void Dej_DNTkusu(int znacka, int* dn) const;
+    int Dej_TkusTrubky(int znacka, CDNTrubky* radky[4]) const;
+    // The hot-water section whose circulation branch-off this circulation end starts from.
+    CUsek* Dej_TVOdbockyCV() const;
+
     int JeTV() const { return (Priznaky & TV) != 0; }
     int JeCV() const { return (Priznaky & CV) != 0; }
     int JeSV() const { return (Priznaky & (TV | CV)) == 0; }
@@ -219,6 +229,8 @@ private:
     double Dej_cKapaliny(double t) const;
     bool Ochlad(double R, double c, double t1, double& tKonec, double* teplo);
     void PredejTeploty();
+    void UrciTkusy(int hloubka);
+    bool UsekyTkusu(int znacka, const CUsek* useky[4]) const;
 };
 
 // Class 23300 version 2 with the readers of versions 1 and 0; nothing with skip.
