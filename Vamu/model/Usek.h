@@ -141,6 +141,8 @@ public:
     // below it by the section's method; the end sections below it in list order.
     void Vypocet_Qu();
     void SeberKoncoveUseky(TIndirectArray<CUsek>& seznam, int rezim);
+    // Circulation mass flow of this section and of all below it, then w and R.
+    void Vypocet_Mc();
 
     // Junctions (usek-tkusy.cpp): the junction items of this section and of all below it;
     // consistent outlet positions; port sizes of a junction by its mark (TKus, TKusDveOdbocky,

@@ -11,7 +11,9 @@
 #include "KUVytoku.h"
 #include "Sablona.h"
 #include "Spotrebic.h"
+#include "Uloha.h"
 #include "Vetev.h"
+#include "Vychozi.h"
 #include "commdef.h"
 
 namespace {
@@ -194,5 +196,77 @@ void CUsek::Vypocet_Qu()
         break;
     default:
         break;
+    }
+}
+
+namespace {
+
+// The circulation mass flow of a sub-branch; worked out from its first circulation section
+// when it has none yet.
+double PrutokCirkulace(CVetev* pod, int hloubka)
+{
+    if (!pod) return 0.0;
+    if (!(Hodnota(pod->MCV) && pod->MCV > 0.0))
+    {
+        CUsek* prvni = pod->Dej_PrvniUsekCV();
+        if (prvni && hloubka > 0)
+        {
+            prvni->Vypocet_Mc();
+            pod->MCV = prvni->M;
+        }
+    }
+    return Hodnota(pod->MCV) ? pod->MCV : 0.0;
+}
+
+CVetev* Podvetev(const CUsek* u)
+{
+    return u && u->Spotrebic && u->Spotrebic->Druh == CSpotrebic::Podvetev ? u->Spotrebic->Vetev : nullptr;
+}
+
+}  // namespace
+
+void CUsek::Vypocet_Mc()
+{
+    CALL_STACK_MESSAGE("CUsek::Vypocet_Mc()");
+    M = 0.0;
+    if ((Priznaky & TV) && (Priznaky & OdbockaCV))
+        M = Hodnota(McOdbocky) ? McOdbocky : 0.0;
+    else if (Nasledujici.Count == 0)
+    {
+        if (JeTV())
+        {
+            if (CVetev* pod = Podvetev(PartnerTV)) M = PrutokCirkulace(pod, MaxHloubka);
+        }
+        else if (JeCV())
+        {
+            const CUsek* r = Vetev && (Vetev->Stav & CVetev::SitiShodne) ? Vetev->Dej_UsekTV(Cislo) : PartnerTV;
+            if (!r)
+            {
+                if (CVetev* pod = Podvetev(this)) M = PrutokCirkulace(pod, MaxHloubka);
+            }
+            else if (r->Priznaky & OdbockaCV)
+            {
+                if (r->PartnerTV && Hodnota(r->PartnerTV->McOdbocky)) M = r->PartnerTV->McOdbocky;
+            }
+            else if (CVetev* pod = Podvetev(r))
+                M = PrutokCirkulace(pod, MaxHloubka);
+        }
+    }
+    else
+    {
+        for (int i = 0; i < Nasledujici.Count; i++)
+        {
+            CUsek* f = Nasledujici.At(i);
+            if (!f || f == this) continue;
+            f->Vypocet_Mc();
+            M += f->M;
+        }
+    }
+    if (M > 0.0 && Uloha && Hodnota(tVody))
+    {
+        const double ro = Uloha->Kapalina.DejHustotu(tVody);
+        const double ni = Uloha->Kapalina.Dej_ni(tVody);
+        UrciRychlost(ro);
+        UrciR(ro, ni);
     }
 }

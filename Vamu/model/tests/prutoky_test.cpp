@@ -4,6 +4,7 @@
 #include <math.h>
 
 #include "KUVytoku.h"
+#include "Sablona.h"
 #include "vodni_zaznamy.h"
 
 namespace {
@@ -204,6 +205,75 @@ TEST_F(Prutoky, VytokyPodvetveSePocitajiNahore)
     EXPECT_EQ(3, koncove.Count);
     koncove.DetachAll();
     s->Vetev = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Prutoky, VytokySablonySePocitajiNahore)
+{
+    CSablona sablona;  // outlives the appliance that points to it
+    CVetev* hlavni = new CVetev;
+    sablona.Vetve.Array.Add(hlavni);
+    CUsek* h1 = Rozvod(*hlavni, {Vytok(1, 0.3), Vytok(2, 0.4)}, 0);
+    h1->Vypocet_Qu();
+    CVetev vetev;
+    CUsek* u = Rozvod(vetev, {Vytok(3, 0.0)}, 3);  // a draw-off of no flow counts nowhere
+    CUsek* nosny = Usek(vetev, 0, 5, 1);
+    CSpotrebic* s = new CSpotrebic;
+    s->Druh = CSpotrebic::Sablona;
+    s->Sablona_ = &sablona;
+    nosny->PripojSpotrebic(s);
+    vetev.Propoj(6);
+    TIndirectArray<CUsek> koncove(4, 4, 0);
+    u->SeberKoncoveUseky(koncove, 0);
+    EXPECT_EQ(3, koncove.Count);  // the empty draw-off and the template's two
+    koncove.DetachAll();
+    u->Metoda = 0;
+    u->Vypocet_Qu();
+    EXPECT_NEAR(0.5, u->Qu, 1e-12);  // √(0.3² + 0.4²)
+}
+
+TEST_F(Prutoky, CirkulacniPrutokZOdbocekAPodvetvi)
+{
+    CVetev pod;
+    pod.MCV = 25.0;
+    CVetev vetev;
+    CSpotrebic* sp = new CSpotrebic;
+    sp->Druh = CSpotrebic::Podvetev;
+    sp->Vetev = &pod;
+    CUsek* tv2 = Usek(vetev, CUsek::TV, 2, 1);
+    tv2->Priznaky |= CUsek::OdbockaCV;
+    tv2->McOdbocky = 15.0;
+    CUsek* kopie = new CUsek;
+    kopie->Priznaky = CUsek::TV | CUsek::KopieVOkruhu | CUsek::OdbockaCV;
+    kopie->McOdbocky = 40.0;
+    vetev.UsekyOkruhu.Add(kopie);
+    CUsek* tv3 = Usek(vetev, CUsek::TV, 3, 1);
+    tv3->PripojSpotrebic(sp);
+    CUsek* cv1 = Usek(vetev, CUsek::CV, 1, 0);
+    CUsek* cv2 = Usek(vetev, CUsek::CV, 2, 1);
+    CUsek* cv3 = Usek(vetev, CUsek::CV, 3, 1);
+    vetev.Propoj(6);
+    // The links by hand after the numbers have linked what they could.
+    tv2->PartnerTV = kopie;
+    cv2->PartnerTV = tv2;
+    cv3->PartnerTV = tv3;
+    vetev.Stav &= ~CVetev::SitiShodne;
+    cv1->Vypocet_Mc();
+    EXPECT_EQ(40.0, cv2->M);  // the branch-off's circuit copy
+    EXPECT_EQ(25.0, cv3->M);  // the sub-branch's circulation
+    EXPECT_EQ(65.0, cv1->M);
+    tv2->Vypocet_Mc();
+    EXPECT_EQ(15.0, tv2->M);
+    // A circulation end without a hot-water section and without a sub-branch carries nothing.
+    cv3->PartnerTV = nullptr;
+    cv1->Vypocet_Mc();
+    EXPECT_EQ(0.0, cv3->M);
+    EXPECT_EQ(40.0, cv1->M);
+    cv2->PartnerTV = cv3->PartnerTV = tv2->PartnerTV = nullptr;
+    sp->Vetev = nullptr;
 }
 
 }  // namespace
