@@ -286,3 +286,37 @@ TEST_F(Ochlazeni, CirkulaceSmesujeAKonciNa501)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Ochlazeni, PodvetevPokracujeZKoncovychTeplotNeboZeSveVstupni)
+{
+    CVetev pod;  // outlives the appliance that carries it
+    pod.MetodaIzolace = 0;
+    pod.UlozeniIzolace = 0;
+    pod.lambda0 = 0.035;
+    CUsek* p1 = new CUsek;
+    p1->Vetev = &pod;
+    p1->Cislo = 1;
+    p1->L = 0.0;  // zero length: it ends where it starts
+    p1->M = 100.0;
+    pod.UsekySV.Array.Add(p1);
+    CSpotrebic* sp = new CSpotrebic;
+    sp->Druh = CSpotrebic::Podvetev;
+    sp->Vetev = &pod;
+    u->PripojSpotrebic(sp);
+
+    pod.tw1SV = 55.0;  // the same inlet temperature: the cooled water goes on
+    u->Ochlazovani(55.0, 55.0, 55.0);
+    EXPECT_EQ(u->tKon[0], p1->tKon[0]);
+    EXPECT_EQ(u->tKon[1], p1->tKon[1]);
+    EXPECT_LT(p1->tKon[1], 55.0);
+    pod.tw1SV = 12.0;  // a sub-branch of its own temperature starts from it
+    u->Ochlazovani(55.0, 55.0, 55.0);
+    EXPECT_EQ(12.0, p1->tKon[0]);
+    EXPECT_EQ(12.0, p1->tKon[1]);
+    EXPECT_EQ(12.0, p1->tKon[2]);
+    sp->Vetev = nullptr;
+}
+
+}  // namespace
