@@ -7,6 +7,7 @@
 // Darcy friction factor: 1 with λ written; 0 when d or Re is zero (λ untouched). Laminar up
 // to Re 2300, Colebrook–White from 4000, and the straight line between them.
 int VypocetLambda(double k, double d, double Re, double& lambda);
+inline int UrciLambda(double k, double d, double Re, double& lambda) { return VypocetLambda(k, d, Re, lambda); }
 int IteraceColebrook(double& lambda, double k, double d, double Re);
 // λ, or NoValue when it cannot be computed.
 double Dej_Lambda(double k, double d, double Re);

@@ -22,6 +22,11 @@ public:
     WORD GetClassID() const override { return ClassID; }
 
     void Inicializuj();
+    // Coefficient of a kind that does not hang on flows: elbows and bends by DN, else count × ζ.
+    double Dej_Zeta(int DN) const;
+    // Coefficient of a junction kind 1 to 7 from two flows and two inner diameters; kinds 1
+    // to 6 keep it as ζ. 0 for any other kind.
+    double Vypocet(double a, double b, double c, double d);
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
 

@@ -95,6 +95,65 @@ public:
     // 0 with the number of the hot-water source section near this one; 1 when none.
     int NajdiZdrojTV(int& cislo) const;
 
+    // Hydraulics (usek-ztraty.cpp). Densities kg/m³, ν m²/s, pressures Pa; INT_MIN is none.
+    void UrciRychlost(double ro);
+    double UrciR(double ro, double ni);
+    int Dej_dpZ(double ro);
+    int Dej_dpZ();
+    int Dej_dp(double ro);
+    int Dej_dp();
+    int Dej_dpVentilu();
+    int Dej_dpVentiluZadane() const;
+    int Dej_dpVentiluVypoctene() const;
+    int Dej_dpGeo() const;
+    double Dej_V() const;
+    double Dej_Objem() const;
+    double Dej_LCesty();
+    double Dej_LCestySoustavy();
+    int Dej_dpCesty();
+    int Dej_dpCestySoustavy();
+    double Dej_M() const;
+    double Dej_to() const;
+    // Density of the branch's fluid at its inlet temperature of the section's network.
+    double Dej_roVetve() const;
+    // The section of the parent branch this branch's first section of the network hangs on.
+    CUsek* Dej_NadrazenyUsek() const;
+
+    // Local resistances (usek-odpory.cpp).
+    double Dej_SumaZeta() const;
+    int Dej_PocetOdporu(int druh) const;
+    bool MaVlastniOdpory() const;
+    void NastavOdpor(int druh, int pocet);
+    void DoplnRedukce();
+
+    // Cooling and insulation (usek-ochlazeni.cpp). Resistances per metre in m·K/W, NoValue
+    // when they cannot be computed; thicknesses in mm.
+    double Dej_Umax() const;
+    double Dej_RIzolaceNe();
+    double Dej_RIzolace(double lambda, int tloustka, bool meritko);
+    double Dej_RIzolaceSkutecna(bool meritko);
+    void UrciSmin();
+    void Ochlazovani(double tHoly, double tMin, double tSkut);
+    void OchlazovaniCV();
+    void UrciVstupniTeplotyCV();
+
+    // Design flows (vetev-prutoky.cpp): Qu in l/s and M in kg/h of this section and of all
+    // below it by the section's method; the end sections below it in list order.
+    void Vypocet_Qu();
+    void SeberKoncoveUseky(TIndirectArray<CUsek>& seznam, int rezim);
+    // Circulation mass flow of this section and of all below it, then w and R.
+    void Vypocet_Mc();
+
+    // Junctions (usek-tkusy.cpp): the junction items of this section and of all below it;
+    // consistent outlet positions; port sizes of a junction by its mark (TKus, TKusDveOdbocky,
+    // Kriz) into four entries, the pipe-row form 0 when a section involved has no pipe size.
+    void UrciTkusy();
+    void UpravPoziceTkusu();
+    void Dej_DNTkusu(int znacka, int* dn) const;
+    int Dej_TkusTrubky(int znacka, CDNTrubky* radky[4]) const;
+    // The hot-water section whose circulation branch-off this circulation end starts from.
+    CUsek* Dej_TVOdbockyCV() const;
+
     int JeTV() const { return (Priznaky & TV) != 0; }
     int JeCV() const { return (Priznaky & CV) != 0; }
     int JeSV() const { return (Priznaky & (TV | CV)) == 0; }
@@ -163,6 +222,17 @@ public:
     int SchemaTKusu;
     double McOdbocky;       // kg/h; not reset
     double Rezerva3;
+
+private:
+    bool ZakladOdporu(double& Ri, double& Rp, double& D, double& ta, double& t) const;
+    double DokonciOdpor(double Ri, double Rp, double Rins, double Dx, double ta, double t, double& ts) const;
+    double Odstupnuj(double Rins) const;
+    int HledejSmin(int mez, double& R);
+    double Dej_cKapaliny(double t) const;
+    bool Ochlad(double R, double c, double t1, double& tKonec, double* teplo);
+    void PredejTeploty();
+    void UrciTkusy(int hloubka);
+    bool UsekyTkusu(int znacka, const CUsek* useky[4]) const;
 };
 
 // Class 23300 version 2 with the readers of versions 1 and 0; nothing with skip.

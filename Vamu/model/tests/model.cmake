@@ -12,6 +12,11 @@ suite_test(vamu_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/sablona_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/useky_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/spotrebic_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/hydraulika_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/odpory_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ochlazeni_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/prutoky_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tkusy_test.cpp
   LIBS vamu_model)
 target_include_directories(vamu_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
