@@ -53,7 +53,9 @@ TEST_F(Hydraulika, LambdaOdpovidaPresnemuKorenuColebrooka)
         EXPECT_EQ(1, UrciLambda(p.k, p.d, p.Re, lambda));
         const double presne = ColebrookPresne(p.k, p.d, p.Re);
         EXPECT_NEAR(presne, lambda, 0.01 * presne) << "k " << p.k << " d " << p.d << " Re " << p.Re;
-        if (p.ocekavane > 0.0) EXPECT_NEAR(p.ocekavane, presne, 0.00001);
+        if (p.ocekavane > 0.0) {
+            EXPECT_NEAR(p.ocekavane, presne, 0.00001);
+        }
         EXPECT_NEAR(lambda, Dej_Lambda(p.k, p.d, p.Re), 1e-15);
     }
 }
