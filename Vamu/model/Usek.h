@@ -102,7 +102,10 @@ public:
     int Dej_dpZ();
     int Dej_dp(double ro);
     int Dej_dp();
+    // Every valve recalculated first.
     int Dej_dpVentilu();
+    void VypocitejVentily();
+    int Dej_PocetVentiluSDN() const;
     int Dej_dpVentiluZadane() const;
     int Dej_dpVentiluVypoctene() const;
     int Dej_dpGeo() const;

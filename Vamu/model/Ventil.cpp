@@ -52,6 +52,7 @@ void CVentil::Inicializuj()
     dp = 0;
     TextNastaveni2[0] = 0;
     Znacka = 0;
+    ChybaOhlasena = 0;
 }
 
 CVentil& CVentil::operator=(const CVentil& zdroj)
@@ -111,6 +112,7 @@ void CVentil::NastavTyp(CKUVentilu* typ)
 void CVentil::NulujVysledky()
 {
     Znacka = 0;
+    ChybaOhlasena = 0;
     dp = 0;
     if (!FixNastaveni)
     {

@@ -30,6 +30,11 @@ public:
     // The result reset of the owner section: a hand-entered presetting stays.
     void NulujVysledky();
 
+    // kv and pressure loss at the owner section's mass flow, by the kind of the valve type.
+    void Vypocet();
+    // kv and pressure loss at a density (kg/m³) and mass flow (kg/h).
+    void UrciDp(double ro, double M);
+
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
 
@@ -58,6 +63,16 @@ public:
     int dp;
     char TextNastaveni2[16];
     char Znacka;
+    int ChybaOhlasena;        // the bad-variant box was shown since the last result reset
+
+private:
+    double Dej_roSV() const;
+    double Dej_roTw1SV() const;
+    double Dej_M() const;
+    // The presetting routine of the size at the branch's density and the owner's flow.
+    void NastaveniRutinou(int dpPozad);
+    // The nominal-flow rule of the size (kind 221).
+    void NastaveniD();
 };
 
 // Class 23820 version 2 with the readers of versions 1 and 0; nothing with skip.

@@ -93,13 +93,28 @@ int CUsek::Dej_dpZ()
     return Dej_dpZ(Dej_roVetve());
 }
 
+void CUsek::VypocitejVentily()
+{
+    for (int i = 0; i < Ventily.Count; i++)
+        if (Ventily.Array.At(i)) Ventily.Array.At(i)->Vypocet();
+}
+
+int CUsek::Dej_PocetVentiluSDN() const
+{
+    int pocet = 0;
+    for (int i = 0; i < Ventily.Count; i++)
+        if (Ventily.Array.At(i) && Ventily.Array.At(i)->Velikost) pocet++;
+    return pocet;
+}
+
 int CUsek::Dej_dpVentilu()
 {
     int dp = 0;
     for (int i = 0; i < Ventily.Count; i++)
     {
-        const CVentil* v = Ventily.Array.At(i);
+        CVentil* v = Ventily.Array.At(i);
         if (!v) continue;
+        v->Vypocet();
         if (v->dp > 0)
             dp += v->dp;
         else if (v->dpZadane > 0)
