@@ -3,6 +3,8 @@
 // design parameters and the results of the last calculation.
 #pragma once
 
+#include <vector>
+
 #include "afxstr.h"
 #include "array.h"
 #include "KatUdaje.h"
@@ -13,6 +15,20 @@
 
 class CIdStream;
 class CKUTrubky;
+
+// One line of the report's summary of local resistances: a kind on a pipe size with its
+// count and the name of the resistance.
+struct CPrvekSouhrnu
+{
+    int Kod = 0;
+    CDNTrubky* Radek = nullptr;
+    int Pocet = 0;
+    char Nazev[32] = {0};
+    // By kind, then by the pipe type's catalogue designation, then by DN.
+    static int Porovnej(const CPrvekSouhrnu& a, const CPrvekSouhrnu& b);
+    // Same kind, DN and pipe type.
+    static bool Shodne(const CPrvekSouhrnu& a, const CPrvekSouhrnu& b);
+};
 
 class CVetev : public CRoot
 {
@@ -48,6 +64,18 @@ public:
     // Design flows at the start of the SV and TV networks (l/s): the first section's flow.
     double Dej_QSV() const;
     double Dej_QTV() const;
+
+    // Queries for the pages and the report (vetev-dotazy.cpp). Limits with no rule give the
+    // largest double.
+    double Dej_wmax(int dn) const;
+    double Dej_Rmax() const;
+    // Heat losses in W of the circuit and CV sections with a design flow above 0; rezim 0
+    // with insulation, 1 without, 2 circuit sections only, 3 CV sections only.
+    int Dej_TZu(int rezim = 0) const;
+    // m³ of water in the circuit sections.
+    double Dej_ObjemCV() const;
+    // Adds the local resistances of the kind on the SV, TV and CV sections with a pipe size.
+    void SectiPrvky(int kod, std::vector<CPrvekSouhrnu>& souhrn) const;
 
     // Sections of the lists (vetev-useky.cpp): the first match or none; index forms -1.
     CUsek* Dej_UsekSV(int cislo) const;

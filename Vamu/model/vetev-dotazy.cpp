@@ -1,0 +1,142 @@
+// Small queries of a branch for the pages and the report: velocity and gradient limits, heat
+// losses and volume of the circulation circuit, and the summary of local resistances.
+#include "Vetev.h"
+
+#include <float.h>
+#include <math.h>
+#include <string.h>
+
+#include <string>
+
+#include "CallStack.h"
+#include "KUTrubky.h"
+#include "OdporZ.h"
+#include "Uloha.h"
+#include "Usek.h"
+#include "Vychozi.h"
+#include "commdef.h"
+#include "ptools.h"
+#include "str.h"
+
+namespace {
+
+bool JeHodnota(double x)
+{
+    return !isnan(x) && !IsNoValue(x);
+}
+
+std::string OznaceniTrubky(const CDNTrubky* radek)
+{
+    const char* text = radek && radek->Typ ? radek->Typ->Dej_Oznaceni() : nullptr;
+    return text ? text : "";
+}
+
+}  // namespace
+
+double CVetev::Dej_wmax(int dn) const
+{
+    if (MetodaDN == 1) return wmax;
+    if (MetodaDN == 3 && dn > 0 && Uloha)
+    {
+        const double w1 = Uloha->w1, w2 = Uloha->w2;
+        const int d1 = Uloha->d1, d2 = Uloha->d2;
+        if (!JeHodnota(w1)) return DBL_MAX;
+        // The straight line through the job's two points, not clamped outside them. Equal
+        // velocities give that velocity everywhere; two points of one DN give no line, and
+        // the velocity of the first point is the limit.
+        if (d1 == d2 || !JeHodnota(w2) || w1 == w2) return w1;
+        return w1 + (dn - d1) * (w2 - w1) / (double)(d2 - d1);
+    }
+    return DBL_MAX;
+}
+
+double CVetev::Dej_Rmax() const
+{
+    return MetodaDN == 2 ? Rmax : DBL_MAX;
+}
+
+int CVetev::Dej_TZu(int rezim) const
+{
+    // rezim: 0 circuit and CV with insulation, 1 the same without insulation, 2 circuit
+    // sections only, 3 CV sections only.
+    double soucet = 0.0;
+    const TIdPtrArray<CUsek>* seznamy[2] = {&UsekyOkruhu, &UsekyCV};
+    for (int s = 0; s < 2; s++)
+    {
+        if ((rezim == 2 && s == 1) || (rezim == 3 && s == 0)) continue;
+        const TIdPtrArray<CUsek>& seznam = *seznamy[s];
+        for (int i = 0; i < seznam.Count; i++)
+        {
+            const CUsek* u = seznam.Array.At(i);
+            if (!u || !JeHodnota(u->Qu) || !(u->Qu > 0.0)) continue;
+            const double z = rezim == 1 ? u->ZtratyBezIzolace : u->Ztraty;
+            if (JeHodnota(z)) soucet += z;
+        }
+    }
+    return RoundToInt(soucet);
+}
+
+double CVetev::Dej_ObjemCV() const
+{
+    double objem = 0.0;
+    for (int i = 0; i < UsekyOkruhu.Count; i++)
+        if (UsekyOkruhu.Array.At(i)) objem += UsekyOkruhu.Array.At(i)->Dej_Objem();
+    return objem;
+}
+
+int CPrvekSouhrnu::Porovnej(const CPrvekSouhrnu& a, const CPrvekSouhrnu& b)
+{
+    if (a.Kod != b.Kod) return a.Kod < b.Kod ? -1 : 1;
+    const int t = strcmp(OznaceniTrubky(a.Radek).c_str(), OznaceniTrubky(b.Radek).c_str());
+    if (t != 0) return t < 0 ? -1 : 1;
+    const int dnA = a.Radek ? a.Radek->DN : 0, dnB = b.Radek ? b.Radek->DN : 0;
+    if (dnA != dnB) return dnA < dnB ? -1 : 1;
+    return 0;
+}
+
+bool CPrvekSouhrnu::Shodne(const CPrvekSouhrnu& a, const CPrvekSouhrnu& b)
+{
+    if (a.Kod != b.Kod || !a.Radek || !b.Radek || a.Radek->DN != b.Radek->DN) return false;
+    if (a.Radek->Typ == b.Radek->Typ) return true;
+    return a.Radek->Typ && b.Radek->Typ && a.Radek->Typ->KatUdaje == b.Radek->Typ->KatUdaje;
+}
+
+void CVetev::SectiPrvky(int kod, std::vector<CPrvekSouhrnu>& souhrn) const
+{
+    CALL_STACK_MESSAGE("CVetev::SectiPrvky(int)");
+    const TIdPtrArray<CUsek>* seznamy[3] = {&UsekySV, &UsekyTV, &UsekyCV};
+    for (const TIdPtrArray<CUsek>* seznam : seznamy)
+    {
+        for (int i = 0; i < seznam->Count; i++)
+        {
+            const CUsek* u = seznam->Array.At(i);
+            if (!u || !u->RadekTrubky) continue;
+            // The section's count of the kind goes in once, however many items carry it.
+            const COdporZ* prvni = nullptr;
+            for (int j = 0; j < u->Odpory.Count && !prvni; j++)
+            {
+                const COdporZ* o = u->Odpory.Array.At(j);
+                if (o && o->Druh == kod) prvni = o;
+            }
+            if (!prvni) continue;
+            const int pocet = u->Dej_PocetOdporu(kod);
+            CPrvekSouhrnu novy;
+            novy.Kod = kod;
+            novy.Radek = u->RadekTrubky;
+            novy.Pocet = pocet;
+            StrCpyN(novy.Nazev, prvni->Nazev, sizeof novy.Nazev);
+            bool nalezen = false;
+            for (CPrvekSouhrnu& p : souhrn)
+                if (CPrvekSouhrnu::Shodne(p, novy))
+                {
+                    p.Pocet += pocet;
+                    nalezen = true;
+                    break;
+                }
+            if (nalezen) continue;
+            size_t k = 0;
+            while (k < souhrn.size() && CPrvekSouhrnu::Porovnej(souhrn[k], novy) <= 0) k++;
+            souhrn.insert(souhrn.begin() + k, novy);
+        }
+    }
+}
