@@ -41,6 +41,14 @@ public:
     void Inicializuj();
     // Long name of the kind; "" for a kind not in the table.
     const char* Dej_NazevTypu() const;
+    // Pressure losses in Pa at the branch's circulation flow (pata-vypocet.cpp): nominal,
+    // and real (a balancing valve at its chosen kv).
+    int Dej_dp() const;
+    int Dej_dpSkutecne() const;
+    // The valve size of a valve element; none for a pipe.
+    CDNVentilu* Dej_VelikostVentilu() const;
+    // kv of the valve size at its most open setting; 0 without one.
+    double Dej_kvPlne() const;
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
 
@@ -61,6 +69,10 @@ public:
     CRoot* Polozka;  // the product size: a CDNVentilu or a CDNTrubky
     double Nastaveni;
     double kv;       // kind 149: the entered kv (stored in the length's place)
+
+private:
+    double Dej_M() const;
+    double Dej_ro() const;
 };
 
 class CPataVetve : public CRoot
@@ -81,6 +93,15 @@ public:
     int ObsahujeKategorii(int kategorie) const;
     // Points every element to this foot.
     void NastavVetev();
+    // Calculations (pata-vypocet.cpp).
+    int Dej_dp() const;
+    int Dej_dpSkutecne() const;
+    // dpmin2 := nominal losses of the elements + the branch's ZadDT1CV.
+    void UrciPozadavek();
+    double Dej_NastaveniPrvku131() const;
+    void NavrhniVV();
+    void KontrolaCerpadla();
+    void Vyhodnot();
 
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;

@@ -77,6 +77,22 @@ public:
     // Adds the local resistances of the kind on the SV, TV and CV sections with a pipe size.
     void SectiPrvky(int kod, std::vector<CPrvekSouhrnu>& souhrn) const;
 
+    // Pressure requirements (vetev-tlaky.cpp); INT_MIN is none. The plain forms of the
+    // minimum pressure at the start of the SV and TV networks with the critical section.
+    int Update_Pmin1SV();
+    int Update_Pmin1TV();
+    // The foot's requirement for a branch not connected through CV, else none.
+    int Dej_dpmin2() const;
+    void UrciSkDT2CV();
+    void UrciSkDT1CV();
+    void UrciDTVV();
+    // The pressure the foot's balancing valve has to throttle.
+    int Dej_OdchylkaVV() const;
+    // The first SV section whose draw-off is the hot-water source.
+    CUsek* Dej_UsekOhrivace() const;
+    // A TV sub-branch has a circulation branch-off but no heater section.
+    int MaPodrizenyOkruhBezOhrivace() const;
+
     // Sections of the lists (vetev-useky.cpp): the first match or none; index forms -1.
     CUsek* Dej_UsekSV(int cislo) const;
     CUsek* Dej_UsekTV(int cislo) const;
@@ -156,6 +172,7 @@ public:
     int DTVV;                  // Pa
 
 private:
+    int Update_Pmin1Sit(TIdPtrArray<CUsek>& seznam, int& dpmin1, int& zadDT1);
     CUsek* Dej_PrvniUsek(TIdPtrArray<CUsek>& seznam);
     void ZkopirujSeznam(TIdPtrArray<CUsek>& cil, const TIdPtrArray<CUsek>& zdroj, bool okruh);
 };

@@ -1,0 +1,131 @@
+// Pressure requirements of a branch: the minimum pressure at its start for each network with
+// its critical section, and the available pressures of the circulation at its foot.
+#include "Vetev.h"
+
+#include <limits.h>
+#include <math.h>
+
+#include "CallStack.h"
+#include "Globals.h"
+#include "KUCerpadla.h"
+#include "Spotrebic.h"
+#include "Usek.h"
+#include "commdef.h"
+#include "ptools.h"
+
+int CVetev::Update_Pmin1Sit(TIdPtrArray<CUsek>& seznam, int& dpmin1, int& zadDT1)
+{
+    CALL_STACK_MESSAGE("CVetev::Update_Pmin1() V%d", Cislo);
+    int max = INT_MIN;
+    CUsek* kriticky = nullptr;
+    for (int i = 0; i < seznam.Count; i++)
+    {
+        CUsek* u = seznam.Array.At(i);
+        if (!u) continue;
+        u->Priznaky &= ~CUsek::Kriticky;
+        if (!u->Spotrebic) continue;
+        u->Dej_LCesty();
+        const int tlak = u->Dej_PozadovanyTlak();
+        const double hodnota = (double)u->Dej_dpCesty() + (tlak == INT_MIN ? 0 : tlak) + u->Dej_dpGeo();
+        const int v = hodnota >= INT_MAX ? INT_MAX : hodnota <= INT_MIN ? INT_MIN + 1 : (int)hodnota;
+        // A tie stays with the first section.
+        if (v > max)
+        {
+            max = v;
+            kriticky = u;
+        }
+    }
+    dpmin1 = max;
+    if (zadDT1 < max) zadDT1 = max;
+    if (kriticky) kriticky->Priznaky |= CUsek::Kriticky;
+    return max;
+}
+
+int CVetev::Update_Pmin1SV()
+{
+    return Update_Pmin1Sit(UsekySV, dpmin1SV, ZadDT1SV);
+}
+
+int CVetev::Update_Pmin1TV()
+{
+    return Update_Pmin1Sit(UsekyTV, dpmin1TV, ZadDT1TV);
+}
+
+int CVetev::Dej_dpmin2() const
+{
+    return (Stav & PripojenaCV) ? INT_MIN : Pata.dpmin2;
+}
+
+void CVetev::UrciSkDT2CV()
+{
+    CALL_STACK_MESSAGE("CVetev::UrciSkDT2CV()");
+    CUsek* okruh = nullptr;
+    if (UsekPripojeniTV && UsekPripojeniTV->Vetev)
+        okruh = UsekPripojeniTV->Vetev->Dej_UsekCO(UsekPripojeniTV->Cislo);
+    if (okruh)
+    {
+        int ztrata = okruh->Dej_dpCesty();
+        if (UsekPripojeniCV) ztrata += UsekPripojeniCV->Dej_dpCesty();
+        SkDT2CV = UsekPripojeniTV->Vetev->ZadDT1CV - ztrata;
+    }
+    else if (Pata.Cerpadlo && Pata.PracovniBod)
+        SkDT2CV = RoundToInt(Pata.PracovniBod->Vyska * 1000.0);
+}
+
+void CVetev::UrciSkDT1CV()
+{
+    CALL_STACK_MESSAGE("CVetev::UrciSkDT1CV()");
+    if (SkDT2CV != INT_MIN)
+    {
+        int a = 0, b = 0;
+        const CPrvekPatyVetve* vv = Pata.Dej_Prvek(131);
+        if (vv)
+        {
+            a = vv->Dej_dp();
+            b = Dej_dpKv(vv->kv, MCV, roTV);
+        }
+        SkDT1CV = SkDT2CV + a - b - Pata.Dej_dp();
+    }
+    else if (!Pata.Cerpadlo)
+        SkDT1CV = INT_MIN;
+}
+
+void CVetev::UrciDTVV()
+{
+    if (SkDT2CV != INT_MIN) DTVV = SkDT2CV - Pata.dpmin2;
+}
+
+int CVetev::Dej_OdchylkaVV() const
+{
+    if (DTVV == INT_MIN) return INT_MIN;
+    int a = 0, b = 0;
+    const CPrvekPatyVetve* vv = Pata.Dej_Prvek(131);
+    if (vv && !isnan(vv->Nastaveni) && !IsNoValue(vv->Nastaveni) && vv->Nastaveni > 0.0)
+    {
+        a = vv->Dej_dp();
+        b = Dej_dpKv(vv->kv, MCV, roTV);
+    }
+    return DTVV + a - b;
+}
+
+CUsek* CVetev::Dej_UsekOhrivace() const
+{
+    for (int i = 0; i < UsekySV.Count; i++)
+        if (UsekySV.Array.At(i) && UsekySV.Array.At(i)->JeZdrojTV()) return UsekySV.Array.At(i);
+    return nullptr;
+}
+
+int CVetev::MaPodrizenyOkruhBezOhrivace() const
+{
+    for (int i = 0; i < UsekyTV.Count; i++)
+    {
+        const CUsek* u = UsekyTV.Array.At(i);
+        if (!u || !u->Spotrebic || u->Spotrebic->Druh != CSpotrebic::Podvetev || !u->Spotrebic->Vetev) continue;
+        const CVetev* p = u->Spotrebic->Vetev;
+        bool odbocka = false;
+        for (int j = 0; j < p->UsekyOkruhu.Count && !odbocka; j++)
+            odbocka = p->UsekyOkruhu.Array.At(j) && (p->UsekyOkruhu.Array.At(j)->Priznaky & CUsek::OdbockaCV);
+        if (odbocka && !p->Dej_UsekOhrivace()) return 1;
+    }
+    return 0;
+}
