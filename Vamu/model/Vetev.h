@@ -76,11 +76,25 @@ public:
     double Dej_ObjemCV() const;
     // Adds the local resistances of the kind on the SV, TV and CV sections with a pipe size.
     void SectiPrvky(int kod, std::vector<CPrvekSouhrnu>& souhrn) const;
+    // Place in the branch tree.
+    int MaPodrizeneVetve() const;
+    int MaPodrizeneVetveCV() const;
+    int JeSamostatna() const;
+    int JeSamostatnaCV() const;
+    int ObsahujeSablonu() const;
+    int MaVlastniOkruhCV() const;
+    // The top branch along the SV parent connections (cv: along the CV ones).
+    CVetev* Dej_HlavniVetev(int cv = 0);
 
     // Pressure requirements (vetev-tlaky.cpp); INT_MIN is none. The plain forms of the
     // minimum pressure at the start of the SV and TV networks with the critical section.
     int Update_Pmin1SV();
     int Update_Pmin1TV();
+    // Over the draw-offs of the branch and its sub-branches (tv: the TV network); 0 and no
+    // change without sub-branches.
+    int Update_Pmin1Soustavy(int tv);
+    // Over the circuit: branch-offs and sub-branch feet.
+    int Update_Pmin1CV();
     // The foot's requirement for a branch not connected through CV, else none.
     int Dej_dpmin2() const;
     void UrciSkDT2CV();

@@ -11,6 +11,7 @@
 #include "CallStack.h"
 #include "KUTrubky.h"
 #include "OdporZ.h"
+#include "Spotrebic.h"
 #include "Uloha.h"
 #include "Usek.h"
 #include "Vychozi.h"
@@ -139,4 +140,78 @@ void CVetev::SectiPrvky(int kod, std::vector<CPrvekSouhrnu>& souhrn) const
             souhrn.insert(souhrn.begin() + k, novy);
         }
     }
+}
+
+namespace {
+
+bool NeseSpotrebic(const TIdPtrArray<CUsek>& seznam, int druh)
+{
+    for (int i = 0; i < seznam.Count; i++)
+    {
+        const CUsek* u = seznam.Array.At(i);
+        if (u && u->Spotrebic && u->Spotrebic->Druh == druh) return true;
+    }
+    return false;
+}
+
+bool MaOdbockuCV(const TIdPtrArray<CUsek>& seznam)
+{
+    for (int i = 0; i < seznam.Count; i++)
+        if (seznam.Array.At(i) && (seznam.Array.At(i)->Priznaky & CUsek::OdbockaCV)) return true;
+    return false;
+}
+
+}  // namespace
+
+int CVetev::MaPodrizeneVetve() const
+{
+    if (Stav & (PripojenaSV | PripojenaTV)) return 0;
+    return NeseSpotrebic(UsekySV, CSpotrebic::Podvetev) || NeseSpotrebic(UsekyTV, CSpotrebic::Podvetev);
+}
+
+int CVetev::MaPodrizeneVetveCV() const
+{
+    return !(Stav & PripojenaCV) && NeseSpotrebic(UsekyCV, CSpotrebic::Podvetev);
+}
+
+int CVetev::JeSamostatna() const
+{
+    if (Stav & (PripojenaSV | PripojenaTV)) return 0;
+    return !NeseSpotrebic(UsekySV, CSpotrebic::Podvetev) && !NeseSpotrebic(UsekyTV, CSpotrebic::Podvetev);
+}
+
+int CVetev::JeSamostatnaCV() const
+{
+    return !(Stav & PripojenaCV) && !NeseSpotrebic(UsekyCV, CSpotrebic::Podvetev);
+}
+
+int CVetev::ObsahujeSablonu() const
+{
+    return NeseSpotrebic(UsekySV, CSpotrebic::Sablona) || NeseSpotrebic(UsekyTV, CSpotrebic::Sablona);
+}
+
+int CVetev::MaVlastniOkruhCV() const
+{
+    if (JeSamostatna() && UsekyCV.Count > 0) return 1;
+    if (MaPodrizeneVetveCV() && UsekyCV.Count > 0)
+    {
+        if (MaOdbockuCV(UsekyTV)) return 1;
+        return !NeseSpotrebic(UsekyCV, CSpotrebic::Podvetev);
+    }
+    if (UsekyCV.Count == 0 || UsekPripojeniTV || UsekPripojeniCV) return 0;
+    return MaOdbockuCV(UsekyTV);
+}
+
+CVetev* CVetev::Dej_HlavniVetev(int cv)
+{
+    // The parent links are followed at most as deep as a job's branches can nest.
+    CVetev* v = this;
+    for (int krok = 0; krok < 1000; krok++)
+    {
+        CUsek* p = cv ? ((v->Stav & PripojenaCV) ? v->UsekPripojeniCV : nullptr)
+                      : ((v->Stav & PripojenaSV) ? v->UsekPripojeniSV : nullptr);
+        if (!p || !p->Vetev || p->Vetev == v) break;
+        v = p->Vetev;
+    }
+    return v;
 }

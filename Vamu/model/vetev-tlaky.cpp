@@ -129,3 +129,86 @@ int CVetev::MaPodrizenyOkruhBezOhrivace() const
     }
     return 0;
 }
+
+int CVetev::Update_Pmin1Soustavy(int tv)
+{
+    CALL_STACK_MESSAGE("CVetev::Update_Pmin1() V%d", Cislo);
+    if (!MaPodrizeneVetve()) return 0;
+    CUsek* prvni = tv ? Dej_PrvniUsekTV() : Dej_PrvniUsekSV();
+    TIndirectArray<CUsek> koncove(16, 16, 0);
+    if (prvni) prvni->SeberKoncoveUseky(koncove, 0);
+    int max = INT_MIN;
+    CUsek* kriticky = nullptr;
+    for (int i = 0; i < koncove.Count; i++)
+    {
+        CUsek* u = koncove.At(i);
+        if (!u) continue;
+        u->Priznaky &= ~CUsek::Kriticky;
+        u->Dej_LCestySoustavy();
+        double hodnota = u->Dej_dpCestySoustavy();
+        if (u->Spotrebic && u->Spotrebic->Druh != CSpotrebic::Podvetev)
+        {
+            const int tlak = u->Dej_PozadovanyTlak();
+            hodnota += (tlak == INT_MIN ? 0 : tlak) + u->Dej_dpGeo();
+        }
+        const int v = hodnota >= INT_MAX ? INT_MAX : hodnota <= INT_MIN ? INT_MIN + 1 : (int)hodnota;
+        if (v > max)
+        {
+            max = v;
+            kriticky = u;
+        }
+    }
+    koncove.DetachAll();
+    // The hot water is made from the cold water of the heater section: its loss is on the way.
+    if (tv && max != INT_MIN)
+        if (CUsek* ohrivac = Dej_UsekOhrivace()) max += ohrivac->Dej_dp(roSV);
+    int& dpmin1 = tv ? dpmin1TV : dpmin1SV;
+    int& zadDT1 = tv ? ZadDT1TV : ZadDT1SV;
+    dpmin1 = max;
+    if (zadDT1 < max) zadDT1 = max;
+    if (kriticky) kriticky->Priznaky |= CUsek::Kriticky;
+    return max;
+}
+
+int CVetev::Update_Pmin1CV()
+{
+    CALL_STACK_MESSAGE("CVetev::Update_Pmin1() V%d", Cislo);
+    int max = INT_MIN;
+    CUsek* kriticky = nullptr;
+    for (int i = 0; i < UsekyOkruhu.Count; i++)
+    {
+        CUsek* u = UsekyOkruhu.Array.At(i);
+        if (!u) continue;
+        u->Priznaky &= ~CUsek::Kriticky;
+        double hodnota;
+        CUsek* partner = nullptr;
+        if (u->Priznaky & CUsek::OdbockaCV)
+        {
+            u->Dej_LCesty();
+            hodnota = (double)u->Dej_dpCesty() - u->Dej_dpGeo();
+            partner = (Stav & SitiShodne) ? Dej_UsekCV(u->Cislo) : u->PartnerCV;
+        }
+        else if (u->PartnerTV && u->PartnerTV->Spotrebic && u->PartnerTV->Spotrebic->Druh == CSpotrebic::Podvetev &&
+                 u->PartnerTV->Spotrebic->Vetev)
+        {
+            CVetev* podvetev = u->PartnerTV->Spotrebic->Vetev;
+            u->Dej_LCesty();
+            hodnota = (double)u->Dej_dpCesty() + podvetev->Pata.dpmin2 - u->Dej_dpGeo();
+            partner = (Stav & SitiShodne) ? Dej_UsekCV(u->Cislo) : podvetev->UsekPripojeniCV;
+        }
+        else
+            continue;
+        if (partner) hodnota += partner->Dej_dpCesty();
+        const int v = hodnota >= INT_MAX ? INT_MAX : hodnota <= INT_MIN ? INT_MIN + 1 : (int)hodnota;
+        if (v > max)
+        {
+            max = v;
+            kriticky = u;
+        }
+    }
+    if (ZadDT1CV == dpmin1CV || !MaPodrizenyOkruhBezOhrivace()) ZadDT1CV = 0;
+    dpmin1CV = max;
+    if (ZadDT1CV < max) ZadDT1CV = max;
+    if (kriticky) kriticky->Priznaky |= CUsek::Kriticky;
+    return max;
+}
