@@ -86,6 +86,10 @@ public:
     // The top branch along the SV parent connections (cv: along the CV ones).
     CVetev* Dej_HlavniVetev(int cv = 0);
 
+    // 1 when the branch may be calculated (vetev-kontrola.cpp); with hlasit each refusal is
+    // shown. The question about a missing hot-water source is always asked.
+    int KontrolaVypoctu(int hlasit);
+
     // Pressure requirements (vetev-tlaky.cpp); INT_MIN is none. The plain forms of the
     // minimum pressure at the start of the SV and TV networks with the critical section.
     int Update_Pmin1SV();
