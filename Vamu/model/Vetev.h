@@ -86,6 +86,19 @@ public:
     // The top branch along the SV parent connections (cv: along the CV ones).
     CVetev* Dej_HlavniVetev(int cv = 0);
 
+    // Calculation steps (vetev-vypocet.cpp).
+    int Vypocet();
+    int VypocetCO();
+    int Dej_Uroven();
+    void NastavMetoduUseku();
+    void UrciM();
+    void UrciMCV();
+    int UrciDN();
+    int UrciDNCV();
+    void PriradVentily();
+    void PrepocitejHydrauliku();
+    void VypocitejVentily();
+
     // 1 when the branch may be calculated (vetev-kontrola.cpp); with hlasit each refusal is
     // shown. The question about a missing hot-water source is always asked.
     int KontrolaVypoctu(int hlasit);
@@ -190,6 +203,7 @@ public:
     int DTVV;                  // Pa
 
 private:
+    void UrciDNUseku(CUsek* usek, double ro, double ni, int cv);
     int Update_Pmin1Sit(TIdPtrArray<CUsek>& seznam, int& dpmin1, int& zadDT1);
     CUsek* Dej_PrvniUsek(TIdPtrArray<CUsek>& seznam);
     void ZkopirujSeznam(TIdPtrArray<CUsek>& cil, const TIdPtrArray<CUsek>& zdroj, bool okruh);

@@ -1,0 +1,167 @@
+// The calculation steps of a branch: its level, the design-flow method of its sections, the
+// pipe sizing by velocity with the hot-water twin and the draw-off's size, and valve sizes.
+#include <math.h>
+
+#include <memory>
+
+#include "CallStack.h"
+#include "KUTrubky.h"
+#include "KUVentil.h"
+#include "KUVytoku.h"
+#include "Spotrebic.h"
+#include "Uloha.h"
+#include "Usek.h"
+#include "Vetev.h"
+#include "Vychozi.h"
+#include "commdef.h"
+#include "test_util.h"
+
+namespace {
+
+class VypocetVetve : public VamuTest
+{
+protected:
+    void SetUp() override
+    {
+        VamuTest::SetUp();
+        CallStackSkipBenchmark();
+        m_zasobnik.reset(new CCallStack);
+        dosavadni = Uloha;
+        Uloha = &uloha;
+        trubka.Drsnost = 0.0015;
+        Radek(15, 18.0, 2.0);   // d 14 mm
+        Radek(20, 24.0, 2.0);   // d 20 mm
+        Radek(25, 30.0, 2.5);   // d 25 mm
+        vetev.roSV = vetev.roTV = 1000.0;
+        vetev.tw1SV = 10.0;
+        vetev.tw1TV = 55.0;
+        vetev.MetodaDN = 1;
+        vetev.wmax = 1.0;
+    }
+    void TearDown() override
+    {
+        Uloha = dosavadni;
+        m_zasobnik.reset();
+        VamuTest::TearDown();
+    }
+    void Radek(int dn, double D, double s)
+    {
+        CDNTrubky* r = new CDNTrubky;
+        r->DN = dn;
+        r->D = D;
+        r->s = s;
+        r->d2 = (D - 2.0 * s) / 1000.0;
+        r->Typ = &trubka;
+        trubka.Prumery.Array.Add(r);
+    }
+    CUsek* Usek(TIdPtrArray<CUsek>& seznam, int priznaky, int cislo, double M)
+    {
+        CUsek* u = new CUsek;
+        u->Priznaky = priznaky;
+        u->Cislo = cislo;
+        u->Vetev = &vetev;
+        u->Trubka = &trubka;
+        u->M = M;
+        seznam.Array.Add(u);
+        return u;
+    }
+    std::unique_ptr<CCallStack> m_zasobnik;
+    CUloha uloha;
+    CUloha* dosavadni = nullptr;
+    CKUTrubky trubka;
+    CVetev vetev;
+};
+
+TEST_F(VypocetVetve, RychlostVoliPrvniVyhovujiciDN)
+{
+    // 720 kg/h at 1000 kg/m³ is 0.2 l/s: 1.30 m/s in DN 15, 0.637 m/s in DN 20.
+    CUsek* s2 = Usek(vetev.UsekySV, 0, 2, 720.0);
+    vetev.UrciDN();
+    EXPECT_EQ(20, s2->DN);
+    EXPECT_NEAR(0.0002 / (3.14159265358979 * 0.01 * 0.01), s2->w, 1e-6);
+    EXPECT_GT(s2->R, 0.0);
+    // A limit of 1.5 m/s lets DN 15 through.
+    vetev.wmax = 1.5;
+    vetev.UrciDN();
+    EXPECT_EQ(15, s2->DN);
+}
+
+TEST_F(VypocetVetve, VytokZvetsujeDNATeplaVodaPrebiraDNStudene)
+{
+    CKUVytoku vytok;
+    vytok.DN = 25;
+    CUsek* s1 = Usek(vetev.UsekySV, 0, 1, 720.0);
+    CSpotrebic* sp = new CSpotrebic;
+    sp->Druh = CSpotrebic::Vytok;
+    sp->Vyrobek = &vytok;
+    s1->PripojSpotrebic(sp);
+    // The twin with the same flow takes the cold-water size; another flow searches its own.
+    CUsek* t1 = Usek(vetev.UsekyTV, CUsek::TV, 1, 720.0);
+    CUsek* t2 = Usek(vetev.UsekyTV, CUsek::TV, 2, 720.0);
+    vetev.UrciDN();
+    EXPECT_EQ(25, s1->DN);  // the velocity rule gives 20, the fitting needs 25
+    EXPECT_NEAR(0.0002 / (3.14159265358979 * 0.0125 * 0.0125), s1->w, 1e-6);
+    EXPECT_EQ(25, t1->DN);
+    EXPECT_EQ(s1->RadekTrubky, t1->RadekTrubky);
+    EXPECT_EQ(20, t2->DN);  // no SV section 2
+    // A hand-entered size stays.
+    CUsek* s3 = Usek(vetev.UsekySV, CUsek::FixDN, 3, 720.0);
+    s3->RadekTrubky = trubka.Prumery.Array.At(0);
+    s3->DN = 15;
+    vetev.UrciDN();
+    EXPECT_EQ(15, s3->DN);
+}
+
+TEST_F(VypocetVetve, UrovenAMetodaUseku)
+{
+    CVetev podvetev, podpodvetev;
+    CUsek* s = Usek(vetev.UsekySV, 0, 1, 0.0);
+    CUsek* p = new CUsek;
+    p->Vetev = &podvetev;
+    podvetev.UsekySV.Array.Add(p);
+    podvetev.UsekPripojeniSV = s;
+    podvetev.Stav |= CVetev::PripojenaSV;
+    podpodvetev.UsekPripojeniTV = p;
+    podpodvetev.Stav |= CVetev::PripojenaTV;
+    EXPECT_EQ(0, vetev.Dej_Uroven());
+    EXPECT_EQ(1, podvetev.Dej_Uroven());
+    EXPECT_EQ(2, podpodvetev.Dej_Uroven());
+    EXPECT_EQ(2, podpodvetev.Uroven);
+
+    CUsek* t = Usek(vetev.UsekyTV, CUsek::TV, 1, 0.0);
+    CUsek* c = Usek(vetev.UsekyCV, CUsek::CV, 1, 0.0);
+    s->Metoda = t->Metoda = 3;
+    vetev.Typ = 5;  // "N": the sections keep their own
+    vetev.NastavMetoduUseku();
+    EXPECT_EQ(3, s->Metoda);
+    EXPECT_EQ(3, t->Metoda);
+    EXPECT_EQ(4, c->Metoda);
+    vetev.Typ = 1;
+    vetev.NastavMetoduUseku();
+    EXPECT_EQ(1, s->Metoda);
+    EXPECT_EQ(1, t->Metoda);
+}
+
+TEST_F(VypocetVetve, VentilBezVelikostiDostaneVelikostPodleDN)
+{
+    CKUVentilu typ;
+    typ.Kod = 120;
+    for (int dn : {15, 20, 25})
+    {
+        CDNVentilu* v = new CDNVentilu;
+        v->DN = dn;
+        ASSERT_GE(typ.ZaradDN(v), 0);
+    }
+    CUsek* s1 = Usek(vetev.UsekySV, 0, 1, 720.0);
+    s1->DN = 20;
+    CVentil* ventil = new CVentil;
+    ventil->Usek = s1;
+    ventil->NastavTyp(&typ);
+    s1->Ventily.Array.Add(ventil);
+    vetev.PriradVentily();
+    ASSERT_NE(nullptr, ventil->Velikost);
+    EXPECT_EQ(20, ventil->DN);
+    EXPECT_EQ(20, ventil->Velikost->DN);
+}
+
+}  // namespace
