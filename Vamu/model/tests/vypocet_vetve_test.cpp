@@ -165,3 +165,85 @@ TEST_F(VypocetVetve, VentilBezVelikostiDostaneVelikostPodleDN)
 }
 
 }  // namespace
+
+namespace {
+
+// The exact Colebrook–White root by bisection on 1/√λ (k and d in mm).
+double Colebrook(double k, double d, double Re)
+{
+    double lo = 1.0, hi = 30.0;
+    for (int i = 0; i < 200; i++)
+    {
+        const double x = 0.5 * (lo + hi);
+        if (x + 2.0 * log10(k / (3.71 * d) + 2.51 * x / Re) > 0.0)
+            hi = x;
+        else
+            lo = x;
+    }
+    const double x = 0.5 * (lo + hi);
+    return 1.0 / (x * x);
+}
+
+// Friction gradient in Pa/m of a volume flow V (m³/s) in a pipe of inner diameter d (m).
+double SpadRucne(double V, double d, double ro, double ni)
+{
+    const double w = V / (3.14159265358979 * d * d / 4.0);
+    const double lambda = Colebrook(0.0015, d * 1000.0, w * d / ni);
+    return lambda / d * ro * w * w / 2.0;
+}
+
+TEST_F(VypocetVetve, MalaVetevStudeneVodyJakoRucne)
+{
+    // s1 (10 m) feeds s2 (4 m, 0.2 l/s at 0.1 MPa) and s3 (6 m, 0.15 l/s at 0.05 MPa);
+    // method A: s1 carries √(0.2² + 0.15²) = 0.25 l/s.
+    CKUVytoku a, b;
+    a.q = 0.2;
+    a.p = 0.1;
+    a.DN = 15;
+    b.q = 0.15;
+    b.p = 0.05;
+    b.DN = 15;
+    b.KatUdaje.TypID = 2;
+    CUsek* s1 = Usek(vetev.UsekySV, 0, 1, 0.0);
+    CUsek* s2 = Usek(vetev.UsekySV, 0, 2, 0.0);
+    CUsek* s3 = Usek(vetev.UsekySV, 0, 3, 0.0);
+    s2->CisloPredchoziho = s3->CisloPredchoziho = 1;
+    s1->L = 10.0;
+    s2->L = 4.0;
+    s3->L = 6.0;
+    for (auto p : {std::make_pair(s2, &a), std::make_pair(s3, &b)})
+    {
+        CSpotrebic* sp = new CSpotrebic;
+        sp->Druh = CSpotrebic::Vytok;
+        sp->Vyrobek = p.second;
+        p.first->PripojSpotrebic(sp);
+    }
+    vetev.Typ = 0;
+    vetev.NastavMetoduUseku();
+    vetev.Vypocet();
+
+    const double ro = uloha.Kapalina.DejHustotu(10.0);
+    const double ni = uloha.Kapalina.Dej_ni(10.0);
+    EXPECT_NEAR(0.25 * 3.6 * ro, vetev.MSV, 0.01 * 0.25 * 3.6 * ro);
+    // Sizes by 1 m/s: 0.25 l/s gives 1.62 m/s in DN 15, so DN 20; 0.2 l/s 1.30 m/s, so DN 20;
+    // 0.15 l/s 0.97 m/s fits DN 15.
+    EXPECT_EQ(20, s1->DN);
+    EXPECT_EQ(20, s2->DN);
+    EXPECT_EQ(15, s3->DN);
+    const double R1 = SpadRucne(0.25e-3, 0.020, ro, ni);
+    const double R2 = SpadRucne(0.20e-3, 0.020, ro, ni);
+    const double R3 = SpadRucne(0.15e-3, 0.014, ro, ni);
+    EXPECT_NEAR(R1, s1->R, 0.01 * R1);
+    EXPECT_NEAR(R2, s2->R, 0.01 * R2);
+    EXPECT_NEAR(R3, s3->R, 0.01 * R3);
+    // Required pressure at the start: the larger of the two paths with the draw-off's need.
+    const double p2 = 10.0 * R1 + 4.0 * R2 + 100000.0;
+    const double p3 = 10.0 * R1 + 6.0 * R3 + 50000.0;
+    const double ztrata = (p2 > p3 ? p2 - 100000.0 : p3 - 50000.0);
+    const double pmin = p2 > p3 ? p2 : p3;
+    EXPECT_NEAR(pmin, vetev.dpmin1SV, 0.01 * ztrata);
+    EXPECT_TRUE(((p2 > p3 ? s2 : s3)->Priznaky & CUsek::Kriticky) != 0);
+    EXPECT_EQ(vetev.dpmin1SV, vetev.ZadDT1SV);
+}
+
+}  // namespace
