@@ -98,6 +98,10 @@ public:
     void PriradVentily();
     void PrepocitejHydrauliku();
     void VypocitejVentily();
+    // Start temperatures of all sections: tw1SV for SV, tw1TV for TV and CV.
+    void NastavTeploty();
+    // Heat losses (W) with and without insulation of the circuit and CV sections with flow.
+    void ZtratyOkruhu();
 
     // 1 when the branch may be calculated (vetev-kontrola.cpp); with hlasit each refusal is
     // shown. The question about a missing hot-water source is always asked.

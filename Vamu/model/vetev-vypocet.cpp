@@ -263,3 +263,36 @@ int CVetev::VypocetCO()
     Update_Pmin1CV();
     return vysledek;
 }
+
+void CVetev::NastavTeploty()
+{
+    TIdPtrArray<CUsek>* seznamy[3] = {&UsekySV, &UsekyTV, &UsekyCV};
+    for (TIdPtrArray<CUsek>* seznam : seznamy)
+        for (int i = 0; i < seznam->Count; i++)
+        {
+            CUsek* u = seznam->Array.At(i);
+            if (!u) continue;
+            const double t = u->JeSV() ? tw1SV : tw1TV;
+            for (int k = 0; k < 3; k++) u->tZac[k] = u->tKon[k] = t;
+        }
+}
+
+void CVetev::ZtratyOkruhu()
+{
+    CALL_STACK_MESSAGE("CVetev::ZtratyOkruhu()");
+    TIdPtrArray<CUsek>* seznamy[2] = {&UsekyOkruhu, &UsekyCV};
+    for (TIdPtrArray<CUsek>* seznam : seznamy)
+        for (int i = 0; i < seznam->Count; i++)
+        {
+            CUsek* u = seznam->Array.At(i);
+            if (!u) continue;
+            if (isnan(u->Qu) || IsNoValue(u->Qu) || !(u->Qu > 0.0)) continue;
+            const double dt = u->tVody - u->Dej_to();
+            if (isnan(dt) || IsNoValue(u->tVody) || IsNoValue(u->Dej_to()) || isnan(u->L) || IsNoValue(u->L)) continue;
+            // A resistance that cannot be worked out leaves the loss as it was.
+            const double Ri = u->Dej_RIzolaceSkutecna(false);
+            const double R0 = u->Dej_RIzolaceNe();
+            if (!isnan(Ri) && !IsNoValue(Ri) && Ri > 0.0) u->Ztraty = dt * u->L / Ri;
+            if (!isnan(R0) && !IsNoValue(R0) && R0 > 0.0) u->ZtratyBezIzolace = dt * u->L / R0;
+        }
+}

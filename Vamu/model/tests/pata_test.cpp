@@ -200,4 +200,36 @@ TEST_F(PataTest, KritickyUsekPriShodeZustavaPrvni)
     EXPECT_EQ(1234, vetev.ZadDT1TV);
 }
 
+TEST_F(PataTest, VyvazovaciVentilSeNastaviNaPrebytek)
+{
+    CKUVentilu typ;
+    typ.Kod = 120;
+    CDNVentilu* velikost = new CDNVentilu;
+    velikost->DN = 20;
+    for (int i = 1; i <= 4; i++)
+    {
+        CNastA* a = new CNastA;
+        a->PC = i;
+        a->Np = i;
+        a->kv = i;
+        velikost->NastaveniA.Add(a);
+    }
+    ASSERT_GE(typ.ZaradDN(velikost), 0);
+    CPrvekPatyVetve* vv = Prvek(131);
+    vv->Polozka = velikost;
+    vetev.roTV = 1000.0;
+    vetev.MCV = 500.0;
+    // No pressure left over for the valve: nothing is set.
+    vetev.DTVV = -1;
+    vetev.Pata.NavrhniVV();
+    EXPECT_TRUE(IsNoValue(vv->Nastaveni));
+    // Fully open the valve loses 100 × 500² / (1000 × 16) = 1563 Pa; with 3000 Pa more it has to
+    // lose 4563 Pa, kv 500 × √(100 / 4 563 000) = 2.34: the next more open row, kv 3.
+    vetev.DTVV = 3000;
+    vetev.Pata.NavrhniVV();
+    EXPECT_EQ(3.0, vv->Nastaveni);
+    EXPECT_EQ(3.0, vv->kv);
+    EXPECT_EQ(3.0, vetev.Pata.Dej_NastaveniPrvku131());
+}
+
 }  // namespace

@@ -246,4 +246,37 @@ TEST_F(VypocetVetve, MalaVetevStudeneVodyJakoRucne)
     EXPECT_EQ(vetev.dpmin1SV, vetev.ZadDT1SV);
 }
 
+TEST_F(VypocetVetve, ZtratyOkruhuJenUsekuSPrutokem)
+{
+    trubka.Lambda = 50.0;
+    auto usek = [&](TIdPtrArray<CUsek>& seznam, int priznaky, double Qu) {
+        CUsek* u = Usek(seznam, priznaky, seznam.Count + 1, 100.0);
+        u->RadekTrubky = trubka.Prumery.Array.At(1);
+        u->DN = 20;
+        u->w = 0.3;
+        u->L = 8.0;
+        u->to = 20.0;
+        u->tVody = 55.0;
+        u->Qu = Qu;
+        u->Ztraty = u->ZtratyBezIzolace = -7.0;
+        return u;
+    };
+    CUsek* okruh = usek(vetev.UsekyOkruhu, CUsek::TV, 0.1);
+    CUsek* cv = usek(vetev.UsekyCV, CUsek::CV, 0.05);
+    CUsek* bez = usek(vetev.UsekyCV, CUsek::CV, 0.0);
+    vetev.ZtratyOkruhu();
+    for (CUsek* u : {okruh, cv})
+    {
+        const double R0 = u->Dej_RIzolaceNe();
+        ASSERT_FALSE(IsNoValue(R0));
+        // (55 − 20) K × 8 m / R of the bare pipe.
+        EXPECT_NEAR(35.0 * 8.0 / R0, u->ZtratyBezIzolace, 1e-9);
+    }
+    EXPECT_EQ(-7.0, bez->ZtratyBezIzolace);  // no flow, no loss worked out
+
+    vetev.NastavTeploty();
+    EXPECT_EQ(55.0, cv->tZac[0]);
+    EXPECT_EQ(55.0, cv->tKon[2]);
+}
+
 }  // namespace
