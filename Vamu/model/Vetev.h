@@ -83,6 +83,14 @@ public:
     int JeSamostatnaCV() const;
     int ObsahujeSablonu() const;
     int MaVlastniOkruhCV() const;
+    // MSV and MTV from the design flow of the first section (kg/h); MCV as stored.
+    double Dej_MSV();
+    double Dej_MTV();
+    double Dej_MCV() const { return MCV; }
+    // The first TV section with the circulation branch-off mark here, else up the TV
+    // parents; and the first one found in the TV sub-branches, depth first.
+    CUsek* Dej_OdbockaCV();
+    CUsek* Dej_OdbockaCVPodrizene(int hloubka = 64);
     // The top branch along the SV parent connections (cv: along the CV ones).
     CVetev* Dej_HlavniVetev(int cv = 0);
 

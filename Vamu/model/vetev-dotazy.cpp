@@ -215,3 +215,59 @@ CVetev* CVetev::Dej_HlavniVetev(int cv)
     }
     return v;
 }
+
+double CVetev::Dej_MSV()
+{
+    if (CUsek* u = Dej_PrvniUsekSV())
+    {
+        u->Vypocet_Qu();
+        MSV = u->M;
+    }
+    return MSV;
+}
+
+double CVetev::Dej_MTV()
+{
+    if (CUsek* u = Dej_PrvniUsekTV())
+    {
+        u->Vypocet_Qu();
+        MTV = u->M;
+    }
+    return MTV;
+}
+
+CUsek* CVetev::Dej_OdbockaCV()
+{
+    CVetev* v = this;
+    for (int krok = 0; krok < 1000 && v; krok++)
+    {
+        if (CUsek* u = [&]() -> CUsek* {
+                for (int i = 0; i < v->UsekyTV.Count; i++)
+                    if (v->UsekyTV.Array.At(i) && (v->UsekyTV.Array.At(i)->Priznaky & CUsek::OdbockaCV))
+                        return v->UsekyTV.Array.At(i);
+                return nullptr;
+            }())
+            return u;
+        CUsek* p = v->UsekPripojeniTV;
+        if (!p || !p->Vetev || p->Vetev == v) return nullptr;
+        v = p->Vetev;
+    }
+    return nullptr;
+}
+
+CUsek* CVetev::Dej_OdbockaCVPodrizene(int hloubka)
+{
+    if (hloubka <= 0) return nullptr;
+    for (int i = 0; i < UsekyTV.Count; i++)
+    {
+        const CUsek* u = UsekyTV.Array.At(i);
+        if (!u || !u->Spotrebic || u->Spotrebic->Druh != CSpotrebic::Podvetev || !u->Spotrebic->Vetev) continue;
+        CVetev* p = u->Spotrebic->Vetev;
+        if (p == this) continue;
+        for (int j = 0; j < p->UsekyTV.Count; j++)
+            if (p->UsekyTV.Array.At(j) && (p->UsekyTV.Array.At(j)->Priznaky & CUsek::OdbockaCV))
+                return p->UsekyTV.Array.At(j);
+        if (CUsek* nalezena = p->Dej_OdbockaCVPodrizene(hloubka - 1)) return nalezena;
+    }
+    return nullptr;
+}

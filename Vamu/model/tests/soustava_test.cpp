@@ -133,4 +133,22 @@ TEST_F(Soustava, PozadavekPresPodvetevSOhrivacem)
     EXPECT_EQ(0, podvetev.Update_Pmin1Soustavy(1));
 }
 
+TEST_F(Soustava, OdbockaCVNahoreIDole)
+{
+    CUsek* t1 = Usek(hlavni, hlavni.UsekyTV, CUsek::TV, 1, nullptr, 0);
+    CUsek* t2 = Usek(hlavni, hlavni.UsekyTV, CUsek::TV, 2, t1, 0);
+    Podvetev(t2);
+    CUsek* p1 = Usek(podvetev, podvetev.UsekyTV, CUsek::TV, 1, nullptr, 0);
+    EXPECT_EQ(nullptr, podvetev.Dej_OdbockaCV());
+    EXPECT_EQ(nullptr, hlavni.Dej_OdbockaCVPodrizene());
+    // In the parent: the sub-branch finds it up its TV connection.
+    t1->Priznaky |= CUsek::OdbockaCV;
+    EXPECT_EQ(t1, podvetev.Dej_OdbockaCV());
+    EXPECT_EQ(nullptr, hlavni.Dej_OdbockaCVPodrizene());
+    // Its own comes first; the parent finds it below.
+    p1->Priznaky |= CUsek::OdbockaCV;
+    EXPECT_EQ(p1, podvetev.Dej_OdbockaCV());
+    EXPECT_EQ(p1, hlavni.Dej_OdbockaCVPodrizene());
+}
+
 }  // namespace
