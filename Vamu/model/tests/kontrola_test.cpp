@@ -6,6 +6,7 @@
 
 #include "CallStack.h"
 #include "Uloha.h"
+#include "Spotrebic.h"
 #include "Usek.h"
 #include "Vetev.h"
 #include "Vychozi.h"
@@ -135,6 +136,33 @@ TEST_F(Kontrola, MetodaIzolaceJenSTeplouVodou)
     EXPECT_EQ(std::string("Větev V4 nemá určenou metodu pro výpočet izolace.\nVýpočet nelze provést.\nMetodu lze "
                           "nastavit v okně Parametry větve nebo na kartě zakázka."),
               boxy.Texts()[1]);
+}
+
+TEST_F(Kontrola, OdbockaCVVNadrizeneIPodrizeneVetvi)
+{
+    testkit::MessageBoxRecorder boxy;
+    CVetev podvetev;
+    CUsek* t1 = Usek(vetev.UsekyTV, CUsek::TV, 1, 0);
+    CUsek* t2 = Usek(vetev.UsekyTV, CUsek::TV, 2, 1);
+    CSpotrebic* sp = new CSpotrebic;
+    sp->Druh = CSpotrebic::Podvetev;
+    sp->Vetev = &podvetev;
+    t2->PripojSpotrebic(sp);
+    CUsek* p1 = new CUsek;
+    p1->Priznaky = CUsek::TV;
+    p1->Cislo = 1;
+    p1->Vetev = &podvetev;
+    podvetev.UsekyTV.Array.Add(p1);
+    t1->Priznaky |= CUsek::OdbockaCV;
+    EXPECT_EQ(1, vetev.KontrolaVypoctu(1));  // only the branch itself has one
+    p1->Priznaky |= CUsek::OdbockaCV;
+    EXPECT_EQ(0, vetev.KontrolaVypoctu(1));
+    ASSERT_EQ(1u, boxy.Texts().size());
+    EXPECT_EQ(std::string("Výpočet nelze provést.\nV úseku 1T větve V4 je chybně nastavena odbocka CV.\nJe-li v "
+                          "některé z podřízených větví umístěn bod pro počátek cirkulace,\nnemůže být tento bod "
+                          "umístěn i v nadřízené větvi.\nViz soubor příkladů."),
+              boxy.Texts()[0]);
+    t2->PripojSpotrebic(nullptr);  // the appliance lets go of the sub-branch while it exists
 }
 
 }  // namespace
