@@ -30,6 +30,18 @@ struct CPrvekSouhrnu
     static bool Shodne(const CPrvekSouhrnu& a, const CPrvekSouhrnu& b);
 };
 
+// One line of the report's summary of T-pieces and crosses: three or four pipe ends (a fourth
+// only for a cross) and the count.
+struct CTvarovkaSouhrnu
+{
+    CDNTrubky* Konce[4] = {nullptr, nullptr, nullptr, nullptr};
+    int Pocet = 0;
+    // By the first end's pipe type designation, then by the DNs of the ends.
+    static int Porovnej(const CTvarovkaSouhrnu& a, const CTvarovkaSouhrnu& b);
+    // All ends (three, or four when both have a fourth) of equal DN and pipe type.
+    static bool Shodne(const CTvarovkaSouhrnu& a, const CTvarovkaSouhrnu& b);
+};
+
 class CVetev : public CRoot
 {
 public:
@@ -76,6 +88,8 @@ public:
     double Dej_ObjemCV() const;
     // Adds the local resistances of the kind on the SV, TV and CV sections with a pipe size.
     void SectiPrvky(int kod, std::vector<CPrvekSouhrnu>& souhrn) const;
+    // Adds the T-pieces and crosses of the SV, TV and CV sections.
+    void SectiTvarovky(std::vector<CTvarovkaSouhrnu>& souhrn) const;
     // Place in the branch tree.
     int MaPodrizeneVetve() const;
     int MaPodrizeneVetveCV() const;

@@ -271,3 +271,88 @@ CUsek* CVetev::Dej_OdbockaCVPodrizene(int hloubka)
     }
     return nullptr;
 }
+
+namespace {
+
+int KoncuTvarovky(const CTvarovkaSouhrnu& t)
+{
+    return t.Konce[3] ? 4 : 3;
+}
+
+bool StejnyRadek(const CDNTrubky* a, const CDNTrubky* b)
+{
+    if (!a || !b) return a == b;
+    if (a->DN != b->DN) return false;
+    if (a->Typ == b->Typ) return true;
+    return a->Typ && b->Typ && a->Typ->KatUdaje == b->Typ->KatUdaje;
+}
+
+}  // namespace
+
+int CTvarovkaSouhrnu::Porovnej(const CTvarovkaSouhrnu& a, const CTvarovkaSouhrnu& b)
+{
+    const int t = strcmp(OznaceniTrubky(a.Konce[0]).c_str(), OznaceniTrubky(b.Konce[0]).c_str());
+    if (t != 0) return t < 0 ? -1 : 1;
+    for (int i = 0; i < 4; i++)
+    {
+        const int da = a.Konce[i] ? a.Konce[i]->DN : 0, db = b.Konce[i] ? b.Konce[i]->DN : 0;
+        if (da != db) return da < db ? -1 : 1;
+    }
+    return 0;
+}
+
+bool CTvarovkaSouhrnu::Shodne(const CTvarovkaSouhrnu& a, const CTvarovkaSouhrnu& b)
+{
+    const int n = KoncuTvarovky(a) == 4 && KoncuTvarovky(b) == 4 ? 4 : 3;
+    for (int i = 0; i < n; i++)
+        if (!StejnyRadek(a.Konce[i], b.Konce[i])) return false;
+    return true;
+}
+
+void CVetev::SectiTvarovky(std::vector<CTvarovkaSouhrnu>& souhrn) const
+{
+    CALL_STACK_MESSAGE("CVetev::SectiTvarovky()");
+    const TIdPtrArray<CUsek>* seznamy[3] = {&UsekySV, &UsekyTV, &UsekyCV};
+    for (int s = 0; s < 3; s++)
+    {
+        const TIdPtrArray<CUsek>& seznam = *seznamy[s];
+        bool konec = false;
+        for (int i = 0; i < seznam.Count && !konec; i++)
+        {
+            const CUsek* u = seznam.Array.At(i);
+            if (!u) continue;
+            int znacky[2] = {0, 0};
+            if (u->Priznaky & CUsek::TKus) znacky[0] = CUsek::TKus;
+            if (u->Priznaky & CUsek::TKusDveOdbocky)
+                znacky[1] = CUsek::TKusDveOdbocky;
+            else if (u->Priznaky & CUsek::Kriz)
+                znacky[1] = CUsek::Kriz;
+            for (int znacka : znacky)
+            {
+                if (!znacka) continue;
+                CTvarovkaSouhrnu nova;
+                if (!u->Dej_TkusTrubky(znacka, nova.Konce))
+                {
+                    // A junction with a section without pipe size ends this list (the
+                    // circulation list ends the whole summary).
+                    konec = true;
+                    break;
+                }
+                nova.Pocet = 1;
+                bool nalezena = false;
+                for (CTvarovkaSouhrnu& t : souhrn)
+                    if (CTvarovkaSouhrnu::Shodne(t, nova))
+                    {
+                        t.Pocet++;
+                        nalezena = true;
+                        break;
+                    }
+                if (nalezena) continue;
+                size_t k = 0;
+                while (k < souhrn.size() && CTvarovkaSouhrnu::Porovnej(souhrn[k], nova) <= 0) k++;
+                souhrn.insert(souhrn.begin() + k, nova);
+            }
+        }
+        if (konec && s == 2) return;
+    }
+}

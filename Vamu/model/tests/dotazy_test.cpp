@@ -155,3 +155,45 @@ TEST_F(DotazyVetve, ZtratyOkruhuJenSeskutecnymPrutokem)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DotazyVetve, SouhrnTvarovekSecteShodneTkusy)
+{
+    // A 32 run with branches 20 and 25, in SV and again in TV: one T-piece counted twice.
+    CDNTrubky* r32 = Radek(32);
+    CDNTrubky* r20 = Radek(20);
+    CDNTrubky* r25 = Radek(25);
+    auto sit = [&](TIdPtrArray<CUsek>& seznam, int druh) {
+        CUsek* s = Usek(seznam, r32);
+        CUsek* f0 = Usek(seznam, r20);
+        CUsek* f1 = Usek(seznam, r25);
+        for (CUsek* u : {s, f0, f1})
+        {
+            u->Priznaky |= druh;
+            u->DN = u->RadekTrubky->DN;
+        }
+        f0->CisloPredchoziho = f1->CisloPredchoziho = s->Cislo;
+        f0->PoziceOdbocky = 1;
+        f0->Priznaky |= CUsek::TKus;
+        return f0;
+    };
+    sit(vetev.UsekySV, 0);
+    sit(vetev.UsekyTV, CUsek::TV);
+    vetev.Propoj(6);
+    std::vector<CTvarovkaSouhrnu> souhrn;
+    vetev.SectiTvarovky(souhrn);
+    ASSERT_EQ(1u, souhrn.size());
+    EXPECT_EQ(2, souhrn[0].Pocet);
+    ASSERT_NE(nullptr, souhrn[0].Konce[0]);
+    EXPECT_EQ(32, souhrn[0].Konce[0]->DN);
+    EXPECT_EQ(nullptr, souhrn[0].Konce[3]);
+    // A section of the junction without pipe size ends the pass over its list.
+    vetev.UsekyTV.Array.At(0)->RadekTrubky = nullptr;
+    souhrn.clear();
+    vetev.SectiTvarovky(souhrn);
+    ASSERT_EQ(1u, souhrn.size());
+    EXPECT_EQ(1, souhrn[0].Pocet);
+}
+
+}  // namespace
