@@ -1,24 +1,12 @@
-// Friction factor, pipe gradient and kv pressure loss: every part of the program computes
-// them here. Units: roughness k in mm; the diameter in mm for the friction factor and in m
-// for the pipe gradient; ν in m²/s; ρ in kg/m³; mass flow in kg/s for the pipe gradient and
-// in kg/h for the kv loss; R in Pa/m; Δp in whole pascals.
+// Friction factor and pipe gradient (the suite's, GlobalsHydraulika.h) and the kv pressure loss: every
+// part of the program computes them here. The kv loss takes the mass flow in kg/h and gives
+// whole pascals.
 #pragma once
 
+#include "GlobalsHydraulika.h"
 #include "afxstr.h"
 #include "array.h"
 
-// Darcy friction factor: 1 with λ written; 0 when d or Re is zero (traced as information,
-// λ untouched). Laminar up to Re 2300, Colebrook–White from 4000, and between them the
-// straight line from the laminar value at Re to the turbulent value at 4000.
-int VypocetLambda(double k, double d, double Re, double& lambda);
-// Colebrook–White solved by Newton's method from λ = 0.01 until a step changes λ by no more
-// than 0.001; always 1.
-int IteraceColebrook(double& lambda, double k, double d, double Re);
-// λ, or NoValue when it cannot be computed.
-double Dej_Lambda(double k, double d, double Re);
-// Pressure gradient R (Pa/m) of a pipe: density, kinematic viscosity, roughness (mm), inner
-// diameter (m), velocity (m/s), mass flow (kg/s). NoValue for unusable input.
-double Dej_R(double ro, double ni, double k, double d, double w, double M);
 // Pressure loss (Pa) of an element of the given kv at a mass flow in kg/h; 0 when it cannot
 // be computed.
 int Dej_dpKv(double kv, double M, double ro);
