@@ -7,6 +7,7 @@
 
 #include "BilanceBudovy.h"
 #include "HodnoceniENB.h"
+#include "KolektorPrukaz.h"
 #include "SystemOsvetleni.h"
 #include "SystemPripravyTV.h"
 #include "UcelyENB.h"
@@ -279,6 +280,112 @@ TEST_F(MalaBudova, FromNeedToClass)
     EXPECT_EQ(DejTriduOsvetleni(*m_zakazka, 0), 3);
     // No cooling at all.
     EXPECT_EQ(DejTriduChlazeni(*m_zakazka, 0), -2);
+}
+
+// The chain of zone 1 step by step in January, with the source's values passed in: a storage
+// losing 2 kWh a day of which 50 % counts (31 kWh in January), half of the zone on the source.
+TEST_F(MalaBudova, TheChainStepByStep)
+{
+    const CSeznamRadku* k = &m_zakazka->KlimaData;
+    const double te = Teploty[0];
+    const double q = Zona1HB.Potreba(0), qRef = Zona1RB.Potreba(0);
+    EXPECT_NEAR(m_z1->EnergieOtopnaSoustava(0, te, k, 0, 0), q / 0.855, 1e-6);
+    EXPECT_NEAR(m_z1->EnergieOtopnaSoustava(0, te, k, 0, 1), qRef / 0.68, 1e-6);
+    EXPECT_EQ(m_z1->EnergieVZTVytapeni(0, te, k, 0, 0), 0.0);
+    EXPECT_NEAR(m_z1->ZtrataAkumulace(0, te, k, 0, 0, 2.0, 50.0), 31.0, 1e-12);
+    EXPECT_EQ(m_z1->ZtrataAkumulace(0, te, k, 0, 1, 2.0, 50.0), 0.0);
+    const double zdroj = (31.0 + q / 0.855) * 0.5;
+    EXPECT_NEAR(m_z1->EnergieZdrojeVytapeni(0, te, k, 0, 0, 1, 0.5, 2.0, 50.0), zdroj, 1e-6);
+    EXPECT_NEAR(m_z1->SpotrebaZdrojeVytapeni(0, te, k, 0, 0, 1, 0.5, 2.0, 50.0, 1.25), zdroj * 1.25, 1e-6);
+    EXPECT_NEAR(m_z1->NeobnovitelnaEnergieVytapeni(0, te, k, 0, 0, 1, 0.5, 2.0, 50.0, 1.25, 1.1), zdroj * 1.25 * 1.1, 1e-6);
+    // A heat pump at k = 0.25: three quarters from the surroundings, the whole as consumption.
+    EXPECT_NEAR(m_z1->OkolniEnergieTCVytapeni(0, te, k, 0, 0, 1, 1, 0.5, 2.0, 50.0, 0.25), zdroj * 0.75, 1e-6);
+    EXPECT_NEAR(m_z1->SpotrebaVytapeni(0, te, k, 0, 0, 1, 1, 0.5, 2.0, 50.0, 0.25), zdroj, 1e-6);
+    EXPECT_EQ(m_z1->OkolniEnergieTCVytapeni(0, te, k, 0, 0, 0, 1, 0.5, 2.0, 50.0, 0.25), 0.0);
+    // The reference building: no storage loss, the fuel / 0.8 and 1.1.
+    EXPECT_NEAR(m_z1->SpotrebaZdrojeVytapeni(0, te, k, 0, 1, 1, 0.5, 2.0, 50.0, 1.25), qRef / 0.68 * 0.5 / 0.8, 1e-6);
+    EXPECT_NEAR(m_z1->NeobnovitelnaEnergieVytapeni(0, te, k, 0, 1, 1, 0.5, 2.0, 50.0, 1.25, 3.0),
+                qRef / 0.68 * 0.5 / 0.8 * 1.1, 1e-6);
+
+    // Annual forms: the boiler's whole year for zone 1.
+    double rok = 0.0;
+    for (int m = 0; m < 12; m++) rok += Zona1HB.Potreba(m);
+    EXPECT_NEAR(m_z1->SpotrebaZdrojeVytapeniRok(k, 0, 0, 1, 1.0, 0.0, 0.0, 100.0 / 90.0), PalivoHB(rok), 1e-6);
+    EXPECT_NEAR(m_z1->EnergieZdrojeVytapeniRok(k, 0, 0, 1, 1.0, 0.0, 0.0), rok / 0.855, 1e-6);
+    EXPECT_NEAR(m_z1->SpotrebaVytapeniRok(k, 0, 0, 0, 1, 1.0, 0.0, 0.0, 100.0 / 90.0), PalivoHB(rok), 1e-6);
+    EXPECT_NEAR(m_z1->NeobnovitelnaEnergieVytapeniRok(k, 0, 0, 1, 1.0, 0.0, 0.0, 100.0 / 90.0, 1.1), PalivoHB(rok) * 1.1, 1e-6);
+    EXPECT_NEAR(m_z1->OkolniEnergieTCVytapeniRok(k, 0, 0, 1, 1, 1.0, 0.0, 0.0, 0.25), rok / 0.855 * 0.75, 1e-6);
+}
+
+// A collector supports zone 1's heating with 50 kWh a month: it covers at most the month's
+// demand (QH,heat here), and the zone's source gives the rest.
+TEST_F(MalaBudova, CollectorHeatInTheChain)
+{
+    CKolektorPrukaz* kolektor = new CKolektorPrukaz;
+    kolektor->CisloZony = 1;
+    kolektor->CisloZdroje = 1;
+    kolektor->Vypocet = 0;
+    for (double& q : kolektor->ZadanyDopad) q = 50.0;
+    for (double& p : kolektor->PodilTV) p = 0.0;
+    m_zakazka->SeznamKolektoru.Add(kolektor);
+    const CSeznamRadku* k = &m_zakazka->KlimaData;
+    double okoli = 0.0, zdroj = 0.0;
+    for (int m = 0; m < 12; m++)
+    {
+        const double pozadavek = Zona1HB.Potreba(m) / 0.855;
+        okoli += fmin(50.0, pozadavek);
+        zdroj += fmax(pozadavek - 50.0, 0.0);
+    }
+    EXPECT_NEAR(m_z1->EnergieKolektoruVytapeniRok(k, 1), 600.0, 1e-9);
+    EXPECT_EQ(m_z1->EnergieKolektoruVytapeniRok(k, 2), 0.0);
+    EXPECT_NEAR(m_z1->OkolniEnergieKolektoryRok(k, 0, 0, 1, 0.0, 0.0), okoli, 1e-6);
+    EXPECT_NEAR(m_z1->EnergieZdrojeVytapeniRok(k, 0, 0, 1, 1.0, 0.0, 0.0), zdroj, 1e-6);
+    // July has no demand: the collector heat goes unused.
+    EXPECT_EQ(m_z1->OkolniEnergieKolektory(6, Teploty[6], k, 0, 0, 1, 0.0, 0.0), 0.0);
+    // The list's used heat for heating, and the collector in the building's solar-heat group.
+    EXPECT_NEAR(DejVyuziteTeploKolektoruVytapeni(*m_zakazka, 0), okoli, 1e-6);
+    CBilanceBudovy b(*m_zakazka);
+    b.SestavSkupinyEnergonositelu();
+    ASSERT_EQ(b.SkupinyEnergonositelu.Count, 3);
+    EXPECT_EQ(b.SkupinyEnergonositelu.At(2)->TypEnergonositele, ENERGONOSITEL_TEPLO_SC);
+    EXPECT_NEAR(b.DejDodanouEnergiiSkupiny(*b.SkupinyEnergonositelu.At(2), 0, 0), okoli, 1e-6);
+}
+
+// Cooling of zone 1 (kept at 20 °C) in July through a compressor at EER 2.7 covering half of it.
+TEST_F(MalaBudova, CoolingChainStepByStep)
+{
+    m_z1->ZonaChlazena = 1;
+    m_z1->TeplotaChlazeni = 20.0;
+    const CSeznamRadku* k = &m_zakazka->KlimaData;
+    const double te = Teploty[6];
+    const double q = m_z1->PotrebaChladu(6, te, 0, k, 0);
+    ASSERT_GT(q, 0.0);
+    const double soustava = q / (0.91 * 0.91);
+    EXPECT_NEAR(m_z1->EnergieChladiciSoustava(6, te, k, 0, 0), soustava, 1e-6);
+    EXPECT_EQ(m_z1->EnergieVZTChlazeni(6, te, k, 0, 0), 0.0);
+    EXPECT_NEAR(m_z1->EnergieZdrojeChlazeni(6, te, k, 0, 0, 0.5), soustava * 0.5, 1e-6);
+    EXPECT_NEAR(m_z1->SpotrebaZdrojeChlazeni(6, te, k, 0, 0, 0.5, 0, 1.0 / 2.7), soustava * 0.5 / 2.7, 1e-6);
+    EXPECT_NEAR(m_z1->SpotrebaChlazeni(6, te, k, 0, 0, 0.5, 0, 1.0 / 2.7), soustava * 0.5 / 2.7, 1e-6);
+    EXPECT_NEAR(m_z1->NeobnovitelnaEnergieChlazeni(6, te, k, 0, 0, 0.5, 0, 1.0 / 2.7, 3.0), soustava * 0.5 / 2.7 * 3.0, 1e-6);
+    // Ambient energy of a compressor counts only in the first calculation variant.
+    EXPECT_EQ(m_z1->OkolniEnergieTCChlazeni(6, te, k, 0, 0, 1, 0.5, 0, 1.0 / 2.7), 0.0);
+    // Its reference building: an absorption source takes twice the cooling.
+    const double qRef = m_z1->PotrebaChladu(6, te, 0, k, 1);
+    EXPECT_NEAR(m_z1->SpotrebaZdrojeChlazeni(6, te, k, 0, 1, 1.0, 1, 1.0), qRef / 0.7225 * 2.0, 1e-6);
+    double rok = 0.0;
+    for (int m = 0; m < 12; m++)
+    {
+        const double qm = m_z1->PotrebaChladu(m, Teploty[m], 0, k, 0);
+        if (JeHodnotaBilance(qm)) rok += qm;
+    }
+    EXPECT_NEAR(m_z1->EnergieZdrojeChlazeniRok(k, 0, 0, 1.0), rok / (0.91 * 0.91), 1e-6);
+    EXPECT_NEAR(m_z1->SpotrebaChlazeniRok(k, 0, 0, 1.0, 0, 0.5), rok / (0.91 * 0.91) * 0.5, 1e-6);
+    EXPECT_NEAR(m_z1->SpotrebaZdrojeChlazeniRok(k, 0, 0, 1.0, 0, 0.5), rok / (0.91 * 0.91) * 0.5, 1e-6);
+    EXPECT_EQ(m_z1->OkolniEnergieTCChlazeniRok(k, 0, 0, 1, 1.0, 0, 0.5), 0.0);
+    m_zakazka->VariantaVypoctu = 0;
+    EXPECT_NEAR(m_z1->OkolniEnergieTCChlazeni(6, te, k, 0, 0, 1, 0.5, 0, 1.0 / 2.7),
+                m_z1->EnergieZdrojeChlazeni(6, te, k, 0, 0, 0.5) * (1.0 - 1.0 / 2.7), 1e-6);
+    EXPECT_EQ(m_z1->OkolniEnergieTCChlazeni(6, te, k, 0, 0, 0, 0.5, 0, 1.0 / 2.7), 0.0);
 }
 
 }  // namespace
