@@ -2,6 +2,7 @@
 // the carrier flags of the job.
 #include "CerpadloPrukaz.h"
 #include "KolektorPrukaz.h"
+#include "PodilZdrojeZon.h"
 #include "SystemOsvetleni.h"
 #include "SystemPripravyTV.h"
 #include "VyrobaPrukaz.h"
@@ -327,6 +328,39 @@ TEST_F(Seznamy, CarrierFlagsOfTheJob)
     z->TypZony = TYP_ZONY_NZ;
     ZjistiPouziteEnergonositele(*m_zakazka);
     EXPECT_EQ(m_zakazka->PouziteEnergonositele[0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+using enbtest::EnbTest;
+
+class PodilyZobrazeni : public EnbTest
+{
+};
+
+// Rows of the pages that show a hot-water system of a source, or a fixed row, as share records.
+TEST_F(PodilyZobrazeni, HotWaterOwnerAndFixedRows)
+{
+    CZdrojTeplaPrukaz zdroj(3);
+    CSystemPripravyTV tv(5);
+    CPodilZdrojeTeplaZon radek(&tv, &zdroj);
+    EXPECT_EQ(radek.DejCisloZony(m_zakazka), 5);
+    EXPECT_EQ(radek.DejCisloZdroje(), 3);
+    EXPECT_STREQ(radek.DejPopis(), " ");
+    EXPECT_EQ(radek.DejEnergiiMesice(0, 0, m_zakazka, 0, 0, 1), 0.0);
+    CPodilZdrojeTeplaZon pevny(2);
+    EXPECT_EQ(pevny.DruhRadku, 2);
+    EXPECT_EQ(pevny.DejCisloZony(m_zakazka), -1);
+    EXPECT_EQ(pevny.DejCisloZdroje(), -1);
+    EXPECT_STREQ(pevny.DejPopis(), " ");
+    EXPECT_EQ(pevny.GetClassID(), 1149);
+    // A zone's name is answered as stored, even empty.
+    CZonaENB* z = Zona(1);
+    CPodilZdrojeTeplaZon podil(z, &zdroj, nullptr);
+    EXPECT_STREQ(podil.DejPopis(), "");
+    EXPECT_EQ(podil.DejCisloZony(m_zakazka), 1);
 }
 
 }  // namespace
