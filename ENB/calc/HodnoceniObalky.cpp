@@ -11,6 +11,8 @@
 //   its ground H of a variant                  -> DejHZeminaV1 / DejHZeminaV2
 #include "HodnoceniObalky.h"
 
+#include "HodnoceniENB.h"
+
 #include "ZakazkaENB.h"
 #include "ZonaENB.h"
 
@@ -20,14 +22,6 @@ const char* const PismenaTrid[7] = {"A", "B", "C", "D", "E", "F", "G"};
 const double FaktoryTrid[7] = {0.0, 0.65, 0.8, 1.0, 1.5, 2.0, 2.5};
 
 int Index(int varianta) { return varianta ? 1 : 0; }
-
-// The product rounded to a double as it is stored: the x87 unit would otherwise compare a
-// bound of extended precision, and a value of exactly 0.65 R could miss its own class.
-double Mez(double k, double r)
-{
-    volatile double v = k * r;
-    return v;
-}
 
 // The zone's reference zone of the building constructions only ("jen KB"); null when none.
 const CReferencniZona* ReferencniJenKB(CZonaENB& z)
@@ -129,8 +123,8 @@ int CHodnoceniObalky::NajdiTridu(int varianta)
     const double r = UemNBRef[v];
     for (int s = 0; s < 6; s++)
     {
-        DolniMez = Mez(FaktoryTrid[s], r);
-        HorniMez = Mez(FaktoryTrid[s + 1], r);
+        DolniMez = SoucinMeze(FaktoryTrid[s], r);
+        HorniMez = SoucinMeze(FaktoryTrid[s + 1], r);
         if (DolniMez <= Hodnota && Hodnota < HorniMez) return s;
     }
     return 6;
@@ -140,7 +134,7 @@ double CHodnoceniObalky::DolniMezTridy(int varianta)
 {
     if (NajdiTridu(varianta) == 6)
     {
-        DolniMez = Mez(2.5, UemNBRef[Index(varianta)]);
+        DolniMez = SoucinMeze(2.5, UemNBRef[Index(varianta)]);
         HorniMez = -1.0;
     }
     return DolniMez;
@@ -150,7 +144,7 @@ CString CHodnoceniObalky::TridaObalky(int varianta)
 {
     const int s = NajdiTridu(varianta);
     // Class "G" keeps the upper bound of the last interval tried (2.5 R).
-    if (s == 6) DolniMez = Mez(2.5, UemNBRef[Index(varianta)]);
+    if (s == 6) DolniMez = SoucinMeze(2.5, UemNBRef[Index(varianta)]);
     return CString(PismenaTrid[s]);
 }
 
