@@ -213,4 +213,37 @@ TEST_F(KlimaKolektoru, TniCollectorMonthByHand)
     EXPECT_NEAR(k.DejTeploRokVytapeni(m_zakazka), 195.6204, 1e-9);
 }
 
+// The TNI collector supports the heating of a zone with the half of its January heat that does
+// not go to hot water; the zone's demand is far larger, so all of it is used (VV8 and later).
+TEST_F(KlimaKolektoru, TniCollectorInTheZonesChain)
+{
+    ZapisVse();
+    m_zakazka->KlimaDataKolektoru = new CKlimaDataProKolektorTNI;
+    ASSERT_EQ(m_zakazka->KlimaDataKolektoru->NactiKlimadata(m_slozka), 1);
+    const double t[12] = {-2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2};
+    m_zakazka->KlimaData.PridejRadek("T", 0, t);
+    CZonaENB* z = Zona(1);
+    z->PlochaZirizuz = 100.0;
+    z->HTKonstrukce = 200.0;
+    z->DobaVytapeni = 168;
+    CZdrojTeplaPrukaz* kotel = new CZdrojTeplaPrukaz(1);
+    m_zakazka->SeznamZdrojuTepla.Add(kotel);
+    CKolektorTNIPrukaz* k = new CKolektorTNIPrukaz;
+    k->PocetKolektoru = 4;
+    k->PlochaKolektoru = 2.0;
+    k->PotrebaTV = 4000.0;
+    k->OptickaUcinnost = 0.8;
+    k->SoucinitelA1 = 3.5;
+    k->SoucinitelA2 = 0.015;
+    k->Sklon = 45;
+    k->Odchylka = 15;
+    k->CisloZony = 1;
+    k->CisloZdroje = 1;
+    k->PodilTV[0] = 0.5;
+    m_zakazka->SeznamKolektoru.Add(k);
+    EXPECT_NEAR(z->EnergieKolektoruVytapeni(0, 1), 130.4136, 1e-9);
+    EXPECT_NEAR(k->DejEnergiiMesice(ENERGONOSITEL_TEPLO_SC, 0, m_zakazka, 0, 0, 1), 130.4136, 1e-9);
+    EXPECT_EQ(k->DejEnergiiMesice(ENERGONOSITEL_TEPLO_SC, 0, m_zakazka, 0, 0, 0), 0.0);
+}
+
 }  // namespace
