@@ -12,7 +12,6 @@
 #include "HodnoceniObalky.h"
 
 #include "HodnoceniENB.h"
-
 #include "ZakazkaENB.h"
 #include "ZonaENB.h"
 
