@@ -8,10 +8,12 @@
 
 #include "CallStack.h"
 #include "DataTalvek.h"
+#include "Globals.h"
 #include "KUTelesa.h"
 #include "KUVerze.h"
 #include "KlimaSystem.h"
 #include "Usek.h"
+#include "Uloha.h"
 #include "Vetev.h"
 #include "commdef.h"
 #include "idstream.h"
@@ -219,7 +221,7 @@ CSpotrebic::CSpotrebic(const CSpotrebicPudorysu& z)
     MDef = z.MDef;
     dpFix = z.dpFix;
     objem = z.objem;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -261,7 +263,7 @@ void CSpotrebic::Inicializuj()
     jednotkaV = 0;
     oznaceni[0] = specifikace[0] = mistnost[0] = popisMistnosti[0] = 0;
     ti_H = NoValue;
-    ti_C = UlohaMistnosti.TeplotaOkoliChl;
+    ti_C = Uloha->toChlazeni;
     Q_H = Q_C = 50;
     pomocneCislo = 0;
     M_H = M_C = NoValue;
@@ -330,7 +332,7 @@ CSpotrebic& CSpotrebic::operator=(const CSpotrebic& z)
     pomocneCislo3 = z.pomocneCislo3;
     znacka = 0;
     usek = nullptr;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -502,7 +504,7 @@ const char* CSpotrebic::DejTextMistnosti()
 {
     const char* m = mistnost;
     if (typ == 1 && teleso && teleso->Mistnost)
-        m = UlohaMistnosti.UzivatelskeCisloMistnosti ? teleso->Mistnost->UzivatelskeCislo
+        m = Uloha->UzivatelskeCisloMistnosti ? teleso->Mistnost->UzivatelskeCislo
                                                       : teleso->Mistnost->DejOznaceni();
     snprintf(s_text, sizeof s_text, "-%s-", m ? m : "");
     return s_text;
@@ -513,11 +515,11 @@ const char* CSpotrebic::DejTextNazev()
     const char* n = oznaceni;
     if (typ == 1 && teleso)
     {
-        const int bylo = UlohaMistnosti.SestavaNeboOznaceniSpotrebice;
-        UlohaMistnosti.SestavaNeboOznaceniSpotrebice = 1;
+        const int bylo = SestavaNeboOznaceniSpotrebice;
+        SestavaNeboOznaceniSpotrebice = 1;
         n = teleso->DejOznaceni();
         StrCpyN(s_text, n ? n : "", 255);
-        UlohaMistnosti.SestavaNeboOznaceniSpotrebice = bylo;
+        SestavaNeboOznaceniSpotrebice = bylo;
         return s_text;
     }
     StrCpyN(s_text, n, 255);
@@ -665,7 +667,7 @@ CSpotrebicPudorysu& CSpotrebicPudorysu::operator=(const CSpotrebicPudorysu& z)
     pomocneCislo2 = z.pomocneCislo2;
     hodnotaOdporu = z.hodnotaOdporu;
     pomocnaHodnota = z.pomocnaHodnota;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -705,7 +707,7 @@ CSpotrebicPudorysu& CSpotrebicPudorysu::operator=(const CSpotrebic& z)
     pomocneCislo2 = z.pomocneCislo2;
     hodnotaOdporu = z.hodnotaOdporu;
     pomocnaHodnota = z.pomocnaHodnota;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -957,7 +959,7 @@ bool NeumiChladit(const CTeleso* t)
 
 int RezimUlohy()
 {
-    return UlohaMistnosti.RezimVypoctu == 1 ? 1 : 0;
+    return Uloha->RezimVypoctu == 1 ? 1 : 0;
 }
 
 class CHledaniUSpotrebice : public CHledaniDtRed
@@ -1131,7 +1133,7 @@ double CSpotrebic::Dej_ti_T() const
     if ((typ == 2 || typ == 3) && MaHodnotu(ti_H)) return ti_H;
     if (typ == 7 && klimaSystem && klimaSystem->Mistnost) return klimaSystem->Mistnost->ti_H;
     if (usek && MaHodnotu(usek->tOkoli)) return usek->tOkoli;
-    return UlohaMistnosti.TeplotaOkoli;
+    return Uloha->to;
 }
 
 double CSpotrebic::Dej_ti_Ch() const
@@ -1140,7 +1142,7 @@ double CSpotrebic::Dej_ti_Ch() const
     if ((typ == 2 || typ == 3) && MaHodnotu(ti_C)) return ti_C;
     if (typ == 7 && klimaSystem && klimaSystem->Mistnost) return klimaSystem->Mistnost->ti_C;
     if (usek && MaHodnotu(usek->tOkoli)) return usek->tOkoli;
-    return UlohaMistnosti.TeplotaOkoliChl;
+    return Uloha->toChlazeni;
 }
 
 double CSpotrebic::Dej_ti() const
