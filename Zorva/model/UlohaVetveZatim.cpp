@@ -15,3 +15,4 @@ int CUloha::Dej_PocetVetviSestavy(int) { return 0; }
 void CUloha::LinkSpotrebice() {}
 void CUloha::KopirujVetveASestavy(const CUloha&) {}
 void CUloha::KopirujSpoje(const CUloha&) {}
+void CUloha::SpocitejSkladTeles() {}
