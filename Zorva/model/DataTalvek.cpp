@@ -25,20 +25,6 @@ void NaMala(char* text)
 }
 } // namespace
 
-BOOL RegistrujTridyMistnosti(CIdStream& stream, int mode)
-{
-    if (mode != 0)
-        return TRUE;
-    return RegistrujVsechnyVerze<CDataTalvek>(stream, 1) &&
-           RegistrujVsechnyVerze<CProvozniSkupina>(stream, 1) &&
-           RegistrujVerze(stream, CMistnost::ClassID, 23, IdStreamNew<CMistnost>, IdStreamLoad<CMistnost>,
-                          IdStreamStore<CMistnost>, 22, 21) &&
-           RegistrujStarsiVerze(stream, CMistnost::ClassID, 19, 0, IdStreamNew<CMistnost>,
-                                IdStreamLoad<CMistnost>) &&
-           RegistrujVsechnyVerze<CVytapejiciMistnost>(stream, 2) && RegistrujVsechnyVerze<COkno>(stream, 1) &&
-           RegistrujVsechnyVerze<CTeleso>(stream, 6);
-}
-
 int PoradiVSeznamu(CPArray& seznam, void* polozka)
 {
     for (int i = 0; i < seznam.Count; i++)

@@ -25,6 +25,17 @@ class CPovrch;
 class CKUTelesa;
 class CSmycka;
 
+// The stored record of a room-data class: the class id, the newest version (the one written)
+// and one reader for every stored version (DataTalvekUlozeni.cpp).
+// clang-format off
+#define ZORVA_ULOZENI_MISTNOSTI(id, verze)                                               \
+public:                                                                                  \
+    enum { ClassID = id, Verze = verze };                                                \
+    WORD GetClassID() const override { return ClassID; }                                 \
+    BOOL Load(CIdStream& stream, int verzeZaznamu);                                      \
+    BOOL Store(CIdStream& stream) const;
+// clang-format on
+
 // Bits of a room's Flags.
 enum
 {
@@ -49,7 +60,7 @@ enum
 // room this room heats (in DodavaDo).
 class CVytapejiciMistnost : public CRoot
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14730)
+    ZORVA_ULOZENI_MISTNOSTI(14730, 2)
 
 public:
     CVytapejiciMistnost();
@@ -78,7 +89,7 @@ public:
 // Window of a room.
 class COkno : public CRoot
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14740)
+    ZORVA_ULOZENI_MISTNOSTI(14740, 1)
 
 public:
     COkno();
@@ -93,7 +104,7 @@ public:
 // Radiator of a room.
 class CTeleso : public CRoot
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14810)
+    ZORVA_ULOZENI_MISTNOSTI(14810, 6)
 
 public:
     CTeleso();
@@ -155,7 +166,7 @@ private:
 // Room.
 class CMistnost : public CAbstractMistnost
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14720)
+    ZORVA_ULOZENI_MISTNOSTI(14720, 23)
 
 public:
     CMistnost();
@@ -308,7 +319,7 @@ private:
 // Operating group of rooms.
 class CProvozniSkupina : public CRoot
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14710)
+    ZORVA_ULOZENI_MISTNOSTI(14710, 1)
 
 public:
     CProvozniSkupina();
@@ -342,7 +353,7 @@ public:
 // The room data of the job.
 class CDataTalvek : public CRoot
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14700)
+    ZORVA_ULOZENI_MISTNOSTI(14700, 1)
 
 public:
     CDataTalvek();
