@@ -25,8 +25,9 @@
 
 namespace {
 
-// Halving a flow from 10,000 this many times leaves less than a millionth of a kg/h.
-const int MezPuleni = 64;
+// No search halves a flow below a gram per hour: less would cool any pipe to its
+// surroundings, and the numbers of the cooling would leave the normal range.
+const double MinPrutok = 0.001;
 // Steps of 0.5 kg/h: up to 10,000 kg/h.
 const int MezPridavani = 20000;
 // Passes of the circulation iteration (raising, then lowering by ever smaller steps).
@@ -296,12 +297,11 @@ int CUloha::Vypocet_ulohy()
             if (!b->JePripojenaKoncova() || !a) return;
             a->M = 10000.0;
             Prepocitej(b);
-            int puleni = 0;
             for (;;)
             {
                 const double p = Pokles(b);
                 if (MaHodnotu(p) && !(p < 1.0)) break;
-                if (!MaHodnotu(p) || ++puleni > MezPuleni)
+                if (!MaHodnotu(p) || a->M / 2.0 < MinPrutok)
                 {
                     meze.Dosazena(b, "hledani pocatecniho prutoku");
                     break;
@@ -333,6 +333,7 @@ int CUloha::Vypocet_ulohy()
             KazdaVetev(*this, [](CVetev* v) { v->UrciIzolaciUseku(); });
             Vypocet_Ochlazeni();
             W = Dej_NejstudenejsiVetev();
+            bool zvyseno = false;
             while (W)
             {
                 CUsek* prvni = PrvniZeSeznamu(W);
@@ -354,6 +355,7 @@ int CUloha::Vypocet_ulohy()
                 W->UrciIzolaciUseku();
                 Vypocet_Ochlazeni();
                 CVetev* zvyseny = W;
+                zvyseno = true;
                 W = Dej_NejstudenejsiVetev();
                 n++;
                 PrubehVypoctu.Cykly++;
@@ -390,17 +392,27 @@ int CUloha::Vypocet_ulohy()
             if (odchylka <= (OptimalizovatM ? dt / 20.0 : dt)) break;
             // Lowering. The main branch is never an end branch, so every connected end branch
             // is lowered.
+            bool zmena = zvyseno;
             KazdaVetev(*this, [&](CVetev* b) {
                 CSpotrebic* a = CirkulacniSpotrebic(b);
                 if (b == H || !b->JePripojenaKoncova() || !a) return;
                 const double krok = MaHodnotu(b->krok) ? b->krok : 1.0;
-                // A step as large as the flow would stop the circulation: the flow is halved.
-                a->M = a->M - krok > 0.0 ? a->M - krok : a->M / 2.0;
+                const double pred = a->M;
+                // A step as large as the flow would stop the circulation: the flow is halved,
+                // down to the smallest flow of the searches.
+                a->M = a->M - krok > 0.0 ? a->M - krok : a->M / 2.0 < MinPrutok ? a->M : a->M / 2.0;
                 if (MaHodnotu(b->MMin) && b->MMin > a->M) a->M = b->MMin;
+                if (a->M != pred) zmena = true;
                 b->M1 = 0.0;
                 b->krok = krok / 5.0 < 1.0 ? 1.0 : krok / 5.0;
                 b->Update_M(0);
             });
+            // A pass that neither raised nor lowered any flow would be repeated unchanged.
+            if (!zmena)
+            {
+                meze.Dosazena(V, "iterace cirkulace");
+                break;
+            }
         }
         if (V) TRACE_INFO("Konec vypoctu pro: Vmax = " << V->Cislo << ";  tk = " << t << ", krok = " << V->krok);
     }
@@ -414,11 +426,11 @@ int CUloha::Vypocet_ulohy()
         Prepocitej(b);
         b->UrciIzolaciUseku();
         TRACE_INFO("V" << b->Cislo << ";  tk = " << PrvniZeSeznamu(b)->tk << ", M = " << b->M1);
-        for (int puleni = 0;;)
+        for (;;)
         {
             const double p = Pokles(b);
             if (MaHodnotu(p) && !(dt > p)) break;
-            if (!MaHodnotu(p) || ++puleni > MezPuleni)
+            if (!MaHodnotu(p) || a->M / 2.0 < MinPrutok)
             {
                 meze.Dosazena(b, "hledani prutoku samostatne vetve");
                 break;

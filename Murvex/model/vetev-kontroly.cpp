@@ -174,7 +174,10 @@ int CVetev::KontrolaPrutokuArmatur(int hlasit)
         double od = 0.0, po = 0.0;
         if (!Rozsah(r, od, po)) return false;
         const double V = (isnan(u->M) || IsNoValue(u->M) ? 0.0 : u->M) * 1000.0 / ro;
-        if (!(V < od) && !(V > po)) return false;
+        // The ends belong to the range: a flow that differs from an end by rounding alone is
+        // that end.
+        const double eps = 1e-9 * (fabs(od) + fabs(po) + 1.0);
+        if (!(V < od - eps) && !(V > po + eps)) return false;
         Chyba(hlasit, format, u->Cislo, Cislo, V, od, po);
         return true;
     };
