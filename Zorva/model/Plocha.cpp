@@ -105,7 +105,8 @@ CPlocha::CPlocha(const CPlocha& z)
     }
     KopirujUseky(z.Useky1, Useky1);
     KopirujUseky(z.Useky0, Useky0);
-    SumaUseku = SoucetUseku(Useky1) + SoucetUseku(Useky0);
+    // Summed over the source's sections: their flags say which values count.
+    SumaUseku = SoucetUseku(z.Useky1) + SoucetUseku(z.Useky0);
 }
 
 CPlocha::~CPlocha()
