@@ -316,9 +316,7 @@ int CPlocha::NovaSmycka(structParametrySmycky p, CAbstractUsek* usek)
     {
         // The section's consumer stands for the new loop from now on.
         CSpotrebic* spotrebic = new CSpotrebic;
-        delete u->Spotrebic;
-        u->Spotrebic = spotrebic;
-        spotrebic->usek = u;
+        u->PripojSpotrebic(spotrebic, 0);
         *spotrebic = *s;
     }
     if ((unsigned)p.Priznaky & SMYCKA_POZADAVEK) Flags |= PLOCHA_POZADAVEK_SMYCKY;
