@@ -51,7 +51,7 @@ CVetev* PripojenaVetev(const CSpotrebic* s)
 
 // Flow of a consumer for the branch's choice of output (kg/h). A connected branch answers
 // the flow it draws from its parent, computed first when it has none yet; every other
-// consumer its design flow for the job's mode.
+// consumer its design flow, or its real flow when the branch works with reduced outputs.
 double PrutokSpotrebice(CSpotrebic* s, int MzQ)
 {
     if (CVetev* b = PripojenaVetev(s))
@@ -59,8 +59,7 @@ double PrutokSpotrebice(CSpotrebic* s, int MzQ)
         if (!(b->Dej_M2() > 0.0)) b->Update_M(0);
         return b->Dej_M2();
     }
-    (void)MzQ;
-    const double m = VychoziVetve.Chlazeni ? s->M_C : s->M_H;
+    const double m = MzQ == 1 ? s->Dej_Mskut() : s->Dej_M();
     return Platne(m) ? m : 0.0;
 }
 
@@ -470,7 +469,6 @@ void CUsek::Vypocet_DTRS(int dtPata)
         return;
     }
     const CUsek* z = Protejsi ? Protejsi : Protejsi2;
-    const double ro = Dej_RoVetve();
-    const int dpSpotrebice = (Platne(ro) && ro > 0.0) ? Spotrebic->Dej_dpPriM(Dej_M(), ro) : 0;
+    const int dpSpotrebice = (Vetev && Vetev->MzQ == 1) ? Spotrebic->Dej_dpskut() : Spotrebic->Dej_dp();
     DTRS = dtPata + Dej_dpGrav() - dpCesty - dpSpotrebice - (z ? z->dpCesty : 0);
 }
