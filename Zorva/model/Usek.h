@@ -140,6 +140,9 @@ public:
     double Dej_MaxDiNasledujicich();
     // The job's option of computing fittings with their own inner diameter.
     static int PouzitD2f;
+    // The job's option of the insulation text: 0 dimensions, 1 designation "/" dimensions,
+    // 2 designation and dimensions.
+    static int TextIzolace;
 
     // Required heat-transfer value of the insulation (W/(m·K)) for the branch's table
     // selector (0 to 4): by the outer diameter or by DN.
