@@ -357,6 +357,15 @@ public:
     double Dej_tw2_C() const;
     // Whether no other section of the side continues from the section.
     int JeKoncovyUsek(const CUsek* usek) const;
+    // Largest pressure difference of the consumer circuits (INT_MIN without one), the lowest
+    // ratio of real to design output with its consumer, and the reference consumer sections of
+    // the flow distribution (the one with the most branch nodes above it).
+    int Dej_dpvyp();
+    double Dej_MinPomerQ(CSpotrebic** spotrebic);
+    CUsek* Dej_RefUsek();
+    CUsek* Dej_RefUsekNV();
+    CUsek* Dej_RefUsekSite();
+    CUsek* Hledej_RefUsekSite(CUsek* cil, int* pocet);
 
     // ---- membership tests and foot pressures ----
     int MaPodrizeneVetve();
