@@ -35,6 +35,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/spotrebic_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_prutoky_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pata_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vetev_vysledky_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usekpripojeni_test.cpp

@@ -197,6 +197,7 @@ TEST_F(VetevPrutokyTest, ConnectedBranchWithHotWaterScalesItsFlowByTheTemperatur
     b.Update_M(0);
     ASSERT_DOUBLE_EQ(400.0, b.Dej_Usek(1)->M);
     ASSERT_DOUBLE_EQ(50.0, b.Dej_Usek(1)->M_TUV);
+    s->tk = 70.0;                        // the water reaches the sub-branch at 70 °C
     b.Dej_UsekZpatecky(1)->tk = 50.0;  // Dej_dt = 20 K
     s->SectiPrutoky();
     EXPECT_DOUBLE_EQ(200.0, s->M);
