@@ -1007,13 +1007,6 @@ int CVetev::OtevriParametry(int, CWnd*)
 
 void CVetev::OtevriPatu(CWnd*) {}
 
-int CVetev::Nastav_VentilySpotrebicu(XVentil*, XDN*, XVentil*, XDN*)
-{
-    return 0;
-}
-
-void CVetev::Nastav_VentilPaty(XVentil*, XDN*) {}
-
 // ---- section list editing ----------------------------------------------------------------------------
 
 CAbstractUsek* CVetev::Novy_Usek(int n, int p, unsigned f)

@@ -11,6 +11,10 @@
 #include "KUVentil.h"
 #include "KUZak.h"
 #include "KatalogCerpadel.h"
+#include "KUZakKontejner.h"
+#include "Uloha.h"
+#include "Ventil.h"
+#include "XVentil.h"
 #include "Spotrebic.h"
 #include "Usek.h"
 #include "Vetev.h"
@@ -504,4 +508,123 @@ TEST_F(PataTest, CatalogPumpOfClassEHasItsHeadRaisedWhenItSuits)
     ASSERT_EQ(1u, boxy.Texts().size());
     EXPECT_EQ(std::string("Spuštění Dunvera.DLL bylo neuspěšné."), boxy.Texts()[0]);
     KatalogCerpadel_NastavSlozku(nullptr);
+}
+
+namespace {
+
+// A catalogue valve with one size DN 20 (index 0).
+void KatalogovyVentil(XVentil& x)
+{
+    x.VentilID = 7;
+    x.Kod = 160;
+    x.TypID = "12345";
+    x.SouborKat = "C:\\katalogy\\ventily.kat";
+    x.ModelID.Add(3);
+    XDN* d = new XDN;
+    d->DN = 20;
+    d->IndexDN = 0;
+    d->kvs = 2.5;
+    x.DNs.Add(d);
+}
+
+} // namespace
+
+TEST_F(PataTest, DistributorValvesHandedOverFromTheDrawing)
+{
+    ASSERT_EQ(0, Uloha->KUZak.Ventily.Array.Count);
+    XVentil x;
+    KatalogovyVentil(x);
+    XDN dn;
+    dn.DN = 20;
+    dn.IndexDN = 0;
+
+    CVetev v;
+    v.typ = 0;
+    v.Pata.typ_paty = 11;
+    CUsek* s = static_cast<CUsek*>(v.Novy_Usek(1, 0, 0));
+    s->RegSpot = new CRegSpot;
+    CUsek* k = static_cast<CUsek*>(v.Novy_Usek(2, 1, 0));
+    CSpotrebic* pod = new CSpotrebic;  // stands for a sub-branch without one linked
+    pod->typ = 5;
+    pod->usek = k;
+    k->Spotrebic = pod;
+    k->RegSpot = new CRegSpot;
+
+    // A foot without the balancing valve gets it and turns into type 12.
+    v.Nastav_VentilPaty(&x, &dn);
+    ASSERT_EQ(1, v.Pata.Prvky.Array.Count);
+    CPrvekPatyVetve* p = v.Pata.Dej_Prvek(131);
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(12, v.Pata.typ_paty);
+    EXPECT_EQ(1, p->PrimSek);
+    ASSERT_NE(nullptr, p->kuVentilu);
+    EXPECT_EQ(12345, p->Kat.TypID);
+    EXPECT_EQ(20, p->DN);
+    ASSERT_NE(nullptr, p->dnVentilu);
+    EXPECT_EQ(1, Uloha->KUZak.Ventily.Array.Count);
+
+    // Again, on a foot of another type: the element changes, the type stays; the same
+    // catalogue valve is one job type.
+    v.Pata.typ_paty = 19;
+    v.Nastav_VentilPaty(&x, nullptr);
+    EXPECT_EQ(1, v.Pata.Prvky.Array.Count);
+    EXPECT_EQ(19, v.Pata.typ_paty);
+    EXPECT_EQ(nullptr, p->dnVentilu);
+    EXPECT_EQ(0, p->DN);
+    EXPECT_EQ(1, Uloha->KUZak.Ventily.Array.Count);
+
+    // Consumer valves: the supply valve on 1.RP, no return fitting clears 2.RP; a sub-branch
+    // feeder keeps its own.
+    s->RegSpot->DN[1] = 15;
+    k->RegSpot->DN[0] = 32;
+    v.Nastav_VentilySpotrebicu(&x, &dn, nullptr, nullptr);
+    EXPECT_EQ(p->kuVentilu, s->RegSpot->Typ[0]);
+    EXPECT_EQ(20, s->RegSpot->DN[0]);
+    EXPECT_EQ(nullptr, s->RegSpot->Typ[1]);
+    EXPECT_EQ(0, s->RegSpot->DN[1]);
+    EXPECT_EQ(32, k->RegSpot->DN[0]);
+    EXPECT_EQ(12345, v.KatRozdelovac.TypID);
+    EXPECT_EQ(1, Uloha->KUZak.Ventily.Array.Count);
+
+    v.Pata.Prvky.Array.DeleteAll();
+    s->RegSpot->Inicializuj();
+    k->Spotrebic = nullptr;
+    pod->usek = nullptr;
+    delete pod;
+    Uloha->KUZak.Ventily.Array.DeleteAll();
+}
+
+TEST_F(PataTest, BalancingValvePresetForThePressureLeftOver)
+{
+    CVetev rodic;
+    rodic.typ = 0;
+    rodic.ZadDT1 = 20000;
+    CUsek* s = static_cast<CUsek*>(rodic.Novy_Usek(1, 0, 0));
+    rodic.Novy_Usek(1, 0, 1);
+    rodic.ObnovVazbyUseku();
+    s->dpCesty = 4000;  // A = 16000 Pa
+
+    Vetev b(500.0, 977.8);
+    b.v.PripojnyUsek = s;
+    b.v.Pata.typ_paty = 12;
+    Velikost vp(120, 2.5);  // a valve preset from its setting table
+    CPrvekPatyVetve* p = b.Prvek(131, 1);
+    p->dnVentilu = &vp.dn;
+    b.v.Pata.Navrh_Armatur();
+    // The valve must throttle its most open loss plus what is left over: 4091 + 16000 Pa.
+    ASSERT_TRUE(p->kv > 0.0);
+    const double dp = 500.0 * 500.0 / 977.8 * 100.0 / (p->kv * p->kv);
+    EXPECT_GT(dp, 4091.0);
+    EXPECT_LE(dp, 20091.0 + 1.0);
+    EXPECT_FALSE(IsNoValue(p->Nastaveni));
+
+    // A fixed valve keeps its setting.
+    p->flags |= 0x1;
+    p->Nastaveni = 1.0;
+    p->kv = 0.5;
+    b.v.Pata.Navrh_Armatur();
+    EXPECT_DOUBLE_EQ(1.0, p->Nastaveni);
+    EXPECT_DOUBLE_EQ(0.5, p->kv);
+    p->dnVentilu = nullptr;
+    b.v.PripojnyUsek = nullptr;
 }
