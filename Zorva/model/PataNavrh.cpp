@@ -474,6 +474,18 @@ int CPataVetve::ObsahujeSkupinu(int skupina) const
     return 0;
 }
 
+int CPataVetve::MaTypVentilu(int druhKatalogu, int podtyp) const
+{
+    for (int i = 0; i < Prvky.Array.Count; i++)
+    {
+        const CPrvekPatyVetve* p = Prvky.Array.At(i);
+        if (p && p->kuVentilu && p->kuVentilu->Kod == druhKatalogu &&
+            (podtyp == INT_MIN || p->kuVentilu->IndexKodu == podtyp))
+            return 1;
+    }
+    return 0;
+}
+
 namespace {
 
 template <class F> int NejakySpotrebic(CVetev& v, F&& f)

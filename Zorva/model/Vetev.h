@@ -171,6 +171,8 @@ public:
     double Dej_Autorita();
     int ObsahujePrvek(int druh) const;
     int ObsahujeSkupinu(int skupina) const;
+    // Whether an element's valve type has that catalogue kind and sub-kind (INT_MIN: any).
+    int MaTypVentilu(int druhKatalogu, int podtyp) const;
     // Design of the valve elements, the foot's requirement, its state, the pump check.
     void Navrh_Armatur();
     void Update_dpPaty();

@@ -281,6 +281,11 @@ TEST_F(PataTest, StateCodesAndTheirLetters)
     CPrvekPatyVetve* r116 = b.Prvek(116, 1);
     r116->kuVentilu = &t222;
     EXPECT_EQ(7, b.v.Pata.Nastav_Stav());
+    t222.IndexKodu = 21;
+    EXPECT_EQ(1, b.v.Pata.MaTypVentilu(222, INT_MIN));
+    EXPECT_EQ(1, b.v.Pata.MaTypVentilu(222, 21));
+    EXPECT_EQ(0, b.v.Pata.MaTypVentilu(222, 31));
+    EXPECT_EQ(0, b.v.Pata.MaTypVentilu(225, INT_MIN));
     r116->kuVentilu = nullptr;
     b.v.PripojnyUsek = nullptr;
 }

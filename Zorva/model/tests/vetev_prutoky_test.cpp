@@ -498,3 +498,107 @@ TEST_F(VetevPrutokyTest, ReturnStartTemperaturesAreHeldAtTheAmbient)
     EXPECT_NEAR(n.s2->tk - 20.0, r2->tk, 1e-12);
     EXPECT_NEAR(r2->tk, r1->tk, 1e-9);
 }
+
+namespace {
+
+// A parent whose second supply section feeds a sub-branch of one section.
+struct Podsit
+{
+    CKapalina kapalina;
+    Trubka trubka{22.0, 1.0, 20};
+    CVetev b;  // declared first: it outlives its parent
+    CVetev p;
+    CUsek* p1;
+    CUsek* p2;
+    CUsek* b1;
+    static void Priprav(Trubka& t, CUsek* u)
+    {
+        t.Na(*u);
+        u->delka = 20.0;
+        u->tOkoli = 20.0;
+        u->M = 360.0;
+        u->w = 0.318;
+        u->Lambda0 = 0.04;
+    }
+    Podsit()
+    {
+        Kapalina(kapalina);
+        for (CVetev* v : {&b, &p})
+        {
+            v->typ = 0;
+            v->Kapalina = &kapalina;
+            v->UlozeniPotrubi = 0;
+        }
+        b.cislo = 2;
+        b1 = Privod(b, 1, 0);
+        Spotrebic(b1, 360.0, 8000);
+        Priprav(trubka, b1);
+        b.ObnovVazbyUseku();
+
+        p.cislo = 1;
+        p1 = Privod(p, 1, 0);
+        p2 = Privod(p, 2, 1);
+        Priprav(trubka, p1);
+        Priprav(trubka, p2);
+        CSpotrebic* k = new CSpotrebic;
+        k->typ = 5;
+        k->vetev = &b;
+        k->usek = p2;
+        p2->Spotrebic = k;
+        b.PripojnyUsek = p2;
+        b.Stav |= 0x4;
+        p.ObnovVazbyUseku();
+    }
+};
+
+} // namespace
+
+TEST_F(VetevPrutokyTest, SupplyCoolingContinuesIntoConnectedBranches)
+{
+    // Same supply temperature: the sub-branch starts where its feeding section ends.
+    Podsit s;
+    s.p.tw1 = s.b.tw1 = 70.0;
+    s.p.OchlazeniPrivodu();
+    EXPECT_DOUBLE_EQ(s.p2->tk, s.b1->tZacatek);
+    EXPECT_DOUBLE_EQ(70.0, s.b.tw1);
+
+    // Its own, different temperature: it starts from that one.
+    Podsit t;
+    t.p.tw1 = 70.0;
+    t.b.tw1 = 60.0;
+    t.p.OchlazeniPrivodu();
+    EXPECT_DOUBLE_EQ(60.0, t.b1->tZacatek);
+    // Carrying the temperatures down overwrites it with what reaches it.
+    t.p.PrenesTeploty();
+    EXPECT_DOUBLE_EQ(t.p2->tk, t.b.tw1);
+    EXPECT_DOUBLE_EQ(t.p2->tk, t.b1->tZacatek);
+    EXPECT_LT(t.b.tw1, 70.0);
+}
+
+TEST_F(VetevPrutokyTest, VelocitiesAndGradientsOfABranch)
+{
+    Podsit s;
+    s.p.tw1 = 70.0;
+    s.p.dt = 20.0;
+    CUsek* r1 = Zpatecka(s.p, 1, 0);
+    CUsek* r2 = Zpatecka(s.p, 2, 1);
+    Podsit::Priprav(s.trubka, r1);
+    Podsit::Priprav(s.trubka, r2);
+    s.p.ObnovVazbyUseku();
+    s.p2->M = 720.0;
+    s.p.Update_wR();
+    // The common section carries its only follower's flow; the partner takes it over.
+    EXPECT_DOUBLE_EQ(720.0, s.p1->M);
+    EXPECT_DOUBLE_EQ(720.0, s.p.M);
+    EXPECT_DOUBLE_EQ(720.0, r2->M);
+    // 4 · 0.2 kg/s / (π · 0.02² · 1000) = 0.6366 m/s; the gradient follows the velocity.
+    EXPECT_NEAR(0.6366, s.p1->w, 1e-4);
+    EXPECT_GT(s.p1->R, 0.0);
+    EXPECT_NEAR(0.6366, r1->w, 1e-4);
+
+    // Without a fluid nothing is recomputed and nothing faults.
+    s.p1->w = 1.0;
+    s.p.Kapalina = nullptr;
+    s.p.Update_wR();
+    EXPECT_DOUBLE_EQ(1.0, s.p1->w);
+}
