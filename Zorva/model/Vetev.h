@@ -363,6 +363,7 @@ public:
     // ratio of real to design output with its consumer, and the reference consumer sections of
     // the flow distribution (the one with the most branch nodes above it).
     int Dej_dpvyp();
+    int Dej_dpvypSite();
     double Dej_MinPomerQ(CSpotrebic** spotrebic);
     CUsek* Dej_RefUsek();
     CUsek* Dej_RefUsekNV();

@@ -157,7 +157,7 @@ void CUsek::SectiPrutoky()
             }
             M_TUV = 0.0;
         }
-        else if (s && s->typ != 5)
+        else if (s)
         {
             const int MzQ = Vetev ? Vetev->MzQ : 0;
             if (OhrevTV(s))

@@ -351,3 +351,49 @@ TEST_F(VetevVysledkyTest, InsulationChoiceOfASection)
     EXPECT_EQ(5, u->RadaID);
     u->TypIzolace = nullptr;
 }
+
+TEST_F(VetevVysledkyTest, CircuitPressureDifferenceOverANetwork)
+{
+    CVetev b;  // outlives its parent
+    b.typ = 0;
+    b.ro = 1000.0;
+    CUsek* b1 = Privod(b, 1, 0);
+    b1->dpVl = 50;
+    CUsek* br1 = Zpatecka(b, 1, 0);
+    br1->dpVl = 5;
+    b1->M = br1->M = 100.0;
+    CSpotrebic* c = Spotrebic(b1);
+    c->dpFix = 1000;
+    CPrvekPatyVetve* zdroj = new CPrvekPatyVetve;
+    zdroj->typ_prvku = 171;
+    zdroj->PrimSek = 1;
+    zdroj->MDef = 100;
+    zdroj->dpDef = 4000;  // 4000 Pa at the branch's 100 kg/h
+    zdroj->Pata = &b.Pata;
+    b.Pata.Prvky.Array.Add(zdroj);
+    b.ObnovVazbyUseku();
+
+    CVetev p;
+    p.typ = 0;
+    p.ro = 1000.0;
+    CUsek* p1 = Privod(p, 1, 0);
+    p1->dpVl = 100;
+    CUsek* pr1 = Zpatecka(p, 1, 0);
+    pr1->dpVl = 10;
+    p1->M = pr1->M = 100.0;
+    CSpotrebic* k = new CSpotrebic;
+    k->typ = 5;
+    k->vetev = &b;
+    k->usek = p1;
+    p1->Spotrebic = k;
+    b.PripojnyUsek = p1;
+    b.Stav |= 0x4;
+    p.ObnovVazbyUseku();
+
+    // Supply: 50 + the foot's 4000 + 100; return: 5 + 10; the consumer at its flow.
+    const int ocekavany = 50 + 4000 + 100 + c->Dej_dpPriM(100.0) - b1->Dej_dpGrav() + 5 + 10;
+    EXPECT_EQ(ocekavany, p.Dej_dpvypSite());
+    EXPECT_EQ(4150, b1->dpCesty);
+    CVetev prazdna;
+    EXPECT_EQ(INT_MIN, prazdna.Dej_dpvypSite());
+}
