@@ -397,3 +397,70 @@ TEST_F(VetevVysledkyTest, CircuitPressureDifferenceOverANetwork)
     CVetev prazdna;
     EXPECT_EQ(INT_MIN, prazdna.Dej_dpvypSite());
 }
+
+TEST_F(VetevVysledkyTest, InsulationFromTheBranchListTriesTheTypesInOrder)
+{
+    ASSERT_EQ(0, Uloha->KUZak.Izolace.Array.Count);
+    CDNTrubky trubka;
+    trubka.d1 = 22.0;
+    trubka.s = 1.0;
+    // The first type has no row for this pipe, the second one a row of 30 mm.
+    auto typ = [](int cislo, double prumer, double tloustka) {
+        CKUIzolace* t = new CKUIzolace;
+        t->KatUdaje.ClassID = CKUIzolace::ClassID;
+        strcpy(t->KatUdaje.Soubor, "izolace.kat");
+        t->KatUdaje.ModelID = cislo;
+        CRadaIzolace* r = new CRadaIzolace;
+        r->KC = cislo;
+        CDNIzolace* d = new CDNIzolace;
+        d->Radek = 1;
+        d->d2 = prumer;
+        d->Tloustka = tloustka;
+        d->Rada = r;
+        r->Rozmery.Array.Add(d);
+        t->Rady.Array.Add(r);
+        return t;
+    };
+    CKUIzolace* tenka = typ(1, 10.0, 30.0);
+    CKUIzolace* silna = typ(2, 22.0, 30.0);
+    ASSERT_EQ(1, Uloha->KUZak.Zarad(tenka));
+    ASSERT_EQ(1, Uloha->KUZak.Zarad(silna));
+
+    CVetev v;
+    v.typ = 0;
+    for (CKUIzolace* t : {tenka, silna})
+    {
+        CIzolace* z = new CIzolace;
+        z->KatUdaje = t->KatUdaje;
+        v.Izolace.Array.Add(z);
+    }
+    v.IzolovatUseky = 1;
+    CUsek* u = Privod(v, 1, 0);
+    u->RozmerTrubky = &trubka;
+    u->s_miz = 25;
+    v.Urceni_Izolace();
+    ASSERT_EQ(nullptr, tenka->Dej_RadekProPrumerATloustku(21.0, 25));
+    ASSERT_NE(nullptr, silna->Dej_RadekProPrumerATloustku(21.0, 25));
+    EXPECT_EQ(silna, u->TypIzolace);
+    EXPECT_EQ(2, u->ZaznamIzolace.ModelID);
+    EXPECT_EQ(2, u->RadaID);
+    EXPECT_EQ(1, u->DNIzolace);
+    EXPECT_DOUBLE_EQ(30.0, u->TloustkaIzolace);
+
+    // Without a designed thickness nothing is chosen.
+    Privod(v, 2, 1)->RozmerTrubky = &trubka;
+    v.Dej_Usek(2)->DNIzolace = 4;
+    v.Urceni_Izolace();
+    EXPECT_EQ(4, v.Dej_Usek(2)->DNIzolace);
+
+    // All but the connections: an end section without a type of its own gets none.
+    v.IzolovatUseky = 2;
+    CUsek* konec = v.Dej_Usek(2);
+    konec->s_miz = 25;
+    konec->DNIzolace = 4;
+    v.Urceni_Izolace();
+    EXPECT_EQ(nullptr, konec->TypIzolace);
+    EXPECT_EQ(4, konec->DNIzolace);
+    u->TypIzolace = nullptr;
+    Uloha->KUZak.Izolace.Array.DeleteAll();
+}
