@@ -602,3 +602,35 @@ TEST_F(VetevPrutokyTest, VelocitiesAndGradientsOfABranch)
     s.p.Update_wR();
     EXPECT_DOUBLE_EQ(1.0, s.p1->w);
 }
+
+TEST_F(VetevPrutokyTest, DamagedTreeOfBranchesDoesNotSumInACircle)
+{
+    // Two branches each hanging on the other: the sums end, the circle counts nothing.
+    CVetev a, b;
+    for (CVetev* v : {&a, &b})
+    {
+        v->typ = 0;
+        CUsek* s = Privod(*v, 1, 0);
+        Spotrebic(Privod(*v, 2, 1), 100.0, 1000);
+        CUsek* k = Privod(*v, 3, 1);
+        (void)s;
+        CSpotrebic* c = new CSpotrebic;
+        c->typ = 5;
+        c->vetev = v == &a ? &b : &a;
+        c->usek = k;
+        k->Spotrebic = c;
+        v->ObnovVazbyUseku();
+    }
+    a.Update_M(0);
+    a.Update_Q();
+    EXPECT_DOUBLE_EQ(100.0, a.Dej_Usek(1)->M);
+    EXPECT_DOUBLE_EQ(0.0, a.Dej_Usek(3)->M);
+    EXPECT_EQ(1000, a.Q);
+    // Unhook before the branches go, so that neither reaches into the other.
+    for (CVetev* v : {&a, &b})
+    {
+        CUsek* k = v->Dej_Usek(3);
+        k->Spotrebic->vetev = nullptr;
+        k->Spotrebic->typ = 2;
+    }
+}
