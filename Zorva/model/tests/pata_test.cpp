@@ -305,8 +305,44 @@ TEST_F(PataTest, FootRequirementByType)
         EXPECT_EQ(p[1], b.v.Pata.dpmin2) << p[0];
         EXPECT_EQ(p[1], b.v.Pata.ZadDT2) << p[0];
     }
+    // Type 13 with a designed regulator of kind 225: its set pressure, ZadDT1 and S.
+    CKUVentilu t225;
+    t225.Kod = 225;
+    CNastD radek;
+    radek.Fc = 12.5;  // kPa
+    CPrvekPatyVetve* r117 = b.Prvek(117, 1);
+    r117->kuVentilu = &t225;
+    r117->RadekNastaveni = &radek;
+    b.v.Pata.typ_paty = 13;
+    b.v.Pata.Update_dpPaty();
+    EXPECT_EQ(12500 + 8000 + 5000, b.v.Pata.dpmin2);
+    // Not designed: the requirement stays as it was.
+    r117->RadekNastaveni = nullptr;
+    b.v.Pata.dpmin2 = 4321;
+    b.v.Pata.Update_dpPaty();
+    EXPECT_EQ(4321, b.v.Pata.dpmin2);
+    r117->kuVentilu = nullptr;
+
+    // Clearing the results: the requirement that equals the computed one, the state, and the
+    // settings of elements that are not fixed (a kv fitting keeps its entered kv).
+    CPrvekPatyVetve* kv = b.Prvek(149, 1);
+    kv->kv = 3.0;
+    kv->Nastaveni = 2.0;
+    CPrvekPatyVetve* pevny = b.Prvek(131, 1);
+    pevny->flags |= 0x1;
+    pevny->kv = 1.5;
+    pevny->Nastaveni = 4.0;
+    zdroj->kv = 9.0;
+    b.v.Pata.Stav = 3;
+    b.v.Pata.Update_dpPaty();
     b.v.Pata.Nuluj_Vysledky();
     EXPECT_EQ(0, b.v.Pata.ZadDT2);
+    EXPECT_EQ(0, b.v.Pata.Stav);
+    EXPECT_TRUE(IsNoValue(kv->Nastaveni));
+    EXPECT_DOUBLE_EQ(3.0, kv->kv);
+    EXPECT_DOUBLE_EQ(0.0, zdroj->kv);
+    EXPECT_DOUBLE_EQ(4.0, pevny->Nastaveni);
+    EXPECT_DOUBLE_EQ(1.5, pevny->kv);
 }
 
 TEST_F(PataTest, WhichElementsAFootMayTake)
