@@ -13,6 +13,7 @@
 #include "KUVerze.h"
 #include "KlimaSystem.h"
 #include "KUVentil.h"
+#include "KUZakKontejner.h"
 #include "KUZak.h"
 #include "Plocha.h"
 #include "Smycka.h"
@@ -1334,8 +1335,58 @@ int CSpotrebic::Link()
         // Panel circuits carry no label to be found by yet: the consumer stays without one.
         return 0;
     default:
+        if (usek && usek->RegSpot && KUZakUlohy) LinkRegulace(*usek->RegSpot, *KUZakUlohy);
         return 1;
     }
+}
+
+// The regulation elements find their valve types and sizes in the job catalogue again; 1.RP
+// of the table models takes its table row.
+void CSpotrebic::LinkRegulace(CRegSpot& r, const CKUZak& kuzak)
+{
+    CALL_STACK_MESSAGE("CSpotrebic::LinkRegulace()");
+    for (int i = 0; i < 3; i++)
+    {
+        r.Typ[i] = dynamic_cast<CKUVentilu*>(kuzak.Najdi(r.KatUdaje[i]));
+        r.Velikost[i] = r.Typ[i] ? r.Typ[i]->Dej_DN(r.DN[i], r.IndexDN[i]) : nullptr;
+    }
+    if (!r.Typ[0] || !r.Velikost[0]) return;
+    const TIdPtrArray<CNastA>& radky = r.Velikost[0]->NastaveniA;
+    if (r.Typ[0]->Kod == 180 && radky.Count >= 1)
+    {
+        r.RadekNastaveni[0] = radky.Array.At(0);
+        r.PoziceRadku1 = 0;
+    }
+    else if (r.Typ[0]->Kod == 181 && radky.Count >= 1 && r.PoziceRadku1 >= 0 && r.PoziceRadku1 < radky.Count - 1)
+        r.RadekNastaveni[0] = radky.Array.At(r.PoziceRadku1);
+}
+
+const CKUZak* KUZakUlohy = nullptr;
+
+CSpotrebic& CSpotrebic::operator=(CKlimaSystem& k)
+{
+    CALL_STACK_MESSAGE("CSpotrebic::operator=(CKlimaSystem)");
+    idPrvku = 1;
+    PrazdneKatUdaje(katUdaje);
+    SkupinaMistnosti(k.Mistnost, cisloSkupiny, pismenoSkupiny);
+    typ = 7;
+    teleso = nullptr;
+    smycka = nullptr;
+    vetev = nullptr;
+    panel = nullptr;
+    klimaSystem = &k;
+    // The circuit names itself once it keeps a label of its own; until then the consumer
+    // keeps the label it had.
+    k.Priznaky |= CKlimaSystem::PRIPOJEN;
+    int cisloVetve = 0, cisloUseku = 0;
+    char pismeno = 0;
+    if (KlicUseku(usek, cisloVetve, pismeno, cisloUseku))
+    {
+        k.CisloVetve = cisloVetve;
+        k.PismenoVetve = pismeno;
+        k.CisloUseku = cisloUseku;
+    }
+    return *this;
 }
 
 // ---- texts that need the numbers --------------------------------------------------------------

@@ -16,6 +16,12 @@ class CKlimaSystem;
 class CKUTelesa;
 class CSpotrebicPudorysu;
 class CSpotrebic;
+class CRegSpot;
+class CKUZak;
+
+// The job's catalogue in which the regulation elements of consumers' sections find their
+// valves again after loading; the job sets it. None: the elements keep their links.
+extern const CKUZak* KUZakUlohy;
 
 // Bits of a consumer's flags.
 enum
@@ -129,6 +135,8 @@ public:
     CSpotrebic& operator=(CTeleso& teleso);
     // The consumer stands for a floor-heating loop.
     CSpotrebic& operator=(CSmycka& smycka);
+    // The consumer stands for a panel circuit.
+    CSpotrebic& operator=(CKlimaSystem& klimaSystem);
     // The radiator gets another catalogue item.
     void NastavKatalogTelesa(const CKUTelesa& zaznam);
     void NastavTopeni(bool zapnout);
@@ -281,6 +289,7 @@ private:
     double Prutok(int rezim, bool skutecny) const;
     int ZtrataPodvetve() const;
     int ZtrataSmycky(int druh) const;
+    static void LinkRegulace(CRegSpot& regulace, const CKUZak& kuzak);
     // Label of regulation element i (0 1.RP, 1 2.RP, 2 3.RP) of the section's record.
     const char* DejTextRP(int i, int kv);
     void KopirujZ(const CSpotrebic& z);

@@ -12,8 +12,10 @@
 #include "KUPdl.h"
 #include "KUTelesa.h"
 #include "KUTrubky.h"
+#include "KlimaSystem.h"
 #include "KUVentil.h"
 #include "KUZak.h"
+#include "KUZakKontejner.h"
 #include "Plocha.h"
 #include "Smycka.h"
 #include "Spotrebic.h"
@@ -550,6 +552,101 @@ TEST_F(NaVetviTest, PlanConsumerTakesTheEditsOnlyOnOk)
     EXPECT_EQ(p.idPrvku, 77);
     EXPECT_EQ(p.pismenoPripojky, 'c');
     EXPECT_EQ(p.flags & SPOTREBIC_PRACOVNI_KOPIE, 0u);
+}
+
+TEST_F(NaVetviTest, LinkFindsTheRegulationValvesAgain)
+{
+    CKUZak kuzak;
+    CKUVentilu* typ = new CKUVentilu;
+    typ->KatUdaje.ClassID = CKUVentilu::ClassID;
+    StrCpyN(typ->KatUdaje.Soubor, "VENTILY.KAT", sizeof typ->KatUdaje.Soubor);
+    typ->KatUdaje.PolozkaID = 5;
+    typ->Kod = 181;
+    CDNVentilu* dn = new CDNVentilu;
+    dn->DN = 15;
+    for (int i = 0; i < 3; i++)
+    {
+        CNastA* radek = new CNastA;
+        radek->PC = i + 1;
+        dn->NastaveniA.Array.Add(radek);
+    }
+    ASSERT_GE(typ->ZaradDN(dn), 0);
+    ASSERT_EQ(kuzak.Zarad(typ), 1);
+
+    usek->RegSpot = new CRegSpot;
+    CRegSpot& r = *usek->RegSpot;
+    r.KatUdaje[0] = typ->KatUdaje;
+    r.DN[0] = 15;
+    r.IndexDN[0] = 0;
+    r.KatUdaje[1] = typ->KatUdaje;
+    r.DN[1] = 20;   // a size the type does not have
+    r.KatUdaje[2].ClassID = CKUVentilu::ClassID;
+    StrCpyN(r.KatUdaje[2].Soubor, "JINY.KAT", sizeof r.KatUdaje[2].Soubor);
+    r.PoziceRadku1 = 1;
+
+    s.Link();   // nothing to link without the job's catalogue
+    EXPECT_EQ(r.Typ[0], nullptr);
+    KUZakUlohy = &kuzak;
+    EXPECT_EQ(s.Link(), 1);
+    EXPECT_EQ(r.Typ[0], typ);
+    EXPECT_EQ(r.Velikost[0], dn);
+    EXPECT_EQ(r.RadekNastaveni[0], dn->NastaveniA.Array.At(1));
+    EXPECT_EQ(r.Typ[1], typ);
+    EXPECT_EQ(r.Velikost[1], nullptr);
+    EXPECT_EQ(r.Typ[2], nullptr);
+    EXPECT_EQ(r.Velikost[2], nullptr);
+
+    // Model 181 keeps its row only for a position before the last row.
+    r.RadekNastaveni[0] = nullptr;
+    r.PoziceRadku1 = 2;
+    s.Link();
+    EXPECT_EQ(r.RadekNastaveni[0], nullptr);
+    // Model 180 takes the first row.
+    typ->Kod = 180;
+    s.Link();
+    EXPECT_EQ(r.RadekNastaveni[0], dn->NastaveniA.Array.At(0));
+    EXPECT_EQ(r.PoziceRadku1, 0);
+    KUZakUlohy = nullptr;
+    for (int i = 0; i < 3; i++)
+    {
+        r.Typ[i] = nullptr;
+        r.Velikost[i] = nullptr;
+        r.RadekNastaveni[i] = nullptr;
+    }
+}
+
+TEST_F(NaVetviTest, PanelCircuitTakenByAConsumer)
+{
+    CKlimaSystem k;
+    CMistnost m;
+    CProvozniSkupina ps;
+    ps.Cislo = 4;
+    ps.Index = 'd';
+    m.ProvozniSkupina = &ps;
+    k.Mistnost = &m;
+    vetev->cislo = 3;
+    vetev->index = 'b';
+    usek->cislo = 12;
+    {
+        CSpotrebic c;
+        c.usek = usek.get();
+        c = k;
+        EXPECT_EQ(c.typ, 7u);
+        EXPECT_EQ(c.idPrvku, 1);
+        EXPECT_EQ(c.klimaSystem, &k);
+        EXPECT_EQ(c.cisloSkupiny, 4);
+        EXPECT_EQ(c.pismenoSkupiny, 'd');
+        EXPECT_EQ(k.Priznaky & CKlimaSystem::PRIPOJEN, (unsigned)CKlimaSystem::PRIPOJEN);
+        EXPECT_EQ(k.CisloVetve, 3);
+        EXPECT_EQ(k.PismenoVetve, 'b');
+        EXPECT_EQ(k.CisloUseku, 12);
+        c.usek = nullptr;
+    }
+    // The consumer that goes releases the circuit.
+    EXPECT_EQ(k.Priznaky & CKlimaSystem::PRIPOJEN, 0u);
+    EXPECT_EQ(k.CisloVetve, 0);
+    EXPECT_EQ(k.CisloUseku, 0);
+    m.ProvozniSkupina = nullptr;
 }
 
 } // namespace
