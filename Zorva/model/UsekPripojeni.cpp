@@ -385,6 +385,26 @@ void CUsek::OdpojSpotrebic()
     ZmenaUlohy = PotrebaPrepoctu = 1;
 }
 
+int CUsek::Pripoj_Spotrebic(CAbstractSpotrebicPud* abstraktni)
+{
+    CALL_STACK_MESSAGE("CUsek::Pripoj_Spotrebic");
+    CSpotrebicPudorysu* p = dynamic_cast<CSpotrebicPudorysu*>(abstraktni);
+    if (!p) return 0;
+    if (!JeVolny())
+    {
+        CString t;
+        t.Format("Pokoušíte se připojit spotřebič %s mezi úseky %d a %d\nSpotřebič lze připojit jen na volný úsek.",
+                 p->oznaceni, cislo, pcislo);
+        AfxMessageBox(t, MB_OK | MB_ICONERROR);
+        return 0;
+    }
+    CSpotrebic* s = new (std::nothrow) CSpotrebic(*p);
+    if (!s) return 0;
+    PripojSpotrebic(s, 1);
+    PotrebaPrepoctu = 1;
+    return 1;
+}
+
 CAbstractSpotrebic* CUsek::DejSpotrebic()
 {
     return Spotrebic;
@@ -1074,7 +1094,9 @@ int CUsek::Dej_dp()
 int CUsek::Dej_dpSpotrebice()
 {
     if (!Spotrebic) return BEZ_VYSLEDKU;
-    return Spotrebic->Dej_dpPriM(Dej_M());
+    const double ro = Dej_RoVetve();
+    if (!Platne(ro) || !(ro > 0.0)) return BEZ_VYSLEDKU;
+    return Spotrebic->Dej_dpPriM(Dej_M(), ro);
 }
 
 namespace {
@@ -1223,7 +1245,11 @@ int CUsek::Dej_dpOkruhu(int c)
         hotove.push_back(u);
         if (u->M > 0.0 && u->Spotrebic)
         {
-            suma += u->Spotrebic->Dej_dpPriM(u->M) - u->Dej_dpGrav();
+            {
+                const double roS = u->Dej_RoVetve();
+                if (Platne(roS) && roS > 0.0) suma += u->Spotrebic->Dej_dpPriM(u->M, roS);
+                suma -= u->Dej_dpGrav();
+            }
             if (u->RegSpot && u->Vetev)
             {
                 const double ro = u->Dej_RoVetve();
@@ -1267,7 +1293,11 @@ int CUsek::Dej_dpOkruhuKUseku(CUsek* cil)
             }
             else
             {
-                suma += u->Spotrebic->Dej_dpPriM(u->M) - u->Dej_dpGrav();
+                {
+                const double roS = u->Dej_RoVetve();
+                if (Platne(roS) && roS > 0.0) suma += u->Spotrebic->Dej_dpPriM(u->M, roS);
+                suma -= u->Dej_dpGrav();
+            }
                 if (u->Protejsi && cil->Protejsi)
                     suma += u->Protejsi->Dej_dpOkruhuKUseku(cil->Protejsi);
                 else if (u->Protejsi2 && cil->Protejsi2)

@@ -885,8 +885,6 @@ int CVetev::Dej_dpMeziUseky(CAbstractUsek*, CAbstractUsek*)
     return 0;
 }
 
-void CVetev::UrciTkusy() {}
-
 // ---- links between the sections -----------------------------------------------------------------------
 
 void CVetev::ObnovVazbyUseku()
