@@ -461,6 +461,7 @@ const char* CSpotrebic::Dej_Nazev() const
         return n ? n : "";
     }
     if (typ == 6 && smycka) return smycka->Dej_Oznaceni();
+    if (typ == 5 && vetev) return vetev->DejOznaceni();
     return oznaceni;
 }
 
@@ -616,13 +617,27 @@ bool CSpotrebic::KontrolaTeplot(double tw1_, double dt, double ti, int rezim) co
 
 // ---- CSpotrebic: texts ------------------------------------------------------------------------
 
+CMistnost* CSpotrebic::DejMistnostEmitoru() const
+{
+    if (typ == 1 && teleso) return teleso->Mistnost;
+    if (typ == 6) return MistnostSmycky(smycka);
+    if (typ == 8 && panel) return panel->Mistnost;
+    if (typ == 7 && klimaSystem) return klimaSystem->Mistnost;
+    return nullptr;
+}
+
 const char* CSpotrebic::DejTextMistnosti()
 {
-    const char* m = mistnost;
-    if (typ == 1 && teleso && teleso->Mistnost)
-        m = UlohaMistnosti.UzivatelskeCisloMistnosti ? teleso->Mistnost->UzivatelskeCislo
-                                                      : teleso->Mistnost->DejOznaceni();
-    snprintf(s_text, sizeof s_text, "-%s-", m ? m : "");
+    char m[sizeof mistnost > 16 ? sizeof mistnost : 16];
+    StrCpyN(m, mistnost, sizeof m);
+    if (CMistnost* r = DejMistnostEmitoru())
+    {
+        if (UlohaMistnosti.UzivatelskeCisloMistnosti)
+            StrCpyN(m, r->UzivatelskeCislo, (int)(sizeof r->UzivatelskeCislo < sizeof m ? sizeof r->UzivatelskeCislo : sizeof m));
+        else
+            StrCpyN(m, r->DejOznaceni(), sizeof m);
+    }
+    snprintf(s_text, sizeof s_text, "-%s-", m);
     return s_text;
 }
 
@@ -971,7 +986,101 @@ private:
     CSpotrebic& m_s;
 };
 
+// The same search in the job's current mode.
+class CHledaniVRezimu : public CHledaniDtRed
+{
+public:
+    explicit CHledaniVRezimu(CSpotrebic& s) : m_s(s) {}
+    int Qd() override { return m_s.Dej_Q(); }
+    int Qs() override { return m_s.Vypocet_Qskut(); }
+    void Nastav_dt(double dt) override
+    {
+        m_s.dt_red = dt;
+        m_s.Nastav_dt(dt);
+    }
+
+private:
+    CSpotrebic& m_s;
+};
+
 } // namespace
+
+void CSpotrebic::Vypocet_dtRed()
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Vypocet_dtRed()");
+    dt_red = NoValue;
+    if (!teleso || !teleso->KatPolozka) return;
+    const double d0 = Dej_dt();
+    if (!MaHodnotu(d0))
+    {
+        flags &= ~(unsigned)SPOTREBIC_DT_RED;
+        return;
+    }
+    flags |= SPOTREBIC_DT_RED;
+    CHledaniVRezimu hledani(*this);
+    const double vysledek = hledani.Hledej(d0);
+    flags &= ~(unsigned)SPOTREBIC_DT_RED;
+    Nastav_dt(d0);
+    dt_red = vysledek;
+}
+
+void CSpotrebic::Nastav_ti(double hodnota)
+{
+    if (RezimUlohy() == 1)
+        Nastav_ti_Ch(hodnota);
+    else
+        Nastav_ti_T(hodnota);
+}
+
+void CSpotrebic::Nastav_tw1(double hodnota)
+{
+    tw1 = hodnota;
+    if (RezimUlohy() == 1)
+        Nastav_tw1_Ch(hodnota);
+    else
+        Nastav_tw1_T(hodnota);
+}
+
+void CSpotrebic::Nastav_tw1_T(double hodnota)
+{
+    tw1 = hodnota;
+    if (typ == 1 && teleso)
+        teleso->tw1_H = hodnota;
+    else if (typ == 6 && smycka)
+        smycka->tw1 = hodnota;
+    else if (typ == 7 && klimaSystem)
+        klimaSystem->tw1_H = hodnota;
+    else if (typ == 8 && panel)
+        panel->tw1_H = hodnota;
+}
+
+void CSpotrebic::Nastav_tw1_Ch(double hodnota)
+{
+    if (typ == 1 && teleso)
+        teleso->tw1_C = hodnota;
+    else if (typ == 6 && smycka)
+        smycka->tw1_C = hodnota;
+    else if (typ == 7 && klimaSystem)
+        klimaSystem->tw1_C = hodnota;
+    else if (typ == 8 && panel)
+        panel->tw1_C = hodnota;
+}
+
+double CSpotrebic::Dej_SoucinitelVykonu() const
+{
+    if (RezimUlohy() == 1) return 1.0;
+    const double t1 = SanitizeDouble(Dej_tw1());
+    const double ti = SanitizeDouble(Dej_ti());
+    const double dt = SanitizeDouble(Dej_dt());
+    if (!MaHodnotu(t1) || !MaHodnotu(ti) || !MaHodnotu(dt) || t1 <= dt) return 1.0;
+    const double dT = StredniRozdilTeplot(t1, t1 - dt, ti);
+    if (!MaHodnotu(dT)) return 1.0;
+    if (typ != 1 || !teleso || !teleso->KatPolozka || JePrazdnyOdkazNaKatalog(teleso->KatUdaje)) return 1.0;
+    const CKUTelesa* k = teleso->KatPolozka;
+    const double dTn = (k->tw1 + k->tw2) / 2 - k->tD;
+    const double u = (k->n > 0 && dTn > 0 && dT > 0) ? pow(dT / dTn, k->n) : 1.0;
+    return k->FaktorVykonu * teleso->f1 * teleso->f2 * teleso->f3 * k->KorekceVykonu * u;
+}
 
 CSpotrebic& CSpotrebic::operator=(CTeleso& t)
 {
@@ -1410,7 +1519,7 @@ const char* Prazdny()
 
 const char* PopisMistnosti(const CSpotrebic& s)
 {
-    if (s.typ == 1 && s.teleso && s.teleso->Mistnost) return s.teleso->Mistnost->Popis;
+    if (CMistnost* r = s.DejMistnostEmitoru()) return r->Popis;
     return s.popisMistnosti;
 }
 
