@@ -248,6 +248,8 @@ TEST_F(VypocetUlohy, WarmingWaterEndsEverySearchAtItsBound)
         ASSERT_EQ(1u, Odpovedi::Texty().size());
         EXPECT_EQ(Formatuj(TextMeze, pripojene ? 2 : 1), Odpovedi::Texty()[0]);
         EXPECT_EQ("1 pos 100", prubeh.lines[prubeh.lines.size() - 2]);
+        // The display opens with the text padded to 43 characters.
+        EXPECT_EQ("1 open Probíhá výpočet" + std::string(28, ' '), prubeh.lines[0]);
     }
 }
 
