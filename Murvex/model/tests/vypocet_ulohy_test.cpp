@@ -1023,3 +1023,27 @@ TEST_F(VypocetUlohy, TPieceSummaryCountsEqualFittings)
     EXPECT_EQ(3, celkem);
     EXPECT_EQ(2, seznam.Count);
 }
+
+TEST_F(VypocetUlohy, EqualRequirementsMarkTheFirstSectionOnly)
+{
+    // Two equal appliance sections 1 and 2 on one start section 3: the first in list order
+    // is the critical one.
+    CVetev* v = generator::Vetev(*uloha, 1, 0);
+    generator::Usek(*v, trubka, 3, 0, 25, 5.0);
+    for (int c : { 1, 2 })
+    {
+        CSpotrebic* s = generator::Cirkulace(generator::Usek(*v, trubka, c, 3, 15, 4.0));
+        s->M = 50.0;
+        s->DruhOdporu = 2;
+        s->Hodnota = 0.5;
+    }
+    v->PropojUseky();
+    v->Hustota = uloha->Kapalina.DejHustotu(55.0);
+    v->Update_M(1);
+    v->Update_Pmin1();
+    EXPECT_TRUE(v->UsekyT.Array.At(0)->Priznaky & CUsek::Vypocteny);
+    EXPECT_FALSE(v->UsekyT.Array.At(1)->Priznaky & CUsek::Vypocteny);
+    EXPECT_FALSE(v->UsekyT.Array.At(2)->Priznaky & CUsek::Vypocteny);
+    EXPECT_EQ(v->UsekyT.Array.At(0)->DTRS, v->UsekyT.Array.At(1)->DTRS);
+    EXPECT_EQ(100.0, v->M1);
+}
