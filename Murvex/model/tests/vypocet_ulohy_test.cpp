@@ -1010,11 +1010,7 @@ TEST_F(VypocetUlohy, TPieceSummaryCountsEqualFittings)
         generator::Usek(*v, trubka, cislo--, hlavni, k == 2 ? 25 : 20, 1.0);
     }
     v->PropojUseky();
-    for (int i = 0; i < v->UsekyT.Count; i++)
-        if (v->UsekyT.Array.At(i)->DN == 32) v->UsekyT.Array.At(i)->Priznaky |= CUsek::KrizNaKonci;
     TIdPtrArray<Tkus> seznam(4, 4, 1);
-    for (int i = 0; i < v->UsekyT.Count; i++)
-        if (v->UsekyT.Array.At(i)->DN == 32) v->UsekyT.Array.At(i)->Priznaky &= ~(unsigned)CUsek::KrizNaKonci;
     for (int i = 0; i < v->UsekyT.Count; i++)
         if (v->UsekyT.Array.At(i)->DN == 32) v->UsekyT.Array.At(i)->Priznaky |= CUsek::TKusProtiproud;
     v->SectiTkusy(seznam);
