@@ -2126,6 +2126,13 @@ double CSpotrebic::Prutok(int rezim, bool skutecny) const
     switch (typ)
     {
     case 1:
+        // On a one-pipe ring the radiator takes its share of the ring's flow.
+        if (teleso && usek && JeJednotrubkova(usek->Vetev) && MaHodnotu(teleso->HodnotaI) && teleso->HodnotaI > 0)
+        {
+            const double M1 = SanitizeDouble(usek->Vetev->Dej_M1());
+            return MaHodnotu(M1) ? M1 * teleso->HodnotaI : 0;
+        }
+        // fall through
     case 2:
     {
         int Q;
@@ -2267,7 +2274,7 @@ int CSpotrebic::ZtrataSmycky(int druh) const
 {
     const CVetev* v = usek ? usek->Vetev : nullptr;
     if (!smycka || !v) return 0;
-    return smycka->Dej_Ztratu(v->Kapalina, v->tw1_H, v->tw1_C, druh);
+    return smycka->Dej_Ztratu(*v, druh);
 }
 
 int CSpotrebic::Dej_dpPriM(double M) const

@@ -649,4 +649,32 @@ TEST_F(NaVetviTest, PanelCircuitTakenByAConsumer)
     m.ProvozniSkupina = nullptr;
 }
 
+TEST_F(NaVetviTest, RadiatorOnAOnePipeRingTakesItsShareOfTheRingFlow)
+{
+    CTeleso teleso;
+    CMistnost m;
+    teleso.Mistnost = &m;
+    teleso.Flags = TELESO_TOPI;
+    teleso.QTp_H = 1000;
+    teleso.dt_H = 10;
+    s.typ = 1;
+    s.teleso = &teleso;
+    s.flags = SPOTREBIC_PRACOVNI_KOPIE;
+    // Two-pipe: from its output, 1000 / (10 · 4000) · 3600 = 90 kg/h.
+    EXPECT_NEAR(s.Dej_M(), 90.0, 1e-9);
+    // One-pipe ring of 360 kg/h at its start, share 0.1: 36 kg/h.
+    vetev->typ = 7;
+    usek->M = 360;
+    vetev->PrivodniUseky.Array.Add(usek.get());
+    vetev->ObnovVazbyUseku();
+    teleso.HodnotaI = 0.1;
+    EXPECT_NEAR(s.Dej_M(), 36.0, 1e-9);
+    EXPECT_NEAR(s.Dej_Mskut(), 36.0, 1e-9);
+    teleso.HodnotaI = 0;   // no share: from its output again
+    usek->tZacatek = 70;
+    EXPECT_NEAR(s.Dej_M(), 90.0, 1e-9);
+    vetev->PrivodniUseky.Array.DetachAll();
+    s.teleso = nullptr;
+}
+
 } // namespace
