@@ -885,17 +885,32 @@ BOOL RegistrujTridySpotrebicePudorysu(CIdStream& stream, int mode)
     return KURegistruj<CSpotrebicPudorysu>(stream, mode != 0);
 }
 
+// The room of the radiator, of the loop's area or of the panel.
+static CMistnost* MistnostPudorysu(const CSpotrebicPudorysu& p)
+{
+    if (p.teleso) return p.teleso->Mistnost;
+    if (p.typ == 6 && p.smycka) return MistnostSmycky(p.smycka);
+    if (p.panel) return p.panel->Mistnost;
+    return nullptr;
+}
+
 const char* CSpotrebicPudorysu::DejTextMistnosti()
 {
-    const char* m = mistnost;
-    if (teleso && teleso->Mistnost) m = teleso->Mistnost->DejOznaceni();
-    snprintf(s_text, sizeof s_text, "-%s-", m ? m : "");
+    char m[16];
+    StrCpyN(m, mistnost, sizeof m);
+    if (CMistnost* r = MistnostPudorysu(*this)) StrCpyN(m, r->DejOznaceni(), sizeof m);
+    snprintf(s_text, sizeof s_text, "-%s-", m);
     return s_text;
 }
 
 const char* CSpotrebicPudorysu::DejTextTyp()
 {
     if (typ == 2 || typ == 3) return specifikace[0] ? specifikace : "Spec. ???";
+    if (typ == 6 && smycka)
+    {
+        StrCpyN(specifikace, smycka->Dej_TextTypu(), sizeof specifikace);
+        return specifikace;
+    }
     return "";
 }
 
@@ -1583,14 +1598,16 @@ int CSpotrebic::DejKodTelesa()
 
 const char* CSpotrebicPudorysu::DejText_ti()
 {
-    if (!teleso || !teleso->Mistnost) return Prazdny();
-    const double ti = SanitizeDouble(teleso->Mistnost->ti_H);
-    return MaHodnotu(ti) ? Text("%.0f°C", ti) : Prazdny();
+    CMistnost* r = MistnostPudorysu(*this);
+    if (!r) return Prazdny();
+    const double ti = SanitizeDouble(r->ti_H);
+    return MaHodnotu(ti) && fabs(ti) < 1e9 ? Text("%.0f°C", ti) : Prazdny();
 }
 
 const char* CSpotrebicPudorysu::DejTextNazev()
 {
     if (typ == 1 && teleso) return Text("%.255s", teleso->DejOznaceni());
+    if (typ == 6 && smycka) return Text("%.255s", smycka->Dej_Oznaceni());
     return Prazdny();
 }
 
@@ -1601,22 +1618,36 @@ const char* CSpotrebicPudorysu::DejTextQ()
         const int Q = RoundToInt(SanitizeDouble(teleso->QTp_H));
         if (Q > 0) return Text("Qp = %d W", Q);
     }
+    else if (typ == 6 && smycka)
+    {
+        const int Q = VykonSmycky(*smycka, false);
+        if (Q > 0) return Text("Qs = %d W", Q);
+    }
+    else if (typ == 8 && panel)
+    {
+        const int Q = RoundToInt(SanitizeDouble(panel->DejQ_H()));
+        if (Q > 0) return Text("Q = %d W", Q);
+    }
     return Prazdny();
 }
 
 const char* CSpotrebicPudorysu::DejText_dt()
 {
+    double dt = NoValue;
     if (typ == 1 && teleso)
-    {
-        const double dt = SanitizeDouble(teleso->dt_H);
-        if (MaHodnotu(dt) && dt > 0) return Text("dt = %.1f K", dt);
-    }
-    return Prazdny();
+        dt = SanitizeDouble(teleso->dt_H);
+    else if (typ == 6 && smycka)
+        dt = SanitizeDouble(smycka->sigma);
+    if (!MaHodnotu(dt) || !(dt > 0) || dt > 1e9) return Prazdny();
+    Text("dt = %.1f K", dt);
+    if (typ == 6 && smycka->fixSpad) StrCpyN(s_text + strlen(s_text), "   Fix", 64);
+    return s_text;
 }
 
 double CSpotrebicPudorysu::DejRozmer1()
 {
     if (teleso && teleso->KatPolozka) return teleso->KatPolozka->LT * 1000;
+    if (typ == 6 && smycka) return smycka->Dej_Delku(2);
     return 0;
 }
 
