@@ -2192,8 +2192,11 @@ double CSpotrebic::Prutok(int rezim, bool skutecny) const
     case 6:
         return smycka && MaHodnotu(smycka->M) ? smycka->M : 0;
     case 7:
+    {
         if (!klimaSystem) return 0;
-        return SanitizeDouble(chlazeni ? klimaSystem->M_C : klimaSystem->M_H);
+        const double Mk = SanitizeDouble(chlazeni ? klimaSystem->M_C : klimaSystem->M_H);
+        return MaHodnotu(Mk) ? Mk : 0;
+    }
     default:
         return 0;
     }
@@ -2203,7 +2206,11 @@ double CSpotrebic::Dej_M_Jedn() const
 {
     if (!(RezimUlohy() == 1 ? JeChlazeni() : JeTopeni()) || !usek) return 0;
     if (flags & SPOTREBIC_PEVNE_HODNOTY) return M_H;
-    if (typ == 8) return panel ? SanitizeDouble(RezimUlohy() == 1 ? panel->M_C : panel->M_H) : 0;
+    if (typ == 8)
+    {
+        const double Mp = panel ? SanitizeDouble(RezimUlohy() == 1 ? panel->M_C : panel->M_H) : 0;
+        return MaHodnotu(Mp) ? Mp : 0;
+    }
     return Prutok(RezimUlohy(), false);
 }
 

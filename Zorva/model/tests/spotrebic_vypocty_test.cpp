@@ -677,4 +677,43 @@ TEST_F(NaVetviTest, RadiatorOnAOnePipeRingTakesItsShareOfTheRingFlow)
     s.teleso = nullptr;
 }
 
+TEST_F(NaVetviTest, FlowsOfPanelCircuitsAndPanels)
+{
+    CKlimaSystem k;
+    k.M_H = 120;
+    k.M_C = NoValue;
+    s.typ = 7;
+    s.flags = SPOTREBIC_PRACOVNI_KOPIE;
+    s.klimaSystem = &k;
+    EXPECT_TRUE(s.JeTopeni());          // its heating flow is above 0
+    EXPECT_FALSE(s.JeChlazeni());
+    EXPECT_EQ(s.Dej_M(), 120.0);
+    EXPECT_EQ(s.Dej_M_T(), 120.0);
+    EXPECT_EQ(s.Dej_M_Ch(), 0.0);       // no cooling flow: 0, not the no-value
+    EXPECT_EQ(s.Dej_Mskut_Ch(), 0.0);
+    s.klimaSystem = nullptr;
+
+    // A panel: its flow of the mode for the current-mode design flow and the heating real
+    // flow; nothing for the others.
+    CKUPanelGIH polozka;
+    polozka.Rozmer1 = 1000;
+    polozka.Rozmer2 = 600;
+    polozka.q_H = 100;   // 60 W: the panel heats
+    CPanel p;
+    p.Polozka = &polozka;
+    p.M_H = 80;
+    s.typ = 8;
+    s.panel = &p;
+    s.flags = SPOTREBIC_PRACOVNI_KOPIE | SPOTREBIC_TOPI;
+    EXPECT_EQ(s.Dej_M_Jedn(), 80.0);
+    EXPECT_EQ(s.Dej_M_T(), 0.0);
+    EXPECT_EQ(s.Dej_M_Ch(), 0.0);
+    EXPECT_EQ(s.Dej_Mskut_T(), 80.0);
+    EXPECT_EQ(s.Dej_Mskut_Ch(), 0.0);
+    EXPECT_EQ(s.Dej_Mskut_Jedn(), 0.0);
+    p.Polozka = nullptr;   // no output: takes no part
+    EXPECT_EQ(s.Dej_M_Jedn(), 0.0);
+    s.panel = nullptr;
+}
+
 } // namespace
