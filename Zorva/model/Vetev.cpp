@@ -10,6 +10,7 @@
 #include <string.h>
 
 #include <new>
+#include <vector>
 
 #include "CallStack.h"
 #include "KUTrubky.h"
@@ -199,6 +200,13 @@ int CVetev::NulujVysledkyVetve()
 int CVetev::Nuluj_Vysledky()
 {
     return NulujVysledkyVetve();
+}
+
+void CVetev::NastavDocasnou()
+{
+    Stav |= 0x40;
+    PrivodniUseky.Array.DeleteMode = 0;
+    ZpatecniUseky.Array.DeleteMode = 0;
 }
 
 int CVetev::operator>(const CVetev& jina) const
@@ -875,9 +883,53 @@ int CVetev::Dej_Udaj(int druh, int& format, double& realne, int& cele, CString& 
     return 1;
 }
 
-int CVetev::Dej_ZbytekDT(CAbstractUsek*, CAbstractUsek*, int&, char&)
+int CVetev::Dej_ZbytekDT(CAbstractUsek* a, CAbstractUsek* b, int& tlak, char& znacka)
 {
-    return 0;
+    CUsek* u1 = dynamic_cast<CUsek*>(a);
+    CUsek* u2 = dynamic_cast<CUsek*>(b);
+    if (!u1 || !u2) return 0;
+    const bool z1 = (u1->Priznaky & USEK_ZPATECKA) != 0, z2 = (u2->Priznaky & USEK_ZPATECKA) != 0;
+    if (z1 == z2) return 0;
+    CUsek* q = z1 ? u2 : u1;
+    CUsek* r = z1 ? u1 : u2;
+    int p;
+    if (VychoziVetve.JakoJednaVetev)
+    {
+        CVetev* h = Dej_HlavniVetev();
+        p = h ? h->ZadDT1 : ZadDT1;
+        for (int strana = 0; strana < 2; strana++)
+        {
+            // Up the chain and through the parents' sections; each section once.
+            std::vector<CUsek*> hotove;
+            CUsek* u = strana == 0 ? q : r;
+            while (u && (int)hotove.size() < 100000)
+            {
+                bool byl = false;
+                for (CUsek* h2 : hotove) byl = byl || h2 == u;
+                if (byl) break;
+                hotove.push_back(u);
+                p -= u->Dej_dp();
+                if (u->Predchozi)
+                    u = u->Predchozi;
+                else if (u->Vetev && u->Vetev->PripojnyUsek)
+                    u = strana == 0 ? u->Vetev->PripojnyUsek : u->Vetev->PripojnyUsek->Protejsi;
+                else
+                    u = nullptr;
+            }
+        }
+    }
+    else
+    {
+        p = ZadDT1;
+        for (CUsek* zacatek : {q, r})
+        {
+            int krok = 0;
+            for (CUsek* u = zacatek; u && krok < 100000; u = u->Predchozi, krok++) p -= u->Dej_dp();
+        }
+    }
+    tlak = p;
+    znacka = JeZadDT1Platny() ? 0 : 1;
+    return 1;
 }
 
 int CVetev::Dej_dpMeziUseky(CAbstractUsek*, CAbstractUsek*)

@@ -308,6 +308,11 @@ public:
     double Dej_dt();
     const char* Dej_TextPriznaku();
 
+    // Makes this a temporary branch over sections that another branch owns (the flow
+    // distribution of a sub-tree works on such a branch): its lists never delete their
+    // sections, so each section keeps exactly one owner. Marked with Stav 0x40.
+    void NastavDocasnou();
+
     // ---- section list editing ----
     // Empties the results of the branch, its foot and its sections (always 0).
     int NulujVysledkyVetve();

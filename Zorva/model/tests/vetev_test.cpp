@@ -15,6 +15,7 @@
 #include "Usek.h"
 #include "Vetev.h"
 #include "commdef.h"
+#include "hlidanapamet.h"
 #include "str.h"
 #include "prvky_test_util.h"
 
@@ -413,6 +414,53 @@ TEST_F(VetevTest, IncompleteSectionMarks)
     s->zadany_soucinitel_Z = 0.0;
     v.OznacNeuplneUseky();
     EXPECT_EQ(s->NeuplnyUsek, 0);
+}
+
+TEST_F(VetevTest, TemporaryBranchNeverDeletesTheSectionsItBorrows)
+{
+    CHlidanaPamet pamet;
+    CVetev B;
+    CUsek* s1 = Usek(B, 1, 0);
+    CUsek* s2 = Usek(B, 2, 1);
+    B.ObnovVazbyUseku();
+    CVetev* T = new CVetev;
+    T->NastavDocasnou();
+    T->PrivodniUseky.Array.Add(s2);
+    T->ObnovVazbyUseku();
+    EXPECT_EQ(s2->Vetev, T);
+    delete T;
+    EXPECT_FALSE(pamet.BylUvolnen(s2));
+    B.ObnovVazbyUseku();
+    EXPECT_EQ(s2->Vetev, &B);
+    EXPECT_EQ(s2->Predchozi, s1);
+}
+
+TEST_F(VetevTest, PressureLeftBetweenASupplyAndAReturnSection)
+{
+    // Each section 3 m at 100 Pa/m: 300 Pa.
+    CVetev v;
+    v.ro = 977.8;
+    v.ZadDT1 = 5000;
+    CUsek* s[4];
+    for (int i = 0; i < 4; i++)
+    {
+        s[i] = Usek(v, i % 2 + 1, i % 2, i >= 2);
+        s[i]->delka = 3.0;
+        s[i]->R = 100.0;
+        s[i]->M = 50.0;
+    }
+    v.ObnovVazbyUseku();
+    int tlak = -1;
+    char znacka = 9;
+    EXPECT_EQ(v.Dej_ZbytekDT(s[0], s[1], tlak, znacka), 0);
+    EXPECT_EQ(tlak, -1);
+    EXPECT_EQ(v.Dej_ZbytekDT(s[1], s[3], tlak, znacka), 1);
+    EXPECT_EQ(tlak, 5000 - 4 * 300);
+    EXPECT_EQ(znacka, 0);
+    v.SkDT1 = 4000;
+    EXPECT_EQ(v.Dej_ZbytekDT(s[3], s[0], tlak, znacka), 1);
+    EXPECT_EQ(tlak, 5000 - 3 * 300);
+    EXPECT_EQ(znacka, 1);
 }
 
 // ---- copies ----------------------------------------------------------------------------------
