@@ -16,6 +16,7 @@ class CKUIzolace;
 class CMistnost;
 class CPodlazi;
 class COkruhTelesaJJ;
+class CPripojka;
 
 // Pipe section (class 14300, version 14; 13 to 0 read).
 //
@@ -176,6 +177,15 @@ public:
     int OdeberPrvek(unsigned idPrvku);
     void NastavOdTohoto(int barva);
     void NastavIzolaci(int priznaky);
+
+    // ---- connections ----
+    // Takes over the connection's side (supply or return, by the section's side): length,
+    // pipe, entered coefficients, resistances, regulation elements and inserted elements.
+    CUsek& operator=(const CPripojka& pripojka);
+    // Whether the section still carries the connection's data.
+    int ShodujeSeSPripojkou(const CPripojka& pripojka);
+    // Empty: no length, no catalogue items, no valve, regulation, consumer or elements.
+    int JePrazdny() const;
 
     // ---- T-pieces and the section tree ----
     void UrciTkusy();
