@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CallStack.h"
+#include "DataTalvek.h"
 #include "KUTrubky.h"
 #include "KUZak.h"
 #include "Spotrebic.h"
@@ -700,6 +701,88 @@ int CVetev::Dej_QSpotrebicu()
     return RoundToInt(suma);
 }
 
+int CVetev::Dej_QskutSpotrebicu()
+{
+    int suma = 0;
+    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = PrivodniUseky.Array.At(i);
+        if (!s || !s->Spotrebic) continue;
+        const int q = VychoziVetve.Chlazeni ? s->Spotrebic->Vypocet_Qskut_Ch() : s->Spotrebic->Vypocet_Qskut_T();
+        if (q > 0) suma += q;
+    }
+    return suma;
+}
+
+namespace {
+
+// Order of the resistance totals: kind, pipe type, DN of the row.
+int PorovnejSouhrn(const SouhrnOdporu& a, int druh, const CDNTrubky* radek)
+{
+    if (a.Druh != druh) return a.Druh < druh ? -1 : 1;
+    if (a.dnTrubky == radek) return 0;
+    const CKUTrubky* ta = a.dnTrubky ? a.dnTrubky->Typ : nullptr;
+    const CKUTrubky* tb = radek ? radek->Typ : nullptr;
+    if (ta && tb && ta != tb)
+    {
+        if (*ta > *tb) return 1;
+        if (*tb > *ta) return -1;
+    }
+    const int da = a.dnTrubky ? a.dnTrubky->DN : 0, db = radek ? radek->DN : 0;
+    if (da != db) return da < db ? -1 : 1;
+    // Rows of the same DN in different types that order alike stay apart by address.
+    return a.dnTrubky < radek ? -1 : 1;
+}
+
+} // namespace
+
+void CVetev::SectiOdpory(int druh, TIndirectArray<SouhrnOdporu>& seznam, int bezVyrobku)
+{
+    for (TIdPtrArray<CUsek>* l : {&PrivodniUseky, &ZpatecniUseky})
+        for (int i = 0; i < l->Array.Count; i++)
+        {
+            CUsek* s = l->Array.At(i);
+            if (!s || !s->RozmerTrubky) continue;
+            if (bezVyrobku && (s->Priznaky & 0x400)) continue;
+            for (int k = 0; k < s->Odpory.Array.Count; k++)
+            {
+                const COdporZ* r = s->Odpory.Array.At(k);
+                if (!r || r->typ != druh) continue;
+                int lo = 0, hi = seznam.Count - 1, poz = seznam.Count;
+                SouhrnOdporu* nalezeny = nullptr;
+                while (lo <= hi)
+                {
+                    const int m = (lo + hi) / 2;
+                    const int c = PorovnejSouhrn(*seznam.At(m), druh, s->RozmerTrubky);
+                    if (c == 0)
+                    {
+                        nalezeny = seznam.At(m);
+                        break;
+                    }
+                    if (c < 0)
+                        lo = m + 1;
+                    else
+                        hi = m - 1;
+                }
+                if (nalezeny)
+                {
+                    nalezeny->Pocet += r->pocet;
+                    continue;
+                }
+                poz = lo;
+                if (seznam.State != etNone) continue;
+                SouhrnOdporu* novy = new (std::nothrow) SouhrnOdporu;
+                if (!novy) continue;
+                novy->dnTrubky = s->RozmerTrubky;
+                novy->Druh = druh;
+                StrCpyN(novy->Nazev, r->nazev, sizeof novy->Nazev);
+                novy->Pocet = r->pocet;
+                seznam.Insert(poz, novy);
+                if (seznam.State != etNone) delete novy;
+            }
+        }
+}
+
 int CVetev::Dej_Qu() const
 {
     double suma = 0.0;
@@ -1122,6 +1205,12 @@ int CVetev::Pridej_Usek(CAbstractUsek* abstraktni, int strana)
                          << " do V" << cislo << " delka useku = " << s->delka);
     if (s->cislo == 0) return 0;
     s->NulujVysledky();
+    if (s->Spotrebic)
+    {
+        // The radiator is on a branch again.
+        if (s->Spotrebic->typ == 1 && s->Spotrebic->teleso) s->Spotrebic->teleso->Flags &= ~(unsigned)TELESO_ZNACKA_400;
+        if (VychoziVetve.RezimPudorysu) s->Spotrebic->flags &= ~0x40u;
+    }
     if (strana == 0)
         s->Priznaky &= ~USEK_ZPATECKA;
     else if (strana == 1)
@@ -1160,6 +1249,11 @@ CAbstractUsek* CVetev::Vyjmi_Usek(int n, int strana)
                 for (int j = t->Nasledujici.Count - 1; j >= 0; j--)
                     if (t->Nasledujici.At(j) == s) t->Nasledujici.Detach(j);
             }
+        if (s->Spotrebic)
+        {
+            if (s->Spotrebic->typ == 1 && s->Spotrebic->teleso) s->Spotrebic->teleso->Flags |= TELESO_ZNACKA_400;
+            if (VychoziVetve.RezimPudorysu) s->Spotrebic->flags |= 0x40;
+        }
         s->cislo = s->pcislo = s->xcislo = s->Udaj1 = 0;
         s->Vetev = nullptr;
         s->Predchozi = s->Protejsi = s->Protejsi2 = nullptr;

@@ -463,6 +463,46 @@ TEST_F(VetevTest, PressureLeftBetweenASupplyAndAReturnSection)
     EXPECT_EQ(znacka, 1);
 }
 
+TEST_F(VetevTest, ResistanceTotalsOverBranches)
+{
+    CKUTrubky typ;
+    CDNTrubky* dn20 = new CDNTrubky;
+    dn20->DN = 20;
+    dn20->Typ = &typ;
+    CDNTrubky* dn15 = new CDNTrubky;
+    dn15->DN = 15;
+    dn15->Typ = &typ;
+    typ.Prumery.Array.Add(dn15);
+    typ.Prumery.Array.Add(dn20);
+    CVetev a, b;
+    CUsek* a1 = Usek(a, 1, 0);
+    CUsek* a2 = Usek(a, 2, 1, true);
+    CUsek* b1 = Usek(b, 1, 0);
+    CUsek* b2 = Usek(b, 2, 1);
+    a1->RozmerTrubky = dn20;
+    a2->RozmerTrubky = dn15;
+    b1->RozmerTrubky = dn20;
+    b2->RozmerTrubky = dn20;
+    b2->Priznaky |= 0x400;  // "Ne - výrobky"
+    a1->NastavOdpor(21, 2);
+    a2->NastavOdpor(21, 1);
+    a2->NastavOdpor(23, 4);
+    b1->NastavOdpor(21, 3);
+    b2->NastavOdpor(21, 5);
+    TIndirectArray<SouhrnOdporu> seznam(4, 4, 1);
+    a.SectiOdpory(21, seznam, 1);
+    b.SectiOdpory(21, seznam, 1);
+    ASSERT_EQ(seznam.Count, 2);
+    EXPECT_EQ(seznam.At(0)->dnTrubky, dn15);
+    EXPECT_EQ(seznam.At(0)->Pocet, 1);
+    EXPECT_STREQ(seznam.At(0)->Nazev, "Koleno");
+    EXPECT_EQ(seznam.At(1)->dnTrubky, dn20);
+    EXPECT_EQ(seznam.At(1)->Pocet, 5);
+    b.SectiOdpory(21, seznam, 0);
+    EXPECT_EQ(seznam.At(1)->Pocet, 13);
+    for (CUsek* u : {a1, a2, b1, b2}) u->RozmerTrubky = nullptr;
+}
+
 // ---- copies ----------------------------------------------------------------------------------
 
 TEST_F(VetevTest, BranchCopyKeepsOrderAndOwnConsumers)
