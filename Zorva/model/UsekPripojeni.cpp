@@ -687,6 +687,31 @@ enum
     IDD_PASIVNI_PRVEK = 328,
 };
 
+namespace {
+
+// An element the user confirmed: the section takes it, and a copy of its own is remembered
+// for the next "the same again".
+template <class T> int PrijmiPrvek(T* prvek, TIdPtrArray<T>& seznam, CVentil* ventilKopie, CPasivniPrvek* pasivniKopie)
+{
+    ZmenaUlohy = PotrebaPrepoctu = 1;
+    if (ventilKopie || pasivniKopie)
+    {
+        delete CUsek::PosledniVentil;
+        delete CUsek::PosledniPasivni;
+        CUsek::PosledniVentil = ventilKopie;
+        CUsek::PosledniPasivni = pasivniKopie;
+    }
+    const int cislo = prvek->CisloPrvku;
+    if (seznam.Array.Add(prvek) < 0)
+    {
+        delete prvek;
+        return -1;
+    }
+    return cislo;
+}
+
+} // namespace
+
 int CUsek::VlozPrvek(int druh)
 {
     CVentil* ventil = new (std::nothrow) CVentil;
@@ -715,25 +740,7 @@ int CUsek::VlozPrvek(int druh)
             vysledek = AfxDoModal(IDD_VENTIL, nullptr, ventil);
         const bool uplny = ventil->Velikost && (k != 2 || ventil->Delka > 0);
         if (vysledek == IDOK && uplny)
-        {
-            ZmenaUlohy = PotrebaPrepoctu = 1;
-            // The remembered element is a copy of its own: the inserted one may be deleted.
-            CVentil* pamet = new (std::nothrow) CVentil(*ventil);
-            if (pamet)
-            {
-                delete PosledniVentil;
-                delete PosledniPasivni;
-                PosledniVentil = pamet;
-                PosledniPasivni = nullptr;
-            }
-            const int cislo = ventil->CisloPrvku;
-            if (AktivniPrvky.Array.Add(ventil) < 0)
-            {
-                delete ventil;
-                return -1;
-            }
-            return cislo;
-        }
+            return PrijmiPrvek(ventil, AktivniPrvky, new (std::nothrow) CVentil(*ventil), nullptr);
         delete ventil;
         return -1;
     }
@@ -750,24 +757,7 @@ int CUsek::VlozPrvek(int druh)
     p->Usek = this;
     const INT_PTR vysledek = AfxDoModal(IDD_PASIVNI_PRVEK, nullptr, p);
     if (vysledek == IDOK && !JePrazdnyOdkazNaKatalog(p->KatUdaje))
-    {
-        ZmenaUlohy = PotrebaPrepoctu = 1;
-        CPasivniPrvek* pamet = new (std::nothrow) CPasivniPrvek(*p);
-        if (pamet)
-        {
-            delete PosledniVentil;
-            delete PosledniPasivni;
-            PosledniVentil = nullptr;
-            PosledniPasivni = pamet;
-        }
-        const int cislo = p->CisloPrvku;
-        if (PasivniPrvky.Array.Add(p) < 0)
-        {
-            delete p;
-            return -1;
-        }
-        return cislo;
-    }
+        return PrijmiPrvek(p, PasivniPrvky, nullptr, new (std::nothrow) CPasivniPrvek(*p));
     delete p;
     return -1;
 }
@@ -1128,6 +1118,29 @@ int SoucetPrvkuPaty(CVetev* v, int skupina)
     return 0;
 }
 
+// The sections from u up to the start of the path (through the parent branches), u first;
+// each section once. `bezProtejsiho` when a return path finds no partner of the parent section.
+std::vector<CUsek*> CestaKZdroji(CUsek* u, bool& bezProtejsiho)
+{
+    std::vector<CUsek*> cesta;
+    bezProtejsiho = false;
+    while (u && (int)cesta.size() < MAX_KROKU)
+    {
+        bool byl = false;
+        for (CUsek* c : cesta) byl = byl || c == u;
+        if (byl) break;
+        cesta.push_back(u);
+        bool chybi = false;
+        u = DalsiNaCeste(u, true, chybi);
+        if (chybi)
+        {
+            bezProtejsiho = true;
+            break;
+        }
+    }
+    return cesta;
+}
+
 } // namespace
 
 int CUsek::Dej_dpOdZacatkuVetve()
@@ -1151,54 +1164,26 @@ int CUsek::Dej_dpOdZacatkuVetve()
 
 int CUsek::Dej_dpCesty()
 {
-    std::vector<CUsek*> cesta;
-    CUsek* u = this;
     bool bezProtejsiho = false;
-    while (u && (int)cesta.size() < MAX_KROKU)
-    {
-        bool byl = false;
-        for (CUsek* c : cesta) byl = byl || c == u;
-        if (byl) break;
-        cesta.push_back(u);
-        bool chybi = false;
-        u = DalsiNaCeste(u, true, chybi);
-        if (chybi)
-        {
-            bezProtejsiho = true;
-            break;
-        }
-    }
+    const std::vector<CUsek*> cesta = CestaKZdroji(this, bezProtejsiho);
     if (bezProtejsiho) return dpCesty;
     int suma = 0;
     for (size_t i = cesta.size(); i-- > 0;)
     {
         suma += cesta[i]->Dej_dp();
-        cesta[i]->dpCesty = suma;
         CVetev* v = cesta[i]->Vetev;
-        const bool prvni = !cesta[i]->Predchozi;
-        if (prvni && v && (v->Stav & 0x4) && !(cesta[i]->Priznaky & 0x2))
-        {
+        if (!cesta[i]->Predchozi && v && (v->Stav & 0x4) && !(cesta[i]->Priznaky & 0x2))
             suma += SoucetPrvkuPaty(v, 1) + SoucetPrvkuPaty(v, 2);
-            cesta[i]->dpCesty = suma;
-        }
+        cesta[i]->dpCesty = suma;
     }
     return dpCesty;
 }
 
 int CUsek::Dej_dpOdZdroje()
 {
-    std::vector<CUsek*> cesta;
-    CUsek* u = this;
-    while (u && (int)cesta.size() < MAX_KROKU)
-    {
-        bool byl = false;
-        for (CUsek* c : cesta) byl = byl || c == u;
-        if (byl) break;
-        cesta.push_back(u);
-        bool chybi = false;
-        u = DalsiNaCeste(u, true, chybi);
-        if (chybi) return 0;
-    }
+    bool bezProtejsiho = false;
+    const std::vector<CUsek*> cesta = CestaKZdroji(this, bezProtejsiho);
+    if (bezProtejsiho) return 0;
     int suma = 0;
     for (CUsek* c : cesta)
     {
@@ -1211,18 +1196,9 @@ int CUsek::Dej_dpOdZdroje()
 
 double CUsek::Dej_LOdZdroje()
 {
-    std::vector<CUsek*> cesta;
-    CUsek* u = this;
-    while (u && (int)cesta.size() < MAX_KROKU)
-    {
-        bool byl = false;
-        for (CUsek* c : cesta) byl = byl || c == u;
-        if (byl) break;
-        cesta.push_back(u);
-        bool chybi = false;
-        u = DalsiNaCeste(u, true, chybi);
-        if (chybi) return LCesty;
-    }
+    bool bezProtejsiho = false;
+    const std::vector<CUsek*> cesta = CestaKZdroji(this, bezProtejsiho);
+    if (bezProtejsiho) return LCesty;
     if (cesta.size() == 1) return Platne(delka) ? delka : 0.0;
     double suma = 0.0;
     for (size_t i = cesta.size(); i-- > 0;)

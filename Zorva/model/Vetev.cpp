@@ -50,12 +50,6 @@ structBarvyBunky VychoziBarvy()
     return b;
 }
 
-// The number at the start of a text (0 when it starts with no digit).
-int CisloNaZacatku(const char* text)
-{
-    return isdigit((unsigned char)text[0]) ? atoi(text) : 0;
-}
-
 } // namespace
 
 int CVetev::KopieCeleUlohy = 0;
@@ -231,33 +225,6 @@ const char* CVetev::DejOznaceni()
 
 // ---- copies ----------------------------------------------------------------------------------------
 
-namespace {
-
-// Renumbers a section's room designation by the offset and links the section to the room of
-// the new designation. The designation field holds 7 characters: a number that would not
-// fit leaves the designation as it was.
-void PrecislujMistnost(CUsek* c, int posun, bool triCasti)
-{
-    (void)triCasti;
-    if (!c->OznaceniMistnosti[0]) return;
-    char mala[sizeof c->OznaceniMistnosti];
-    StrCpyN(mala, c->OznaceniMistnosti, sizeof mala);
-    for (char* p = mala; *p; p++) *p = (char)tolower((unsigned char)*p);
-    StrCpyN(c->OznaceniMistnosti, mala, sizeof c->OznaceniMistnosti);
-    size_t n = strlen(mala);
-    char pismeno = mala[n - 1];
-    int cislo = CisloNaZacatku(mala);
-    if (cislo <= 0) return;
-    char nove[sizeof c->OznaceniMistnosti];
-    int delka = (pismeno >= 'a' && pismeno <= 'z') ? snprintf(nove, sizeof nove, "%d%c", cislo + posun, pismeno)
-                                                   : snprintf(nove, sizeof nove, "%d", cislo + posun);
-    if (delka < 0 || delka >= (int)sizeof nove) return;
-    StrCpyN(c->OznaceniMistnosti, nove, sizeof c->OznaceniMistnosti);
-    // The rooms of the job are found by the job; without it the section keeps no room.
-    c->Mistnost = nullptr;
-}
-
-} // namespace
 
 CVetev& CVetev::operator=(const CVetev& z)
 {
@@ -332,44 +299,35 @@ CVetev& CVetev::operator=(const CVetev& z)
     ObjemAkumulatoru = z.ObjemAkumulatoru;
     VyskaRozdelovace = z.VyskaRozdelovace;
 
+    // The sections in the source's order, with their numbers; the supply sections carry
+    // their consumers over, the return sections their renumbered rooms.
     const int posun = z.PosunCisel;
-    PrivodniUseky.Array.DeleteAll();
-    PrivodniUseky.Array.ResetState();
-    for (int i = 0; i < z.PrivodniUseky.Array.Count; i++)
+    for (int strana = 0; strana < 2; strana++)
     {
-        const CUsek* s = z.PrivodniUseky.Array.At(i);
-        if (!s) continue;
-        CUsek* c = new (std::nothrow) CUsek(*s);
-        if (!c)
+        TIdPtrArray<CUsek>& cil = strana == 0 ? PrivodniUseky : ZpatecniUseky;
+        const TIdPtrArray<CUsek>& zdroj = strana == 0 ? z.PrivodniUseky : z.ZpatecniUseky;
+        cil.Array.DeleteAll();
+        cil.Array.ResetState();
+        for (int i = 0; i < zdroj.Array.Count; i++)
         {
-            TRACE_ERROR("operátor = CVetev má málo paměti");
-            continue;
+            const CUsek* s = zdroj.Array.At(i);
+            if (!s) continue;
+            CUsek* c = new (std::nothrow) CUsek(*s);
+            if (!c)
+            {
+                TRACE_ERROR("operátor = CVetev má málo paměti");
+                continue;
+            }
+            c->cislo = s->cislo;
+            c->pcislo = s->pcislo;
+            c->xcislo = s->xcislo;
+            c->Vetev = this;
+            if (strana == 0)
+                c->PrevezmiSpotrebicKopie(*s, posun, false);
+            else if (posun != 0)
+                c->PrecislujMistnost(posun);
+            if (cil.Array.Add(c) < 0) delete c;
         }
-        c->cislo = s->cislo;
-        c->pcislo = s->pcislo;
-        c->xcislo = s->xcislo;
-        c->Vetev = this;
-        c->PrevezmiSpotrebicKopie(*s, posun, false);
-        if (PrivodniUseky.Array.Add(c) < 0) delete c;
-    }
-    ZpatecniUseky.Array.DeleteAll();
-    ZpatecniUseky.Array.ResetState();
-    for (int i = 0; i < z.ZpatecniUseky.Array.Count; i++)
-    {
-        const CUsek* s = z.ZpatecniUseky.Array.At(i);
-        if (!s) continue;
-        CUsek* c = new (std::nothrow) CUsek(*s);
-        if (!c)
-        {
-            TRACE_ERROR("operátor = CVetev má málo paměti");
-            continue;
-        }
-        c->cislo = s->cislo;
-        c->pcislo = s->pcislo;
-        c->xcislo = s->xcislo;
-        c->Vetev = this;
-        if (posun != 0) PrecislujMistnost(c, posun, true);
-        if (ZpatecniUseky.Array.Add(c) < 0) delete c;
     }
     ObnovVazbyUseku();
     return *this;
@@ -388,7 +346,7 @@ CAbstractUsek* CVetev::Pridej_KopiiUseku(CAbstractUsek* zdroj)
     TIdPtrArray<CUsek>* seznam;
     if (c->Priznaky & USEK_ZPATECKA)
     {
-        if (PosunCisel != 0) PrecislujMistnost(c, PosunCisel, true);
+        if (PosunCisel != 0) c->PrecislujMistnost(PosunCisel);
         seznam = &ZpatecniUseky;
     }
     else
@@ -783,28 +741,31 @@ void CVetev::SectiOdpory(int druh, TIndirectArray<SouhrnOdporu>& seznam, int bez
         }
 }
 
-int CVetev::Dej_Qu() const
+namespace {
+
+// Rounded sum of one heat output of every section (supply and return) where it is above 0.
+int SoucetVykonu(const CVetev& v, double CUsek::*vykon)
 {
     double suma = 0.0;
-    for (const TIdPtrArray<CUsek>* seznam : {&PrivodniUseky, &ZpatecniUseky})
+    for (const TIdPtrArray<CUsek>* seznam : {&v.PrivodniUseky, &v.ZpatecniUseky})
         for (int i = 0; i < seznam->Array.Count; i++)
         {
             const CUsek* s = seznam->Array.At(i);
-            if (s && Platne(s->Qu) && s->Qu > 0.0) suma += s->Qu;
+            if (s && Platne(s->*vykon) && s->*vykon > 0.0) suma += s->*vykon;
         }
     return RoundToInt(suma);
 }
 
+} // namespace
+
+int CVetev::Dej_Qu() const
+{
+    return SoucetVykonu(*this, &CUsek::Qu);
+}
+
 int CVetev::Dej_QuBiz() const
 {
-    double suma = 0.0;
-    for (const TIdPtrArray<CUsek>* seznam : {&PrivodniUseky, &ZpatecniUseky})
-        for (int i = 0; i < seznam->Array.Count; i++)
-        {
-            const CUsek* s = seznam->Array.At(i);
-            if (s && Platne(s->Qu_biz) && s->Qu_biz > 0.0) suma += s->Qu_biz;
-        }
-    return RoundToInt(suma);
+    return SoucetVykonu(*this, &CUsek::Qu_biz);
 }
 
 double CVetev::Dej_ObjemTrubek()
