@@ -457,6 +457,10 @@ int CUloha::Vypocet_vc()
         v->Update_Pmin1CV();
         v->Pata.UrciPozadavek();
     });
+    // Each branch above started its circuit from its own inlet temperature; a sub-circuit is
+    // fed by its parent's circuit, so the temperatures are worked out once more from the
+    // sources down, and the circulation back from the deepest level.
+    PrepocitejOkruhy();
     AfxGetProgressSink()->SetText("Kontrola prac. bodu čerpadel");
     Prubeh(85);
     AfxGetProgressSink()->SetText("Určení SkDT1, SkDT2");
