@@ -1,5 +1,6 @@
 // The circulation over the whole job: the refusals, the iteration's ends (the 5000-cycle
 // question, a circuit its flow cannot cool) and the heat balance of generated networks.
+#include <limits.h>
 #include <math.h>
 
 #include <memory>
@@ -124,6 +125,134 @@ TEST_F(Cirkulace, BilancePodrizenychOkruhu)
         EXPECT_EQ(0, prubeh.Depth());
         OverBilanci(("seed " + std::to_string(seed)).c_str());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Cirkulace, OdmitnutiDelkyAVicehlavnichVetvi)
+{
+    {
+        generator::Sit sit(*uloha, 5u);
+        sit.NezavislyOkruh(8);
+        CVetev* v2 = sit.NezavislyOkruh(8);
+        v2->Dej_UsekCV(1)->L = 0.0;
+        BoxRecorder boxy;
+        EXPECT_EQ(0, uloha->Vypocet_ulohy());
+        ASSERT_FALSE(BoxRecorder::Texts().empty());
+        EXPECT_EQ("Není zadána délka úseku 1CV větve V2. Výpočet nelze provést.", BoxRecorder::Texts().back());
+    }
+    uloha.reset(new CUloha);
+    Uloha = uloha.get();
+    {
+        generator::Sit sit(*uloha, 5u);
+        sit.Soustava(6, 1, 5);
+        sit.Soustava(6, 1, 5);
+        BoxRecorder boxy;
+        EXPECT_EQ(0, uloha->Vypocet_ulohy());
+        ASSERT_FALSE(BoxRecorder::Texts().empty());
+        EXPECT_EQ("V zakázce je více hlavních větví. Výpočet nelze provést.", BoxRecorder::Texts().back());
+    }
+}
+
+// Surroundings as warm as the hot water, or warmer, never cool a circuit by the threshold:
+// lowering the flow ends, as a circuit whose flow does not change its end temperature.
+TEST_F(Cirkulace, OkoliUTeplotyTeleVodyKonci)
+{
+    struct Pripad
+    {
+        bool podrizene;
+        double to;
+        const char* zprava;
+    } pripady[] = {
+        {false, 52.0, "Chyba v zadani. Cirkulace nelze pocitat. Zmena M neovlivnuje tk"},
+        {false, 60.0, "Chyba v zadani. Cirkulace nelze pocitat. Zmena M neovlivnuje tk"},
+        {true, 54.5, "Chyba v zadani. Cirkulace nelze pocitat. Zmena M nevlivnuje tk"},
+        {true, 58.0, "Chyba v zadani. Cirkulace nelze pocitat. Zmena M nevlivnuje tk"},
+    };
+    for (const Pripad& p : pripady)
+    {
+        SCOPED_TRACE(p.to);
+        uloha.reset(new CUloha);
+        Uloha = uloha.get();
+        generator::Nastaveni n;
+        n.to = p.to;
+        generator::Sit sit(*uloha, 9u, n);
+        if (p.podrizene)
+            sit.Soustava(8, 2, 6);
+        else
+            sit.NezavislyOkruh(10);
+        uloha->NeplatneVysledkyCV = 1;
+        BoxRecorder boxy;
+        testkit::ProgressSpy prubeh;
+        tracecapture::Take();
+        EXPECT_EQ(1, uloha->Vypocet_vc());
+        const std::string stopa = tracecapture::Take();
+        EXPECT_NE(std::string::npos, stopa.find(p.zprava)) << stopa;
+        EXPECT_EQ(0, prubeh.Depth());
+        EXPECT_EQ(0, uloha->NeplatneVysledkyCV);
+    }
+}
+
+// The iteration stops when the warmest circuit ends within Δt/10 of the limit when the flows
+// are to be optimised, within Δt otherwise.
+TEST_F(Cirkulace, PresnostOptimalizace)
+{
+    for (int optimalizovat : {0, 1})
+    {
+        SCOPED_TRACE(optimalizovat);
+        uloha.reset(new CUloha);
+        Uloha = uloha.get();
+        generator::Sit sit(*uloha, 21u);
+        sit.Soustava(12, 3, 9);
+        uloha->OptimalizovatM = optimalizovat;
+        BoxRecorder boxy;
+        ASSERT_EQ(1, uloha->Vypocet_ulohy());
+        EXPECT_TRUE(BoxRecorder::Texts().empty());
+        const double limit = uloha->tw1TV - uloha->dt;
+        const CVetev* H = uloha->Dej_VetevMaxTk();
+        ASSERT_NE(nullptr, H);
+        EXPECT_LE(H->Dej_tk() - limit, optimalizovat ? uloha->dt / 10.0 : uloha->dt);
+        for (int i = 0; i < uloha->SeznamVetvi.Count; i++)
+        {
+            const CVetev* v = uloha->SeznamVetvi.Array.At(i);
+            if (v->Dej_OdbockaOkruhu()) EXPECT_GE(v->Dej_tk(), limit);
+            // A step is never below 1 kg/h and no control flow below the minimum.
+            if (v->Stav & CVetev::PripojenaTV)
+            {
+                EXPECT_GE(v->Rezerva, 1.0);
+                EXPECT_GE(v->Dej_OdbockaOkruhu()->McOdbocky, v->McMin);
+            }
+        }
+        OverBilanci("po optimalizaci");
+    }
+}
+
+// After 5000 cycles the user is asked whether to go on; No keeps the flows reached and the
+// calculation finishes its remaining steps.
+TEST_F(Cirkulace, Otazka5000CykluNe)
+{
+    generator::Nastaveni n;
+    n.dt = 0.0003;
+    generator::Sit sit(*uloha, 4u, n);
+    sit.Soustava(6, 2, 5);
+    BoxRecorder boxy;  // answers OK, which is not Yes
+    testkit::ProgressSpy prubeh;
+    EXPECT_EQ(1, uloha->Vypocet_vc());
+    ASSERT_EQ(1u, BoxRecorder::Texts().size());
+    EXPECT_EQ("Proběhlo 5000 cyklů výpočtu cirkulační vody. Výpočet nebyl dokončen.\n"
+              "Pokračovat ve výpočtu dalších 5000 cyklů?",
+              BoxRecorder::Texts()[0]);
+    EXPECT_EQ(0, prubeh.Depth());
+    EXPECT_EQ(0, uloha->NeplatneVysledkyCV);
+    // The remaining steps ran: circulation sizes, the feet's pressures and the heat losses.
+    CVetev* hlavni = uloha->SeznamVetvi.Array.At(0);
+    EXPECT_NE(INT_MIN, hlavni->dpmin1CV);
+    EXPECT_GT(hlavni->Dej_PrvniUsekCO()->Ztraty, 0.0);
+    bool zaznam = false;
+    for (const std::string& r : prubeh.lines) zaznam = zaznam || r.find("počet cyklů 5001") != std::string::npos;
+    EXPECT_TRUE(zaznam);
 }
 
 }  // namespace
