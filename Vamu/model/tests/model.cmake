@@ -25,6 +25,7 @@ suite_test(vamu_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/vypocet_vetve_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cirkulace_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vypocet_ulohy_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pouziti_test.cpp
   LIBS vamu_model)
 target_include_directories(vamu_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
