@@ -394,3 +394,45 @@ TEST_F(PouzitiUlohy, SablonaVSouhrnech)
 }
 
 }  // namespace
+
+namespace {
+
+// A branch too large to be searched section by section is linked as a short one is: the
+// preceding section is the last of its number in the list, the following ones all sections
+// naming it, in list order.
+TEST_F(PouzitiUlohy, PropojeniVelkeVetve)
+{
+    generator::Sit sit(*uloha, 77u);
+    CVetev* v = sit.NezavislyOkruh(150);
+    // A repeated number and a section naming itself.
+    CUsek* dvojnik = new CUsek;
+    dvojnik->Cislo = 5;
+    dvojnik->CisloPredchoziho = 3;
+    v->UsekySV.Array.Add(dvojnik);
+    CUsek* sam = new CUsek;
+    sam->Cislo = 200;
+    sam->CisloPredchoziho = 200;
+    v->UsekySV.Array.Add(sam);
+    v->Propoj(6);
+    for (TIdPtrArray<CUsek>* seznam : {&v->UsekySV, &v->UsekyTV, &v->UsekyCV, &v->UsekyOkruhu})
+        for (int i = 0; i < seznam->Count; i++)
+        {
+            CUsek* u = seznam->Array.At(i);
+            CUsek* predchozi = nullptr;
+            std::vector<CUsek*> nasledujici;
+            for (int j = 0; j < seznam->Count; j++)
+            {
+                CUsek* jiny = seznam->Array.At(j);
+                if (jiny->Cislo == u->Cislo) continue;
+                if (jiny->Cislo == u->CisloPredchoziho) predchozi = jiny;
+                if (jiny->CisloPredchoziho == u->Cislo) nasledujici.push_back(jiny);
+            }
+            ASSERT_EQ(predchozi, u->Predchozi) << u->Cislo;
+            ASSERT_EQ(nasledujici.size(), (size_t)u->Nasledujici.Count) << u->Cislo;
+            for (size_t k = 0; k < nasledujici.size(); k++) ASSERT_EQ(nasledujici[k], u->Nasledujici.At((int)k));
+        }
+    EXPECT_EQ(v->UsekySV.Array.At(4), v->Dej_UsekSV(5));
+    EXPECT_EQ(nullptr, sam->Predchozi);
+}
+
+}  // namespace
