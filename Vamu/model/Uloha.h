@@ -79,6 +79,12 @@ public:
     // the offered one); else the job takes it over.
     int PridejSablonu(CSablona* sablona);
     void OdeberPodlazi(CPodlazi* podlazi);
+    // Hot-water sections in line with the draw-offs: a mixing draw-off gets hot water along
+    // its whole way from the source, sections no draw-off needs lose theirs.
+    void AktualizujUsekyTV();
+    // Sets (value not 0) or clears the circulation choice of an SV section and rebuilds the
+    // CV sections along the way back to the source.
+    void NastavOdbockuCV(CUsek* usek, int hodnota);
 
     CString TextA, Archiv, Stavba, Misto, Projektant, Zadavatel, Datum, TextB, Poznamka;
     char NazevSouboru[260];

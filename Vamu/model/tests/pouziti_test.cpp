@@ -436,3 +436,76 @@ TEST_F(PouzitiUlohy, PropojeniVelkeVetve)
 }
 
 }  // namespace
+
+namespace {
+
+// A mixing draw-off gets hot-water sections all the way from the source; a draw-off of cold
+// water only loses the hot-water section it had.
+TEST_F(PouzitiUlohy, UsekyTVPodleVytoku)
+{
+    CKUTrubky* t = Trubka(uloha->KUZak);
+    CKUVytoku smes, studeny;
+    smes.Smesovaci = 1;
+    CVetev* v = new CVetev;
+    v->Cislo = 1;
+    uloha->SeznamVetvi.Array.Add(v);
+    CUsek* s1 = Usek(v, v->UsekySV, 0, 1, t->Prumery.Array.At(1), 6.0);
+    CUsek* s2 = Usek(v, v->UsekySV, 0, 2, t->Prumery.Array.At(0), 3.0);
+    CUsek* s3 = Usek(v, v->UsekySV, 0, 3, t->Prumery.Array.At(0), 2.0);
+    s2->CisloPredchoziho = s3->CisloPredchoziho = 1;
+    Spotrebic(s2, CSpotrebic::Vytok, &smes);
+    Spotrebic(s3, CSpotrebic::Vytok, &studeny);
+    Usek(v, v->UsekyTV, CUsek::TV, 3, t->Prumery.Array.At(0), 2.0)->CisloPredchoziho = 1;
+    v->Propoj(6);
+    uloha->AktualizujUsekyTV();
+    ASSERT_NE(nullptr, v->Dej_UsekTV(1));
+    ASSERT_NE(nullptr, v->Dej_UsekTV(2));
+    EXPECT_EQ(nullptr, v->Dej_UsekTV(3));
+    EXPECT_EQ(6.0, v->Dej_UsekTV(1)->L);
+    EXPECT_EQ(1, v->Dej_UsekTV(2)->CisloPredchoziho);
+    EXPECT_TRUE(v->Dej_UsekTV(2)->JeTV());
+    ASSERT_NE(nullptr, v->Dej_UsekTV(2)->Spotrebic);
+    EXPECT_EQ(&smes, v->Dej_UsekTV(2)->Spotrebic->Vyrobek);
+    EXPECT_EQ(1, s1->MaTV);
+    EXPECT_EQ(0, s3->MaTV);
+    EXPECT_EQ(1, uloha->NeplatneVysledky);
+    EXPECT_EQ(1, uloha->NeplatneVysledkyCV);
+    EXPECT_EQ(1, uloha->Zmeneno);
+}
+
+// The circulation choice on an SV section makes CV sections back to the source, with the
+// hot-water sections' pipes and lengths; clearing it takes back a CV end without a draw-off.
+TEST_F(PouzitiUlohy, OdbockaCVVytvariUsekyCV)
+{
+    CKUTrubky* t = Trubka(uloha->KUZak);
+    CVetev* v = new CVetev;
+    v->Cislo = 1;
+    uloha->SeznamVetvi.Array.Add(v);
+    for (int i = 1; i <= 3; i++)
+    {
+        Usek(v, v->UsekySV, 0, i, t->Prumery.Array.At(0), 1.0 * i)->CisloPredchoziho = i - 1;
+        Usek(v, v->UsekyTV, CUsek::TV, i, t->Prumery.Array.At(1), 2.0 * i)->CisloPredchoziho = i - 1;
+    }
+    v->Propoj(6);
+    CUsek* s3 = v->Dej_UsekSV(3);
+    uloha->NastavOdbockuCV(s3, 1);
+    EXPECT_EQ(1, s3->Rezerva2);
+    ASSERT_EQ(3, v->UsekyCV.Count);
+    for (int i = 1; i <= 3; i++)
+    {
+        const CUsek* c = v->Dej_UsekCV(i);
+        ASSERT_NE(nullptr, c) << i;
+        EXPECT_TRUE(c->JeCV());
+        EXPECT_EQ(i - 1, c->CisloPredchoziho);
+        EXPECT_EQ(2.0 * i, c->L);
+        EXPECT_EQ(t->Prumery.Array.At(1), c->RadekTrubky);
+    }
+    EXPECT_NE(nullptr, v->Dej_PrvniUsekCV());
+    uloha->NastavOdbockuCV(s3, 0);
+    EXPECT_EQ(0, s3->Rezerva2);
+    EXPECT_EQ(nullptr, v->Dej_UsekCV(3));
+    EXPECT_EQ(2, v->UsekyCV.Count);
+    uloha->NastavOdbockuCV(nullptr, 1);  // nothing
+}
+
+}  // namespace
