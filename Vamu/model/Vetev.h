@@ -121,7 +121,10 @@ public:
     int VypocetCO();
     int Dej_Uroven();
     void NastavMetoduUseku();
+    // MSV and MTV from the design flows of the first sections; the two forms one of them.
     void UrciM();
+    void UrciMSV();
+    void UrciMTV();
     void UrciMCV();
     int UrciDN();
     int UrciDNCV();

@@ -153,9 +153,10 @@ void CVetev::ProvedUseky(int krok)
                 u->VypocitejVentily();
                 break;
             case KrokZnacky:
+                // The start mark and the row colours of the grids.
                 u->Pocatecni = 0;
-                u->Zvyrazneni = -1;
-                u->SchemaTKusu = -1;
+                u->BarvaTextu = -1;
+                u->BarvaPozadi = -1;
                 break;
             case KrokIzolace:
                 u->UrciSmin();
