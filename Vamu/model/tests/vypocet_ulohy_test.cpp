@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CallStack.h"
+#include "KUCerpadla.h"
 #include "KUTrubky.h"
 #include "KUVentil.h"
 #include "KUVytoku.h"
@@ -18,6 +19,7 @@
 #include "Usek.h"
 #include "Vetev.h"
 #include "VyhodnoceniVypoctu.h"
+#include "afxwin.h"
 #include "Vychozi.h"
 #include "commdef.h"
 #include "generovana_sit.h"
@@ -429,6 +431,119 @@ TEST_F(VypocetUlohy, PartnerskyVentilAno)
     EXPECT_STREQ("zadat hodnotu @t2500@n Pa.", (const char*)zobrazeno.Radky[5]);
     EXPECT_STREQ("Zadat do vstupního pole @tZadDT1@n větve @tV1@n hodnotu @t2500@n Pa?", (const char*)zobrazeno.Otazka);
     EXPECT_TRUE(BoxRecorder::Texts().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The frame's progress display reads the position from lParam of 50584.
+class OknoPrubehu : public CWnd
+{
+public:
+    LRESULT WindowProc(UINT zprava, WPARAM wParam, LPARAM lParam) override
+    {
+        if (zprava == 50580 || zprava == 50581 || zprava == 50584 || zprava == 50596)
+        {
+            std::string radek = std::to_string(zprava) + " " + std::to_string(wParam) + " ";
+            radek += zprava == 50580 || zprava == 50596 ? std::string((LPCSTR)lParam) : std::to_string(lParam);
+            zaznam.push_back(radek);
+            return 0;
+        }
+        return CWnd::WindowProc(zprava, wParam, lParam);
+    }
+    std::vector<std::string> zaznam;
+};
+
+TEST_F(VypocetUlohy, PoziceVLParam)
+{
+    MalaVetev();
+    OknoPrubehu okno;
+    ASSERT_TRUE(okno.CreateEx(0, NULL, "Průběh", WS_POPUP, 0, 0, 10, 10, HWND_MESSAGE, NULL));
+    const AfxProgressMessages zpravy = {50580, 50596, 50582, 50584, 50583, 50581};
+    {
+        CProgressMessageSink ram(zpravy, okno.m_hWnd);
+        AfxProgressSinkScope rozsah(&ram);
+        BoxRecorder boxy;
+        ASSERT_EQ(1, uloha->Vypocet_vst(1, 0));
+    }
+    const std::vector<std::string> ocekavane = {
+        "50580 0 Probíhá výpočet            ", "50584 0 5",   "50596 0 Výpočty v šablonách", "50584 0 30",
+        "50596 0 Určení DN, dPmin1",          "50584 0 40",  "50596 0 Určení izolace",      "50584 0 70",
+        "50584 0 100",                        "50581 0 0",
+    };
+    EXPECT_EQ(ocekavane, okno.zaznam);
+    okno.DestroyWindow();
+}
+
+TEST_F(VypocetUlohy, PodvetevBezPokracovaniCirkulace)
+{
+    generator::Sit sit(*uloha, 6u);
+    CVetev* hlavni = sit.Soustava(6, 1, 5);
+    CVetev* pod = uloha->SeznamVetvi.Array.At(1);
+    // The circulation of the sub-branch does not go on in its parent.
+    CUsek* cv = pod->UsekPripojeniCV;
+    ASSERT_NE(nullptr, cv);
+    cv->PripojSpotrebic(nullptr);
+    pod->UsekPripojeniCV = nullptr;
+    hlavni->Volby |= CVetev::Nesymetrie;
+    BoxRecorder boxy;
+    EXPECT_EQ(0, uloha->KontrolaVstupu(0));
+    EXPECT_TRUE(BoxRecorder::Texts().empty());
+    // The parent, whose CV section no longer carries the sub-branch, is asked about its
+    // branch-off first (OK goes on).
+    EXPECT_EQ(0, uloha->KontrolaVstupu(1));
+    ASSERT_EQ(2u, BoxRecorder::Texts().size());
+    EXPECT_EQ("Ve větvi V1 není v TV sekci určena odbočka do cirkulačního okruhu.", BoxRecorder::Texts()[0]);
+    EXPECT_EQ("V nadřízené větvi V1 není pokračovaní cirkulacního okruhu z větve V2.\n"
+              "Protože má nadřízená větev V1 nastavený atribut \"Nesymetrická\",\n"
+              "je třeba pokračovani cirkulačního okruhu v nadřízené větvi zadat.",
+              BoxRecorder::Texts()[1]);
+    hlavni->Volby &= ~CVetev::Nesymetrie;
+    EXPECT_EQ(0, uloha->KontrolaVstupu(1));
+    ASSERT_EQ(4u, BoxRecorder::Texts().size());
+    EXPECT_EQ("V nadřízené větvi V1 není pokračovaní cirkulacního okruhu z větve V2.\n"
+              "Protože má nadřízená větev nastavený atribut \"Symetrická\",\n"
+              "stačí v nadřízené větvi V1 větev V2 odpojit a znovu připojit a pokračování cirkulačího okruhu se "
+              "samo naváže.",
+              BoxRecorder::Texts()[3]);
+}
+
+void Zaznamenej(CDialog*, void* data, void* kam)
+{
+    *static_cast<structSeznamZprav*>(kam) = *static_cast<structSeznamZprav*>(data);
+}
+
+// The notes of the evaluation: the pumps that were not judged, and circulation water below
+// freezing, whose circulation results go with those of the parents.
+TEST_F(VypocetUlohy, VyhodnoceniCerpadlaAMraz)
+{
+    CVetev* rodic = Vetev(1);
+    CUsek* t1 = Usek(rodic, rodic->UsekyTV, CUsek::TV, 1, 0, 5.0);
+    CVetev* v = Vetev(2);
+    v->PripojKUseku(t1);
+    CKUCerpadla cerpadlo;
+    v->Pata.Cerpadlo = &cerpadlo;
+    StrCpyN(v->Pata.KatCerpadlo.Soubor, "Q.cat", sizeof v->Pata.KatCerpadlo.Soubor);
+    v->Pata.CerpadloVyhovuje = 2;
+    CUsek* c = Usek(v, v->UsekyCV, CUsek::CV, 1, 0, 5.0);
+    c->tKon[0] = -0.5;
+    v->MCV = rodic->MCV = 40.0;
+    structSeznamZprav info;
+    AfxModalAnswerScope seznam(IDD_VODA_SEZNAM, IDOK, Zaznamenej, &info);
+    BoxRecorder boxy;
+    uloha->VyhodnotVysledky();
+    ASSERT_EQ(1, seznam.Count());
+    EXPECT_STREQ("Info", (const char*)info.Titulek);
+    ASSERT_EQ(1u, info.Radky.size());
+    EXPECT_STREQ("Ve větvi V2 nebylo hodnoceno čerpadlo protože nebyl nalezen soubor \"Q.cat\"",
+                 (const char*)info.Radky[0]);
+    ASSERT_EQ(1u, BoxRecorder::Texts().size());
+    EXPECT_EQ("Teplota vody v cirkulačním potrubí větve V2 je nižší než 0°C.\nVýpočet cirkulace není možný.",
+              BoxRecorder::Texts()[0]);
+    EXPECT_EQ(0.0, v->MCV);
+    EXPECT_EQ(0.0, rodic->MCV);
+    v->Pata.Cerpadlo = nullptr;
 }
 
 }  // namespace
