@@ -256,3 +256,77 @@ TEST_F(Cirkulace, Otazka5000CykluNe)
 }
 
 }  // namespace
+
+namespace {
+
+// The circuit lists: copies of the TV sections from each branch-off back to the source
+// through the parents, each pointing to its TV section and back.
+TEST_F(Cirkulace, OkruhyOdOdbockyKeZdroji)
+{
+    generator::Sit sit(*uloha, 13u);
+    CVetev* hlavni = sit.Soustava(8, 2, 6);
+    for (int i = 0; i < uloha->SeznamVetvi.Count; i++) uloha->SeznamVetvi.Array.At(i)->Propoj(6);
+    uloha->VytvorOkruhy();
+    for (int i = 0; i < uloha->SeznamVetvi.Count; i++)
+    {
+        CVetev* v = uloha->SeznamVetvi.Array.At(i);
+        SCOPED_TRACE(v->Cislo);
+        // Marked: exactly the TV sections on the way from a branch-off (here or below) back.
+        for (int j = 0; j < v->UsekyTV.Count; j++)
+        {
+            CUsek* t = v->UsekyTV.Array.At(j);
+            bool naCeste = false;
+            for (int k = 0; k < uloha->SeznamVetvi.Count && !naCeste; k++)
+            {
+                CVetev* w = uloha->SeznamVetvi.Array.At(k);
+                CUsek* u = nullptr;
+                for (int m = 0; m < w->UsekyTV.Count; m++)
+                    if (w->UsekyTV.Array.At(m)->Priznaky & CUsek::OdbockaCV) u = w->UsekyTV.Array.At(m);
+                while (u && !naCeste)
+                {
+                    naCeste = u == t;
+                    u = u->Predchozi ? u->Predchozi : u->Vetev->UsekPripojeniTV;
+                }
+            }
+            EXPECT_EQ(naCeste, (t->Priznaky & CUsek::MaKopiiVOkruhu) != 0) << t->Cislo;
+            CUsek* kopie = v->Dej_UsekCO(t->Cislo);
+            EXPECT_EQ(naCeste, kopie != nullptr) << t->Cislo;
+            if (!kopie) continue;
+            EXPECT_NE(0, kopie->Priznaky & CUsek::KopieVOkruhu);
+            EXPECT_EQ(t->CisloPredchoziho, kopie->CisloPredchoziho);
+            EXPECT_EQ(t, kopie->PartnerTV);
+            EXPECT_EQ(kopie, t->PartnerTV);
+            EXPECT_EQ(t->L, kopie->L);
+        }
+    }
+    EXPECT_GT(hlavni->UsekyOkruhu.Count, 0);
+    // Built again, the lists do not grow.
+    const int pocet = hlavni->UsekyOkruhu.Count;
+    uloha->VytvorOkruhy();
+    EXPECT_EQ(pocet, hlavni->UsekyOkruhu.Count);
+}
+
+// Among the circuits that hang on others, the coldest and the warmest end; a tie goes to the
+// first in list order, and a branch with its own circuit is not one of them.
+TEST_F(Cirkulace, NejstudenejsiANejteplejsiOkruh)
+{
+    CUsek pripojeni;
+    double tk[] = {50.0, 48.0, 48.0, 52.0, 52.0, 40.0};
+    for (int i = 0; i < 6; i++)
+    {
+        CVetev* v = new CVetev;
+        v->Cislo = i + 1;
+        uloha->SeznamVetvi.Array.Add(v);
+        CUsek* k = new CUsek;
+        k->Priznaky = CUsek::TV | CUsek::KopieVOkruhu | CUsek::OdbockaCV;
+        k->tKon[0] = tk[i];
+        v->UsekyOkruhu.Array.Add(k);
+        if (i < 5) v->UsekPripojeniTV = &pripojeni;
+        else v->UsekyCV.Array.Add(new CUsek);  // its own circuit: not compared
+    }
+    EXPECT_EQ(2, uloha->Dej_VetevMinTk()->Cislo);
+    EXPECT_EQ(4, uloha->Dej_VetevMaxTk()->Cislo);
+    for (int i = 0; i < 6; i++) uloha->SeznamVetvi.Array.At(i)->UsekPripojeniTV = nullptr;
+}
+
+}  // namespace
