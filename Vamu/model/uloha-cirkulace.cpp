@@ -119,6 +119,8 @@ void CUloha::VytvorOkruhy()
             tv->PartnerTV = kopie;
             if (v->UsekyOkruhu.Array.Add(kopie) < 0) delete kopie;
         }
+        // No TV section keeps a link to a copy that went with the old list.
+        v->Propoj(6);
     });
 }
 
