@@ -7,6 +7,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <math.h>
 
 #include <chrono>
@@ -36,6 +37,22 @@ struct Velikost
     int podvetvi;      // sub-branches of the one main branch
 };
 
+// Counts the cycles of the circulation iteration from its progress captions.
+class Cykly : public CProgressSink
+{
+public:
+    void Open(LPCSTR) override {}
+    void SetText(LPCSTR text) override
+    {
+        if (text && strstr(text, "cykl")) pocet++;
+    }
+    void SetRange(int) override {}
+    void SetPos(int) override {}
+    void StepIt() override {}
+    void Close() override {}
+    int pocet = 0;
+};
+
 int PocetUseku(const CUloha& uloha)
 {
     int n = 0;
@@ -63,6 +80,7 @@ int main(int argc, char** argv)
     {
         const Velikost& vel = velikosti[k];
         double nejlepsi = 1e300, nejlepsiRozvod = 1e300;
+        int pocetCyklu = 0;
         for (int r = 0; r < opakovani; r++)
         {
             std::unique_ptr<CUloha> uloha(new CUloha);
@@ -77,8 +95,11 @@ int main(int argc, char** argv)
             auto zacatek = std::chrono::steady_clock::now();
             const int rozvod = uloha->Vypocet_vst(0, 0);
             const double sRozvod = std::chrono::duration<double>(std::chrono::steady_clock::now() - zacatek).count();
+            Cykly cykly;
+            AfxProgressSinkScope prubeh(&cykly);
             zacatek = std::chrono::steady_clock::now();
             const int vysledek = rozvod && uloha->Vypocet_ulohy();
+            pocetCyklu = cykly.pocet;
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - zacatek).count();
             if (sRozvod < nejlepsiRozvod) nejlepsiRozvod = sRozvod;
             if (!vysledek || Boxu)
@@ -91,9 +112,9 @@ int main(int argc, char** argv)
         }
         casy[k] = nejlepsi;
         printf("job of %d sections (%d branches): best of %d runs %.3f s, %.1f us per section; the distribution "
-               "alone %.3f s\n",
+               "alone %.3f s; %d cycles of the circulation flows\n",
                useky[k], vel.nezavislych + vel.podvetvi + 1, opakovani, nejlepsi, 1e6 * nejlepsi / useky[k],
-               nejlepsiRozvod);
+               nejlepsiRozvod, pocetCyklu);
     }
     const double rust = casy[1] / casy[0];
     const double pomer = (double)useky[1] / useky[0];
