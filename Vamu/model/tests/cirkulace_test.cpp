@@ -108,6 +108,21 @@ TEST_F(Cirkulace, BilanceNezavislychOkruhu)
         EXPECT_EQ(0, prubeh.Depth());
         EXPECT_EQ(0, uloha->NeplatneVysledkyCV);
         OverBilanci(("seed " + std::to_string(seed)).c_str());
+        // Each circuit's flow came from 10000 kg/h halved n times, then raised by 0.5 kg/h
+        // steps until its cooling was within Δt.
+        for (int i = 0; i < uloha->SeznamVetvi.Count; i++)
+        {
+            const CVetev* v = uloha->SeznamVetvi.Array.At(i);
+            const double M = v->Dej_OdbockaOkruhu()->McOdbocky;
+            bool cesta = false;
+            for (int n = 0; n < 60 && !cesta; n++)
+            {
+                const double kroky = (M - 10000.0 / pow(2.0, n)) / 0.5;
+                cesta = kroky > -1e-9 && fabs(kroky - floor(kroky + 0.5)) < 1e-6;
+            }
+            EXPECT_TRUE(cesta) << "V" << v->Cislo << " " << M;
+            EXPECT_LE(v->tw1TV - v->Dej_tk(), uloha->dt) << "V" << v->Cislo;
+        }
     }
 }
 
