@@ -59,15 +59,15 @@ void Vynuluj(CKUZak& kuzak)
         if (kuzak.Vytoky.Array.At(i)) kuzak.Vytoky.Array.At(i)->Pocet = 0;
 }
 
-// A valve of a section: the type's mark and its size; a size of kind 211 counts per
-// presetting row that the valve is set to.
-void SectiVentil(const CVentil* v)
+// A valve of a section: the type's mark and its size; in the job, a size of kind 211 counts
+// per presetting row that the valve is set to.
+void SectiVentil(const CVentil* v, bool sablona)
 {
     if (!v || !v->Typ) return;
     v->Typ->PriznakNastaveni = 1;
     CDNVentilu* dn = v->Typ->Dej_DN(v->DN, v->IndexDN);
     if (!dn) return;
-    if (v->Typ->Kod != 211)
+    if (sablona || v->Typ->Kod != 211)
     {
         dn->PriznakNastaveni++;
         return;
@@ -83,7 +83,7 @@ void SectiVentil(const CVentil* v)
     }
 }
 
-void SectiUsek(const CUsek* u)
+void SectiUsek(const CUsek* u, bool sablona)
 {
     if (u->RadekTrubky) u->RadekTrubky->Delka += u->L;
     CDNIzolace* radek = u->Izolace ? u->Izolace->Dej_Radek(u->IdModeluIzolace, u->IdRadkuIzolace) : nullptr;
@@ -95,12 +95,12 @@ void SectiUsek(const CUsek* u)
             // Boards are bought by the area round the pipe.
             radek->Spotreba += Pi * (u->RadekTrubky->D + radek->s) / 1000.0 * u->L;
     }
-    for (int i = 0; i < u->Ventily.Count; i++) SectiVentil(u->Ventily.Array.At(i));
+    for (int i = 0; i < u->Ventily.Count; i++) SectiVentil(u->Ventily.Array.At(i), sablona);
 }
 
 // One branch into the counters of the catalogue its items point to; templates used by its
 // cold-water sections count one use each.
-void SectiVetev(const CVetev* v, const CKUZak& kuzak, int jenTisk)
+void SectiVetev(const CVetev* v, const CKUZak& kuzak, int jenTisk, bool sablona)
 {
     for (int i = 0; i < v->Pata.Prvky.Count; i++)
     {
@@ -127,7 +127,7 @@ void SectiVetev(const CVetev* v, const CKUZak& kuzak, int jenTisk)
                 // A mixing draw-off counts once, on its cold-water section.
                 if (s == 0 || !sp->Vyrobek->Smesovaci) sp->Vyrobek->Pocet++;
             if (sp && s == 0 && sp->Druh == CSpotrebic::Sablona && sp->Sablona_) sp->Sablona_->Pouziti++;
-            SectiUsek(u);
+            SectiUsek(u, sablona);
         }
     if (CKUCerpadla* c = dynamic_cast<CKUCerpadla*>(kuzak.Najdi(v->Pata.KatCerpadlo))) c->Pocet++;
 }
@@ -139,7 +139,7 @@ void CSablona::SpocitejPouziti()
     CALL_STACK_MESSAGE("CSablona::SpocitejPouziti()");
     Vynuluj(KUZak);
     for (int i = 0; i < Vetve.Count; i++)
-        if (const CVetev* v = Vetve.Array.At(i)) SectiVetev(v, KUZak, 0);
+        if (const CVetev* v = Vetve.Array.At(i)) SectiVetev(v, KUZak, 0, true);
 }
 
 void CUloha::SpocitejPouziti(int jenTisk)
@@ -155,7 +155,7 @@ void CUloha::SpocitejPouziti(int jenTisk)
     for (int i = 0; i < SeznamVetvi.Count; i++)
     {
         const CVetev* v = SeznamVetvi.Array.At(i);
-        if (v && (!jenTisk || v->DoSouctu)) SectiVetev(v, KUZak, jenTisk);
+        if (v && (!jenTisk || v->DoSouctu)) SectiVetev(v, KUZak, jenTisk, false);
     }
     // Each use of a template brings its whole network into the job's totals.
     for (int i = 0; i < SeznamSablon.Count; i++)
