@@ -359,6 +359,11 @@ double CPrvekPatyVetve::Dej_w(double M, double hustota) const
     return (M / 3600.0) / hustota * 4.0 / (M_PI * d * d);
 }
 
+double DejTepelnouKapacitu(double t)
+{
+    return Uloha ? Uloha->Kapalina.Dej_c(t) : NoValue;
+}
+
 // ---- report summaries -----------------------------------------------------------------------
 
 namespace {

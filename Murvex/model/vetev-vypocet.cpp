@@ -55,8 +55,8 @@ int KodTypu(const CDNVentilu* r)
     return r && r->Vlastnik ? r->Vlastnik->Kod : 0;
 }
 
-// The section at which a branch's path from the source is counted: its first supply section
-// walked back along the links, bounded by the side's count.
+// Path loss from the branch's start to the section (each section on the way keeps its own
+// in dpCesty); INT_MIN without a section or where the numbering loops.
 int DpNaCeste(CUsek* u)
 {
     if (!u) return INT_MIN;

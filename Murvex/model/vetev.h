@@ -349,3 +349,5 @@ public:
 };
 
 int RegistraceVetve(CIdStream& stream, int rezim);
+// Specific heat of the job's fluid at t, J/(kg·K).
+double DejTepelnouKapacitu(double t);

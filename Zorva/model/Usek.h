@@ -18,6 +18,7 @@ class CKUIzolace;
 class CMistnost;
 class CPodlazi;
 class COkruhTelesaJJ;
+class CPripojka;
 
 // The hot-water share of one apartment-station branch fed through a section (kg/h).
 struct str_MTV_MTel
@@ -200,6 +201,15 @@ public:
     int OdeberPrvek(unsigned idPrvku);
     void NastavOdTohoto(int barva);
     void NastavIzolaci(int priznaky);
+
+    // ---- connections ----
+    // Takes over the connection's side (supply or return, by the section's side): length,
+    // pipe, entered coefficients, resistances, regulation elements and inserted elements.
+    CUsek& operator=(const CPripojka& pripojka);
+    // Whether the section still carries the connection's data.
+    int ShodujeSeSPripojkou(const CPripojka& pripojka);
+    // Empty: no length, no catalogue items, no valve, regulation, consumer or elements.
+    int JePrazdny() const;
 
     // ---- T-pieces and the section tree ----
     void UrciTkusy();

@@ -70,18 +70,7 @@ void KatalogCerpadel_DejCestu(char* cesta, size_t velikost)
     if (slozkaNastavena)
         slozka = slozkaKatalogu;
     else
-    {
-        char program[MAX_PATH] = "";
-        DWORD delka = GetModuleFileNameA(NULL, program, MAX_PATH);
-        if (delka == 0 || delka >= MAX_PATH) return;
-        char vlastni[MAX_PATH] = "";
-        char nadrazena[MAX_PATH] = "";
-        GetFileDirectory(program, vlastni);
-        GetFileDirectory(vlastni, nadrazena);
-        slozka = nadrazena;
-        AddBackslashCStr(slozka);
-        slozka += "Spolecne";
-    }
+        slozka = DejSdilenouSlozku();
     if (slozka.IsEmpty()) return;
     AddBackslashCStr(slozka);
     slozka += DUNVERA_DLL;

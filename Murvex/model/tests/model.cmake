@@ -12,3 +12,10 @@ target_include_directories(murvex_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Dunvera)
   add_dependencies(murvex_model_tests Dunvera)
 endif()
+
+# The benchmark of the whole calculation on generated jobs: a program, not a test.
+add_executable(murvex_model_bench ${CMAKE_CURRENT_LIST_DIR}/benchmark.cpp)
+target_include_directories(murvex_model_bench PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(murvex_model_bench PRIVATE murvex_model testkit gtest)
+set_target_properties(murvex_model_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_TEST_DIR}")
+set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS murvex_model_bench)

@@ -248,6 +248,8 @@ TEST_F(VypocetUlohy, WarmingWaterEndsEverySearchAtItsBound)
         ASSERT_EQ(1u, Odpovedi::Texty().size());
         EXPECT_EQ(Formatuj(TextMeze, pripojene ? 2 : 1), Odpovedi::Texty()[0]);
         EXPECT_EQ("1 pos 100", prubeh.lines[prubeh.lines.size() - 2]);
+        // The display opens with the text padded to 43 characters.
+        EXPECT_EQ("1 open Probíhá výpočet" + std::string(28, ' '), prubeh.lines[0]);
     }
 }
 
@@ -855,4 +857,189 @@ TEST_F(VypocetUlohy, PartnerValveOffer)
     EXPECT_EQ(1, uloha->KontrolaVysledku(1));
     EXPECT_EQ(1, ano.Count());
     delete typ;
+}
+
+// ---- foot results and branch queries ------------------------------------------------------------
+
+namespace {
+
+// A valve type of a plain characteristic: settings 1 to 4 with kv 0.5 to 5 (made up).
+CDNVentilu* Charakteristika(CKUVentilu& typ)
+{
+    typ.Kod = 129;
+    CDNVentilu* r = new CDNVentilu;
+    r->DN = 20;
+    r->kvs = 5.0;
+    r->Vlastnik = &typ;
+    for (int i = 0; i < 2; i++)
+    {
+        CNastA* a = new CNastA;
+        a->Cislo = i + 1;
+        a->Nastaveni = i == 0 ? 1.0 : 4.0;
+        a->kv = i == 0 ? 0.5 : 5.0;
+        r->NastA.Array.Add(a);
+    }
+    typ.DNy.Array.Add(r);
+    return r;
+}
+
+}  // namespace
+
+TEST_F(VypocetUlohy, SecondInfoOfTheFoot)
+{
+    // V2 hangs on V1's section whose available pressure DTRS is 5000 Pa: its balancing valve
+    // would have 5000 Pa to take up.
+    generator::Sit(*uloha, trubka, 1, 1, 2);
+    CVetev* B = uloha->SeznamVetvi.Array.At(1);
+    B->Pripojeni->DTRS = 5000;
+    B->Pata.Typ = 12;
+    B->ZadDT1 = 0;
+    B->Pata.UrciInfo2();
+    EXPECT_EQ(5000, B->Dej_DTVV());
+    EXPECT_EQ(1, B->Pata.Info2);  // "A": the foot needs a balancing valve
+    CPrvekPatyVetve* vp = new CPrvekPatyVetve;
+    vp->Typ = 131;
+    vp->PS = 1;
+    B->Pata.Prvky.Array.Add(vp);
+    B->Pata.NastavVlastnikaPrvku();
+    B->Pata.UrciInfo2();
+    EXPECT_EQ(6, B->Pata.Info2);  // "F": its DN is missing
+    CKUVentilu typ;
+    vp->RadekVentilu = Charakteristika(typ);
+    B->Pata.UrciInfo2();
+    EXPECT_EQ(5, B->Pata.Info2);  // "E": the surplus was not taken up
+    // The reset keeps the entered kv of a kind-149 element only.
+    CPrvekPatyVetve* kv = new CPrvekPatyVetve;
+    kv->Typ = 149;
+    kv->kv = 2.5;
+    B->Pata.Prvky.Array.Add(kv);
+    vp->kv = 3.0;
+    vp->Np = 2.0;
+    B->Pata.NulujVysledky();
+    EXPECT_EQ(0, B->Pata.Info2);
+    EXPECT_EQ(2.5, kv->kv);
+    EXPECT_EQ(0.0, vp->kv);
+    EXPECT_TRUE(IsNoValue(vp->Np));
+}
+
+TEST_F(VypocetUlohy, BypassValvesFollowTheEnteredPressure)
+{
+    CVetev* v = generator::Vetev(*uloha, 1, 0);
+    v->Pata.Typ = 17;
+    v->Pata.Vetev = v;
+    v->M1 = 300.0;
+    v->Hustota = 1000.0;
+    CKUVentilu typ;
+    CPrvekPatyVetve* vo1 = new CPrvekPatyVetve;
+    vo1->Typ = 133;
+    vo1->RadekVentilu = Charakteristika(typ);
+    v->Pata.Prvky.Array.Add(vo1);
+    v->Pata.NastavVlastnikaPrvku();
+    v->Pata.NulujVysledky();
+    v->ZadDT1 = -1;
+    v->Pata.NastavVentily();
+    EXPECT_TRUE(IsNoValue(vo1->Np));
+    v->ZadDT1 = 0;
+    v->Pata.NastavVentily();
+    EXPECT_FALSE(IsNoValue(vo1->Np));
+    EXPECT_GT(vo1->kv, 0.0);
+}
+
+TEST_F(VypocetUlohy, BranchQueries)
+{
+    CVetev* v = generator::Vetev(*uloha, 1, 0);
+    for (int c : { 1, 2, 4 }) generator::Usek(*v, trubka, c, c == 4 ? 0 : c + 1, 20, 1.0);
+    EXPECT_EQ(3, v->Dej_VolneCislo(1));
+    EXPECT_EQ(5, v->Dej_VolneCisloCV(4));
+    EXPECT_EQ(1, v->Dej_IndexUseku(2));
+    EXPECT_EQ(-1, v->Dej_IndexUsekuCV(3));
+    EXPECT_EQ(v->UsekyC.Array.At(2), v->Dej_UsekCV(4));
+    // Heat losses: only determined values above 0.
+    v->UsekyT.Array.At(0)->Qu = 10.4;
+    v->UsekyT.Array.At(1)->Qu = NoValue;
+    v->UsekyT.Array.At(2)->Qu = -3.0;
+    v->UsekyC.Array.At(0)->Qu = 5.2;
+    EXPECT_EQ(16, v->Dej_Qu());
+    EXPECT_EQ(10, v->Dej_QuT());
+    EXPECT_EQ(5, v->Dej_QuC());
+    // Numbers that close a ring: no first section, and the several-ends mark.
+    v->UsekyT.Array.At(1)->CisloPredchozi = 4;
+    v->UsekyT.Array.At(2)->CisloPredchozi = 1;
+    EXPECT_EQ(nullptr, v->Dej_PrvniUsek());
+    EXPECT_TRUE(v->Stav & CVetev::StavViceZacatku);
+    // A regulator's state: without its size 2; under "jako 1 větev" only the flow counts.
+    CPrvekPatyVetve* reg = new CPrvekPatyVetve;
+    reg->Typ = 112;
+    v->Pata.Prvky.Array.Add(reg);
+    v->Pata.Vetev = v;
+    EXPECT_EQ(2, v->Pata.Dej_StavRegulatoru());
+    CKUVentilu typ;
+    CDNVentilu* r = new CDNVentilu;
+    r->Vlastnik = &typ;
+    r->Vmax = 2.0;
+    r->Hodnota15 = 5;
+    r->Hodnota16 = 30;
+    typ.DNy.Array.Add(r);
+    reg->RadekVentilu = r;
+    v->Hustota = 1000.0;
+    v->M1 = 1000.0;
+    v->ZadDT1 = 40000;
+    EXPECT_EQ(2, v->Pata.Dej_StavRegulatoru());
+    v->ZadDT1 = 3000;
+    EXPECT_EQ(3, v->Pata.Dej_StavRegulatoru());
+    // Under "jako 1 větev" the pressure counts as 0: a range from 0 judges the flow alone.
+    uloha->MetodaVypoctu = 1;
+    r->Hodnota15 = 0;
+    v->ZadDT1 = 40000;
+    EXPECT_EQ(1, v->Pata.Dej_StavRegulatoru());
+    v->M1 = 2500.0;
+    EXPECT_EQ(2, v->Pata.Dej_StavRegulatoru());
+}
+
+TEST_F(VypocetUlohy, TPieceSummaryCountsEqualFittings)
+{
+    CVetev* v = generator::Vetev(*uloha, 1, 0);
+    // Two T-pieces where a DN 32 pipe splits into DN 25 and DN 20, one where it splits into
+    // DN 25 and DN 25.
+    int cislo = 20;
+    for (int k = 0; k < 3; k++)
+    {
+        const int hlavni = cislo--;
+        generator::Usek(*v, trubka, hlavni, 0, 32, 1.0);
+        generator::Usek(*v, trubka, cislo--, hlavni, 25, 1.0);
+        generator::Usek(*v, trubka, cislo--, hlavni, k == 2 ? 25 : 20, 1.0);
+    }
+    v->PropojUseky();
+    TIdPtrArray<Tkus> seznam(4, 4, 1);
+    for (int i = 0; i < v->UsekyT.Count; i++)
+        if (v->UsekyT.Array.At(i)->DN == 32) v->UsekyT.Array.At(i)->Priznaky |= CUsek::TKusProtiproud;
+    v->SectiTkusy(seznam);
+    int celkem = 0;
+    for (int i = 0; i < seznam.Count; i++) celkem += seznam.Array.At(i)->Pocet;
+    EXPECT_EQ(3, celkem);
+    EXPECT_EQ(2, seznam.Count);
+}
+
+TEST_F(VypocetUlohy, EqualRequirementsMarkTheFirstSectionOnly)
+{
+    // Two equal appliance sections 1 and 2 on one start section 3: the first in list order
+    // is the critical one.
+    CVetev* v = generator::Vetev(*uloha, 1, 0);
+    generator::Usek(*v, trubka, 3, 0, 25, 5.0);
+    for (int c : { 1, 2 })
+    {
+        CSpotrebic* s = generator::Cirkulace(generator::Usek(*v, trubka, c, 3, 15, 4.0));
+        s->M = 50.0;
+        s->DruhOdporu = 2;
+        s->Hodnota = 0.5;
+    }
+    v->PropojUseky();
+    v->Hustota = uloha->Kapalina.DejHustotu(55.0);
+    v->Update_M(1);
+    v->Update_Pmin1();
+    EXPECT_TRUE(v->UsekyT.Array.At(0)->Priznaky & CUsek::Vypocteny);
+    EXPECT_FALSE(v->UsekyT.Array.At(1)->Priznaky & CUsek::Vypocteny);
+    EXPECT_FALSE(v->UsekyT.Array.At(2)->Priznaky & CUsek::Vypocteny);
+    EXPECT_EQ(v->UsekyT.Array.At(0)->DTRS, v->UsekyT.Array.At(1)->DTRS);
+    EXPECT_EQ(100.0, v->M1);
 }

@@ -979,6 +979,18 @@ TEST_F(SmyckaTest, PlanConsumerStandsForTheLoop)
     EXPECT_EQ(p.DejRoztec(0), 200);
     p.NastavPripojeniSmycky(2.5, 0);
     EXPECT_EQ(s.smycka->Lcz, 2.5);
+    s.mistnost.ti_H = 22;
+    s.smycka->QAs = 640.4;
+    s.smycka->sigma = 6;
+    s.smycka->fixSpad = 1;
+    s.smycka->Lpz = 30;
+    EXPECT_STREQ(p.DejTextNazev(), "1.02a-03s/k");
+    EXPECT_STREQ(p.DejTextMistnosti(), "-1.02a-");
+    EXPECT_STREQ(p.DejText_ti(), "22°C");
+    EXPECT_STREQ(p.DejTextQ(), "Qs = 640 W");
+    EXPECT_STREQ(p.DejText_dt(), "dt = 6.0 K   Fix");
+    EXPECT_DOUBLE_EQ(p.DejRozmer1(), 32.5);   // 30 in the area, 2.5 return
+    EXPECT_STREQ(p.DejTextTyp(), "Sm   (30.0/32.5 m)");
     // Letting go clears the plan-consumer mark.
     p.Inicializuj();
     EXPECT_EQ(s.smycka->flags & SMYCKA_SPOTREBIC_PUDORYSU, 0u);

@@ -9,6 +9,7 @@
 #include "KUIzolace.h"
 #include "KUTrubky.h"
 #include "KUVentil.h"
+#include "Pripojka.h"
 #include "Spotrebic.h"
 #include "Usek.h"
 #include "Vetev.h"
@@ -685,6 +686,86 @@ TEST_F(UsekPripojeniTest, PathSumsCrossIntoTheParentBranch)
     EXPECT_EQ(a1->Dej_dp(), 0);
     EXPECT_EQ(a1->Dej_dpZVetve(), (int)0x80000000);
     EXPECT_EQ(a1->Dej_dpSpotrebice(), (int)0x80000000);
+}
+
+// ---- connections ---------------------------------------------------------------------------------
+
+TEST_F(UsekPripojeniTest, SectionTakesOverAConnectionAndStillMatchesIt)
+{
+    CKUTrubky trubky;
+    CDNTrubky* dn20 = new CDNTrubky;
+    dn20->DN = 20;
+    trubky.Prumery.Array.Add(dn20);
+    CKUVentilu ventil, jednotrubkovy;
+    ventil.Model = 150;
+    jednotrubkovy.Model = 181;
+    CDNVentilu velikost;
+    CPripojka c;
+    c.Pismeno = 'A';
+    c.Privod.Delka = 3.0;
+    c.Privod.ZadanaSumaZeta = 1.5;
+    c.Privod.DN = 20;
+    c.TrubkaP = &trubky;
+    COdporZ* kolena = new COdporZ(21);
+    kolena->pocet = 2;
+    c.OdporyP.Array.Add(kolena);
+    c.TypRP1 = &ventil;
+    c.VelikostRP1 = &velikost;
+    c.DNRP[0] = 15;
+    c.dpMax1 = 8000;
+    c.VentilyZ.Array.Add(new CVentil);
+
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    v.ObnovVazbyUseku();
+    *s = c;
+    EXPECT_EQ(s->PismenoPripojky, 'A');
+    EXPECT_EQ(s->delka, 3.0);
+    EXPECT_EQ(s->DN, 20);
+    EXPECT_EQ(s->RozmerTrubky, dn20);
+    EXPECT_TRUE(s->Priznaky & 0x10);
+    EXPECT_EQ(s->zadany_soucinitel_Z, 1.5);
+    EXPECT_EQ(s->Dej_PocetOdporu(21), 2);
+    ASSERT_NE(s->RegSpot, nullptr);
+    EXPECT_EQ(s->RegSpot->Typ[0], &ventil);
+    EXPECT_EQ(s->RegSpot->Velikost[0], &velikost);
+    EXPECT_EQ(s->RegSpot->DN[0], 15);
+    EXPECT_EQ(s->RegSpot->dpMax1, 8000);
+    EXPECT_EQ(s->ShodujeSeSPripojkou(c), 1);
+    // Calculated T-pieces and a reduction added later do not make it another connection.
+    s->NastavOdpor(3, 1);
+    s->NastavOdpor(14, 1);
+    EXPECT_EQ(s->ShodujeSeSPripojkou(c), 1);
+    s->NastavOdpor(21, 3);
+    EXPECT_EQ(s->ShodujeSeSPripojkou(c), 0);
+    s->NastavOdpor(21, 2);
+    s->delka = 4.0;
+    EXPECT_EQ(s->ShodujeSeSPripojkou(c), 0);
+
+    // A one-pipe valve is not taken into an ordinary branch.
+    c.TypRP1 = &jednotrubkovy;
+    CUsek* t = Usek(v, 2, 1);
+    *t = c;
+    ASSERT_NE(t->RegSpot, nullptr);
+    EXPECT_EQ(t->RegSpot->Typ[0], nullptr);
+
+    // A return section of a one-pipe branch: its supply partner's regulation stays, its own
+    // elements are replaced.
+    CVetev j;
+    j.typ = 7;
+    CUsek* sj = Usek(j, 1, 0);
+    CUsek* zj = Usek(j, 1, 0, true);
+    j.ObnovVazbyUseku();
+    c.TypRP2 = &ventil;
+    *zj = c;
+    EXPECT_EQ(sj->RegSpot, nullptr);
+    ASSERT_EQ(zj->AktivniPrvky.Array.Count, 1);
+    EXPECT_EQ(zj->AktivniPrvky.Array.At(0)->Usek, zj);
+    EXPECT_EQ(zj->JePrazdny(), 0);
+    CUsek prazdny;
+    EXPECT_EQ(prazdny.JePrazdny(), 1);
+    for (CUsek* u : {s, t})
+        for (int i = 0; i < 3; i++) u->RegSpot->Typ[i] = nullptr;
 }
 
 // ---- texts ----------------------------------------------------------------------------------------

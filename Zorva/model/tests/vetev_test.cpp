@@ -15,6 +15,7 @@
 #include "Usek.h"
 #include "Vetev.h"
 #include "commdef.h"
+#include "hlidanapamet.h"
 #include "str.h"
 #include "prvky_test_util.h"
 
@@ -413,6 +414,93 @@ TEST_F(VetevTest, IncompleteSectionMarks)
     s->zadany_soucinitel_Z = 0.0;
     v.OznacNeuplneUseky();
     EXPECT_EQ(s->NeuplnyUsek, 0);
+}
+
+TEST_F(VetevTest, TemporaryBranchNeverDeletesTheSectionsItBorrows)
+{
+    CHlidanaPamet pamet;
+    CVetev B;
+    CUsek* s1 = Usek(B, 1, 0);
+    CUsek* s2 = Usek(B, 2, 1);
+    B.ObnovVazbyUseku();
+    CVetev* T = new CVetev;
+    T->NastavDocasnou();
+    T->PrivodniUseky.Array.Add(s2);
+    T->ObnovVazbyUseku();
+    EXPECT_EQ(s2->Vetev, T);
+    delete T;
+    EXPECT_FALSE(pamet.BylUvolnen(s2));
+    B.ObnovVazbyUseku();
+    EXPECT_EQ(s2->Vetev, &B);
+    EXPECT_EQ(s2->Predchozi, s1);
+}
+
+TEST_F(VetevTest, PressureLeftBetweenASupplyAndAReturnSection)
+{
+    // Each section 3 m at 100 Pa/m: 300 Pa.
+    CVetev v;
+    v.ro = 977.8;
+    v.ZadDT1 = 5000;
+    CUsek* s[4];
+    for (int i = 0; i < 4; i++)
+    {
+        s[i] = Usek(v, i % 2 + 1, i % 2, i >= 2);
+        s[i]->delka = 3.0;
+        s[i]->R = 100.0;
+        s[i]->M = 50.0;
+    }
+    v.ObnovVazbyUseku();
+    int tlak = -1;
+    char znacka = 9;
+    EXPECT_EQ(v.Dej_ZbytekDT(s[0], s[1], tlak, znacka), 0);
+    EXPECT_EQ(tlak, -1);
+    EXPECT_EQ(v.Dej_ZbytekDT(s[1], s[3], tlak, znacka), 1);
+    EXPECT_EQ(tlak, 5000 - 4 * 300);
+    EXPECT_EQ(znacka, 0);
+    v.SkDT1 = 4000;
+    EXPECT_EQ(v.Dej_ZbytekDT(s[3], s[0], tlak, znacka), 1);
+    EXPECT_EQ(tlak, 5000 - 3 * 300);
+    EXPECT_EQ(znacka, 1);
+}
+
+TEST_F(VetevTest, ResistanceTotalsOverBranches)
+{
+    CKUTrubky typ;
+    CDNTrubky* dn20 = new CDNTrubky;
+    dn20->DN = 20;
+    dn20->Typ = &typ;
+    CDNTrubky* dn15 = new CDNTrubky;
+    dn15->DN = 15;
+    dn15->Typ = &typ;
+    typ.Prumery.Array.Add(dn15);
+    typ.Prumery.Array.Add(dn20);
+    CVetev a, b;
+    CUsek* a1 = Usek(a, 1, 0);
+    CUsek* a2 = Usek(a, 2, 1, true);
+    CUsek* b1 = Usek(b, 1, 0);
+    CUsek* b2 = Usek(b, 2, 1);
+    a1->RozmerTrubky = dn20;
+    a2->RozmerTrubky = dn15;
+    b1->RozmerTrubky = dn20;
+    b2->RozmerTrubky = dn20;
+    b2->Priznaky |= 0x400;  // "Ne - výrobky"
+    a1->NastavOdpor(21, 2);
+    a2->NastavOdpor(21, 1);
+    a2->NastavOdpor(23, 4);
+    b1->NastavOdpor(21, 3);
+    b2->NastavOdpor(21, 5);
+    TIndirectArray<SouhrnOdporu> seznam(4, 4, 1);
+    a.SectiOdpory(21, seznam, 1);
+    b.SectiOdpory(21, seznam, 1);
+    ASSERT_EQ(seznam.Count, 2);
+    EXPECT_EQ(seznam.At(0)->dnTrubky, dn15);
+    EXPECT_EQ(seznam.At(0)->Pocet, 1);
+    EXPECT_STREQ(seznam.At(0)->Nazev, "Koleno");
+    EXPECT_EQ(seznam.At(1)->dnTrubky, dn20);
+    EXPECT_EQ(seznam.At(1)->Pocet, 5);
+    b.SectiOdpory(21, seznam, 0);
+    EXPECT_EQ(seznam.At(1)->Pocet, 13);
+    for (CUsek* u : {a1, a2, b1, b2}) u->RozmerTrubky = nullptr;
 }
 
 // ---- copies ----------------------------------------------------------------------------------
