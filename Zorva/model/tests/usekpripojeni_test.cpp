@@ -568,7 +568,10 @@ TEST_F(UsekPripojeniTest, TPiecesAndCrossesByTheMarksOfTheSections)
         for (int i = 0; i < p.pocet; i++)
         {
             EXPECT_EQ(f[i]->Odpory.Array.Count, p.druhy[i] ? 1 : 0) << "case " << n << " follower " << i;
-            if (p.druhy[i] && f[i]->Odpory.Array.Count) EXPECT_EQ(f[i]->Odpory.Array.At(0)->typ, p.druhy[i]);
+            if (p.druhy[i] && f[i]->Odpory.Array.Count)
+            {
+                EXPECT_EQ(f[i]->Odpory.Array.At(0)->typ, p.druhy[i]);
+            }
             EXPECT_EQ(f[i]->SymbolTKusu, p.symboly[i]) << "case " << n << " follower " << i;
         }
         EXPECT_EQ(PocetDruhu(s, 1), p.vlastniDruh == 1 ? 1 : 0) << "case " << n;
