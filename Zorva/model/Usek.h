@@ -17,6 +17,8 @@ class CMistnost;
 class CPodlazi;
 class COkruhTelesaJJ;
 class CPripojka;
+class CSmycka;
+class CKlimaSystem;
 
 // Pipe section (class 14300, version 14; 13 to 0 read).
 //
@@ -164,6 +166,12 @@ public:
     // free, the own branch, a branch above this one in its tree, a warmer branch and foot
     // types that do not go together.
     int PripojVetev(CVetev* vetev);
+    // A floor-heating loop or a panel circuit becomes the section's consumer; with `varovat`
+    // a design temperature other than the branch's is told to the user.
+    void PripojSmycku(CSmycka* smycka, int varovat);
+    void PripojKlimaSystem(CKlimaSystem* system, int varovat);
+    // Shown once per job: the loop's lead lengths replace the sections' lengths.
+    static int InfoDelkySmycek;
     int PripojVetev(int cisloVetve, char pismenoVetve);
     int OdpojVetev();
     bool JeVolny() const { return Nasledujici.Count == 0; }

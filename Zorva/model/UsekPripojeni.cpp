@@ -18,6 +18,8 @@
 #include "KUTrubky.h"
 #include "KUVentil.h"
 #include "KUZak.h"
+#include "KlimaSystem.h"
+#include "Smycka.h"
 #include "Podlazi.h"
 #include "Pripojka.h"
 #include "Spotrebic.h"
@@ -181,6 +183,82 @@ void CUsek::PripojSpotrebic(CSpotrebic* s, int prevzit)
     else
         M = Platne(Ms) ? Ms : 0.0;
     PodlaziHodnota = s->DejPodlazi();
+    Udaj2 = 1;
+}
+
+int CUsek::InfoDelkySmycek = 1;
+
+namespace {
+
+// The two temperature warnings show every point of the finished text as a comma.
+void UkazVarovaniTeploty(CString text)
+{
+    text.Replace('.', ',');
+    AfxMessageBox(text, MB_OK);
+}
+
+} // namespace
+
+void CUsek::PripojSmycku(CSmycka* l, int varovat)
+{
+    if (!l) return;
+    CSpotrebic* s = new (std::nothrow) CSpotrebic;
+    if (!s) return;
+    if (InfoDelkySmycek)
+    {
+        auto jina = [](const CUsek* u, double d) { return u && u->delka > 0.0 && u->delka != d; };
+        const bool rozdil = jina(this, l->Dej_Delku(4)) || (Protejsi && Protejsi->Spotrebic && jina(Protejsi, l->Dej_Delku(5))) ||
+                            (Protejsi2 && Protejsi2->Spotrebic && jina(Protejsi2, l->Dej_Delku(5)));
+        if (rozdil)
+        {
+            AfxMessageBox("Délky přívodů ke smyčce budou při výpočtu nahrazeny hodnotami Lpu a Lzu zadanými na kartě Návrh "
+                          "smyček.",
+                          MB_OK | MB_ICONINFORMATION);
+            InfoDelkySmycek = 0;
+        }
+    }
+    if (!(Priznaky & USEK_SPOTREBIC_V_PUDORYSU)) l->flags &= ~0x60u;
+    s->usek = this;
+    *s = *l;
+    const bool chlazeni = VychoziVetve.Chlazeni != 0;
+    l->flags |= chlazeni ? 0x400 : 0x800;
+    if (varovat && Vetev)
+    {
+        const double tv = chlazeni ? Vetev->tw1_C : Vetev->tw1_H;
+        const double ts = chlazeni ? l->tw1_C : l->tw1;
+        if (tv != ts)
+        {
+            CString t;
+            FormatCString(t, "Větev %s má zadánu teplotu tw1 = %.1f °C,\nsmyčka %s byla navržena pro teplotu rozdělovače tr = %.1f °C",
+                          Vetev->DejOznaceni(), tv, s->Dej_Nazev(), ts);
+            UkazVarovaniTeploty(t);
+        }
+    }
+    PripojSpotrebic(s, 1);
+    Udaj2 = 1;
+}
+
+void CUsek::PripojKlimaSystem(CKlimaSystem* k, int varovat)
+{
+    if (!k) return;
+    CSpotrebic* s = new (std::nothrow) CSpotrebic;
+    if (!s) return;
+    s->usek = this;
+    *s = *k;
+    if (varovat && Vetev)
+    {
+        const bool chlazeni = VychoziVetve.Chlazeni != 0;
+        const double tv = chlazeni ? Vetev->tw1_C : Vetev->tw1_H;
+        const double ts = chlazeni ? k->tw1_C : k->tw1_H;
+        if (tv != ts)
+        {
+            CString t;
+            FormatCString(t, "Větev %s má zadánu teplotu tw1 = %.1f °C,\nklima systém %s byl navržen pro teplotu tw1 = %.1f °C",
+                          Vetev->DejOznaceni(), tv, s->Dej_Nazev(), ts);
+            UkazVarovaniTeploty(t);
+        }
+    }
+    PripojSpotrebic(s, 1);
     Udaj2 = 1;
 }
 

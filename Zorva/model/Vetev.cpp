@@ -15,6 +15,8 @@
 #include "CallStack.h"
 #include "DataTalvek.h"
 #include "Globals.h"
+#include "Smycka.h"
+#include "Uloha.h"
 #include "Ventil.h"
 #include "afxseams.h"
 #include "KUTrubky.h"
@@ -1085,6 +1087,25 @@ void CVetev::ObnovVazbyUseku()
 
     Pata.Vetev = this;
     Pata.NastavVazbyPrvku();
+
+    // In the drawing modes a loop's supply section (and its partner) takes the loop's pipe.
+    if (VychoziVetve.RezimKresleni)
+        for (int i = 0; i < nP; i++)
+        {
+            CUsek* s = PrivodniUseky.Array.At(i);
+            if (!s || !s->Spotrebic || s->Spotrebic->typ != 6 || !s->Spotrebic->smycka) continue;
+            CDNTrubky* R = s->Spotrebic->smycka->Dej_RozmerTrubky();
+            if (!R) continue;
+            for (CUsek* u : {s, TypSPartnerem(typ) ? s->Protejsi : nullptr})
+            {
+                if (!u) continue;
+                u->RozmerTrubky = R;
+                u->DN = R->DN;
+                u->Priznaky |= 0x10;
+                u->TypTrubky = R->Typ;
+                if (R->Typ) u->ZaznamTrubky = R->Typ->KatUdaje;
+            }
+        }
 }
 
 void CVetev::OznacNeuplneUseky()
@@ -1116,9 +1137,62 @@ void CVetev::OznacNeuplneUseky()
     }
 }
 
-int CVetev::DotazTeplotaSmycek(CWnd*)
+int CVetev::DotazTeplotaSmycek(CWnd* okno)
 {
-    // The loops do not keep their inlet temperatures in this build: no loop can differ.
+    const bool chlazeni = VychoziVetve.Chlazeni != 0;
+    int pocet = 0;
+    double tr = NoValue;
+    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = PrivodniUseky.Array.At(i);
+        if (!s || !s->Spotrebic || s->Spotrebic->typ != 6 || !s->Spotrebic->smycka) continue;
+        const double t = chlazeni ? s->Spotrebic->smycka->tw1_C : s->Spotrebic->smycka->tw1;
+        // A temperature that is not a number differs from every branch temperature.
+        if (t == tw1) continue;
+        pocet++;
+        tr = t;
+    }
+    if (pocet == 0) return 0;
+    CString text;
+    if (okno)
+    {
+        if (pocet == 1)
+            FormatCString(text,
+                          "Smyčka připojená k větvi V%d byla počítána pro vstupní teplotou\ntr = %.1f°C.\nPokud zvolíte povel ANO, "
+                          "vložíte zadanou hodnotu\ntw1 = %.1f°C\n jako vstupní teplotu pro výpočet smyčky.\nVýkon smyčky a "
+                          "její teplotní spád bude přepočítán a je potřeba si ověřit jejich nové hodnoty.\nPoužít teplotu tw1 "
+                          "větve pro přepočet smyčky?",
+                          cislo, tr, tw1);
+        else
+            FormatCString(text,
+                          "Smyčky připojené k větvi V%d byly počítány s jinou vstupní teplotou.\nPokud zvolíte povel ANO, vložíte "
+                          "zadanou hodnotu\ntw1 = %.1f°C\njako vstupní teplotu pro výpočet smyček.\nVýkony smyček a jejich "
+                          "teplotní spády budou přepočítány a je potřeba si ověřit jejich nové hodnoty.\nPoužít teplotu tw1 větve "
+                          "pro přepočet smyček?",
+                          cislo, tw1);
+        return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION);
+    }
+    if (pocet == 1)
+        FormatCString(text,
+                      "Smyčka připojená k větvi V%d byla počítána pro vstupní teplotou tr = %.1f°C.\nStisknutím NE bude výkon "
+                      "smyčky a její teplotní spád přepočítán na teplotu tw1 = %.1f°C a bude potřeba si ověřit jejich nové "
+                      "hodnoty.\nStisknutím ANO se otevře okno Parametry větve a budete mít možnost upravit teplotu tw1 "
+                      "větve.\nPřejete si upravit teplotu tw1 větve?",
+                      cislo, tr, tw1);
+    else
+        FormatCString(text,
+                      "Smyčky připojené k větvi V%d byly počítány s jinou vstupní teplotou.\nPokud zvolíte povel NE, budou výkony "
+                      "smyček a jejich teplotní spády přepočítány na teplotu tw1 = %.1f°C a bude potřeba si ověřit jejich nové "
+                      "hodnoty.\nStisknutím ANO se otevře se okno Parametry větve a budete mít možnost upravit teplotu tw1 "
+                      "větve.\nPřejete si upravit teplotu tw1 větve?",
+                      cislo, tw1);
+    if (AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        OtevriParametry(-1, nullptr);
+    else
+    {
+        ZmenaUlohy = 1;
+        if (Uloha) Uloha->Vypocet_ulohy(1);
+    }
     return 0;
 }
 
@@ -1206,6 +1280,22 @@ int CVetev::Pridej_Usek(CAbstractUsek* abstraktni, int strana)
     {
         // The radiator is on a branch again.
         if (s->Spotrebic->typ == 1 && s->Spotrebic->teleso) s->Spotrebic->teleso->Flags &= ~(unsigned)TELESO_ZNACKA_400;
+        CSmycka* l = s->Spotrebic->typ == 6 ? s->Spotrebic->smycka : nullptr;
+        if (l)
+        {
+            const double tl = VychoziVetve.Chlazeni ? l->tw1_C : l->tw1;
+            if (tw1 != tl)
+            {
+                CString t;
+                FormatCString(t,
+                              "Na rozdělovač V%d byla připojena smyčka %s\nTeplota rozdělovače %.1f °C je jiná než návrhová "
+                              "teplota smyčky %.f °C.\nTeplota smyčky bude nastavena na teplotu rozdělovače.\nVýkon smyčky a "
+                              "její teplotní spád bude přepočítán a je potřeba si ověřit jejich nové hodnoty.",
+                              cislo, s->Spotrebic->Dej_Nazev(), tw1, tl);
+                AfxMessageBox(t, MB_OK);
+            }
+            l->flags &= ~0x200u;
+        }
         if (VychoziVetve.RezimPudorysu) s->Spotrebic->flags &= ~0x40u;
     }
     if (strana == 0)
@@ -1249,6 +1339,7 @@ CAbstractUsek* CVetev::Vyjmi_Usek(int n, int strana)
         if (s->Spotrebic)
         {
             if (s->Spotrebic->typ == 1 && s->Spotrebic->teleso) s->Spotrebic->teleso->Flags |= TELESO_ZNACKA_400;
+            if (s->Spotrebic->typ == 6 && s->Spotrebic->smycka) s->Spotrebic->smycka->flags |= 0x200;
             if (VychoziVetve.RezimPudorysu) s->Spotrebic->flags |= 0x40;
         }
         s->cislo = s->pcislo = s->xcislo = s->Udaj1 = 0;

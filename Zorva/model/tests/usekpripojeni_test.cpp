@@ -9,6 +9,9 @@
 #include "KUIzolace.h"
 #include "KUZak.h"
 #include "Podlazi.h"
+#include "Smycka.h"
+#include "afxwnd.h"
+#include "Globals.h"
 #include "KUTrubky.h"
 #include "KUVentil.h"
 #include "Pripojka.h"
@@ -752,6 +755,95 @@ TEST_F(UsekPripojeniTest, HeightAboveTheSourceAndGravityPressure)
     EXPECT_EQ(s->Dej_dpGravPriVysce(6.95), 0);
     v.Kapalina = nullptr;
     s->Podlazi = nullptr;
+}
+
+int OdpovedNe(HWND, LPCSTR text, LPCSTR, UINT)
+{
+    Otazky().push_back(text ? text : "");
+    return IDNO;
+}
+
+TEST_F(UsekPripojeniTest, LoopsConnectWithTheirMarksAndTemperatureWarning)
+{
+    BoxRecorder boxy;
+    CSmycka l;
+    l.tw1 = 75.0;
+    CVetev v;
+    v.tw1 = v.tw1_H = 80.0;
+    CUsek* s = Usek(v, 1, 0);
+    s->delka = 123.0;
+    CUsek::InfoDelkySmycek = 1;
+    s->PripojSmycku(&l, 1);
+    ASSERT_NE(s->Spotrebic, nullptr);
+    EXPECT_EQ(s->Spotrebic->typ, 6u);
+    EXPECT_EQ(s->Spotrebic->smycka, &l);
+    EXPECT_TRUE(l.flags & 0x800);
+    ASSERT_EQ(BoxRecorder::Texts().size(), 2u);
+    EXPECT_EQ(BoxRecorder::Texts()[0],
+              "Délky přívodů ke smyčce budou při výpočtu nahrazeny hodnotami Lpu a Lzu zadanými na kartě Návrh smyček.");
+    // Every point of the warning is a comma.
+    EXPECT_EQ(BoxRecorder::Texts()[1].find("Větev V1 má zadánu teplotu tw1 = 80,0 °C,\nsmyčka "), 0u);
+    EXPECT_NE(BoxRecorder::Texts()[1].find("tr = 75,0 °C"), std::string::npos);
+    EXPECT_EQ(BoxRecorder::Texts()[1].find('.'), std::string::npos);
+    EXPECT_EQ(CUsek::InfoDelkySmycek, 0);
+
+    // Once shown, the length information stays away; the same temperature warns of nothing.
+    CSmycka l2;
+    l2.tw1 = 80.0;
+    CUsek* s2 = Usek(v, 2, 1);
+    s2->delka = 123.0;
+    s2->PripojSmycku(&l2, 1);
+    EXPECT_EQ(BoxRecorder::Texts().size(), 2u);
+    CUsek::InfoDelkySmycek = 1;
+}
+
+TEST_F(UsekPripojeniTest, LoopTemperatureQuestionOfTheBranch)
+{
+    CSmycka l;
+    l.tw1 = 80.0;
+    CVetev v;
+    v.tw1 = 80.0;
+    CUsek* s = Usek(v, 1, 0);
+    {
+        BoxRecorder boxy;
+        s->PripojSmycku(&l, 0);
+        EXPECT_EQ(v.DotazTeplotaSmycek(nullptr), 0);
+        EXPECT_TRUE(BoxRecorder::Texts().empty());
+    }
+    l.tw1 = 75.0;
+    {
+        BoxRecorder boxy;
+        CWnd okno;
+        EXPECT_EQ(v.DotazTeplotaSmycek(&okno), IDOK);
+        ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+        EXPECT_EQ(BoxRecorder::Texts()[0].find("Smyčka připojená k větvi V1 byla počítána pro vstupní teplotou\ntr = 75"), 0u);
+    }
+    Otazky().clear();
+    ZmenaUlohy = 0;
+    {
+        AfxMessageBoxHandlerScope ne(OdpovedNe);
+        EXPECT_EQ(v.DotazTeplotaSmycek(nullptr), 0);
+    }
+    EXPECT_EQ(ZmenaUlohy, 1);
+    ASSERT_EQ(Otazky().size(), 1u);
+    EXPECT_EQ(Otazky()[0].find("Smyčka připojená k větvi V1 byla počítána pro vstupní teplotou tr = 75"), 0u);
+    {
+        AfxMessageBoxHandlerScope ano(OdpovedAno);
+        AfxModalAnswerScope parametry(IDD_PARAMETRY_VETVE, IDCANCEL);
+        EXPECT_EQ(v.DotazTeplotaSmycek(nullptr), 0);
+        EXPECT_EQ(parametry.Count(), 1);
+    }
+    // Leaving the branch and coming back: the loop is marked while it is out.
+    CUsek* venku = static_cast<CUsek*>(v.Vyjmi_Usek(1, 0));
+    ASSERT_EQ(venku, s);
+    EXPECT_TRUE(l.flags & 0x200);
+    BoxRecorder boxy;
+    venku->cislo = 1;
+    EXPECT_EQ(v.Pridej_Usek(venku, 0), 1);
+    EXPECT_FALSE(l.flags & 0x200);
+    ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+    EXPECT_EQ(BoxRecorder::Texts()[0].find("Na rozdělovač V1 byla připojena smyčka "), 0u);
+    ZmenaUlohy = 0;
 }
 
 // ---- connections ---------------------------------------------------------------------------------
