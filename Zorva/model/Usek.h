@@ -210,6 +210,8 @@ public:
     int JePredchudce(const CUsek* usek) const;
     int KontrolaCyklu(int& n, int strana) const;
     int DejDNTKusu(int kod, int out[4]) const;
+    // The same with the pipe rows; 0, nothing filled, when a section needed has no row.
+    int DejRozmeryTKusu(int kod, CDNTrubky* out[4]) const;
 
     // The operations of the interface. Those whose behaviour is not built yet answer a
     // neutral value (an empty text, 0, no object) and change nothing.

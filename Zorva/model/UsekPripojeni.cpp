@@ -1128,6 +1128,72 @@ int CUsek::DejDNTKusu(int kod, int out[4]) const
     return 1;
 }
 
+int CUsek::DejRozmeryTKusu(int kod, CDNTrubky* out[4]) const
+{
+    CDNTrubky* r[4] = {nullptr, nullptr, nullptr, nullptr};
+    auto dn = [](const CDNTrubky* x) { return x ? x->DN : 0; };
+    if (kod == 0x1000)
+    {
+        if (!RozmerTrubky || !Predchozi || !Predchozi->RozmerTrubky || Predchozi->Nasledujici.Count < 2) return 0;
+        const CUsek* f0 = Predchozi->Nasledujici.At(0);
+        const CUsek* f1 = Predchozi->Nasledujici.At(1);
+        if (!f0->RozmerTrubky || !f1->RozmerTrubky) return 0;
+        r[0] = Predchozi->RozmerTrubky;
+        r[1] = RozmerTrubky;
+        r[2] = f0 != this ? f0->RozmerTrubky : f1->RozmerTrubky;
+    }
+    else if (kod == 0x2000)
+    {
+        if (!RozmerTrubky || Nasledujici.Count < 2 || !Nasledujici.At(0)->RozmerTrubky || !Nasledujici.At(1)->RozmerTrubky)
+            return 0;
+        r[0] = Nasledujici.At(0)->RozmerTrubky;
+        r[1] = RozmerTrubky;
+        r[2] = Nasledujici.At(1)->RozmerTrubky;
+    }
+    else if (kod == 0x4000)
+    {
+        if (!RozmerTrubky || Nasledujici.Count != 3) return 0;
+        for (int i = 0; i < 3; i++)
+            if (!Nasledujici.At(i)->RozmerTrubky) return 0;
+        r[0] = RozmerTrubky;
+        int odbocek = 0;
+        bool pruchod = false;
+        for (int i = 0; i < 3; i++)
+        {
+            const CUsek* f = Nasledujici.At(i);
+            if (Oznaceny(f))
+            {
+                if (odbocek == 0) r[1] = f->RozmerTrubky;
+                else if (odbocek == 1) r[3] = f->RozmerTrubky;
+                odbocek++;
+            }
+            else if (!pruchod)
+            {
+                r[2] = f->RozmerTrubky;
+                pruchod = true;
+            }
+        }
+        if (dn(r[1]) < dn(r[3]))
+        {
+            CDNTrubky* t = r[1];
+            r[1] = r[3];
+            r[3] = t;
+        }
+        for (int i = 0; i < 4; i++) out[i] = r[i];
+        return 1;
+    }
+    else
+        return 1;
+    if (dn(r[0]) < dn(r[2]))
+    {
+        CDNTrubky* t = r[0];
+        r[0] = r[2];
+        r[2] = t;
+    }
+    for (int i = 0; i < 3; i++) out[i] = r[i];
+    return 1;
+}
+
 // ---- pressure losses along the network ----------------------------------------------------------------
 
 double CUsek::Dej_RoVetve() const

@@ -763,6 +763,93 @@ int SoucetVykonu(const CVetev& v, double CUsek::*vykon)
 
 } // namespace
 
+namespace {
+
+// Order of the fitting totals: pipe type of the first row, then the DNs of the four rows.
+bool PredchaziTvarovka(const SouhrnTvarovek& a, const SouhrnTvarovek& b)
+{
+    const CKUTrubky* ta = a.Rozmery[0] ? a.Rozmery[0]->Typ : nullptr;
+    const CKUTrubky* tb = b.Rozmery[0] ? b.Rozmery[0]->Typ : nullptr;
+    if (ta && tb && ta != tb)
+    {
+        if (*tb > *ta) return true;
+        if (*ta > *tb) return false;
+    }
+    for (int i = 0; i < 4; i++)
+    {
+        const int da = a.Rozmery[i] ? a.Rozmery[i]->DN : 0, db = b.Rozmery[i] ? b.Rozmery[i]->DN : 0;
+        if (da != db) return da < db;
+    }
+    return false;
+}
+
+// Adds one fitting total: counted with an equal one, else inserted in order.
+void PridejTvarovku(TIndirectArray<SouhrnTvarovek>& seznam, const SouhrnTvarovek& t)
+{
+    for (int i = 0; i < seznam.Count; i++)
+    {
+        SouhrnTvarovek* e = seznam.At(i);
+        bool stejne = e->Rozmery[0] == t.Rozmery[0] && e->Rozmery[1] == t.Rozmery[1] && e->Rozmery[2] == t.Rozmery[2];
+        // A T-piece (three rows) and a cross (four) are never the same fitting.
+        if (stejne) stejne = (e->Rozmery[3] == nullptr) == (t.Rozmery[3] == nullptr) && e->Rozmery[3] == t.Rozmery[3];
+        if (stejne)
+        {
+            e->Pocet++;
+            return;
+        }
+    }
+    int poz = 0;
+    while (poz < seznam.Count && !PredchaziTvarovka(t, *seznam.At(poz))) poz++;
+    if (seznam.State != etNone)
+    {
+        seznam.ResetState();
+        return;
+    }
+    SouhrnTvarovek* novy = new (std::nothrow) SouhrnTvarovek(t);
+    if (!novy) return;
+    seznam.Insert(poz, novy);
+    if (seznam.State != etNone)
+    {
+        delete novy;
+        seznam.ResetState();
+    }
+}
+
+} // namespace
+
+void CVetev::SectiTvarovky(TIndirectArray<SouhrnTvarovek>& seznam)
+{
+    for (int strana = 0; strana < 2; strana++)
+    {
+        TIdPtrArray<CUsek>& l = strana == 0 ? PrivodniUseky : ZpatecniUseky;
+        bool konec = false;
+        for (int i = 0; i < l.Array.Count && !konec; i++)
+        {
+            CUsek* s = l.Array.At(i);
+            if (!s) continue;
+            int kody[2] = {0, 0};
+            if (s->Priznaky & 0x1000) kody[0] = 0x1000;
+            if (s->Priznaky & 0x2000)
+                kody[1] = 0x2000;
+            else if (s->Priznaky & 0x4000)
+                kody[1] = 0x4000;
+            for (int kod : kody)
+            {
+                if (!kod) continue;
+                SouhrnTvarovek t = {{nullptr, nullptr, nullptr, nullptr}, 1};
+                if (!s->DejRozmeryTKusu(kod, t.Rozmery))
+                {
+                    konec = true;
+                    break;
+                }
+                PridejTvarovku(seznam, t);
+            }
+        }
+        // A failed filling ends the supply side, and the whole count on the return side.
+        if (konec && strana == 1) return;
+    }
+}
+
 int CVetev::Dej_Qu() const
 {
     return SoucetVykonu(*this, &CUsek::Qu);

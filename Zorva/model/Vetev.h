@@ -256,6 +256,14 @@ struct SouhrnOdporu
     int Pocet;
 };
 
+// One fitting total of the report: the pipe rows meeting at a T-piece (three) or a cross
+// (four), and the count.
+struct SouhrnTvarovek
+{
+    CDNTrubky* Rozmery[4];
+    int Pocet;
+};
+
 // ---------------------------------------------------------------------------------------
 // Branch (class 14100, version 22; 21 to 0 read).
 class CVetev : public CAbstractVetev
@@ -331,6 +339,8 @@ public:
     // Adds the branch's local resistances of the kind to the caller's list of totals (sorted
     // by kind, pipe type and DN); with `bezVyrobku` sections marked "Ne - výrobky" are left out.
     void SectiOdpory(int druh, TIndirectArray<SouhrnOdporu>& seznam, int bezVyrobku);
+    // Adds the branch's T-pieces and crosses to the caller's list of fitting totals.
+    void SectiTvarovky(TIndirectArray<SouhrnTvarovek>& seznam);
 
     // Makes this a temporary branch over sections that another branch owns (the flow
     // distribution of a sub-tree works on such a branch): its lists never delete their
