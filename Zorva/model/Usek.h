@@ -209,6 +209,15 @@ public:
     CUsek* DejProtejsi() const { return Protejsi ? Protejsi : Protejsi2; }
     int JePredchudce(const CUsek* usek) const;
     int KontrolaCyklu(int& n, int strana) const;
+    // Branch-offs passed on the way up from this section to `cil` (n counts them); 0 when
+    // the way ends before it.
+    int PocetOdbocekKUseku(const CUsek* cil, int& n) const;
+    // The consumer section of the branch farthest from this one by branch-offs, or none.
+    CUsek* NejvzdalenejsiSpotrebic() const;
+    // The first following section that is no station section, or none.
+    CUsek* PrvniNasledujici() const;
+    // The end section of the station run that starts after this section, or none.
+    CUsek* KoncovyUsekStanice() const;
     int DejDNTKusu(int kod, int out[4]) const;
     // The same with the pipe rows; 0, nothing filled, when a section needed has no row.
     int DejRozmeryTKusu(int kod, CDNTrubky* out[4]) const;

@@ -1041,6 +1041,72 @@ int CUsek::KontrolaCyklu(int& n, int strana) const
     return 1;
 }
 
+int CUsek::PocetOdbocekKUseku(const CUsek* cil, int& n) const
+{
+    const CUsek* u = this;
+    for (int krok = 0; u && krok < MAX_KROKU; krok++)
+    {
+        if (u == cil) return n;
+        if (u->Predchozi)
+        {
+            if (u->Predchozi->Nasledujici.Count > 1) n++;
+            u = u->Predchozi;
+        }
+        else
+            u = u->Vetev ? u->Vetev->PripojnyUsek : nullptr;
+    }
+    return 0;
+}
+
+namespace {
+
+const unsigned USEKY_STANICE = 0x100000 | 0x400000 | 0x800000;
+
+} // namespace
+
+CUsek* CUsek::NejvzdalenejsiSpotrebic() const
+{
+    if (!Vetev) return nullptr;
+    CUsek* nejlepsi = nullptr;
+    int nejvic = 0;
+    for (int i = 0; i < Vetev->PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = Vetev->PrivodniUseky.Array.At(i);
+        if (!s || !s->Spotrebic || (s->Priznaky & USEKY_STANICE)) continue;
+        int n = 0;
+        const int pocet = s->PocetOdbocekKUseku(this, n);
+        if (pocet > nejvic)
+        {
+            nejvic = pocet;
+            nejlepsi = s;
+        }
+    }
+    return nejlepsi;
+}
+
+CUsek* CUsek::PrvniNasledujici() const
+{
+    for (int i = 0; i < Nasledujici.Count; i++)
+        if (!(Nasledujici.At(i)->Priznaky & USEKY_STANICE)) return Nasledujici.At(i);
+    return nullptr;
+}
+
+CUsek* CUsek::KoncovyUsekStanice() const
+{
+    CUsek* f = nullptr;
+    for (int i = 0; i < Nasledujici.Count && !f; i++)
+        if (Nasledujici.At(i)->Priznaky & (0x100000 | 0x400000)) f = Nasledujici.At(i);
+    if (!f) return nullptr;
+    if (f->Spotrebic) return f;
+    if (!Vetev) return nullptr;
+    for (int i = 0; i < Vetev->PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = Vetev->PrivodniUseky.Array.At(i);
+        if (s && s->Spotrebic && s->JePredchudce(f) && (s->Priznaky & (0x100000 | 0x400000))) return s;
+    }
+    return nullptr;
+}
+
 int CUsek::Precisluj(int n)
 {
     // Numbers fall from the start towards the ends of the tree; each section is numbered once.

@@ -596,6 +596,48 @@ TEST_F(UsekPripojeniTest, TPiecesAndCrossesByTheMarksOfTheSections)
     EXPECT_EQ(s->Priznaky & 0xF000u, 0u);
 }
 
+TEST_F(UsekPripojeniTest, BranchOffsOnTheWayUpAndTheFarthestConsumer)
+{
+    CVetev v;
+    CUsek* u[7] = {};
+    const int pred[7] = {0, 0, 1, 2, 2, 3, 3};
+    for (int c = 1; c <= 6; c++) u[c] = Usek(v, c, pred[c]);
+    for (int c : {4, 5, 6})
+    {
+        CSpotrebic* k = new CSpotrebic;
+        u[c]->PripojSpotrebic(k, 0);
+    }
+    v.ObnovVazbyUseku();
+    int n = 0;
+    EXPECT_EQ(u[5]->PocetOdbocekKUseku(u[2], n), 2);
+    n = 0;
+    EXPECT_EQ(u[4]->PocetOdbocekKUseku(u[1], n), 1);
+    n = 0;
+    EXPECT_EQ(u[4]->PocetOdbocekKUseku(u[3], n), 0);
+    EXPECT_EQ(u[1]->NejvzdalenejsiSpotrebic(), u[5]);
+    EXPECT_EQ(u[6]->NejvzdalenejsiSpotrebic(), nullptr);
+
+    u[3]->Priznaky |= 0x100000;
+    EXPECT_EQ(u[2]->PrvniNasledujici(), u[4]);
+    EXPECT_EQ(u[2]->KoncovyUsekStanice(), nullptr);
+    u[5]->Priznaky |= 0x100000;
+    EXPECT_EQ(u[2]->KoncovyUsekStanice(), u[5]);
+    EXPECT_EQ(u[1]->NejvzdalenejsiSpotrebic(), u[6]);
+    EXPECT_TRUE(u[5]->JePredchudce(u[2]));
+    EXPECT_FALSE(u[2]->JePredchudce(u[5]));
+    int kroky = 0;
+    EXPECT_EQ(u[5]->KontrolaCyklu(kroky, 0), 1);
+    EXPECT_EQ(kroky, 3);
+    // A predecessor chain that closes on itself is found, and the walks up still end.
+    u[1]->Predchozi = u[5];
+    kroky = 0;
+    EXPECT_EQ(u[5]->KontrolaCyklu(kroky, 0), 0);
+    n = 0;
+    EXPECT_EQ(u[5]->PocetOdbocekKUseku(u[6], n), 0);
+    EXPECT_GT(u[5]->Dej_LOdZacatkuVetve(), -1.0);
+    u[1]->Predchozi = nullptr;
+}
+
 TEST_F(UsekPripojeniTest, TPieceMarksAreNormalised)
 {
     CVetev v;
