@@ -20,6 +20,7 @@
 #include "Ventil.h"
 #include "afxseams.h"
 #include "KUTrubky.h"
+#include "KUZakKontejner.h"
 #include "KUZak.h"
 #include "Spotrebic.h"
 #include "Usek.h"
@@ -1333,10 +1334,16 @@ CAbstractUsek* CVetev::Novy_Usek(int n, int p, unsigned f)
         }
     }
     else
+    {
         s->ZaznamTrubky = KatTrubky;
+        s->TypTrubky = KUZakUlohy ? dynamic_cast<CKUTrubky*>(KUZakUlohy->Najdi(KatTrubky)) : nullptr;
+    }
     if ((IzolovatUseky == 1 || (IzolovatUseky == 2 && spolecny)) && Izolace.Array.Count > 0 &&
         Izolace.Array.At(0))
+    {
         s->ZaznamIzolace = Izolace.Array.At(0)->KatUdaje;
+        s->TypIzolace = KUZakUlohy ? dynamic_cast<CKUIzolace*>(KUZakUlohy->Najdi(s->ZaznamIzolace)) : nullptr;
+    }
     s->Lambda0 = lambda0;
     if (!(Priznaky & 0x10) && spolecny) s->delka = DelkaSpolecna;
     TIdPtrArray<CUsek>& seznam = zpatecka ? ZpatecniUseky : PrivodniUseky;

@@ -8,6 +8,7 @@
 
 #include "KUIzolace.h"
 #include "KUZak.h"
+#include "KUZakKontejner.h"
 #include "Podlazi.h"
 #include "Smycka.h"
 #include "afxwnd.h"
@@ -440,6 +441,23 @@ TEST_F(UsekPripojeniTest, NewAndAddedSectionsReportWhatTheyDid)
     EXPECT_EQ(v.Novy_Usek(3, 1, 0), nullptr);  // number 3 is taken
     EXPECT_EQ(v.PrivodniUseky.Array.Count, 1);
     EXPECT_EQ(BoxRecorder::Texts().size(), 1u);
+
+    // The new section finds the branch's pipe type in the job's catalogue.
+    CKUZak zak;
+    CKUTrubky* trubky = new CKUTrubky;
+    trubky->KatUdaje.ClassID = CKUTrubky::ClassID;
+    StrCpyN(trubky->KatUdaje.Soubor, "TRUBKY.KAT", sizeof trubky->KatUdaje.Soubor);
+    trubky->KatUdaje.TypID = 4;
+    ASSERT_EQ(zak.Zarad(trubky), 1);
+    CVetev katalogova;
+    katalogova.KatTrubky = trubky->KatUdaje;
+    KUZakUlohy = &zak;
+    CUsek* sTrubkou = static_cast<CUsek*>(katalogova.Novy_Usek(8, 3, 0));
+    KUZakUlohy = nullptr;
+    ASSERT_NE(sTrubkou, nullptr);
+    EXPECT_EQ(sTrubkou->TypTrubky, trubky);
+    EXPECT_EQ(sTrubkou->ZaznamTrubky.TypID, 4);
+    sTrubkou->TypTrubky = nullptr;
 
     CVetev spec;
     spec.Priznaky = 0x10;
