@@ -19,6 +19,8 @@ class CMistnost;
 class CPodlazi;
 class COkruhTelesaJJ;
 class CPripojka;
+class CSmycka;
+class CKlimaSystem;
 
 // The hot-water share of one apartment-station branch fed through a section (kg/h).
 struct str_MTV_MTel
@@ -172,8 +174,13 @@ public:
     int NavrhniRPVetve();
     CKUVentilu* Dej_TypRP(int druh);
     const char* Dej_ProvedeniRP(int druh);
+    // Height of the consumer above the source (m) by the job's storeys (bottom up), or by
+    // the storey list given.
     double Dej_VyskuNadZdrojem();
+    double Dej_VyskuNadZdrojem(TIndirectArray<CAbstractPodlazi>* podlazi);
+    // Gravity pressure of the consumer's circuit (Pa), at its height above the source.
     int Dej_dpGrav();
+    int Dej_dpGravPriVysce(double vyska);
 
     // ---- consumers and sub-branches ----
     // The core of every connection: the section owns the consumer afterwards. Connecting the
@@ -183,6 +190,12 @@ public:
     // free, the own branch, a branch above this one in its tree, a warmer branch and foot
     // types that do not go together.
     int PripojVetev(CVetev* vetev);
+    // A floor-heating loop or a panel circuit becomes the section's consumer; with `varovat`
+    // a design temperature other than the branch's is told to the user.
+    void PripojSmycku(CSmycka* smycka, int varovat);
+    void PripojKlimaSystem(CKlimaSystem* system, int varovat);
+    // Shown once per job: the loop's lead lengths replace the sections' lengths.
+    static int InfoDelkySmycek;
     int PripojVetev(int cisloVetve, char pismenoVetve);
     int OdpojVetev();
     bool JeVolny() const { return Nasledujici.Count == 0; }
@@ -220,7 +233,18 @@ public:
     CUsek* DejProtejsi() const { return Protejsi ? Protejsi : Protejsi2; }
     int JePredchudce(const CUsek* usek) const;
     int KontrolaCyklu(int& n, int strana) const;
+    // Branch-offs passed on the way up from this section to `cil` (n counts them); 0 when
+    // the way ends before it.
+    int PocetOdbocekKUseku(const CUsek* cil, int& n) const;
+    // The consumer section of the branch farthest from this one by branch-offs, or none.
+    CUsek* NejvzdalenejsiSpotrebic() const;
+    // The first following section that is no station section, or none.
+    CUsek* PrvniNasledujici() const;
+    // The end section of the station run that starts after this section, or none.
+    CUsek* KoncovyUsekStanice() const;
     int DejDNTKusu(int kod, int out[4]) const;
+    // The same with the pipe rows; 0, nothing filled, when a section needed has no row.
+    int DejRozmeryTKusu(int kod, CDNTrubky* out[4]) const;
 
     // The operations of the interface. Those whose behaviour is not built yet answer a
     // neutral value (an empty text, 0, no object) and change nothing.

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "Globals.h"
 #include "KUCerpadla.h"
 #include "KUTrubky.h"
 #include "KUVentil.h"
@@ -14,6 +15,7 @@
 #include "Spotrebic.h"
 #include "Usek.h"
 #include "Vetev.h"
+#include "afxseams.h"
 #include "commdef.h"
 #include "hlidanapamet.h"
 #include "str.h"
@@ -385,7 +387,10 @@ TEST_F(VetevTest, RelinkingTwiceEqualsRelinkingOnce)
             EXPECT_EQ(v.Dej_Usek(2)->Protejsi2, v.Dej_UsekZpatecky(2));
             EXPECT_EQ(v.Dej_Usek(3)->xcislo, 0);
         }
-        if (typ == 7) EXPECT_EQ(v.Dej_Usek(3)->Protejsi2, v.Dej_UsekZpatecky(1));
+        if (typ == 7)
+        {
+            EXPECT_EQ(v.Dej_Usek(3)->Protejsi2, v.Dej_UsekZpatecky(1));
+        }
     }
 }
 
@@ -461,6 +466,9 @@ TEST_F(VetevTest, PressureLeftBetweenASupplyAndAReturnSection)
     EXPECT_EQ(v.Dej_ZbytekDT(s[3], s[0], tlak, znacka), 1);
     EXPECT_EQ(tlak, 5000 - 3 * 300);
     EXPECT_EQ(znacka, 1);
+    s[0]->Priznaky |= 0x8;
+    EXPECT_EQ(v.Dej_dpJednotrubky(), 4 * 300);
+    EXPECT_EQ(s[0]->Priznaky & 0x8u, 0u);
 }
 
 TEST_F(VetevTest, ResistanceTotalsOverBranches)
@@ -501,6 +509,102 @@ TEST_F(VetevTest, ResistanceTotalsOverBranches)
     b.SectiOdpory(21, seznam, 0);
     EXPECT_EQ(seznam.At(1)->Pocet, 13);
     for (CUsek* u : {a1, a2, b1, b2}) u->RozmerTrubky = nullptr;
+}
+
+void ZmenyDialogu(CDialog*, void* data, void* kontext)
+{
+    structDialogVetve* z = static_cast<structDialogVetve*>(data);
+    z->Zmeny = *static_cast<unsigned*>(kontext);
+    EXPECT_NE(z->Vetev, nullptr);
+}
+
+TEST_F(VetevTest, BranchDialogsAddTheirChangeMarks)
+{
+    CVetev v;
+    unsigned zmeny = 1;
+    ZmenaUlohy = PotrebaPrepoctu = 0;
+    {
+        AfxModalAnswerScope odpoved(IDD_PARAMETRY_VETVE, IDCANCEL, ZmenyDialogu, &zmeny);
+        EXPECT_EQ(v.OtevriParametry(2, nullptr), IDCANCEL);
+        EXPECT_EQ(ZmenaUlohy, 0);
+    }
+    {
+        AfxModalAnswerScope odpoved(IDD_PARAMETRY_VETVE, IDOK, ZmenyDialogu, &zmeny);
+        EXPECT_EQ(v.OtevriParametry(2, nullptr), IDOK);
+        EXPECT_EQ(ZmenaUlohy, 1);
+        EXPECT_EQ(PotrebaPrepoctu, 1);
+    }
+    ZmenaUlohy = PotrebaPrepoctu = 0;
+    {
+        // The foot dialog adds its marks however it ends.
+        AfxModalAnswerScope odpoved(IDD_PATA_VETVE, IDCANCEL, ZmenyDialogu, &zmeny);
+        v.OtevriPatu(nullptr);
+        EXPECT_EQ(odpoved.Count(), 1);
+        EXPECT_EQ(ZmenaUlohy, 1);
+    }
+    ZmenaUlohy = PotrebaPrepoctu = 0;
+}
+
+TEST_F(VetevTest, FittingTotalsCountEqualTPiecesOnce)
+{
+    CKUTrubky typ;
+    CDNTrubky* A = new CDNTrubky;
+    CDNTrubky* B = new CDNTrubky;
+    CDNTrubky* C = new CDNTrubky;
+    A->DN = 25;
+    B->DN = 20;
+    C->DN = 15;
+    for (CDNTrubky* r : {C, B, A})
+    {
+        r->Typ = &typ;
+        typ.Prumery.Array.Add(r);
+    }
+    auto tkus = [&](CVetev& v, unsigned priznak, int pocet) {
+        CUsek* s = Usek(v, 1, 0);
+        s->RozmerTrubky = A;
+        s->Priznaky |= priznak;
+        CDNTrubky* rady[3] = {B, C, C};
+        for (int i = 0; i < pocet; i++)
+        {
+            CUsek* f = Usek(v, 2 + i, 1);
+            f->RozmerTrubky = rady[i];
+            f->stredni_vyvod_Tkusu = (i == 1) ? 0 : 1;
+        }
+        v.ObnovVazbyUseku();
+    };
+    CVetev v1, v2, v3;
+    tkus(v1, 0x2000, 2);
+    tkus(v2, 0x2000, 2);
+    tkus(v3, 0x4000, 3);
+    TIndirectArray<SouhrnTvarovek> seznam(4, 4, 1);
+    v3.SectiTvarovky(seznam);
+    v1.SectiTvarovky(seznam);
+    v2.SectiTvarovky(seznam);
+    ASSERT_EQ(seznam.Count, 2);
+    // The T-piece (first row DN 20) before the cross (first row DN 25).
+    EXPECT_EQ(seznam.At(0)->Rozmery[0], B);
+    EXPECT_EQ(seznam.At(0)->Rozmery[1], A);
+    EXPECT_EQ(seznam.At(0)->Rozmery[2], C);
+    EXPECT_EQ(seznam.At(0)->Rozmery[3], nullptr);
+    EXPECT_EQ(seznam.At(0)->Pocet, 2);
+    EXPECT_EQ(seznam.At(1)->Rozmery[0], A);
+    EXPECT_NE(seznam.At(1)->Rozmery[3], nullptr);
+    EXPECT_EQ(seznam.At(1)->Pocet, 1);
+
+    // A T-piece whose follower has no pipe row ends the supply side; the returns still count.
+    CVetev v4;
+    tkus(v4, 0x2000, 2);
+    v4.Dej_Usek(3)->RozmerTrubky = nullptr;
+    CUsek* z = Usek(v4, 1, 0, true);
+    z->RozmerTrubky = A;
+    z->Priznaky |= 0x2000;
+    for (int i = 0; i < 2; i++) Usek(v4, 2 + i, 1, true)->RozmerTrubky = i ? C : B;
+    v4.ObnovVazbyUseku();
+    v4.SectiTvarovky(seznam);
+    EXPECT_EQ(seznam.At(0)->Pocet, 3);
+    for (CVetev* v : {&v1, &v2, &v3, &v4})
+        for (TIdPtrArray<CUsek>* l : {&v->PrivodniUseky, &v->ZpatecniUseky})
+            for (int i = 0; i < l->Array.Count; i++) l->Array.At(i)->RozmerTrubky = nullptr;
 }
 
 // ---- copies ----------------------------------------------------------------------------------
