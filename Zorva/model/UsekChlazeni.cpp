@@ -159,7 +159,7 @@ void CUsek::OchlazeniPrivod(double tBiz, double tMiz, double t, int prevzitTeplo
             }
         }
         else if (Spotrebic->typ != 5)
-            Spotrebic->tw1 = tk;
+            Spotrebic->Nastav_tw1(tk);
     }
     for (int i = 0; i < Nasledujici.Count; i++)
         if (CUsek* n = Nasledujici.At(i)) n->OchlazeniPrivod(tk_biz, tk_miz, tk, prevzitTeplotu);
@@ -191,7 +191,7 @@ void CUsek::Ochlazeni(double t1)
         Qu = NoValue;
     }
     if (JednotrubkovaVetev(Vetev)) return;
-    if (Spotrebic) Spotrebic->tw1 = tk;
+    if (Spotrebic) Spotrebic->Nastav_tw1(tk);
     for (int i = 0; i < Nasledujici.Count; i++)
         if (CUsek* n = Nasledujici.At(i)) n->Ochlazeni(tk);
 }
