@@ -33,6 +33,8 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/mistnosti_ulozeni_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usek_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/spotrebic_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/smycka_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/spotrebic_vypocty_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_prutoky_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pata_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_vysledky_test.cpp
