@@ -279,6 +279,10 @@ private:
     const CNastA* A(int i) const { return NastaveniA.Array.At(i); }
     const CNastC* C(int i) const { return NastaveniC.Array.At(i); }
     const CDNVentilu* NejvyssiVarianta() const;
+    // What both presetting entries share: the kv the loss asks for, raised to the kv of the
+    // lowest setting allowed (mark 'O'), the search and its handing over; 0 without a type.
+    int NastaveniProDp(bool reference, int dpPozad, double NpMin, double rho, double M, double* Np, double* kv,
+                       double* Xp, double* XpVyp, char* text, char* znacka, int* dpVentilu) const;
     // The shared body of both presetting searches; reference: rounding towards the more
     // closed setting (Dej_Nastaveni2).
     void Nastaveni(bool reference, double kvPozad, int dpPozad, double rho, double M, Vysledek& v) const;
