@@ -1,0 +1,84 @@
+// The main job window: tabs in the program's order, each with its page once the page exists.
+#include "ShellJobWindow.h"
+
+BEGIN_MESSAGE_MAP(CShellJobWindow, CMDIDialog)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CShellJobWindow::CShellJobWindow(UINT templateId, int tabId, const char* const* tabs, WINDOWPLACEMENT* placement)
+    : CMDIDialog(templateId, TRUE, 0, placement != nullptr, placement),
+      m_nTabId(tabId), m_tabs(tabs), m_nTabs(0), m_wndTab(FALSE), m_pages(), m_nRefreshes(0), m_nLastRefresh(-1)
+{
+    while (m_tabs != nullptr && m_tabs[m_nTabs] != nullptr && m_nTabs < 16)
+        ++m_nTabs;
+}
+
+CShellJobWindow::~CShellJobWindow()
+{
+    for (CPDialog*& page : m_pages) {
+        delete page;
+        page = nullptr;
+    }
+}
+
+BOOL CShellJobWindow::OnInitDialog()
+{
+    SetResizePercentages(m_nTabId, 0, 0, 100, 100);
+    if (!CMDIDialog::OnInitDialog())
+        return FALSE;
+    if (::GetDlgItem(m_hWnd, m_nTabId) != NULL && m_wndTab.SubclassDlgItem(m_nTabId, this)) {
+        for (int i = 0; i < m_nTabs; ++i) {
+            m_pages[i] = NewPage(i);
+            m_wndTab.AddPage(i, m_tabs[i], m_pages[i]);
+        }
+    }
+    return TRUE;
+}
+
+BOOL CShellJobWindow::QuerySave()
+{
+    for (int i = 0; i < m_nTabs; ++i)
+        if (m_pages[i] != nullptr && m_pages[i]->m_hWnd != NULL && !m_pages[i]->QueryClose())
+            return FALSE;
+    return TRUE;
+}
+
+void CShellJobWindow::UpdateContents()
+{
+    for (int i = 0; i < m_nTabs; ++i)
+        if (m_pages[i] != nullptr && m_pages[i]->m_hWnd != NULL)
+            m_pages[i]->UpdateContents();
+}
+
+LRESULT CShellJobWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == 50184) {
+        ++m_nRefreshes;
+        m_nLastRefresh = (int)wParam;
+        UpdateContents();
+        return 1;
+    }
+    if (message == 50374 && m_wndTab.m_hWnd != NULL) {
+        m_wndTab.SendMessage(WM_KEYDOWN, wParam ? VK_RIGHT : VK_LEFT, 0);
+        return 1;
+    }
+    return CMDIDialog::WindowProc(message, wParam, lParam);
+}
+
+void CShellJobWindow::OnSize(UINT nType, int cx, int cy)
+{
+    CPDialog::OnSize(nType, cx, cy);
+}
+
+CString CShellJobWindow::TabText(int index) const
+{
+    if (m_wndTab.m_hWnd == NULL)
+        return CString();
+    char text[128] = "";
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    ::SendMessageA(m_wndTab.m_hWnd, TCM_GETITEMA, index, (LPARAM)&item);
+    return CString(text);
+}

@@ -1,0 +1,37 @@
+// The main job window of a program: an MDI dialog whose tab control holds the job's pages in
+// the program's fixed order. A page that is not there yet keeps its tab with an empty page.
+#pragma once
+#include "PTabCtrl.h"
+#include "mdidialogholder.h"
+
+class CShellJobWindow : public CMDIDialog
+{
+public:
+    // tabs: the captions in order, closed by null; tabId: the tab control of the template.
+    CShellJobWindow(UINT templateId, int tabId, const char* const* tabs, WINDOWPLACEMENT* placement);
+    virtual ~CShellJobWindow();
+
+    virtual BOOL OnInitDialog() override;
+    // Every page may refuse to be left; TRUE when all agree.
+    virtual BOOL QuerySave();
+    // Refreshes every page.
+    virtual void UpdateContents() override;
+    // The page of tab `index`, null for a tab without its page.
+    virtual CPDialog* NewPage(int index) { (void)index; return nullptr; }
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnSize(UINT nType, int cx, int cy);
+
+    int TabCount() const { return m_nTabs; }
+    CString TabText(int index) const;
+
+    int m_nTabId;
+    const char* const* m_tabs;
+    int m_nTabs;
+    CPTabCtrl m_wndTab;
+    CPDialog* m_pages[16];
+    int m_nRefreshes;   // refreshes asked with 50184 (the pages' own come with them)
+    int m_nLastRefresh; // wParam of the last one
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
