@@ -267,6 +267,10 @@ int CShellMainFrame::UlozUlohu(const char* path)
     }
     else
         ok = FALSE;
+    // A job that could not be written whole must not replace the target: the stream is
+    // told, so that closing drops the work file.
+    if (!ok && stream.Status == idsOK)
+        stream.SetStatus(idsWrite, 0);
     if (!stream.Close2())
         ok = FALSE;
     if (!ok) {
