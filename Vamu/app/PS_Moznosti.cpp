@@ -45,6 +45,8 @@ CPS_Moznosti::CPS_Moznosti(const char* caption, CWnd* parent, UINT firstPage)
       m_ppAutoSave(IDD_PP_AUTOSAVE, IDC_AUTOSAVE_INTERVAL, IDC_AUTOSAVE_SPIN, IDC_ZACHOVAT_ZALOHU,
                    &ConfigVamu.m_nAutoSaveInterval, &ConfigVamu.m_bZachovatZalohu)
 {
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    m_psh.dwFlags &= ~PSH_HASHELP;
     AddPage(&m_ppAdresare);
     AddPage(&m_ppBarvy);
     AddPage(&m_ppVychozi);
