@@ -34,6 +34,7 @@ const structShellProgram VamuProgram = {
     MB_ICONEXCLAMATION,
     ID_OTEVRIT_ZALOHU,
     20, 200, 2, 2,
+    TRUE,
 };
 
 BOOL CVamuJob::Read(CIdStream& stream) { return stream.Get(m_job); }

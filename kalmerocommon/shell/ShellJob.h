@@ -32,6 +32,8 @@ struct structShellProgram
     // Where the progress bar lies in the status bar's message pane: from the text's width +
     // left to the text's width + left + width, from the pane's top + top to its bottom - bottom.
     int progressLeft, progressWidth, progressTop, progressBottom;
+    // A new backup first moves the previous one to its name followed by "~".
+    BOOL previousBackup;
 };
 
 // The program's settings the shell uses (members of the program's settings object).

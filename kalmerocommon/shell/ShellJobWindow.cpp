@@ -7,7 +7,8 @@ END_MESSAGE_MAP()
 
 CShellJobWindow::CShellJobWindow(UINT templateId, int tabId, const char* const* tabs, WINDOWPLACEMENT* placement)
     : CMDIDialog(templateId, TRUE, 0, placement != nullptr, placement),
-      m_nTabId(tabId), m_tabs(tabs), m_nTabs(0), m_wndTab(FALSE), m_pages(), m_nRefreshes(0), m_nLastRefresh(-1)
+      m_nTabId(tabId), m_tabs(tabs), m_nTabs(0), m_wndTab(FALSE), m_pages(), m_nRefreshes(0), m_nLastRefresh(-1),
+      m_pFrame(nullptr)
 {
     while (m_tabs != nullptr && m_tabs[m_nTabs] != nullptr && m_nTabs < 16)
         ++m_nTabs;
@@ -58,6 +59,9 @@ LRESULT CShellJobWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         UpdateContents();
         return 1;
     }
+    if (message == WM_DESTROY && m_pFrame != nullptr && ::IsWindow(m_pFrame->m_hWnd))
+        // The frame forgets a job window that goes by itself (its frame's close box).
+        m_pFrame->SendMessage(50677, 0, (LPARAM)this);
     if (message == 50374 && m_wndTab.m_hWnd != NULL) {
         m_wndTab.SendMessage(WM_KEYDOWN, wParam ? VK_RIGHT : VK_LEFT, 0);
         return 1;

@@ -31,6 +31,7 @@ public:
     CPDialog* m_pages[16];
     int m_nRefreshes;   // refreshes asked with 50184 (the pages' own come with them)
     int m_nLastRefresh; // wParam of the last one
+    CWnd* m_pFrame;     // told with 50677 when this window is destroyed
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -123,6 +123,8 @@ BOOL CShellMainFrame::CreateMainDlg()
         return TRUE;
     }
     CShellJobWindow* dialog = NewJobWindow();
+    if (dialog != nullptr)
+        dialog->m_pFrame = this;
     if (dialog == nullptr || !dialog->Create(dialog->m_nTemplateId, this)) {
         if (dialog != nullptr) {
             if (dialog->m_hWnd != NULL)
@@ -194,6 +196,7 @@ BOOL CShellMainFrame::CloseMainDlg()
         return FALSE;
     CShellJobWindow* dialog = m_pMainDlg;
     m_pMainDlg = nullptr;
+    dialog->m_pFrame = nullptr;
     if (dialog->m_hWnd != NULL && ::IsWindow(dialog->m_hWnd)) {
         if (CMDIDialogHolder* holder = dialog->GetHolder())
             holder->DestroyWindow();
@@ -340,7 +343,7 @@ void CShellMainFrame::UlozZalohu()
         return;
     StrCpyN(m_settings.autoSaveFile, name, 260);
     CConfigTransfer(CConfigTransfer::Save).TransferString("Adresare", "AutoSave soubor", m_settings.autoSaveFile, 260);
-    if (GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES) {
+    if (m_program.previousBackup && GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES) {
         CString previous = name + "~";
         if (GetFileAttributesA(previous) != INVALID_FILE_ATTRIBUTES && !::DeleteFileA(previous))
             TRACE_ERROR("Zálozni soubor " << (LPCSTR)previous << " nejde zrusit");
@@ -748,8 +751,10 @@ BOOL CShellMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         m_wndStatusBar.SetPaneText((int)wParam, lParam ? (const char*)lParam : "");
         break;
     case WM_SHELL_JOB_WINDOW_GONE:
-        m_pMainDlg = nullptr;
-        SetAppTitle();
+        if (lParam == 0 || (CShellJobWindow*)lParam == m_pMainDlg) {
+            m_pMainDlg = nullptr;
+            SetAppTitle();
+        }
         break;
     case WM_SHELL_GET_JOB_WINDOW:
         *pResult = (LRESULT)m_pMainDlg;

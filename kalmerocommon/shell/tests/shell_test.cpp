@@ -90,6 +90,7 @@ const structShellProgram TestProgram = {
     "Test (*.TSV)|*.TSV||", "Záloha (*.~ts)|*.~ts||", "Test (*.TSV)|*.TSV||", "TSV",
     "Soubor %s\nje porušen nebo není archivem programu Vamu.", MB_ICONEXCLAMATION, ID_TEST_OPEN_BACKUP,
     20, 200, 2, 2,
+    TRUE,
 };
 
 struct TestSettings
