@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "ShellApp.h"
+#include "ShellOptions.h"
 #include "ptools.h"
 #include "str.h"
 
@@ -97,17 +98,8 @@ void CConfigMurvex::Transfer(CConfigTransfer t)
     t.TransferDouble(Implicitni, "dt", &m_dt);
     t.TransferDouble(Implicitni, "to", &m_to);
 
-    t.TransferInt(Barvy, "Rozlišovat jednotky", &m_BarvyPopisku.colourUnits);
-    t.TransferInt(Barvy, "Rozlišovat zkratky", &m_BarvyPopisku.colourAbbreviations);
-    t.TransferInt(Barvy, "Rozlišovat veličiny", &m_BarvyPopisku.colourQuantities);
-    t.TransferColor(Barvy, "Barva pro jednotky", &m_BarvyPopisku.unitColour);
-    t.TransferColor(Barvy, "Barva pro zkratky", &m_BarvyPopisku.abbreviationColour);
-    t.TransferColor(Barvy, "Barva pro veličiny", &m_BarvyPopisku.quantityColour);
-    for (int i = 0; i < 16; ++i) {
-        char name[32];
-        wsprintfA(name, "Zákaznická barva %d", i + 1);
-        t.TransferColor(Barvy, name, &m_CustomColors[i]);
-    }
+    ShellTransferLabelColours(t, m_BarvyPopisku);
+    ShellTransferCustomColours(t, m_CustomColors);
 
     t.TransferInt(Program, "Otevřít předešlou zakázku", &m_bOpenLastJob);
     t.TransferInt(Program, "Použít pracovní plochu zakázky", &m_bUseJobWorkArea);
@@ -127,15 +119,6 @@ void CConfigMurvex::Transfer(CConfigTransfer t)
     t.TransferInt(Program, "uvod", &m_bUvod);
     t.TransferInt(Program, "ZachovatZalohu", &m_bZachovatZalohu);
 
-    if (t.direction == CConfigTransfer::Load) {
-        CString program = ShellProgramFolder();
-        char folder[MAX_PATH], parent[MAX_PATH];
-        StrCpyN(folder, program, sizeof folder);
-        int n = (int)strlen(folder);
-        if (n > 0 && folder[n - 1] == '\\')
-            folder[n - 1] = '\0';
-        GetFileDirectory(folder, parent);
-        m_SharedFolder = parent;
-        m_SharedFolder += "\\spolecne\\";
-    }
+    if (t.direction == CConfigTransfer::Load)
+        m_SharedFolder = ShellSharedFolder("spolecne");
 }

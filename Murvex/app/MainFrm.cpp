@@ -74,24 +74,10 @@ CDlg_Main::CDlg_Main(CWnd* frame)
 {
     m_pParentWnd = frame;
     m_bSetIcon = FALSE;
+    m_pFillWorkArea = &ConfigMurvex.m_bUseJobWorkArea;
 }
 
 // ---- frame ---------------------------------------------------------------------------------
-
-namespace {
-structShellSettings NastaveniShellu()
-{
-    structShellSettings s;
-    s.jobsFolder = ConfigMurvex.m_szZakazky;
-    s.autoSaveFile = ConfigMurvex.m_szAutoSave;
-    s.keepBackup = &ConfigMurvex.m_bZachovatZalohu;
-    s.autoSaveInterval = &ConfigMurvex.m_nAutoSaveInterval;
-    s.mainPlacement = &ConfigMurvex.m_Umisteni[CConfigMurvex::umHlavniOkno];
-    s.pdfFolder = &ConfigMurvex.m_PdfFolder;
-    s.previewWidth = &ConfigMurvex.m_nNahledSirkaObsahu;
-    return s;
-}
-}  // namespace
 
 BEGIN_MESSAGE_MAP(CMainFrame, CShellMainFrame)
     ON_COMMAND(ID_MOZNOSTI, OnSetup)
@@ -99,7 +85,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CShellMainFrame)
     ON_UPDATE_COMMAND_UI(ID_OTEVRIT_ZALOHU, OnUpdateAlways)
 END_MESSAGE_MAP()
 
-CMainFrame::CMainFrame() : CShellMainFrame(MurvexProgram, NastaveniShellu(), m_murvexJob), m_murvexJob(UlohaMurvex)
+CMainFrame::CMainFrame() : CShellMainFrame(MurvexProgram, ShellSettingsOf(ConfigMurvex), m_murvexJob), m_murvexJob(UlohaMurvex)
 {
     m_pClosingFlag = &ZaviraniHlavnihoOkna;
     m_strForumAddress = "https://forum.kalmero.cz/murvex";

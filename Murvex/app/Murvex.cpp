@@ -54,13 +54,8 @@ BOOL CMurvexApp::InitInstance()
     CALL_STACK_MESSAGE("CMurvexApp::InitInstance()");
     TraceClient.SetProcessName("Murvex");
     TraceClient.SetThreadName("Main");
-    if (!AfxOleInit()) {
-        AfxMessageBox("Chyba při volání AfxOleInit()!", MB_OK);
+    if (!ShellStartPlatform())
         return FALSE;
-    }
-    AfxEnableControlContainer();
-    AfxInitRichEdit2();
-    ShellUnmaskFloatingPoint();
     if (ConfigMurvex.m_SharedFolder.IsEmpty())
         ConfigMurvex.m_SharedFolder = ShellSharedFolder();
     CString root = ShellRegistryRoot(ConfigMurvex.m_SharedFolder);
@@ -89,12 +84,7 @@ BOOL CMurvexApp::InitInstance()
     ConfigMurvex.Load();
     SetBarvyPopisku(&ConfigMurvex.m_BarvyPopisku);
     PrevezmiVychoziHodnoty();
-    g_GdiSet.Create();
-    CGrid::RegisterClass(m_hInstance);
-    CODStatic::RegisterClass(m_hInstance);
-    SetGridDialogParent(frame->m_hWnd);
-    RegisterStandardUnits();
-    CMDIDialogHolder::RegisterClass(IDR_MAINFRAME);
+    ShellRegisterWindowClasses(m_hInstance, frame, IDR_MAINFRAME);
 
     ShellPlaceMainWindow(frame, &ConfigMurvex.m_Umisteni[CConfigMurvex::umHlavniOkno], m_nCmdShow);
     ShellWaitForLogo(frame);
@@ -129,10 +119,7 @@ BOOL CMurvexApp::InitInstance()
 
 int CMurvexApp::ExitInstance()
 {
-    if (ConfigMurvex.m_bZachovatZalohu == 0 && ConfigMurvex.m_szAutoSave[0] != '\0')
-        if (!::DeleteFileA(ConfigMurvex.m_szAutoSave))
-            TRACE_ERROR("Zálozni soubor " << ConfigMurvex.m_szAutoSave << " nejde zrusit");
-    ConfigMurvex.m_szAutoSave[0] = '\0';
+    ShellDeleteLeftBackup(ConfigMurvex.m_szAutoSave, ConfigMurvex.m_bZachovatZalohu);
     ConfigMurvex.Save();
     SaveStdProfileSettings();
     if (m_bPrintEngine) {

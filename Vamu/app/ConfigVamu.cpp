@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "ShellApp.h"
+#include "ShellOptions.h"
 #include "ptools.h"
 #include "regtransfer.h"
 #include "str.h"
@@ -108,23 +109,14 @@ void CConfigVamu::Transfer(CConfigTransfer t)
     t.TransferDouble(Implicitni, "to", &m_to);
     t.TransferDouble(Implicitni, "dt", &m_dt);
 
-    t.TransferInt(Barvy, "Rozlišovat jednotky", &m_BarvyPopisku.colourUnits);
-    t.TransferInt(Barvy, "Rozlišovat zkratky", &m_BarvyPopisku.colourAbbreviations);
-    t.TransferInt(Barvy, "Rozlišovat veličiny", &m_BarvyPopisku.colourQuantities);
-    t.TransferColor(Barvy, "Barva pro jednotky", &m_BarvyPopisku.unitColour);
-    t.TransferColor(Barvy, "Barva pro zkratky", &m_BarvyPopisku.abbreviationColour);
-    t.TransferColor(Barvy, "Barva pro veličiny", &m_BarvyPopisku.quantityColour);
+    ShellTransferLabelColours(t, m_BarvyPopisku);
     t.TransferInt(Barvy, "Barvit privody", &m_bBarvitPrivody);
     t.TransferInt(Barvy, "Barvit zpatecky", &m_bBarvitZpatecky);
     t.TransferInt(Barvy, "Barvit liche", &m_bBarvitLiche);
     t.TransferColor(Barvy, "Barva pro privody", &m_BarvaPrivody);
     t.TransferColor(Barvy, "Barva pro zpatecky", &m_BarvaZpatecky);
     t.TransferColor(Barvy, "Barva pro liche", &m_BarvaLiche);
-    for (int i = 0; i < 16; ++i) {
-        char name[32];
-        wsprintfA(name, "Zákaznická barva %d", i + 1);
-        t.TransferColor(Barvy, name, &m_CustomColors[i]);
-    }
+    ShellTransferCustomColours(t, m_CustomColors);
 
     t.TransferInt(Program, "Použít pracovní plochu zakázky", &m_bUseJobWorkArea);
     t.TransferInt(Program, "Kontakty", &m_bKontakty);
@@ -159,14 +151,7 @@ void CConfigVamu::Transfer(CConfigTransfer t)
 void CConfigVamu::OdvodAdresare()
 {
     CString program = ShellProgramFolder();
-    char parent[MAX_PATH], folder[MAX_PATH];
-    StrCpyN(folder, program, sizeof folder);
-    int n = (int)strlen(folder);
-    if (n > 0 && folder[n - 1] == '\\')
-        folder[n - 1] = '\0';
-    GetFileDirectory(folder, parent);
-    m_SharedFolder = parent;
-    m_SharedFolder += "\\spolecne\\";
+    m_SharedFolder = ShellSharedFolder("spolecne");
 
     m_strDokumenty.Empty();
     RegTransferCString(1, m_strRegistryRoot, "Path", "", "DOCUMENTS", &m_strDokumenty);

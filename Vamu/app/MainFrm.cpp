@@ -77,24 +77,10 @@ CDlg_Main::CDlg_Main(CWnd* frame)
 {
     m_pParentWnd = frame;
     m_bSetIcon = FALSE;
+    m_pFillWorkArea = &ConfigVamu.m_bUseJobWorkArea;
 }
 
 // ---- frame ---------------------------------------------------------------------------------
-
-namespace {
-structShellSettings NastaveniShellu()
-{
-    structShellSettings s;
-    s.jobsFolder = ConfigVamu.m_szZakazky;
-    s.autoSaveFile = ConfigVamu.m_szAutoSave;
-    s.keepBackup = &ConfigVamu.m_bZachovatZalohu;
-    s.autoSaveInterval = &ConfigVamu.m_nAutoSaveInterval;
-    s.mainPlacement = &ConfigVamu.m_Umisteni[CConfigVamu::umHlavniOkno];
-    s.pdfFolder = &ConfigVamu.m_PdfFolder;
-    s.previewWidth = &ConfigVamu.m_nNahledSirkaObsahu;
-    return s;
-}
-}  // namespace
 
 BEGIN_MESSAGE_MAP(CMainFrame, CShellMainFrame)
     ON_COMMAND(ID_MOZNOSTI, OnSetup)
@@ -102,7 +88,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CShellMainFrame)
     ON_UPDATE_COMMAND_UI(ID_OTEVRIT_ZALOHU, OnUpdateAlways)
 END_MESSAGE_MAP()
 
-CMainFrame::CMainFrame() : CShellMainFrame(VamuProgram, NastaveniShellu(), m_vamuJob), m_vamuJob(UlohaVamu)
+CMainFrame::CMainFrame() : CShellMainFrame(VamuProgram, ShellSettingsOf(ConfigVamu), m_vamuJob), m_vamuJob(UlohaVamu)
 {
     m_pClosingFlag = &UkonceniProgramu;
     m_strForumAddress = "https://forum.kalmero.cz/vamu";

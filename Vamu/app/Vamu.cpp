@@ -34,13 +34,8 @@ BOOL CVamuApp::InitInstance()
     CALL_STACK_MESSAGE("CVamuApp::InitInstance()");
     TraceClient.SetProcessName("Vamu");
     TraceClient.SetThreadName("Main");
-    if (!AfxOleInit()) {
-        AfxMessageBox("Chyba při volání AfxOleInit()!", MB_OK);
+    if (!ShellStartPlatform())
         return FALSE;
-    }
-    AfxEnableControlContainer();
-    AfxInitRichEdit2();
-    ShellUnmaskFloatingPoint();
     if (ConfigVamu.m_SharedFolder.IsEmpty())
         ConfigVamu.m_SharedFolder = ShellSharedFolder();
     CString root = ShellRegistryRoot(ConfigVamu.m_SharedFolder);
@@ -66,12 +61,7 @@ BOOL CVamuApp::InitInstance()
     ConfigVamu.Load();
     SetBarvyPopisku(&ConfigVamu.m_BarvyPopisku);
     PrevezmiVychoziHodnoty();
-    g_GdiSet.Create();
-    CGrid::RegisterClass(m_hInstance);
-    CODStatic::RegisterClass(m_hInstance);
-    SetGridDialogParent(frame->m_hWnd);
-    RegisterStandardUnits();
-    CMDIDialogHolder::RegisterClass(IDR_MAINFRAME);
+    ShellRegisterWindowClasses(m_hInstance, frame, IDR_MAINFRAME);
     if (!PDLoadEngine(ConfigVamu.m_SharedFolder, &m_hPrintEngine))
         m_hPrintEngine = NULL;
 
@@ -108,10 +98,7 @@ BOOL CVamuApp::InitInstance()
 
 int CVamuApp::ExitInstance()
 {
-    if (ConfigVamu.m_bZachovatZalohu == 0 && ConfigVamu.m_szAutoSave[0] != '\0')
-        if (!::DeleteFileA(ConfigVamu.m_szAutoSave))
-            TRACE_ERROR("Zálozni soubor " << ConfigVamu.m_szAutoSave << " nejde zrusit");
-    ConfigVamu.m_szAutoSave[0] = '\0';
+    ShellDeleteLeftBackup(ConfigVamu.m_szAutoSave, ConfigVamu.m_bZachovatZalohu);
     if (m_hPrintEngine != NULL) {
         PDUnloadEngine();
         m_hPrintEngine = NULL;

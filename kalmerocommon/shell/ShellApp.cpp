@@ -8,6 +8,10 @@
 #include "ProgramLogo.h"
 #include "ShellMainFrame.h"
 #include "TestVerze.h"
+#include "gdi.h"
+#include "grid.h"
+#include "mdidialogholder.h"
+#include "smallctrl.h"
 #include "ptools.h"
 #include "trace.h"
 
@@ -82,7 +86,7 @@ CString ShellProgramFolder()
     return result;
 }
 
-CString ShellSharedFolder()
+CString ShellSharedFolder(const char* name)
 {
     char path[MAX_PATH] = "";
     GetModuleFileNameA(nullptr, path, MAX_PATH);
@@ -90,8 +94,39 @@ CString ShellSharedFolder()
     GetFileDirectory(path, folder);
     GetFileDirectory(folder, parent);
     CString result(parent);
-    result += "\\Spolecne\\";
+    result += "\\";
+    result += name;
+    result += "\\";
     return result;
+}
+
+BOOL ShellStartPlatform()
+{
+    if (!AfxOleInit()) {
+        AfxMessageBox("Chyba při volání AfxOleInit()!", MB_OK);
+        return FALSE;
+    }
+    AfxEnableControlContainer();
+    AfxInitRichEdit2();
+    ShellUnmaskFloatingPoint();
+    return TRUE;
+}
+
+void ShellRegisterWindowClasses(HINSTANCE instance, CWnd* main, UINT iconId)
+{
+    g_GdiSet.Create();
+    CGrid::RegisterClass(instance);
+    CODStatic::RegisterClass(instance);
+    SetGridDialogParent(main->m_hWnd);
+    RegisterStandardUnits();
+    CMDIDialogHolder::RegisterClass(iconId);
+}
+
+void ShellDeleteLeftBackup(char* autoSaveFile, int keepBackup)
+{
+    if (keepBackup == 0 && autoSaveFile[0] != '\0' && !::DeleteFileA(autoSaveFile))
+        TRACE_ERROR("Zálozni soubor " << autoSaveFile << " nejde zrusit");
+    autoSaveFile[0] = '\0';
 }
 
 CString ShellRegistryRoot(const char* sharedFolder)

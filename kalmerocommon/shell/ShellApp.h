@@ -33,8 +33,17 @@ protected:
 // ---- start-up steps ------------------------------------------------------------------------
 
 // The shared folder of the installation: the folder above the program's folder followed by
-// "\Spolecne\".
-CString ShellSharedFolder();
+// "\<name>\" (start-up spells it "Spolecne", the settings "spolecne").
+CString ShellSharedFolder(const char* name = "Spolecne");
+// OLE, the control containment and the rich-edit control, then the floating-point exceptions
+// unmasked; FALSE (after its message) when OLE cannot be had.
+BOOL ShellStartPlatform();
+// The shared GDI set and the window classes every program registers at start-up: the grid,
+// the owner-drawn static, the grid's dialogs' parent, the physical units and the frame of the
+// MDI dialogs (with the program's icon).
+void ShellRegisterWindowClasses(HINSTANCE instance, CWnd* main, UINT iconId);
+// At exit: the backup a run leaves is deleted unless backups are kept; the name is emptied.
+void ShellDeleteLeftBackup(char* autoSaveFile, int keepBackup);
 // The program's folder with a trailing backslash.
 CString ShellProgramFolder();
 // The registry root from the shared folder's registration file, "KALMERO" without one.

@@ -48,6 +48,16 @@ struct structShellSettings
     int* previewWidth;         // "Nahled sirka obsahu"
 };
 
+// The shell's settings from a program's settings object whose members carry the names the
+// water programs give them.
+template <class Config>
+structShellSettings ShellSettingsOf(Config& c)
+{
+    structShellSettings s = {c.m_szZakazky, c.m_szAutoSave, &c.m_bZachovatZalohu, &c.m_nAutoSaveInterval,
+                             &c.m_Umisteni[0], &c.m_PdfFolder, &c.m_nNahledSirkaObsahu};
+    return s;
+}
+
 // The job texts of the job-data dialog and of the file information.
 struct structShellJobTexts
 {

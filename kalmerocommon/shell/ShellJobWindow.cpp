@@ -8,7 +8,7 @@ END_MESSAGE_MAP()
 CShellJobWindow::CShellJobWindow(UINT templateId, int tabId, const char* const* tabs, WINDOWPLACEMENT* placement)
     : CMDIDialog(templateId, TRUE, 0, placement != nullptr, placement),
       m_nTabId(tabId), m_tabs(tabs), m_nTabs(0), m_wndTab(FALSE), m_pages(), m_nRefreshes(0), m_nLastRefresh(-1),
-      m_pFrame(nullptr)
+      m_pFrame(nullptr), m_pFillWorkArea(nullptr)
 {
     while (m_tabs != nullptr && m_tabs[m_nTabs] != nullptr && m_nTabs < 16)
         ++m_nTabs;
@@ -32,6 +32,15 @@ BOOL CShellJobWindow::OnInitDialog()
             m_pages[i] = NewPage(i);
             m_wndTab.AddPage(i, m_tabs[i], m_pages[i]);
         }
+    }
+    // Without a placement of its own the job window takes the whole work area of the frame.
+    CMDIDialogHolder* holder = GetHolder();
+    if (m_pFillWorkArea != nullptr && *m_pFillWorkArea && holder != nullptr &&
+        (m_pPlacement == nullptr || m_pPlacement->length == 0)) {
+        HWND client = ::GetParent(holder->m_hWnd);
+        RECT area;
+        if (client != NULL && ::GetClientRect(client, &area))
+            holder->MoveWindow(area.left, area.top, area.right - area.left, area.bottom - area.top);
     }
     return TRUE;
 }

@@ -32,6 +32,7 @@ public:
     int m_nRefreshes;   // refreshes asked with 50184 (the pages' own come with them)
     int m_nLastRefresh; // wParam of the last one
     CWnd* m_pFrame;     // told with 50677 when this window is destroyed
+    int* m_pFillWorkArea;  // the setting "Použít pracovní plochu zakázky"
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "afxdlgs.h"
+#include "pconfig.h"
 #include "ptools.h"
 #include "str.h"
 #include "transfer.h"
@@ -160,4 +161,23 @@ INT_PTR ShellRunOptionsSheet(CPropertySheet& sheet)
     if (result == IDOK)
         ::InvalidateRect(NULL, NULL, TRUE);
     return result;
+}
+
+void ShellTransferLabelColours(CConfigTransfer& t, structBarvyPopisku& c)
+{
+    t.TransferInt("Barvy", "Rozlišovat jednotky", &c.colourUnits);
+    t.TransferInt("Barvy", "Rozlišovat zkratky", &c.colourAbbreviations);
+    t.TransferInt("Barvy", "Rozlišovat veličiny", &c.colourQuantities);
+    t.TransferColor("Barvy", "Barva pro jednotky", &c.unitColour);
+    t.TransferColor("Barvy", "Barva pro zkratky", &c.abbreviationColour);
+    t.TransferColor("Barvy", "Barva pro veličiny", &c.quantityColour);
+}
+
+void ShellTransferCustomColours(CConfigTransfer& t, COLORREF* customColours)
+{
+    for (int i = 0; i < 16; ++i) {
+        char name[32];
+        wsprintfA(name, "Zákaznická barva %d", i + 1);
+        t.TransferColor("Barvy", name, &customColours[i]);
+    }
 }

@@ -70,6 +70,12 @@ public:
     int* m_pKeep;
 };
 
+// The settings of the label colours under "Barvy": the six values of the record, and the
+// sixteen custom colours of the colour chooser.
+class CConfigTransfer;
+void ShellTransferLabelColours(CConfigTransfer& t, structBarvyPopisku& colours);
+void ShellTransferCustomColours(CConfigTransfer& t, COLORREF* customColours);
+
 // Shows an options sheet as the programs do: no help and no apply button; on OK every
 // window is repainted so that the grids take new colours. IDOK or IDCANCEL.
 INT_PTR ShellRunOptionsSheet(CPropertySheet& sheet);

@@ -21,66 +21,29 @@
 #include "resource.h"
 #include "str.h"
 #include "tracecapture.h"
+#include "shelltestkit.h"
 #include "windriver.h"
 
+using shelltest::Boxes;
+using shelltest::Exists;
+using shelltest::ReadBytes;
+
 namespace {
+
+// A file written whole (the test fails when it cannot be).
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    ASSERT_TRUE(shelltest::WriteBytes(path, bytes)) << path;
+}
 
 const char kRoot[] = "KALMERO_MURVEXTEST";
 // The test program's application is the program's own: its start-up runs in a test.
 CMurvexApp testApp;
 
-struct Boxes
-{
-    static std::vector<std::string>& Texts()
-    {
-        static std::vector<std::string> t;
-        return t;
-    }
-    static std::deque<int>& Answers()
-    {
-        static std::deque<int> a;
-        return a;
-    }
-    static int Handler(HWND, LPCSTR text, LPCSTR, UINT)
-    {
-        Texts().push_back(text ? text : "");
-        if (Answers().empty()) return IDOK;
-        int answer = Answers().front();
-        Answers().pop_front();
-        return answer;
-    }
-    Boxes() : scope(Handler)
-    {
-        Texts().clear();
-        Answers().clear();
-    }
-    AfxMessageBoxHandlerScope scope;
-};
-
 std::string Dir()
 {
     static std::string dir = testkit::OutputDir() + "\\murvex_app";
     return dir;
-}
-
-std::string ReadBytes(const std::string& path)
-{
-    std::string bytes;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-    fclose(f);
-    return bytes;
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    FILE* f = fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
 }
 
 // A job file of this program with the given signature; the job's two version texts empty.
@@ -99,14 +62,7 @@ std::string JobFile(const char* signature, const char* archiv)
     return ReadBytes(path);
 }
 
-void DeleteKey(const char* root)
-{
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
-        RegDeleteTreeA(key, root);
-        RegCloseKey(key);
-    }
-}
+void DeleteKey(const char* root) { shelltest::DeleteRegistryRoot(root); }
 
 class MurvexApp : public testing::Test
 {
@@ -223,7 +179,7 @@ TEST_F(MurvexApp, ExampleJobAndFileInformation)
     CMurvexFileInfo info(&stream);
     EXPECT_EQ(info.ReadFileInfo(example.c_str()), 1);
     EXPECT_EQ(std::string(info.m_Archive), "Vzor");
-    EXPECT_EQ(std::string(info.m_Version), "??/??");
+    EXPECT_EQ(std::string(info.m_Version), "?\?/?\?");
     // Backups are described too.
     std::string backup = Dir() + "\\Vzor1.~mx";
     CopyFileA(example.c_str(), backup.c_str(), FALSE);

@@ -19,67 +19,28 @@
 #include "regtransfer.h"
 #include "resource.h"
 #include "str.h"
+#include "shelltestkit.h"
 #include "windriver.h"
+
+using shelltest::Boxes;
+using shelltest::Exists;
+using shelltest::ReadBytes;
 
 namespace {
 
+// A file written whole (the test fails when it cannot be).
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    ASSERT_TRUE(shelltest::WriteBytes(path, bytes)) << path;
+}
+
 const char kRoot[] = "KALMERO_VAMUTEST";
 CWinApp testApp("Vamu");
-
-struct Boxes
-{
-    static std::vector<std::string>& Texts()
-    {
-        static std::vector<std::string> t;
-        return t;
-    }
-    static std::deque<int>& Answers()
-    {
-        static std::deque<int> a;
-        return a;
-    }
-    static int Handler(HWND, LPCSTR text, LPCSTR, UINT)
-    {
-        Texts().push_back(text ? text : "");
-        if (Answers().empty()) return IDOK;
-        int answer = Answers().front();
-        Answers().pop_front();
-        return answer;
-    }
-    Boxes() : scope(Handler)
-    {
-        Texts().clear();
-        Answers().clear();
-    }
-    AfxMessageBoxHandlerScope scope;
-};
 
 std::string Dir()
 {
     static std::string dir = testkit::OutputDir() + "\\vamu_app";
     return dir;
-}
-
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-std::string ReadBytes(const std::string& path)
-{
-    std::string bytes;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-    fclose(f);
-    return bytes;
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    FILE* f = fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
 }
 
 // A job file of this program as a writer of the job object makes it, with the given header id.
@@ -98,15 +59,8 @@ std::string JobFile(const char* header, const char* archiv)
     return ReadBytes(path);
 }
 
-// Registry values of the program's profile, removed with the test root.
-void DeleteTestRoot()
-{
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
-        RegDeleteTreeA(key, kRoot);
-        RegCloseKey(key);
-    }
-}
+// The program's profile of the tests, removed with the test root.
+void DeleteTestRoot() { shelltest::DeleteRegistryRoot(kRoot); }
 
 // The suite's documents folder for the life of a scope (the previous value comes back).
 class DocumentsScope
@@ -343,7 +297,7 @@ TEST_F(VamuApp, FileInformationShowsTextsAndStamps)
     EXPECT_EQ(std::string(info.m_Investor), "Město");
     EXPECT_EQ(std::string(info.m_Date), "1.2.2026");
     EXPECT_EQ(std::string(info.m_Note), "Poznámka");
-    EXPECT_EQ(std::string(info.m_Version), "??/3.2.11/KALMERO");
+    EXPECT_EQ(std::string(info.m_Version), "?\?/3.2.11/KALMERO");
     // Backups are not described; a missing file gives 0.
     std::string backup = Dir() + "\\Info.~VM";
     CopyFileA(path.c_str(), backup.c_str(), FALSE);

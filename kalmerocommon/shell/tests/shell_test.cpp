@@ -18,9 +18,20 @@
 #include "regtransfer.h"
 #include "shell_res.h"
 #include "str.h"
+#include "shelltestkit.h"
 #include "windriver.h"
 
+using shelltest::Boxes;
+using shelltest::Exists;
+using shelltest::ReadBytes;
+
 namespace {
+
+// A file written whole (the test fails when it cannot be).
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    ASSERT_TRUE(shelltest::WriteBytes(path, bytes)) << path;
+}
 
 const char kRoot[] = "KALMERO_SHELLTEST";
 CWinApp testApp("ShellTest");
@@ -125,36 +136,6 @@ public:
     void DeleteFileInfo(CFileInfo*) override {}
 };
 
-// ---- scripted answers ----------------------------------------------------------------------
-
-struct Boxes
-{
-    static std::vector<std::string>& Texts()
-    {
-        static std::vector<std::string> t;
-        return t;
-    }
-    static std::deque<int>& Answers()
-    {
-        static std::deque<int> a;
-        return a;
-    }
-    static int Handler(HWND, LPCSTR text, LPCSTR, UINT)
-    {
-        Texts().push_back(text ? text : "");
-        if (Answers().empty()) return IDOK;
-        int answer = Answers().front();
-        Answers().pop_front();
-        return answer;
-    }
-    Boxes() : scope(Handler)
-    {
-        Texts().clear();
-        Answers().clear();
-    }
-    AfxMessageBoxHandlerScope scope;
-};
-
 std::deque<std::string> g_dialogPaths;
 BOOL AnswerFileDialog(BOOL, CFileInfo*, const char*, const char*, DWORD, const char*, CWnd*, CString& path)
 {
@@ -169,28 +150,6 @@ std::string Dir()
     static std::string dir = testkit::OutputDir() + "\\shell";
     return dir;
 }
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    FILE* f = fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
-}
-
-std::string ReadBytes(const std::string& path)
-{
-    std::string bytes;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-    fclose(f);
-    return bytes;
-}
-
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 // A job file as the test job writes it: header id, class 30500 version 1, two short texts,
 // one 32-bit integer.
@@ -235,11 +194,7 @@ protected:
         if (frame) frame->DestroyWindow();
         frame = nullptr;
         testApp.m_pMainWnd = nullptr;
-        HKEY key;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
-            RegDeleteTreeA(key, kRoot);
-            RegCloseKey(key);
-        }
+        shelltest::DeleteRegistryRoot(kRoot);
     }
     void SetUp() override
     {
@@ -410,7 +365,9 @@ TEST_F(Shell, ReaderChecksExtensionHeaderAndBody)
         }
         else
             EXPECT_TRUE(Boxes::Texts().empty()) << c.name;
-        if (c.result) EXPECT_EQ(std::string(uloha.NazevSouboru), path);
+        if (c.result) {
+            EXPECT_EQ(std::string(uloha.NazevSouboru), path);
+        }
     }
     Boxes boxes;
     std::string missing = Dir() + "\\Chybi.TSV";
