@@ -125,6 +125,13 @@ void CMainFrame::NameFromBackup(char* fileName)
     }
 }
 
+CString CMainFrame::JobDataName()
+{
+    char name[260];
+    GetFileName(m_job.FileName(), name);
+    return CString(name);
+}
+
 BOOL CMainFrame::TakeCatalogueItem(WPARAM kind, LPARAM record)
 {
     switch (kind) {

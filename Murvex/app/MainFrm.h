@@ -55,6 +55,7 @@ public:
     BOOL EndJob() override { return CloseMainDlg(); }
     CString BackupName() override;
     void NameFromBackup(char* fileName) override;
+    CString JobDataName() override;
     BOOL TakeCatalogueItem(WPARAM kind, LPARAM record) override;
     void FreeCatalogues() override;
 

@@ -89,6 +89,8 @@ BOOL CShellMainFrame::PrintEngineLoaded() const { return KPVBindingStage() == KP
 
 CString CShellMainFrame::WriterStamp() const { return CString(m_program.version); }
 
+CString CShellMainFrame::JobDataName() { return CString(m_job.FileName()); }
+
 // ---- creation ------------------------------------------------------------------------------
 
 int CShellMainFrame::OnCreate(LPCREATESTRUCT lpcs)
@@ -409,9 +411,11 @@ int CShellMainFrame::NactiUlohu(int kind)
     if (!RunFileDialog(TRUE, kind == 0 ? m_program.openFilter : m_program.backupFilter, nullptr, m_settings.jobsFolder,
                        OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, path))
         return 0;
-    RemoveBackup(TRUE, TRUE);
+    // The backup goes only once the open job is given up: a cancelled save question keeps
+    // the modified job and its backup together.
     if (!EndJob())
         return 0;
+    RemoveBackup(TRUE, TRUE);
     SetOpenedFileName(path);
     if (!CtiUlohu(path) || !CreateMainDlg()) {
         SetOpenedFileName(nullptr);
@@ -578,7 +582,7 @@ void CShellMainFrame::UdajeZakazky()
     page.m_strArchiv = texts.archiv;
     page.m_strPoznamka = texts.poznamka;
     page.m_strDalsi = m_job.GetWriterStamp();
-    page.m_strZakazka = m_job.FileName();
+    page.m_strZakazka = JobDataName();
     if (dialog.DoModal() != IDOK)
         return;
     structShellJobTexts changed = texts;

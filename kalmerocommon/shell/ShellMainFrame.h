@@ -129,6 +129,8 @@ public:
     // The ending of the job that the open commands run first: CleanMainDlg where the job
     // window stays, CloseMainDlg where it goes.
     virtual BOOL EndJob() { return CleanMainDlg(); }
+    // The job's name the job-data dialog shows.
+    virtual CString JobDataName();
     // The writer stamp a write puts into the job.
     virtual CString WriterStamp() const;
     // A catalogue library handed a picked item (50185); the frame then refreshes the job

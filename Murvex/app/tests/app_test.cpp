@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ConfigMurvex.h"
+#include "Dlg_UdajeProTisk.h"
 #include "Globals.h"
 #include "MainFrm.h"
 #include "Murvex.h"
@@ -257,6 +258,40 @@ TEST_F(MurvexFrame, OpenedBackupBecomesModifiedJobAndSaveAsIsOffered)
     EXPECT_TRUE(frame->CloseMainDlg());
     EXPECT_EQ(frame->m_pMainDlg, nullptr);
     EXPECT_EQ(testkit::GetText(frame->m_hWnd), "Murvex 2.1.8");
+}
+
+struct JobDataSeen
+{
+    std::string zakazka, projektant;
+};
+
+void FillJobData(CDialog* dialog, void*, void* context)
+{
+    CDlg_UdajeProTisk* data = static_cast<CDlg_UdajeProTisk*>(dialog);
+    JobDataSeen* seen = static_cast<JobDataSeen*>(context);
+    seen->zakazka = (LPCSTR)data->m_pageZakazky.m_strZakazka;
+    seen->projektant = (LPCSTR)data->m_pageZakazky.m_strProjektant;
+    data->m_pageZakazky.m_strStavba = "Nová stavba";
+}
+
+TEST_F(MurvexFrame, JobDataShowTheFileNameAndTakeChangedTexts)
+{
+    std::string path = Dir() + "\\Udaje.mxv";
+    WriteBytes(path, JobFile("MX016", "U"));
+    JobDataSeen seen;
+    {
+        AfxModalAnswerScope cancel(IDD_UDAJE_PRO_TISK, IDCANCEL);
+        frame->OpenFile(path.c_str());
+    }
+    ASSERT_NE(frame->m_pMainDlg, nullptr);
+    UlohaMurvex.Projektant = "Ing. Kos";
+    UlohaMurvex.Zmeneno = 0;
+    AfxModalAnswerScope ok(IDD_UDAJE_PRO_TISK, IDOK, FillJobData, &seen);
+    frame->UdajeZakazky();
+    EXPECT_EQ(seen.zakazka, "Udaje.mxv") << "the job file's name without its folder";
+    EXPECT_EQ(seen.projektant, "Ing. Kos");
+    EXPECT_EQ(std::string(UlohaMurvex.Stavba), "Nová stavba");
+    EXPECT_EQ(UlohaMurvex.Zmeneno, 1);
 }
 
 TEST_F(MurvexFrame, CtrlF4WithoutChildIsConsumed)

@@ -92,6 +92,45 @@ TEST_F(VamuProgram, MissingFileIsIgnoredWithoutMessage)
     EXPECT_EQ(r.right - r.left, 800) << "without a stored placement the window is 800 x 600";
     EXPECT_EQ(r.bottom - r.top, 600);
     CloseProgram(program, frame);
+    // The exit saved the settings: the first run's defaults are in the profile now.
+    HKEY key;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KALMERO\\Vamu\\Implicitni hodnoty", 0, KEY_READ, &key),
+              ERROR_SUCCESS);
+    DWORD d1 = 0, size = sizeof d1, type = 0;
+    EXPECT_EQ(RegQueryValueExA(key, "d1", nullptr, &type, (BYTE*)&d1, &size), ERROR_SUCCESS);
+    EXPECT_EQ(d1, 10u);
+    char w1[32] = "";
+    size = sizeof w1;
+    EXPECT_EQ(RegQueryValueExA(key, "w1", nullptr, &type, (BYTE*)w1, &size), ERROR_SUCCESS);
+    EXPECT_STREQ(w1, "0.500000");
+    RegCloseKey(key);
+}
+
+TEST_F(VamuProgram, WithoutPrintEngineTheProgramStillStarts)
+{
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string root(self);
+    root = root.substr(0, root.rfind('\\'));
+    root = root.substr(0, root.rfind('\\') + 1);
+    std::string engine = root + "Spolecne\\KPV.dll", away = engine + ".pryc";
+    ASSERT_TRUE(MoveFileA(engine.c_str(), away.c_str()));
+    ChildProgram program;
+    bool started = program.Start("Vamu\\Vamu.exe", "");
+    HWND box = started ? program.WaitWindow("#32770", nullptr) : nullptr;
+    std::string text = box ? ChildProgram::BoxText(box) : std::string();
+    if (box) PostMessageA(box, WM_COMMAND, IDOK, 0);
+    HWND frame = nullptr;
+    if (box) {
+        testkit::WaitFor([&] { return !IsWindow(box); });
+        frame = program.WaitWindow(nullptr, "Vamu 3.2.11");
+    }
+    MoveFileA(away.c_str(), engine.c_str());
+    ASSERT_TRUE(started);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(text.rfind("Nepodařilo se inicializovat knihovnu KPV.DLL.", 0), 0u) << text;
+    ASSERT_NE(frame, nullptr) << "the program goes on without printing";
+    CloseProgram(program, frame);
 }
 
 TEST_F(VamuProgram, LeftOverBackupIsOfferedBeforeTheCommandLine)

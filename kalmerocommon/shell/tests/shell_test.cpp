@@ -277,6 +277,25 @@ TEST_F(Shell, CancelledSaveQuestionKeepsJobAndBackup)
     EXPECT_EQ(frame->m_pMainDlg->m_nLastRefresh, 0) << "the pages were told that the job was reset";
 }
 
+TEST_F(Shell, CancelledOpenKeepsTheBackupOfTheModifiedJob)
+{
+    std::string other = Dir() + "\\Jina.TSV";
+    WriteBytes(other, JobFile("TS016", "Jina", 1));
+    std::string backup = Dir() + "\\Rozdelana.~TS";
+    WriteBytes(backup, "zaloha");
+    OpenNamed(Dir() + "\\Rozdelana.TSV");
+    StrCpyN(settings.autoSave, backup.c_str(), 260);
+    job.Modified() = 1;
+    g_dialogPaths = {other};
+    Boxes boxes;
+    Boxes::Answers().push_back(IDCANCEL);
+    EXPECT_EQ(frame->NactiUlohu(0), 0);
+    EXPECT_EQ(Boxes::Texts().size(), 1u) << "the save question";
+    EXPECT_TRUE(Exists(backup)) << "the job stays, and so does its backup";
+    EXPECT_EQ(std::string(settings.autoSave), backup);
+    EXPECT_EQ(std::string(uloha.Archiv), "A-17");
+}
+
 TEST_F(Shell, TimerOneWritesBackupsAndSaveRemovesThem)
 {
     std::string path = Dir() + "\\Dum.TSV";
