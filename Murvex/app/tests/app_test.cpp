@@ -2,6 +2,8 @@
 // options pages, the keyboard routing and the start-up order seen through the trace.
 #include "afxwin.h"
 
+#include <shlobj.h>
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -292,6 +294,32 @@ TEST_F(MurvexFrame, JobDataShowTheFileNameAndTakeChangedTexts)
     EXPECT_EQ(seen.projektant, "Ing. Kos");
     EXPECT_EQ(std::string(UlohaMurvex.Stavba), "Nová stavba");
     EXPECT_EQ(UlohaMurvex.Zmeneno, 1);
+}
+
+TEST_F(MurvexFrame, ShellOpenAndDroppedFilesOpenTheJob)
+{
+    std::string path = Dir() + "\\Dde zakazka.mxv";
+    WriteBytes(path, JobFile("MX016", "DDE"));
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    std::string command = "[open(\"" + path + "\")]";
+    EXPECT_TRUE(testApp.OnDDECommand(&command[0]));
+    EXPECT_EQ(testkit::GetText(frame->m_hWnd), "Dde zakazka - Murvex 2.1.8");
+    EXPECT_EQ(std::string(UlohaMurvex.Archiv), "DDE");
+    std::string unknown = "[print(\"x\")]";
+    EXPECT_FALSE(testApp.OnDDECommand(&unknown[0]));
+
+    std::string dropped = Dir() + "\\Pretazena.mxv";
+    WriteBytes(dropped, JobFile("MX016", "Drop"));
+    // The shell's drop record: DROPFILES and the paths, each ended by a zero, then a zero.
+    size_t size = sizeof(DROPFILES) + dropped.size() + 2;
+    HGLOBAL memory = GlobalAlloc(GHND, size);
+    DROPFILES* files = (DROPFILES*)GlobalLock(memory);
+    files->pFiles = sizeof(DROPFILES);
+    memcpy((char*)files + sizeof(DROPFILES), dropped.c_str(), dropped.size());
+    GlobalUnlock(memory);
+    frame->SendMessage(WM_DROPFILES, (WPARAM)memory);
+    EXPECT_EQ(std::string(UlohaMurvex.Archiv), "Drop");
+    EXPECT_EQ(jobData.Count(), 2);
 }
 
 TEST_F(MurvexFrame, CtrlF4WithoutChildIsConsumed)
