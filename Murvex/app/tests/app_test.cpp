@@ -372,6 +372,44 @@ TEST_F(MurvexFrame, OptionsKeepAnEmptiedTemperatureAndDriveTheTimer)
     ConfigMurvex.m_dt = 5.0;
 }
 
+TEST_F(MurvexFrame, FoldersAndColoursPagesStoreTheirValues)
+{
+    StrCpyN(ConfigMurvex.m_szZakazky, "C:\\Zakazky", 260);
+    ConfigMurvex.m_BarvyPopisku.colourQuantities = 1;
+    ConfigMurvex.m_BarvyPopisku.quantityColour = RGB(0, 0, 160);
+    {
+        CPS_Moznosti sheet("Možnosti", frame, 0);
+        ASSERT_TRUE(sheet.Create(frame));
+        testkit::PumpPending();
+        HWND folders = sheet.m_ppAdresare.m_hWnd;
+        ASSERT_NE(folders, nullptr);
+        EXPECT_EQ(testkit::GetItemText(folders, IDC_ADR_ZAKAZKY), "C:\\Zakazky\\") << "shown with a backslash";
+        ::SetDlgItemTextA(folders, IDC_ADR_ZAKAZKY, "D:\\Nove");
+        ASSERT_TRUE(sheet.m_ppAdresare.TransferData(1));
+        EXPECT_STREQ(ConfigMurvex.m_szZakazky, "D:\\Nove") << "stored as typed";
+
+        sheet.SetActivePage(1);
+        testkit::PumpPending();
+        HWND colours = sheet.m_ppBarvy.m_hWnd;
+        ASSERT_NE(colours, nullptr);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(colours, IDC_BARVA_VELICINY)));
+        testkit::Click(colours, IDC_BARVY_VELICINY);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(colours, IDC_BARVA_VELICINY))) << "unticked: its button is off";
+        sheet.m_ppBarvy.m_btnQuantity.SetColor(RGB(200, 10, 10));
+        ASSERT_TRUE(sheet.m_ppBarvy.TransferData(1));
+        EXPECT_EQ(ConfigMurvex.m_BarvyPopisku.colourQuantities, 0);
+        EXPECT_EQ(ConfigMurvex.m_BarvyPopisku.quantityColour, RGB(200, 10, 10)) << "the colour is stored all the same";
+        sheet.DestroyWindow();
+    }
+    CPS_Moznosti again("Možnosti", frame, 0);
+    ASSERT_TRUE(again.Create(frame));
+    testkit::PumpPending();
+    EXPECT_EQ(testkit::GetItemText(again.m_ppAdresare.m_hWnd, IDC_ADR_ZAKAZKY), "D:\\Nove\\");
+    again.DestroyWindow();
+    ConfigMurvex.m_BarvyPopisku.colourQuantities = 1;
+    ConfigMurvex.m_BarvyPopisku.quantityColour = RGB(0, 0, 160);
+}
+
 TEST(MurvexNote, LinesWithoutIndentationAndEmptyLines)
 {
     std::string path = Dir() + "\\Poznamka.txt";
