@@ -1,6 +1,8 @@
 // The main job window: tabs in the program's order, each with its page once the page exists.
 #include "ShellJobWindow.h"
 
+#include "ShellMainFrame.h"
+
 BEGIN_MESSAGE_MAP(CShellJobWindow, CMDIDialog)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
@@ -51,6 +53,14 @@ BOOL CShellJobWindow::QuerySave()
         if (m_pages[i] != nullptr && m_pages[i]->m_hWnd != NULL && !m_pages[i]->QueryClose())
             return FALSE;
     return TRUE;
+}
+
+BOOL CShellJobWindow::QueryClose()
+{
+    CShellMainFrame* frame = dynamic_cast<CShellMainFrame*>(m_pFrame);
+    if (frame != nullptr && frame->m_pMainDlg == this)
+        return frame->CleanMainDlg();
+    return QuerySave();
 }
 
 void CShellJobWindow::UpdateContents()

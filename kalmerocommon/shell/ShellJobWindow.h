@@ -14,6 +14,9 @@ public:
     virtual BOOL OnInitDialog() override;
     // Every page may refuse to be left; TRUE when all agree.
     virtual BOOL QuerySave();
+    // The window's own close box: the job is ended as the frame ends it (pages, the save
+    // question, the backup); FALSE keeps the window.
+    virtual BOOL QueryClose() override;
     // Refreshes every page.
     virtual void UpdateContents() override;
     // The page of tab `index`, null for a tab without its page.

@@ -296,6 +296,28 @@ TEST_F(Shell, CancelledOpenKeepsTheBackupOfTheModifiedJob)
     EXPECT_EQ(std::string(uloha.Archiv), "A-17");
 }
 
+TEST_F(Shell, ClosingTheJobWindowAsksToSaveAndTheFrameForgetsIt)
+{
+    OpenNamed(Dir() + "\\Okno.TSV");
+    job.Modified() = 1;
+    CMDIDialogHolder* holder = frame->m_pMainDlg->GetHolder();
+    ASSERT_NE(holder, nullptr);
+    HWND window = holder->m_hWnd;
+    Boxes boxes;
+    Boxes::Answers().push_back(IDCANCEL);
+    holder->SendMessage(WM_CLOSE);
+    EXPECT_EQ(Boxes::Texts().size(), 1u);
+    EXPECT_TRUE(::IsWindow(window));
+    EXPECT_NE(frame->m_pMainDlg, nullptr);
+    Boxes::Answers().push_back(IDNO);
+    holder->SendMessage(WM_CLOSE);
+    testkit::WaitFor([&] { return !::IsWindow(window); });
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(frame->m_pMainDlg, nullptr) << "no pointer to a window that is gone";
+    EXPECT_EQ(testkit::GetText(frame->m_hWnd), "Zuzirav izaz 3.2.11");
+    EXPECT_EQ(std::string(uloha.NazevSouboru), "BezJmena");
+}
+
 TEST_F(Shell, TimerOneWritesBackupsAndSaveRemovesThem)
 {
     std::string path = Dir() + "\\Dum.TSV";
