@@ -13,6 +13,8 @@
 #include "MainFrm.h"
 #include "PS_Moznosti.h"
 #include "Vychozi.h"
+#include "XTypTrubky.h"
+#include "helprecorder.h"
 #include "idstream.h"
 #include "mdidialogholder.h"
 #include "printres.h"
@@ -395,6 +397,67 @@ TEST_F(VamuFrame, AutosaveOfAnUnnamedJobGoesToTheJobsFolder)
     EXPECT_EQ(Boxes::Texts()[0], "Mám načíst záložní soubor \"BezJmena\"");
     EXPECT_EQ(std::string(UlohaVamu.NazevSouboru), Dir() + "\\Zakazky\\BezJmena.VMW");
     EXPECT_EQ(jobData.Count(), 2);
+}
+
+TEST_F(VamuFrame, PickedPipeIsTakenOnceAndMarksTheJobEachTime)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    ASSERT_NE(frame->m_pMainDlg, nullptr);
+    int before = UlohaVamu.KUZak.Trubky.Array.Count;
+    XTypTrubky typ;
+    StrCpyN(typ.SouborKat, "TRUBKY.KAT", sizeof typ.SouborKat);
+    StrCpyN(typ.ZkratkaZnacky, "ABC", sizeof typ.ZkratkaZnacky);
+    typ.KC = 17;
+    typ.TypID = 3;
+    UlohaVamu.Zmeneno = 0;
+    frame->SendMessage(WM_SHELL_CATALOGUE_ITEM, 1, (LPARAM)&typ);
+    EXPECT_EQ(UlohaVamu.KUZak.Trubky.Array.Count, before + 1);
+    EXPECT_EQ(UlohaVamu.Zmeneno, 1);
+    EXPECT_EQ(frame->m_pMainDlg->m_nLastRefresh, 1) << "the pages were told an item was added";
+    UlohaVamu.Zmeneno = 0;
+    frame->SendMessage(WM_SHELL_CATALOGUE_ITEM, 1, (LPARAM)&typ);
+    EXPECT_EQ(UlohaVamu.KUZak.Trubky.Array.Count, before + 1) << "held already";
+    EXPECT_EQ(UlohaVamu.Zmeneno, 1) << "modified all the same";
+
+    typ.Velikost = 600;
+    UlohaVamu.Zmeneno = 0;
+    Boxes boxes;
+    frame->SendMessage(WM_SHELL_CATALOGUE_ITEM, 1, (LPARAM)&typ);
+    ASSERT_EQ(Boxes::Texts().size(), 1u);
+    EXPECT_EQ(Boxes::Texts()[0], "Nesprávná verze EXE nebo Stolvik.DLL");
+    EXPECT_EQ(UlohaVamu.Zmeneno, 0);
+    frame->SendMessage(WM_SHELL_CATALOGUE_ITEM, 1, 0);  // no record: nothing
+    EXPECT_EQ(Boxes::Texts().size(), 1u);
+}
+
+TEST_F(VamuFrame, HelpTopicsAndLandscapeQuestion)
+{
+    testkit::HelpRecorder help;
+    frame->m_strHelpPath = "C:\\Help\\Vamu.chm";
+    frame->WinHelp(0x20000 + 20203, HELP_CONTEXT);
+    frame->WinHelp(0x20000 + 128, HELP_CONTEXT);
+    frame->WinHelp(0, HELP_FINDER);
+    frame->WinHelp(0, HELP_CONTENTS + 100);
+    ASSERT_EQ(testkit::HelpRecorder::Calls().size(), 4u);
+    EXPECT_EQ(testkit::HelpRecorder::Calls()[0].file, "C:\\Help\\Vamu.chm::/3Nahled.html");
+    EXPECT_EQ(testkit::HelpRecorder::Calls()[1].file, "C:\\Help\\Vamu.chm::/Vamu.html");
+    EXPECT_EQ(testkit::HelpRecorder::Calls()[2].file, "C:\\Help\\Vamu.chm::/Vamu.html");
+    EXPECT_EQ(testkit::HelpRecorder::Calls()[3].file, "C:\\Help\\Vamu.chm");
+
+    EXPECT_FALSE(frame->PredPreviewCheck()) << "no job window";
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    UlohaVamu.VzhledStranky.nOrientace = 1;
+    Boxes boxes;
+    Boxes::Answers() = {IDCANCEL, IDNO, IDYES};
+    EXPECT_FALSE(frame->PredPreviewCheck());
+    EXPECT_TRUE(frame->PredPreviewCheck());
+    EXPECT_EQ(UlohaVamu.VzhledStranky.nOrientace, 1) << "No keeps the portrait page";
+    EXPECT_TRUE(frame->PredPreviewCheck());
+    EXPECT_EQ(UlohaVamu.VzhledStranky.nOrientace, 2);
+    EXPECT_TRUE(frame->PredPreviewCheck()) << "landscape: no question";
+    EXPECT_EQ(Boxes::Texts().size(), 3u);
 }
 
 // ---- options -------------------------------------------------------------------------------
