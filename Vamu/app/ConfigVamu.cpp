@@ -82,20 +82,15 @@ void CConfigVamu::SetDefaults()
 
 CGridConfiguration* CConfigVamu::Mrizka(const char* name)
 {
-    for (int i = 0; i < PocetMrizek; ++i)
-        if (strcmp(NazvyMrizek[i], name) == 0)
-            return &m_Mrizky[i];
-    return nullptr;
+    return ShellFindGridLayout(NazvyMrizek, m_Mrizky, PocetMrizek, name);
 }
 
 void CConfigVamu::Transfer(CConfigTransfer t)
 {
-    for (int i = 0; i < PocetUmisteni; ++i)
-        t.TransferPlacement(Umisteni, NazvyUmisteni[i], &m_Umisteni[i]);
+    ShellTransferPlacements(t, Umisteni, NazvyUmisteni, m_Umisteni, PocetUmisteni);
     t.TransferInt(Umisteni, "Nahled sirka obsahu", &m_nNahledSirkaObsahu);
 
-    for (int i = 0; i < PocetMrizek; ++i)
-        t.TransferGridConfig(Mrizky, NazvyMrizek[i], &m_Mrizky[i]);
+    ShellTransferGridLayouts(t, Mrizky, NazvyMrizek, m_Mrizky, PocetMrizek);
 
     t.TransferInt(Implicitni, "AutoSaveInterval", &m_nAutoSaveInterval);
     t.TransferInt(Implicitni, "d1", &m_d1);

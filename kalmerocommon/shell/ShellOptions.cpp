@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "afxdlgs.h"
+#include "grid.h"
 #include "pconfig.h"
 #include "ptools.h"
 #include "str.h"
@@ -180,4 +181,27 @@ void ShellTransferCustomColours(CConfigTransfer& t, COLORREF* customColours)
         wsprintfA(name, "Zákaznická barva %d", i + 1);
         t.TransferColor("Barvy", name, &customColours[i]);
     }
+}
+
+void ShellTransferPlacements(CConfigTransfer& t, const char* section, const char* const* names,
+                             WINDOWPLACEMENT* placements, int count)
+{
+    for (int i = 0; i < count; ++i)
+        t.TransferPlacement(section, names[i], &placements[i]);
+}
+
+void ShellTransferGridLayouts(CConfigTransfer& t, const char* section, const char* const* names,
+                              CGridConfiguration* layouts, int count)
+{
+    for (int i = 0; i < count; ++i)
+        t.TransferGridConfig(section, names[i], &layouts[i]);
+}
+
+CGridConfiguration* ShellFindGridLayout(const char* const* names, CGridConfiguration* layouts, int count,
+                                        const char* name)
+{
+    for (int i = 0; i < count; ++i)
+        if (strcmp(names[i], name) == 0)
+            return &layouts[i];
+    return nullptr;
 }

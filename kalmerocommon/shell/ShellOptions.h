@@ -76,6 +76,16 @@ class CConfigTransfer;
 void ShellTransferLabelColours(CConfigTransfer& t, structBarvyPopisku& colours);
 void ShellTransferCustomColours(CConfigTransfer& t, COLORREF* customColours);
 
+// Window placements and grid layouts under their value names, in the order of the names.
+class CGridConfiguration;
+void ShellTransferPlacements(CConfigTransfer& t, const char* section, const char* const* names,
+                             WINDOWPLACEMENT* placements, int count);
+void ShellTransferGridLayouts(CConfigTransfer& t, const char* section, const char* const* names,
+                              CGridConfiguration* layouts, int count);
+// The layout stored under `name`; null for a name that is not in the list.
+CGridConfiguration* ShellFindGridLayout(const char* const* names, CGridConfiguration* layouts, int count,
+                                        const char* name);
+
 // Shows an options sheet as the programs do: no help and no apply button; on OK every
 // window is repainted so that the grids take new colours. IDOK or IDCANCEL.
 INT_PTR ShellRunOptionsSheet(CPropertySheet& sheet);

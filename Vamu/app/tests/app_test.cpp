@@ -176,6 +176,18 @@ TEST_F(VamuApp, SettingsRoundTripThroughTheRegistry)
         p.showCmd = SW_SHOWNORMAL;
         p.rcNormalPosition = {10 + i, 20 + i, 500 + i, 400 + i};
     }
+    // One layout for every grid: a view of its own name with one column each.
+    for (int i = 0; i < CConfigVamu::PocetMrizek; ++i) {
+        CGridViewConfiguration* view = new CGridViewConfiguration;
+        StrCpyN(view->m_szName, CConfigVamu::NazvyMrizek[i], sizeof view->m_szName);
+        CGridColumnConfiguration* column = new CGridColumnConfiguration();
+        column->nID = 100 + i;
+        column->nWidth = 40 + i;
+        column->nCurrentUnit = -1;
+        column->nAlignment = GRDA_RIGHT;
+        view->Add(column);
+        config.m_Mrizky[i].Add(view);
+    }
     config.m_d1 = 15;
     config.m_w2 = 1.25;
     config.m_tw1TV = 55.5;
@@ -193,6 +205,17 @@ TEST_F(VamuApp, SettingsRoundTripThroughTheRegistry)
     for (int i = 0; i < CConfigVamu::PocetUmisteni; ++i) {
         EXPECT_EQ(again.m_Umisteni[i].rcNormalPosition.left, 10 + i) << CConfigVamu::NazvyUmisteni[i];
         EXPECT_EQ(again.m_Umisteni[i].rcNormalPosition.bottom, 400 + i) << CConfigVamu::NazvyUmisteni[i];
+    }
+    for (int i = 0; i < CConfigVamu::PocetMrizek; ++i) {
+        const char* name = CConfigVamu::NazvyMrizek[i];
+        CGridConfiguration* layout = again.Mrizka(name);
+        ASSERT_NE(layout, nullptr) << name;
+        int size = config.m_Mrizky[i].GetStoredSize();
+        ASSERT_EQ(layout->GetStoredSize(), size) << name;
+        std::string written(size, '\0'), read(size, '\0');
+        config.m_Mrizky[i].Write((BYTE*)&written[0]);
+        layout->Write((BYTE*)&read[0]);
+        EXPECT_EQ(read, written) << name;
     }
     EXPECT_EQ(again.m_d1, 15);
     EXPECT_DOUBLE_EQ(again.m_w2, 1.25);
