@@ -197,41 +197,41 @@ DWORD CALLBACK ReadRtf(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* read)
     return ok ? 0 : 1;
 }
 
-class CShellDlgUvod : public CDialog
-{
-public:
-    CShellDlgUvod(UINT templateId, const char* path, CWnd* parent) : CDialog(templateId, parent), m_path(path) {}
-    BOOL OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        HANDLE file = ::CreateFileA(m_path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (file != INVALID_HANDLE_VALUE) {
-            EDITSTREAM stream = {(DWORD_PTR)file, 0, ReadRtf};
-            ::SendDlgItemMessageA(m_hWnd, SHELL_IDC_UVOD_TEXT, EM_STREAMIN, SF_RTF, (LPARAM)&stream);
-            ::CloseHandle(file);
-        }
-        return TRUE;
-    }
-    void OnOK() override
-    {
-        m_nNeotevirat = IsDlgButtonChecked(SHELL_IDC_UVOD_NEOTEVIRAT) ? 1 : 0;
-        CDialog::OnOK();
-    }
-    void OnCancel() override
-    {
-        m_nNeotevirat = IsDlgButtonChecked(SHELL_IDC_UVOD_NEOTEVIRAT) ? 1 : 0;
-        CDialog::OnCancel();
-    }
-    CString m_path;
-    int m_nNeotevirat = 0;
-};
-
 }  // namespace
+
+CDlg_Uvod::CDlg_Uvod(UINT templateId, const char* path, CWnd* parent)
+    : CDialog(templateId, parent), m_path(path), m_nNeotevirat(0)
+{
+}
+
+BOOL CDlg_Uvod::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    HANDLE file = ::CreateFileA(m_path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        EDITSTREAM stream = {(DWORD_PTR)file, 0, ReadRtf};
+        ::SendDlgItemMessageA(m_hWnd, SHELL_IDC_UVOD_TEXT, EM_STREAMIN, SF_RTF, (LPARAM)&stream);
+        ::CloseHandle(file);
+    }
+    return TRUE;
+}
+
+void CDlg_Uvod::OnOK()
+{
+    m_nNeotevirat = IsDlgButtonChecked(SHELL_IDC_UVOD_NEOTEVIRAT) ? 1 : 0;
+    CDialog::OnOK();
+}
+
+void CDlg_Uvod::OnCancel()
+{
+    m_nNeotevirat = IsDlgButtonChecked(SHELL_IDC_UVOD_NEOTEVIRAT) ? 1 : 0;
+    CDialog::OnCancel();
+}
 
 int ShellShowGettingStarted(UINT templateId, const char* rtfPath, CWnd* parent)
 {
     AfxInitRichEdit2();
-    CShellDlgUvod dialog(templateId, rtfPath, parent);
+    CDlg_Uvod dialog(templateId, rtfPath, parent);
     dialog.DoModal();
     return dialog.m_nNeotevirat;
 }

@@ -66,3 +66,15 @@ BOOL ShellOpenCommandLine(CShellMainFrame* frame, const char* commandLine);
 // neotevirat") shown modally; the check box's state (1: do not open it again).
 enum { SHELL_IDC_UVOD_TEXT = 1000, SHELL_IDC_UVOD_NEOTEVIRAT = 1001 };
 int ShellShowGettingStarted(UINT templateId, const char* rtfPath, CWnd* parent);
+
+// The getting-started dialog itself.
+class CDlg_Uvod : public CDialog
+{
+public:
+    CDlg_Uvod(UINT templateId, const char* path, CWnd* parent);
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    CString m_path;
+    int m_nNeotevirat;  // the check box "příště neotevirat" when the dialog ended
+};

@@ -439,6 +439,24 @@ TEST(MurvexStartUp, OrderOfTheStepsSeenThroughTheTrace)
     RegCloseKey(key);
     std::string job = Dir() + "\\Start.mxv";
     WriteBytes(job, JobFile("MX016", "Start"));
+    // The note and the getting-started text beside the program (this test program's folder).
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string folder(self);
+    folder = folder.substr(0, folder.rfind('\\') + 1);
+    std::string note = folder + "Poznamka.txt", txt = folder + "TXT", rtf = txt + "\\Zaciname.rtf";
+    WriteBytes(note, "   Pozor:\n\n  nová verze\n");
+    CreateDirectoryA(txt.c_str(), nullptr);
+    WriteBytes(rtf, "{\\rtf1 Začínáme}");
+    // A user who has not ticked the getting-started window yet.
+    HKEY program;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KALMERO\\Murvex\\Program", 0, KEY_ALL_ACCESS, &program) ==
+        ERROR_SUCCESS) {
+        RegDeleteValueA(program, "uvod");
+        RegCloseKey(program);
+    }
+    AfxModalAnswerScope uvod(IDD_UVOD, IDOK,
+                             [](CDialog* d, void*, void*) { static_cast<CDlg_Uvod*>(d)->m_nNeotevirat = 1; }, nullptr);
     std::string commandLine = "\"" + job + "\"";
 
     tracecapture::Take();
@@ -460,6 +478,14 @@ TEST(MurvexStartUp, OrderOfTheStepsSeenThroughTheTrace)
     EXPECT_LT(line, open);
     EXPECT_EQ(jobData.Count(), 1);
     EXPECT_EQ(std::string(testApp.m_pszProfileName), "Murvex");
+    bool noteShown = false;
+    for (const std::string& text : Boxes::Texts()) noteShown = noteShown || text == "Pozor:\nnová verze\n";
+    EXPECT_TRUE(noteShown) << "the note file's lines without indentation";
+    EXPECT_EQ(uvod.Count(), 1);
+    EXPECT_EQ(ConfigMurvex.m_bUvod, 1) << "ticked once: not shown again";
+    DeleteFileA(note.c_str());
+    DeleteFileA(rtf.c_str());
+    RemoveDirectoryA(txt.c_str());
     testkit::Screenshot("murvex_startup");
 
     CMainFrame* frame = static_cast<CMainFrame*>(testApp.m_pMainWnd);

@@ -40,6 +40,12 @@ class VamuProgram : public testing::Test
 protected:
     void SetUp() override
     {
+        // Every start is a first start of the program's settings (no placement, no backup).
+        HKEY key;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KALMERO", 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
+            RegDeleteTreeA(key, "Vamu");
+            RegCloseKey(key);
+        }
         CreateDirectoryA(Folder().c_str(), nullptr);
         CreateDirectoryA((Folder() + "\\Dokumenty").c_str(), nullptr);
         FILE* f = fopen((Folder() + "\\Vamu.chm").c_str(), "wb");
