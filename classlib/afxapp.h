@@ -98,6 +98,9 @@ public:
     CString m_strOriginal;  // the menu item's text while the list is empty
     int m_nSize;
     CString* m_arrNames;
+
+    CRecentFileList(const CRecentFileList&) = delete;
+    CRecentFileList& operator=(const CRecentFileList&) = delete;
 };
 
 class CLASSLIB_API CWinApp : public CCmdTarget
