@@ -1025,9 +1025,8 @@ LRESULT CFrameWnd::OnDDEExecute(WPARAM wParam, LPARAM lParam)
         if (app != nullptr)
             ok = app->OnDDECommand(text.GetBuffer(text.GetLength() + 1));
     }
-    DDEACK ack = {};
-    ack.fAck = ok ? 1 : 0;
-    WORD ackBits = *(WORD*)&ack;
+    // The DDEACK word: fAck is its top bit.
+    WORD ackBits = ok ? 0x8000 : 0;
     ::PostMessageA((HWND)wParam, WM_DDE_ACK, (WPARAM)m_hWnd,
                    ::ReuseDDElParam(lParam, WM_DDE_EXECUTE, WM_DDE_ACK, ackBits, (UINT_PTR)data));
     return 0;
