@@ -322,6 +322,29 @@ TEST_F(MurvexFrame, ShellOpenAndDroppedFilesOpenTheJob)
     EXPECT_EQ(jobData.Count(), 2);
 }
 
+TEST_F(MurvexFrame, CtrlTabMovesTheJobWindowsTabs)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    ASSERT_NE(frame->m_pMainDlg, nullptr);
+    frame->SetActiveWindow();
+    testkit::PumpPending();
+    ASSERT_EQ(::GetActiveWindow(), frame->m_hWnd);
+    HWND tab = frame->m_pMainDlg->m_wndTab.m_hWnd;
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(TabCtrl_GetCurSel(tab), 0);
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    BYTE saved = keys[VK_CONTROL];
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    MSG msg = {frame->m_hWnd, WM_KEYDOWN, VK_TAB, 0};
+    EXPECT_TRUE(testApp.PreTranslateMessage(&msg)) << "the key is consumed";
+    keys[VK_CONTROL] = saved;
+    SetKeyboardState(keys);
+    EXPECT_TRUE(testkit::WaitFor([&] { return TabCtrl_GetCurSel(tab) == 1; }, 3000)) << "one tab forward: Větve";
+}
+
 TEST_F(MurvexFrame, CtrlF4WithoutChildIsConsumed)
 {
     frame->SetActiveWindow();
