@@ -37,6 +37,9 @@ ShellFileDialogProc g_fileDialog = SystemFileDialog;
 
 const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
+const AfxProgressMessages progressMessages = {WM_SHELL_PROGRESS_OPEN, WM_SHELL_PANE_TEXT, WM_SHELL_PROGRESS_RANGE,
+                                              WM_SHELL_PROGRESS_POS, WM_SHELL_PROGRESS_STEP, WM_SHELL_PROGRESS_CLOSE};
+
 // The minimum size of the main window.
 const int MinWidth = 800, MinHeight = 600;
 
@@ -74,12 +77,15 @@ CShellMainFrame::CShellMainFrame(const structShellProgram& program, const struct
     : m_program(program), m_settings(settings), m_job(job), m_pMainDlg(nullptr), m_pPreview(nullptr),
       m_nGripBottom(0), m_nGripRight(0), m_nGripTop(0), m_nGripLeft(0), m_bOutlineResize(TRUE), m_bDragging(FALSE),
       m_bEdgeRight(FALSE), m_bEdgeBottom(FALSE), m_bEdgeTop(FALSE), m_bEdgeLeft(FALSE), m_frameSize(0, 0),
-      m_newRect(0, 0, 0, 0), m_lastRect(0, 0, 0, 0), m_nAutoSaveTimer(0), m_pClosingFlag(&g_nShellClosing)
+      m_newRect(0, 0, 0, 0), m_lastRect(0, 0, 0, 0), m_nAutoSaveTimer(0), m_pClosingFlag(&g_nShellClosing),
+      m_progressSink(progressMessages), m_pPreviousSink(nullptr)
 {
 }
 
 CShellMainFrame::~CShellMainFrame()
 {
+    if (m_pPreviousSink != nullptr && AfxGetProgressSink() == &m_progressSink)
+        AfxSetProgressSink(m_pPreviousSink);
     DestroyPrintDocument();
     if (PrintEngineLoaded())
         CleanPrintSettings();
@@ -112,6 +118,8 @@ int CShellMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     if (*m_settings.autoSaveInterval > 0)
         m_nAutoSaveTimer = SetTimer(SHELL_AUTOSAVE_TIMER, (UINT)*m_settings.autoSaveInterval * 60000u);
+    m_progressSink.m_hWnd = m_hWnd;
+    m_pPreviousSink = AfxSetProgressSink(&m_progressSink);
     return 0;
 }
 

@@ -166,6 +166,10 @@ public:
     CString m_strForumAddress;
     // The program's closing flag: raised while the frame closes, lowered when closing stops.
     int* m_pClosingFlag;
+    // The model's progress reports become the frame's progress messages while the frame
+    // exists (the sink that was installed before comes back after it).
+    CProgressMessageSink m_progressSink;
+    CProgressSink* m_pPreviousSink;
 
 protected:
     CRect OutlineAt(CPoint screen) const;

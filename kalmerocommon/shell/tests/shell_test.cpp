@@ -513,6 +513,18 @@ TEST_F(Shell, ProgressPositionComesInLParam)
     EXPECT_EQ(std::string(frame->m_wndStatusBar.GetPaneText(0)), "");
 }
 
+TEST_F(Shell, ModelProgressReachesTheStatusBar)
+{
+    {
+        CProgressScope progress("Výpočet rozvodu");
+        ASSERT_NE(frame->m_wndProgress.m_hWnd, nullptr);
+        EXPECT_EQ(std::string(frame->m_wndStatusBar.GetPaneText(0)), "Výpočet rozvodu");
+        progress.SetPos(40);
+        EXPECT_EQ(frame->m_wndProgress.GetPos(), 40);
+    }
+    EXPECT_EQ(frame->m_wndProgress.m_hWnd, nullptr);
+}
+
 TEST_F(Shell, FrameKeepsItsMinimumSize)
 {
     MINMAXINFO info = {};
