@@ -9,7 +9,7 @@ CMurvexApp theApp;
 
 extern "C" int WinMainCRTStartup();
 
-extern "C" int KalmeroEntry()
+extern "C" int VstupProgramu()
 {
     KalmeroProgramCommonInit();
     SetRuntimeStart(WinMainCRTStartup);
