@@ -24,6 +24,10 @@ class CKonstrukce;
 class CPovrch;
 class CKUTelesa;
 class CSmycka;
+class CDataV9;
+class CMistnostV9;
+class CProvozniSkupinaV9;
+class CTelesoV9;
 
 // The job's values that the rooms read when they are made and when they compute. The job
 // record keeps them; until the job object holds them itself, the room data read them here
@@ -135,6 +139,10 @@ public:
     CTeleso(const CTeleso& zdroj);
     ~CTeleso() override {}
     CTeleso& operator=(const CTeleso& zdroj);
+    // A radiator taken from a V9 archive: fills a radiator fresh from its constructor; it
+    // takes part in heating and has no catalogue entry until the caller links one.
+    explicit CTeleso(const CTelesoV9& zdroj);
+    CTeleso& operator=(const CTelesoV9& zdroj);
     void Inicializuj();
 
     // The label its room gives it ("12b-03").
@@ -224,6 +232,9 @@ public:
     // Number and section letter after reading or importing: lower case, a last letter moves
     // into Index.
     void RozdelCislo();
+    // Takes a room of a V9 archive over into this room, new or existing: its own values and
+    // its windows; its radiators, links and heated areas stay.
+    CMistnost& Import(const CMistnostV9* zdroj);
     int operator==(CMistnost& jina);
     int operator>(CMistnost& jina);
     int operator<(CMistnost& jina);
@@ -358,6 +369,8 @@ public:
 
     // Inserts the room at its place and makes it the room's group; -1 when refused.
     int PridejMistnost(CMistnost* mistnost);
+    // Takes the values of a V9 group over; its rooms, index letter and text stay.
+    CProvozniSkupina& Import(const CProvozniSkupinaV9* zdroj);
     CMistnost* NajdiMistnost(const char* oznaceni);
     int SumaQMi();
     int SumaQMp();
@@ -400,6 +413,9 @@ public:
     int SumaQu();
     double SumaQTp();
     void ZrusZnackyTeles();
+
+    // Fills the V9 archive with the room data (its groups replaced); always 1.
+    int DejV9(CDataV9* archiv);
 
     // Back pointers and radiator labels, then the links.
     void ObnovUkazatele();
