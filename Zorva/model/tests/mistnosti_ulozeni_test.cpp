@@ -16,38 +16,19 @@
 #include "DataTalvek.h"
 #include "RegistraceUlohy.h"
 #include "commdef.h"
+#include "mistnosti_test_util.h"
 #include "model_test_util.h"
 #include "recordbytes.h"
 
 namespace {
 
-class UlozeniMistnosti : public ModelTest
-{
-protected:
-    void SetUp() override
-    {
-        ModelTest::SetUp();
-        InicializujUlohuMistnosti();
-    }
-    void TearDown() override
-    {
-        InicializujUlohuMistnosti();
-        ModelTest::TearDown();
-    }
-};
+using UlozeniMistnosti = MistnostiTest;
 
 BOOL Registruj(CIdStream& s)
 {
     return RegistrujTridyUlohy(s, 0);
 }
 
-// The offset of the first byte in which two records differ; -1 when they are equal.
-long PrvniRozdil(const Bytes& a, const Bytes& b)
-{
-    for (size_t i = 0; i < a.size() && i < b.size(); i++)
-        if (a[i] != b[i]) return (long)i;
-    return a.size() == b.size() ? -1 : (long)std::min(a.size(), b.size());
-}
 
 // ---- The room record, position by position ----------------------------------------------
 

@@ -13,26 +13,14 @@
 #include "DataV9.h"
 #include "KUTelesa.h"
 #include "commdef.h"
+#include "mistnosti_test_util.h"
 #include "model_test_util.h"
 #include "recordbytes.h"
 #include "str.h"
 
 namespace {
 
-class ArchivV9 : public ModelTest
-{
-protected:
-    void SetUp() override
-    {
-        ModelTest::SetUp();
-        InicializujUlohuMistnosti();
-    }
-    void TearDown() override
-    {
-        InicializujUlohuMistnosti();
-        ModelTest::TearDown();
-    }
-};
+using ArchivV9 = MistnostiTest;
 
 BOOL Registruj(CIdStream& s)
 {
@@ -151,12 +139,6 @@ Bytes DataV9(int verze, const std::vector<Bytes>& skupiny)
     return r.b;
 }
 
-long PrvniRozdil(const Bytes& a, const Bytes& b)
-{
-    for (size_t i = 0; i < a.size() && i < b.size(); i++)
-        if (a[i] != b[i]) return (long)i;
-    return a.size() == b.size() ? -1 : (long)std::min(a.size(), b.size());
-}
 
 // ---- Reading and writing the archive ----------------------------------------------------
 
