@@ -458,6 +458,17 @@ BOOL CMistnostV9::Store(CIdStream& stream) const
     return TRUE;
 }
 
+double CMistnostV9::SumaQTn() const
+{
+    double s = 0.0;
+    for (int i = 0; i < Telesa.Count; i++) {
+        const CTelesoV9* t = Telesa.Array.At(i);
+        if (t && JeCislo(t->QTn))
+            s += t->QTn;
+    }
+    return s;
+}
+
 // ---- Group ----------------------------------------------------------------------------
 
 CProvozniSkupinaV9::CProvozniSkupinaV9() : Mistnosti(10, 2, 1)
@@ -553,6 +564,20 @@ BOOL CDataV9::Store(CIdStream& stream) const
     CPrenos p(stream, true);
     CDataV9& d = const_cast<CDataV9&>(*this);
     return PrenesHlavicku(p, d) && p.Seznam(d.ProvozniSkupiny);
+}
+
+void CDataV9::DejMistnosti(TIndirectArray<CMistnostV9>& seznam)
+{
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupinaV9* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++) {
+            CMistnostV9* m = ps->Mistnosti.Array.At(i);
+            if (!m)
+                continue;
+            m->Flags |= 0x80000000u;
+            seznam.Add(m);
+        }
+    }
 }
 
 BOOL RegistrujTridyV9(CIdStream& stream)

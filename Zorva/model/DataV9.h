@@ -106,8 +106,10 @@ public:
     WORD GetClassID() const override { return ClassID; }
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
+    // Σ nominal output QTn of the radiators that have one, W.
+    double SumaQTn() const;
 
-    unsigned Flags;
+    unsigned Flags; // 0x40000000 marked for replacement, 0x80000000 a room of an archive
     int Nepouzite2;
     char Cislo[8]; // the room label, lower case
     char Popis[21];
@@ -167,6 +169,9 @@ public:
     WORD GetClassID() const override { return ClassID; }
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
+    // Appends every room of every group to the list, in order, each marked 0x80000000 as a
+    // room of an archive.
+    void DejMistnosti(TIndirectArray<CMistnostV9>& seznam);
 
     int H01, H02, H03, H04;
     double H05, H06;

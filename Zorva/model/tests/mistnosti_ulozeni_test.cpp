@@ -356,6 +356,20 @@ TEST_F(UlozeniMistnosti, EveryRoomVersionReadsIntoTheRightMembers)
     }
 }
 
+TEST_F(UlozeniMistnosti, OlderRoomWithNullListsReadsTheRestOfItsRecord)
+{
+    // A version 9 room whose radiator list and first loop list are null objects.
+    Rec r;
+    r.obj(14720, 9);
+    Bytes telo = TeloPozic("1-32,85,33-38,47-48,39-46,79-80");
+    r.raw(telo).null().null().list(0).list(0);
+    CMistnost m;
+    ASSERT_TRUE(ReadObject(PathOf("mistnost.bin"), r.b, m, Registruj));
+    EXPECT_EQ(0, m.Telesa.Count);
+    EXPECT_EQ(1, m.Okna.Count);
+    EXPECT_STREQ("t46", m.RegulaceMistnosti);
+}
+
 TEST_F(UlozeniMistnosti, OlderVersionsComputeTheLinkShareFromTheDesignLoad)
 {
     // Design load (9.25 + 10.25) · 11.25 − 22.25 = 197.125 W; the link's 50 W is 25.4 %.

@@ -246,6 +246,26 @@ TEST_F(ArchivV9, OlderRoomVersionsReadWithWhatTheyLacked)
     StareMistnostiV9 = 0;
 }
 
+TEST_F(ArchivV9, RoomsOfTheArchiveAreListedAndSumTheirNominalOutput)
+{
+    MistnostV9Bytes m;
+    m.telesa = {TelesoV9(19), TelesoV9(19)};
+    MistnostV9Bytes bez;
+    bez.cislo = "13";
+    CDataV9 d;
+    ASSERT_TRUE(ReadObject(PathOf("archiv.v9"), DataV9(1, {SkupinaV9(3, {m.Bajty()}), SkupinaV9(4, {bez.Bajty()})}), d,
+                           Registruj));
+    TIndirectArray<CMistnostV9> seznam(5, 5, 0);
+    d.DejMistnosti(seznam);
+    ASSERT_EQ(2, seznam.Count);
+    EXPECT_STREQ("13", seznam.At(1)->Cislo);
+    EXPECT_EQ(0x80000040u, seznam.At(0)->Flags);
+    // Two radiators of 28.5 W nominal output each.
+    EXPECT_EQ(57.0, seznam.At(0)->SumaQTn());
+    EXPECT_EQ(0.0, seznam.At(1)->SumaQTn());
+    seznam.DetachAll();
+}
+
 TEST_F(ArchivV9, RadiatorFieldsAreCheckedOnReading)
 {
     CTelesoV9 t;
