@@ -29,30 +29,6 @@ class CMistnostV9;
 class CProvozniSkupinaV9;
 class CTelesoV9;
 
-// The job's values that the rooms read when they are made and when they compute. The job
-// record keeps them; until the job object holds them itself, the room data read them here
-// (the shell and the job readers set them). Values of a new job.
-struct structHodnotyUlohyMistnosti
-{
-    int RezimVypoctu;                  // 1 cooling, any other value heating
-    int ZapocitatQu;                   // "Započítat do QMi výkon  trubek Qu"
-    int UzivatelskeCisloMistnosti;     // "Použít uživatelské číslo místnosti"
-    int RezimVykresu;                  // 1 while the program runs in a drawing mode
-    int SestavaNeboOznaceniSpotrebice; // 1 while the report or a consumer's label is made
-    int KopieUndo;                     // 1 while the job copies itself into or out of undo/redo
-    int DuplikaceVetve;                // 1 while a branch is duplicated with its rooms
-    double VstupniTeplota, TeplotniSpad, TeplotaOkoli, PovrchovaTeplota, TeplotaPodPodlahou;
-    double VstupniTeplotaChl, TeplotniSpadChl, TeplotaOkoliChl, PovrchovaTeplotaChl, TeplotaPodPodlahouChl;
-    // The radiator catalogue of the job in which room radiators find their type; none in
-    // tests without a catalogue.
-    CKUTelesa* (*NajdiKUTelesa)(const structKatUdaje& udaje);
-    // The job's flag word; the room readers set bit 0x20 when a room read has heated areas.
-    unsigned Priznaky;
-};
-extern structHodnotyUlohyMistnosti UlohaMistnosti;
-// Back to the values of a new job.
-void InicializujUlohuMistnosti();
-
 // The stored record of a room-data class: the class id, the newest version (the one written)
 // and one reader for every stored version (DataTalvekUlozeni.cpp).
 // clang-format off

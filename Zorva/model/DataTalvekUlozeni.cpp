@@ -11,6 +11,7 @@
 #include "CallStack.h"
 #include "DataTalvek.h"
 #include "PrenosPoli.h"
+#include "Uloha.h"
 #include "KUVerze.h"
 #include "Plocha.h"
 #include "Smycka.h"
@@ -281,7 +282,7 @@ void DokonciMistnost(CMistnost& m, int verze, structStaraPlocha& /*stara*/)
     if (!JeCislo(m.DelkaDilatacniPasky))
         m.DelkaDilatacniPasky = 0.0;
     if (m.Plochy.Count > 0)
-        UlohaMistnosti.Priznaky |= 0x20;
+        Uloha->Priznaky |= 0x20;
     if (verze == 1)
         m.VolbaI = 2;
     if (verze <= 16)

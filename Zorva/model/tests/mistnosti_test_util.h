@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "DataTalvek.h"
+#include "Uloha.h"
 #include "model_test_util.h"
 
 class MistnostiTest : public ModelTest
@@ -13,11 +14,11 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        InicializujUlohuMistnosti();
+        Uloha->Inicializuj();
     }
     void TearDown() override
     {
-        InicializujUlohuMistnosti();
+        Uloha->Inicializuj();
         ModelTest::TearDown();
     }
 };

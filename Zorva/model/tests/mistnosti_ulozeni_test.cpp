@@ -14,6 +14,8 @@
 #include <string>
 
 #include "DataTalvek.h"
+#include "Globals.h"
+#include "Uloha.h"
 #include "RegistraceUlohy.h"
 #include "commdef.h"
 #include "mistnosti_test_util.h"
