@@ -7,6 +7,9 @@
 #include "DataTalvek.h"
 #include "Globals.h"
 #include "KUTelesa.h"
+#include "Plocha.h"
+#include "Smycka.h"
+#include "Usek.h"
 #include "Uloha.h"
 #include "commdef.h"
 #include "ptools.h"
@@ -14,6 +17,11 @@
 #include "trace.h"
 
 namespace {
+
+// The kind of a heated area laid in the floor; and the mark of a loop supply section that
+// stays out of the area of the floor's sections.
+const int PLOCHA_PODLAHA = 0;
+const unsigned USEK_SMY_MIMO_SOUCET = 0x40;
 
 // A number that is neither NaN nor the no-value.
 bool JeCislo(double x)
@@ -212,48 +220,139 @@ double CMistnost::SumaApan()
     return s;
 }
 
-// The heated areas, their loops and loop sections hold none of their values yet: their sums
-// are 0 until they do.
 double CMistnost::SumaStp()
 {
-    return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (p && JeCislo(p->Plocha) && p->Plocha > 0.0)
+            s += p->Plocha;
+    }
+    return s;
 }
+
 double CMistnost::SumaSop()
 {
-    return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (p && p->Cislo2 == PLOCHA_PODLAHA && JeCislo(p->Plocha) && p->Plocha > 0.0)
+            s += p->Plocha;
+    }
+    return s;
 }
+
 double CMistnost::SumaAsm()
 {
-    return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (!p || p->Cislo2 != PLOCHA_PODLAHA)
+            continue;
+        for (int k = 0; k < p->Smycky.Count; k++)
+            if (p->Smycky.Array.At(k))
+                s += p->Smycky.Array.At(k)->As;
+    }
+    return s;
 }
+
+namespace {
+// Σ of a value of every loop supply section in both lists of the area.
+template <class Hodnota> double SoucetUseku(CPlocha& p, Hodnota hodnota)
+{
+    double s = 0.0;
+    TIdPtrArray<CUsekSmy>* seznamy[2] = {&p.Useky1, &p.Useky0};
+    for (TIdPtrArray<CUsekSmy>* seznam : seznamy)
+        for (int k = 0; k < seznam->Count; k++)
+            if (seznam->Array.At(k))
+                s += hodnota(*seznam->Array.At(k));
+    return s;
+}
+// The outputs of a loop supply section as the floor-heating exchange leaves them in it.
+double QPrivodu(const CUsekSmy& u, int rezim)
+{
+    return rezim == 0 ? u.hodnota_2 : u.hodnota_3;
+}
+bool DruhPlochy(const CPlocha& p, int druh)
+{
+    return druh == 3 || p.Cislo2 == druh;
+}
+} // namespace
+
 double CMistnost::SumaSpr()
 {
-    return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (p && p->Cislo2 == PLOCHA_PODLAHA)
+            s += SoucetUseku(*p, [](const CUsekSmy& u) { return (u.flags & USEK_SMY_MIMO_SOUCET) ? 0.0 : u.hodnota_1; });
+    }
+    return s;
 }
-double CMistnost::SumaQAs(int /*rezim*/, int /*druh*/)
+
+double CMistnost::SumaQAs(int rezim, int druh)
 {
-    return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (!p || !DruhPlochy(*p, druh))
+            continue;
+        for (int k = 0; k < p->Smycky.Count; k++) {
+            CSmycka* sm = p->Smycky.Array.At(k);
+            if (sm)
+                s += rezim == 0 ? sm->QAs : sm->QAs_C;
+        }
+    }
+    return s;
 }
+
 double CMistnost::SumaQAs(int druh)
 {
     return SumaQAs(Chlazeni() ? 1 : 0, druh);
 }
-double CMistnost::SumaQpr(int /*rezim*/, int /*druh*/)
+
+double CMistnost::SumaQpr(int rezim, int druh)
 {
-    return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (p && DruhPlochy(*p, druh))
+            s += SoucetUseku(*p, [rezim](const CUsekSmy& u) { return QPrivodu(u, rezim); });
+    }
+    return s;
 }
+
 double CMistnost::SumaQpr(int druh)
 {
     return SumaQpr(Chlazeni() ? 1 : 0, druh);
 }
+
+// The cooling that the loops' own required cooling output takes off the room's balance.
 double CMistnost::SumaQSm_C()
 {
-    return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        for (int k = 0; p && k < p->Smycky.Count; k++)
+            if (p->Smycky.Array.At(k))
+                s += p->Smycky.Array.At(k)->QSp_C;
+    }
+    return s;
 }
-// The pipe sections do not give their output to the rooms yet.
+
+// The pipes of the network running through the room count only when the job says so, and
+// only the sections marked as giving their output to the room.
 double CMistnost::SumaQu()
 {
-    return 0.0;
+    if (!Uloha->ZapocitatQu)
+        return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Useky.Count; i++) {
+        CUsek* u = static_cast<CUsek*>(Useky.At(i));
+        if (u && (u->Priznaky & 0x20000000u) && JeCislo(u->Qu) && u->Qu > 0.0)
+            s += u->Qu;
+    }
+    return s;
 }
 
 double CMistnost::SumaSn2()
