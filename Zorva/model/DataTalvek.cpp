@@ -6,6 +6,14 @@
 
 #include "CallStack.h"
 #include "Globals.h"
+#include "KUPdl.h"
+#include "KUZak.h"
+#include "Plocha.h"
+#include "Podlazi.h"
+#include "Smycka.h"
+#include "Spotrebic.h"
+#include "Usek.h"
+#include "Vetev.h"
 #include "Uloha.h"
 #include "commdef.h"
 #include "porovnat_CM.h"
@@ -14,6 +22,11 @@
 #include "str.h"
 
 CDataTalvek* DataMistnostiUlohy = nullptr;
+
+CDataTalvek& DataMistnostiProgramu()
+{
+    return DataMistnostiUlohy ? *DataMistnostiUlohy : Uloha->DataTalvek;
+}
 
 namespace {
 
@@ -406,22 +419,63 @@ CAbstractMistnost* CMistnost::NastavCadID(int id)
     return this;
 }
 
-void CMistnost::OdstranUsekSmycky(int /*idUseku*/, int /*seznam*/) {}
+namespace {
+// The loop supply section with the id in the first list of an area (selector not 0) or in
+// the second; searched area by area in list order.
+CUsekSmy* NajdiUsekSmycky(CMistnost& m, int id, int seznam, CPlocha** plocha, int* pozice)
+{
+    for (int i = 0; i < m.Plochy.Count; i++) {
+        CPlocha* p = m.Plochy.Array.At(i);
+        if (!p)
+            continue;
+        TIdPtrArray<CUsekSmy>& useky = seznam != 0 ? p->Useky1 : p->Useky0;
+        for (int k = 0; k < useky.Count; k++) {
+            CUsekSmy* u = useky.Array.At(k);
+            if (u && u->ID == id) {
+                *plocha = p;
+                *pozice = k;
+                return u;
+            }
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+void CMistnost::OdstranUsekSmycky(int idUseku, int seznam)
+{
+    CPlocha* p = nullptr;
+    int pozice = 0;
+    if (NajdiUsekSmycky(*this, idUseku, seznam, &p, &pozice))
+        (seznam != 0 ? p->Useky1 : p->Useky0).Array.Delete(pozice);
+}
 
 void CMistnost::NovyUsekSmycky(int /*idUseku*/, int /*idPripojky*/, int /*seznam*/, double /*hodnota*/)
 {
+    // A room cannot tell which of its areas a new section belongs to.
     TRACE_ERROR("CMistnost::NovyUsekSmycky(..) - usek nevytvoren, neznam plochu");
 }
 
-void CMistnost::NastavUsekSmycky(int /*idUseku*/, int /*seznam*/, double /*hodnota*/) {}
+void CMistnost::NastavUsekSmycky(int idUseku, int seznam, double hodnota)
+{
+    CPlocha* p = nullptr;
+    int pozice = 0;
+    if (CUsekSmy* u = NajdiUsekSmycky(*this, idUseku, seznam, &p, &pozice))
+        u->delka_privodu = hodnota;
+}
 
 double CMistnost::DejPlochu()
 {
     return Ap;
 }
 
-CAbstractPlocha* CMistnost::NajdiPlochu(int /*idPlochy*/, int /*druh*/)
+CAbstractPlocha* CMistnost::NajdiPlochu(int idPlochy, int druh)
 {
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (p && p->ID == idPlochy && p->Cislo2 == druh)
+            return p;
+    }
     return nullptr;
 }
 
@@ -443,24 +497,90 @@ CAbstractMistnost* CMistnost::NastavAn1(double plocha)
     return this;
 }
 
-CAbstractPlocha* CMistnost::DejPlochuSKatalogem(int /*idPlochy*/, int /*druh*/, int /*povrch*/,
-                                                int /*konstrukce*/)
+CAbstractPlocha* CMistnost::DejPlochuSKatalogem(int idPlochy, int druh, int povrch, int konstrukce)
 {
-    return nullptr;
+    CPlocha* p = static_cast<CPlocha*>(DejNeboVytvorPlochu(idPlochy, druh));
+    if (!p)
+        return nullptr;
+    if (povrch != 0) {
+        p->KatPovrch.ClassID = CPovrch::ClassID;
+        p->KatPovrch.PolozkaID = povrch;
+        p->Povrch = dynamic_cast<CPovrch*>(Uloha->KUPdl.Najdi(p->KatPovrch));
+    }
+    if (konstrukce != 0) {
+        p->KatKonstrukce.ClassID = CKonstrukce::ClassID;
+        p->KatKonstrukce.PolozkaID = konstrukce;
+        p->Konstrukce = dynamic_cast<CKonstrukce*>(Uloha->KUPdl.Najdi(p->KatKonstrukce));
+    }
+    return p;
 }
 
-CAbstractPlocha* CMistnost::DejNeboVytvorPlochu(int /*idPlochy*/, int /*druh*/)
+CAbstractPlocha* CMistnost::DejNeboVytvorPlochu(int idPlochy, int druh)
 {
-    return nullptr;
+    CPlocha* p = static_cast<CPlocha*>(NajdiPlochu(idPlochy, druh));
+    if (p) {
+        if (!(p->Flags & PLOCHA_Z_ROZHRANI))
+            p->Flags |= PLOCHA_V_PUDORYSU;
+        return p;
+    }
+    p = new CPlocha;
+    const char pismeno = druh == 1 ? 'w' : druh == 2 ? 'c' : 'f';
+    char kod[16];
+    snprintf(kod, sizeof kod, "%c%d", pismeno, idPlochy);
+    p->kod = kod;
+    p->ID = idPlochy;
+    p->Cislo2 = druh;
+    p->Flags |= PLOCHA_Z_ROZHRANI;
+    p->Mistnost = this;
+    if (Konstrukce) {
+        p->KatKonstrukce = Konstrukce->KatUdaje;
+        p->Konstrukce = Konstrukce;
+    }
+    if (Povrch) {
+        p->KatPovrch = Povrch->KatUdaje;
+        p->Povrch = Povrch;
+    }
+    if (Plochy.Array.Add(p) < 0) {
+        delete p;
+        return nullptr;
+    }
+    return p;
 }
 
-int CMistnost::OdstranPrazdnouPlochu(int /*idPlochy*/, int /*druh*/)
+int CMistnost::OdstranPrazdnouPlochu(int idPlochy, int druh)
 {
+    CPlocha* p = static_cast<CPlocha*>(NajdiPlochu(idPlochy, druh));
+    if (!p)
+        return 0;
+    if (p->Flags & PLOCHA_Z_ROZHRANI) {
+        if (p->Smycky.Count == 0 && p->Useky1.Count == 0 && p->Useky0.Count == 0) {
+            for (int i = 0; i < Plochy.Count; i++)
+                if (Plochy.Array.At(i) == p) {
+                    Plochy.Array.Delete(i);
+                    return 1;
+                }
+        }
+        return 0;
+    }
+    p->Flags &= ~(unsigned)PLOCHA_V_PUDORYSU;
     return 0;
 }
 
 void CMistnost::OdpojPanely()
 {
+    // The plan's panel consumers let go of the panels before these go.
+    for (int i = 0; i < Panely.Count; i++) {
+        CPanel* panel = Panely.Array.At(i);
+        for (int k = 0; panel && Uloha && k < Uloha->SpotrebicePudorysu.Count; k++) {
+            CSpotrebicPudorysu* sp = Uloha->SpotrebicePudorysu.Array.At(k);
+            if (sp && sp->typ == 8 && sp->panel == panel) {
+                sp->panel = nullptr;
+                sp->cisloSkupiny = 0;
+                sp->pismenoSkupiny = 0;
+                sp->oznaceni[0] = 0;
+            }
+        }
+    }
     Panely.Array.DeleteAll();
 }
 
@@ -589,8 +709,11 @@ int CMistnost::BezSpecifikaceTeles()
 
 int CMistnost::PocetSmycek()
 {
-    // The heated areas hold no loops yet.
-    return 0;
+    int n = 0;
+    for (int i = 0; i < Plochy.Count; i++)
+        if (Plochy.Array.At(i))
+            n += Plochy.Array.At(i)->Smycky.Count;
+    return n;
 }
 
 int CMistnost::PocetPanelu(const char* text)
@@ -729,10 +852,18 @@ CMistnost& CMistnost::operator=(const CMistnost& z)
             delete o;
     }
     KopirujTelesa(z);
-    // Heated areas are copied once they hold their values; a room being duplicated gets
-    // neither areas nor panels.
+    // A room being duplicated gets neither heated areas nor panels.
     Plochy.Array.DeleteAll();
     Panely.Array.DeleteAll();
+    if (!(z.Flags & MISTNOST_DUPLIKUJE_SE))
+        for (int i = 0; i < z.Plochy.Count; i++) {
+            if (!z.Plochy.Array.At(i))
+                continue;
+            CPlocha* p = new CPlocha(*z.Plochy.Array.At(i));
+            p->Mistnost = this;
+            if (Plochy.Array.Add(p) < 0)
+                delete p;
+        }
     if (!(z.Flags & MISTNOST_DUPLIKUJE_SE))
         for (int i = 0; i < z.Panely.Count; i++) {
             CPanel* p = new CPanel(*z.Panely.Array.At(i));
@@ -747,7 +878,56 @@ CMistnost& CMistnost::operator=(const CMistnost& z)
         if (KlimaSystemy.Array.Add(k) < 0)
             delete k;
     }
+    if (!KopieUndo && !DuplikaceVetve)
+        PresmerujSpotrebice();
     return *this;
+}
+
+namespace {
+// The consumer of the section that a branch key names, or none.
+CSpotrebic* SpotrebicUseku(int cisloVetve, char indexVetve, int cisloUseku)
+{
+    if (!Uloha || cisloVetve <= 0)
+        return nullptr;
+    CVetev* v = static_cast<CVetev*>(Uloha->Dej_Vetev(cisloVetve, indexVetve));
+    CUsek* u = v ? v->Dej_Usek(cisloUseku) : nullptr;
+    return u ? u->Spotrebic : nullptr;
+}
+} // namespace
+
+void CMistnost::PresmerujSpotrebice()
+{
+    for (int i = 0; i < Telesa.Count; i++) {
+        CTeleso* t = Telesa.Array.At(i);
+        if (CSpotrebic* s = t ? SpotrebicUseku(t->CisloVetve, t->IndexVetve, t->CisloUseku) : nullptr)
+            s->teleso = t;
+    }
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        for (int k = 0; p && k < p->Smycky.Count; k++) {
+            CSmycka* sm = p->Smycky.Array.At(k);
+            if (CSpotrebic* s = sm ? SpotrebicUseku(sm->cisloVetve, sm->pismenoVetve, sm->cisloUseku) : nullptr)
+                s->smycka = sm;
+        }
+    }
+    for (int i = 0; i < KlimaSystemy.Count; i++) {
+        CKlimaSystem* k = KlimaSystemy.Array.At(i);
+        if (CSpotrebic* s = k ? SpotrebicUseku(k->CisloVetve, k->PismenoVetve, k->CisloUseku) : nullptr)
+            s->klimaSystem = k;
+    }
+    // The job's consumers of the rooms' emitters find theirs again by label.
+    if (!Uloha)
+        return;
+    CDataTalvek& data = DataMistnostiProgramu();
+    for (int i = 0; i < Uloha->SeznamSpotrebicu.Count; i++) {
+        CSpotrebic* s = Uloha->SeznamSpotrebicu.Array.At(i);
+        if (!s)
+            continue;
+        if (s->typ == 1)
+            s->teleso = data.NajdiTeleso(s->oznaceni, s->cisloSkupiny, s->pismenoSkupiny);
+        else if (s->typ == 6)
+            s->smycka = data.NajdiSmycku(s->oznaceni, s->cisloSkupiny, s->pismenoSkupiny);
+    }
 }
 
 // ---- Operating group ------------------------------------------------------------------
@@ -1009,6 +1189,57 @@ CTeleso* CDataTalvek::NajdiTeleso(const char* oznaceni, int cislo, char index)
     return nullptr;
 }
 
+namespace {
+// The first loop of the room that satisfies the test.
+template <class Test> CSmycka* SmyckaMistnosti(CMistnost* m, Test test)
+{
+    for (int p = 0; m && p < m->Plochy.Count; p++) {
+        CPlocha* plocha = m->Plochy.Array.At(p);
+        for (int k = 0; plocha && k < plocha->Smycky.Count; k++) {
+            CSmycka* s = plocha->Smycky.Array.At(k);
+            if (s && test(*s))
+                return s;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+CSmycka* CDataTalvek::NajdiSmycku(int id)
+{
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
+            if (CSmycka* s = SmyckaMistnosti(ps->Mistnosti.Array.At(i), [id](CSmycka& x) { return x.ID == id; }))
+                return s;
+    }
+    return nullptr;
+}
+
+CSmycka* CDataTalvek::NajdiSmycku(int cadID, int id)
+{
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++) {
+            CMistnost* m = ps->Mistnosti.Array.At(i);
+            if (m && m->cadID == cadID)
+                if (CSmycka* s = SmyckaMistnosti(m, [id](CSmycka& x) { return x.ID == id; }))
+                    return s;
+        }
+    }
+    return nullptr;
+}
+
+CSmycka* CDataTalvek::NajdiSmycku(const char* oznaceni, int cislo, char index)
+{
+    CProvozniSkupina* ps = NajdiProvozniSkupinu(cislo, index);
+    for (int i = 0; ps && oznaceni && i < ps->Mistnosti.Count; i++)
+        if (CSmycka* s = SmyckaMistnosti(ps->Mistnosti.Array.At(i),
+                                         [oznaceni](CSmycka& x) { return StrICmp(x.Dej_Oznaceni(), oznaceni) == 0; }))
+            return s;
+    return nullptr;
+}
+
 CPanel* CDataTalvek::NajdiPanel(int id)
 {
     for (int g = 0; g < ProvozniSkupiny.Count; g++) {
@@ -1124,6 +1355,15 @@ void CDataTalvek::ObnovUkazatele()
                     continue;
                 teleso->Mistnost = m;
                 m->UlozOznaceniTelesa(teleso, t + 1);
+            }
+            for (int p = 0; p < m->Plochy.Count; p++) {
+                CPlocha* plocha = m->Plochy.Array.At(p);
+                if (!plocha)
+                    continue;
+                plocha->Mistnost = m;
+                for (int k = 0; k < plocha->Smycky.Count; k++)
+                    if (plocha->Smycky.Array.At(k))
+                        plocha->Smycky.Array.At(k)->plocha = plocha;
             }
             for (int p = 0; p < m->Panely.Count; p++)
                 if (m->Panely.Array.At(p))

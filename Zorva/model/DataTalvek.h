@@ -49,6 +49,13 @@ enum
     MISTNOST_PUDORYS = 0x40000,
 };
 
+// Bits of a heated area's flags that the rooms set and read.
+enum
+{
+    PLOCHA_Z_ROZHRANI = 0x200, // made through the room interface
+    PLOCHA_V_PUDORYSU = 0x400, // in use by the plan
+};
+
 // Bits of a radiator's Flags.
 enum
 {
@@ -320,6 +327,9 @@ public:
     char ZnackaC;
 
 private:
+    // After a copy: the consumers of the network and the job's consumers of the rooms'
+    // emitters point at this room's new radiators, loops and panel circuits.
+    void PresmerujSpotrebice();
     char OznaceniTelesa[16];
     char TextVytapenaZ[16];
     // Copies the radiator list of the source, labels and all; the marks 0x40, 0x200 and 0x400
@@ -381,6 +391,11 @@ public:
     CTeleso* NajdiTeleso(const char* oznaceni, int cislo, char index);
     // The first panel of any room with the panel id.
     CPanel* NajdiPanel(int id);
+    // Loops: the first of any room with the loop id; of the room with the drawing id; of a
+    // room of the group with the label (case ignored).
+    CSmycka* NajdiSmycku(int id);
+    CSmycka* NajdiSmycku(int cadID, int id);
+    CSmycka* NajdiSmycku(const char* oznaceni, int cislo, char index);
     void DejTelesa(TIndirectArray<CTeleso>& seznam);
     void DejKlimaSystemy(TIndirectArray<CKlimaSystem>& seznam);
     void DejMistnostiSkupin(char index, TIndirectArray<CMistnost>& seznam);
@@ -437,6 +452,8 @@ int PoradiVSeznamu(CPArray& seznam, void* polozka);
 // The room data of the program's job; the room copy re-points the job's consumers through
 // it. None in tests that build rooms of their own.
 extern CDataTalvek* DataMistnostiUlohy;
+// The room data that the rooms search across: DataMistnostiUlohy when set, else the job's.
+CDataTalvek& DataMistnostiProgramu();
 
 // The classes of the rooms in the order the job registers them; nothing with a mode other
 // than 0.

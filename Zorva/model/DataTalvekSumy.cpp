@@ -485,7 +485,26 @@ double CDataTalvek::SumaQTp()
 
 void CMistnost::RozdelZatezNaPlochy()
 {
-    // The heated areas carry no area yet, so there is nothing to share the demand among.
+    double plocha = SumaStp();
+    if (!JeCislo(plocha) || plocha <= 0.0)
+        return;
+    int rezim = Uloha->RezimVypoctu;
+    Uloha->RezimVypoctu = 0;
+    double qh = DejQPozadovany();
+    double qr = SumaQTr();
+    Uloha->RezimVypoctu = 1;
+    double qc = DejQPozadovany();
+    Uloha->RezimVypoctu = rezim;
+    double q = (qh - qr) / plocha;
+    if (q < 0.0)
+        q = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (!p || (p->Flags & PLOCHA_STARA_VERZE))
+            continue;
+        p->Hodnota3 = p->Plocha * q;
+        p->Hodnota4 = p->Plocha * (qc / plocha);
+    }
 }
 
 // ---- Links ----------------------------------------------------------------------------
@@ -796,30 +815,95 @@ int CDataTalvek::MaKlimaSystemy()
 
 int CDataTalvek::MaSmycky()
 {
-    // The heated areas hold no loops yet.
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
+            if (ps->Mistnosti.Array.At(i) && ps->Mistnosti.Array.At(i)->PocetSmycek() > 0)
+                return 1;
+    }
     return 0;
 }
+
+namespace {
+bool PrazdnaPlocha(const CPlocha& p)
+{
+    return p.Smycky.Count == 0 && p.Useky1.Count == 0 && p.Useky0.Count == 0;
+}
+} // namespace
 
 int CMistnost::MaPlochy()
 {
-    // The heated areas hold no kind, loops or loop sections yet.
+    OdstranOsirelePrivody();
+    if (Plochy.Count == 1 && Plochy.Array.At(0) && Plochy.Array.At(0)->Cislo2 == PLOCHA_PODLAHA &&
+        PrazdnaPlocha(*Plochy.Array.At(0)))
+        return 0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (p && (p->Cislo2 > 0 || !PrazdnaPlocha(*p)))
+            return 1;
+    }
     return 0;
 }
 
-void CMistnost::OdstranOsirelePrivody() {}
+void CMistnost::OdstranOsirelePrivody()
+{
+    CDataTalvek& data = DataMistnostiProgramu();
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (!p)
+            continue;
+        TIdPtrArray<CUsekSmy>* seznamy[2] = {&p->Useky1, &p->Useky0};
+        for (TIdPtrArray<CUsekSmy>* seznam : seznamy)
+            for (int k = 0; k < seznam->Count;) {
+                CUsekSmy* u = seznam->Array.At(k);
+                if (u && !data.NajdiSmycku(u->IDSmycky))
+                    seznam->Array.Delete(k);
+                else
+                    k++;
+            }
+    }
+}
+
+namespace {
+// Loop marks of the mode a loop takes part in.
+const unsigned SMYCKA_CHLADI = 0x400, SMYCKA_TOPI = 0x800;
+
+// 1 when a radiator carries the radiator mark, a loop of an area the loop mark, or a supply
+// section of an area names a loop that carries it (the loop found by `najdi`).
+template <class Najdi> int MaZnacku(CMistnost& m, unsigned teleso, unsigned smycka, Najdi najdi)
+{
+    for (int i = 0; i < m.Telesa.Count; i++)
+        if (m.Telesa.Array.At(i) && (m.Telesa.Array.At(i)->Flags & teleso))
+            return 1;
+    for (int i = 0; i < m.Plochy.Count; i++) {
+        CPlocha* p = m.Plochy.Array.At(i);
+        if (!p)
+            continue;
+        for (int k = 0; k < p->Smycky.Count; k++)
+            if (p->Smycky.Array.At(k) && (p->Smycky.Array.At(k)->flags & smycka))
+                return 1;
+        TIdPtrArray<CUsekSmy>* seznamy[2] = {&p->Useky1, &p->Useky0};
+        for (TIdPtrArray<CUsekSmy>* seznam : seznamy)
+            for (int k = 0; k < seznam->Count; k++) {
+                CUsekSmy* u = seznam->Array.At(k);
+                CSmycka* s = u ? najdi(*u) : nullptr;
+                if (s && (s->flags & smycka))
+                    return 1;
+            }
+    }
+    return 0;
+}
+} // namespace
 
 int CMistnost::JeTopeni()
 {
-    for (int i = 0; i < Telesa.Count; i++)
-        if (Telesa.Array.At(i) && (Telesa.Array.At(i)->Flags & TELESO_TOPI))
-            return 1;
-    return 0;
+    CDataTalvek& data = DataMistnostiProgramu();
+    return MaZnacku(*this, TELESO_TOPI, SMYCKA_TOPI, [&data](CUsekSmy& u) { return data.NajdiSmycku(u.IDSmycky); });
 }
 
 int CMistnost::JeChlazeni()
 {
-    for (int i = 0; i < Telesa.Count; i++)
-        if (Telesa.Array.At(i) && (Telesa.Array.At(i)->Flags & TELESO_CHLADI))
-            return 1;
-    return 0;
+    CDataTalvek& data = DataMistnostiProgramu();
+    return MaZnacku(*this, TELESO_CHLADI, SMYCKA_CHLADI,
+                    [&data](CUsekSmy& u) { return data.NajdiSmycku(u.IDMistnosti, u.IDSmycky); });
 }

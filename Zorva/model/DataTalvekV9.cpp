@@ -8,6 +8,8 @@
 #include "DataTalvek.h"
 #include "DataV9.h"
 #include "KUTelesa.h"
+#include "Plocha.h"
+#include "Smycka.h"
 #include "commdef.h"
 #include "ptools.h"
 #include "str.h"
@@ -42,17 +44,43 @@ void PlochaZRozmeru(CMistnost& m)
         m.Ap = 1.0;
 }
 
+// An area that a change of the room's adjusted area moves, kept within 0.5 and 40 m².
+double OmezPlochu(double plocha)
+{
+    return plocha < 0.5 ? 0.5 : plocha > 40.0 ? 40.0 : plocha;
+}
+
 // The adjusted area from the archive, rounded to hundredths; a room assigned to a plan area
-// keeps its own. The single heated area "f1" follows the change of the adjusted area once
-// heated areas hold their values.
+// keeps its own. A room whose only heated area is the floor "f1" with at most one loop moves
+// that area, and its loop, by as much as the adjusted area moved.
 void UpravenaPlocha(CMistnost& m, double zdrojAup)
 {
     if (m.Flags & MISTNOST_PUDORYS)
         return;
+    double stara = m.Aup;
     double nova = RoundToDecimals(zdrojAup, 2);
     if (!JeCislo(nova) || nova <= 0.0)
         nova = RoundToDecimals(m.Ap, 2);
     m.Aup = nova;
+    double d = stara - nova;
+    if (fabs(d) < 0.01 || m.Plochy.Count != 1)
+        return;
+    CPlocha* p = m.Plochy.Array.At(0);
+    if (!p || p->kod.CompareNoCase("f1") != 0 || p->Smycky.Count > 1)
+        return;
+    double privody = 0.0;
+    TIdPtrArray<CUsekSmy>* seznamy[2] = {&p->Useky1, &p->Useky0};
+    for (TIdPtrArray<CUsekSmy>* seznam : seznamy)
+        for (int k = 0; k < seznam->Count; k++)
+            if (seznam->Array.At(k) && JeCislo(seznam->Array.At(k)->hodnota_1))
+                privody += seznam->Array.At(k)->hodnota_1;
+    p->Plocha = OmezPlochu(p->Plocha - d);
+    if (privody > p->Plocha)
+        p->Plocha = privody;
+    p->Faktor = 1.0;
+    p->Plocha2 = p->Plocha;
+    if (p->Smycky.Count == 1 && p->Smycky.Array.At(0))
+        p->Smycky.Array.At(0)->As = OmezPlochu(p->Smycky.Array.At(0)->As - d);
 }
 
 // The panel-circuit values that an imported room starts with.
