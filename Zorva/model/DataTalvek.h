@@ -28,6 +28,12 @@ class CDataV9;
 class CMistnostV9;
 class CProvozniSkupinaV9;
 class CTelesoV9;
+struct CXDataTalvek;
+struct CXDataTalvek_ProvozniSkupina;
+struct CImportMistnost;
+struct CXDataTalvek_Teleso;
+struct CXDataTalvek_VytapejiciMistnost;
+struct CXDataTalvek_Okno;
 
 // The stored record of a room-data class: the class id, the newest version (the one written)
 // and one reader for every stored version (DataTalvekUlozeni.cpp).
@@ -81,6 +87,8 @@ public:
     CVytapejiciMistnost& operator=(const CVytapejiciMistnost& zdroj);
     // A link that names the room; the room must belong to a group.
     CVytapejiciMistnost& operator=(CMistnost& mistnost);
+    // A link of the outside module's data.
+    CVytapejiciMistnost& operator=(const CXDataTalvek_VytapejiciMistnost& zdroj);
 
     int operator==(const CVytapejiciMistnost& jiny) const;
     int operator>(const CVytapejiciMistnost& jiny) const;
@@ -107,6 +115,8 @@ public:
     COkno(const COkno& zdroj);
     ~COkno() override {}
     COkno& operator=(const COkno& zdroj);
+    // A window of the outside module's data.
+    COkno& operator=(const CXDataTalvek_Okno& zdroj);
 
     char Oznaceni[7];
     double HodnotaA, HodnotaB, HodnotaC, HodnotaD, HodnotaE;
@@ -126,6 +136,8 @@ public:
     // takes part in heating and has no catalogue entry until the caller links one.
     explicit CTeleso(const CTelesoV9& zdroj);
     CTeleso& operator=(const CTelesoV9& zdroj);
+    // A radiator of the outside module's data, its flags and branch key included.
+    CTeleso& operator=(const CXDataTalvek_Teleso& zdroj);
     void Inicializuj();
 
     // The label its room gives it ("12b-03").
@@ -218,6 +230,9 @@ public:
     // Takes a room of a V9 archive over into this room, new or existing: its own values and
     // its windows; its radiators, links and heated areas stay.
     CMistnost& Import(const CMistnostV9* zdroj);
+    // Fills a new room from a room of the outside module's data, with its links, windows and
+    // radiators; heated areas, panels and panel circuits stay empty.
+    CMistnost& operator=(const CImportMistnost& zdroj);
     int operator==(CMistnost& jina);
     int operator>(CMistnost& jina);
     int operator<(CMistnost& jina);
@@ -357,6 +372,8 @@ public:
     int PridejMistnost(CMistnost* mistnost);
     // Takes the values of a V9 group over; its rooms, index letter and text stay.
     CProvozniSkupina& Import(const CProvozniSkupinaV9* zdroj);
+    // Fills a new group from a group of the outside module's data, with new rooms.
+    CProvozniSkupina& operator=(const CXDataTalvek_ProvozniSkupina& zdroj);
     CMistnost* NajdiMistnost(const char* oznaceni);
     int SumaQMi();
     int SumaQMp();
@@ -405,6 +422,9 @@ public:
     double SumaQTp();
     void ZrusZnackyTeles();
 
+    // Takes the settings and all groups of the outside module's data, then renews the back
+    // pointers and links.
+    CDataTalvek& operator=(const CXDataTalvek& zdroj);
     // Fills the V9 archive with the room data (its groups replaced); always 1.
     int DejV9(CDataV9* archiv);
 

@@ -11,7 +11,9 @@
 
 #include "DataTalvek.h"
 #include "DataV9.h"
+#include "Globals.h"
 #include "KUTelesa.h"
+#include "XDataTalvek.h"
 #include "commdef.h"
 #include "mistnosti_test_util.h"
 #include "model_test_util.h"
@@ -661,6 +663,104 @@ TEST_F(ArchivV9, DamagedArchiveIsRefusedAndChangesNothing)
     EXPECT_DOUBLE_EQ(20.0, room.Aup);
     // Qcm and Pp without value count 0: (0 + 200) · 0 − 100.
     EXPECT_EQ(-100.0, room.DejQZatez());
+}
+
+// ---- The outside module's data ------------------------------------------------------------
+
+TEST_F(ArchivV9, OutsideModulesDataReplaceTheRoomData)
+{
+    CXDataTalvek x;
+    x.Udaj01 = 1;
+    x.Dvojice1 = 6.5;
+    x.Dvojice2 = 5.5;
+    x.Udaj29 = 29.5;
+    x.Nepouzita1 = 99.0;
+    x.Priznak05 = 55;
+    x.Priznak16 = 66;
+    CXDataTalvek_ProvozniSkupina* g = new CXDataTalvek_ProvozniSkupina;
+    g->Cislo = 3;
+    g->Index = 'a';
+    g->Nazev = "Byty v patre";
+    g->Text = "Text skupiny";
+    g->tw1_H = 70.0;
+    g->tw2_H = 55.0;
+    g->dt_H = 15.0;
+    x.ProvozniSkupiny.Add(g);
+    CImportMistnost* s = new CImportMistnost;
+    StrCpyN(s->Cislo, "101", sizeof s->Cislo);
+    s->Index = 'b';
+    s->Flags = 0x401;
+    s->Qcm_H = 1234.0;
+    s->Pp_H = 1.0;
+    s->Qpdl = 10.0;
+    s->Nepouzita = 77.0;
+    s->Aup = 18.5;
+    CXDataTalvek_VytapejiciMistnost* v = new CXDataTalvek_VytapejiciMistnost;
+    StrCpyN(v->Oznaceni, "102", sizeof v->Oznaceni);
+    v->Podil = 33;
+    s->VytapejiciMistnosti.Add(v);
+    CXDataTalvek_Okno* o = new CXDataTalvek_Okno;
+    StrCpyN(o->Oznaceni, "O1", sizeof o->Oznaceni);
+    o->HodnotaE = 5.0;
+    s->Okna.Add(o);
+    for (int i = 0; i < 2; i++) {
+        CXDataTalvek_Teleso* t = new CXDataTalvek_Teleso;
+        StrCpyN(t->Oznaceni, "x", sizeof t->Oznaceni);
+        t->Flags = 0x80001044u;
+        t->CisloVetve = 4;
+        t->IndexVetve = 'c';
+        t->CisloUseku = 7 + i;
+        t->tw1_H = 70.0;
+        t->dt_H = 20.0;
+        t->HodnotaF = 3.0;
+        s->Telesa.Add(t);
+    }
+    g->Mistnosti.Add(s);
+    CImportMistnost* x102 = new CImportMistnost;
+    StrCpyN(x102->Cislo, "102", sizeof x102->Cislo);
+    g->Mistnosti.Add(x102);
+
+    RezimVykresu = 1;
+    CDataTalvek d;
+    d.ProvozniSkupiny.Array.Add(new CProvozniSkupina);
+    d = x;
+    RezimVykresu = 0;
+    EXPECT_EQ(5.5, d.Udaj05);
+    EXPECT_EQ(6.5, d.Udaj06);
+    EXPECT_EQ(29.5, d.Udaj29);
+    EXPECT_EQ(1, d.RezimVykresu);
+    EXPECT_EQ(55, d.Priznak[4]);
+    EXPECT_EQ(66, d.Priznak[15]);
+    ASSERT_EQ(1, d.ProvozniSkupiny.Count);
+    CProvozniSkupina* pg = d.ProvozniSkupiny.Array.At(0);
+    EXPECT_STREQ("Text skupiny", pg->Text);
+    EXPECT_EQ(15.0, pg->dt_H);
+    ASSERT_EQ(2, pg->Mistnosti.Count);
+    CMistnost* m = pg->Mistnosti.Array.At(0);
+    EXPECT_STREQ("101", m->Cislo);
+    EXPECT_EQ('b', m->Index);
+    EXPECT_EQ(0x1u, m->Flags);
+    EXPECT_EQ(10.0, m->Qpdl);
+    EXPECT_EQ(1.0, m->Pp_H);
+    EXPECT_EQ(18.5, m->Aup);
+    EXPECT_EQ(pg, m->ProvozniSkupina);
+    EXPECT_EQ(1, m->Okna.Count);
+    EXPECT_EQ(5.0, m->Okna.Array.At(0)->HodnotaE);
+    ASSERT_EQ(2, m->Telesa.Count);
+    CTeleso* t = m->Telesa.Array.At(1);
+    EXPECT_STREQ("101b-02", t->Oznaceni);
+    EXPECT_EQ(m, t->Mistnost);
+    EXPECT_EQ(0x80001044u, t->Flags);
+    EXPECT_EQ(8, t->CisloUseku);
+    EXPECT_EQ('c', t->IndexVetve);
+    EXPECT_EQ(3.0, t->HodnotaF);
+    EXPECT_TRUE(IsNoValue(t->HodnotaE));
+    EXPECT_EQ(0, t->VolbaA);
+    // The link's 33 % of 1234 W: room 102 gives 407 W to room 101.
+    EXPECT_EQ(407.0, pg->Mistnosti.Array.At(1)->Qdjm);
+    ASSERT_EQ(1, m->VytapejiciMistnosti.Count);
+    EXPECT_EQ(3, m->VytapejiciMistnosti.Array.At(0)->CisloSkupiny);
+    EXPECT_EQ(407.0, m->VytapejiciMistnosti.Array.At(0)->Qzjm);
 }
 
 } // namespace
