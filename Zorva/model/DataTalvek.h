@@ -439,6 +439,8 @@ public:
     int ZapornaSv();
     int MaKlimaSystemy();
     int MaSmycky();
+    // 1 when the floor construction of a heated area takes the object as its pipe type.
+    int PouzitoVPlochach(const CRoot* objekt);
 
     TIdPtrArray<CProvozniSkupina> ProvozniSkupiny;
     int Udaj01, Udaj02, Udaj03, Udaj04;

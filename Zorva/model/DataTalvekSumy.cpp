@@ -6,6 +6,7 @@
 #include "CallStack.h"
 #include "DataTalvek.h"
 #include "Globals.h"
+#include "KUPdl.h"
 #include "KUTelesa.h"
 #include "Plocha.h"
 #include "Smycka.h"
@@ -820,6 +821,22 @@ int CDataTalvek::MaSmycky()
         for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
             if (ps->Mistnosti.Array.At(i) && ps->Mistnosti.Array.At(i)->PocetSmycek() > 0)
                 return 1;
+    }
+    return 0;
+}
+
+int CDataTalvek::PouzitoVPlochach(const CRoot* objekt)
+{
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++) {
+            CMistnost* m = ps->Mistnosti.Array.At(i);
+            for (int p = 0; m && p < m->Plochy.Count; p++) {
+                CPlocha* plocha = m->Plochy.Array.At(p);
+                if (plocha && plocha->Konstrukce && plocha->Konstrukce->Trubka == objekt)
+                    return 1;
+            }
+        }
     }
     return 0;
 }

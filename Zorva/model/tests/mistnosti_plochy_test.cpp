@@ -7,6 +7,8 @@
 
 #include "DataTalvek.h"
 #include "DataV9.h"
+#include "KUPdl.h"
+#include "KUTrubky.h"
 #include "Globals.h"
 #include "Plocha.h"
 #include "Smycka.h"
@@ -165,6 +167,23 @@ TEST_F(PlochyMistnosti, AreasInUseAndOrphanSections)
     CMistnost stena;
     Plocha(stena, 1, 4.0, "w1");
     EXPECT_EQ(1, stena.MaPlochy());
+}
+
+TEST_F(PlochyMistnosti, AreasThatUseAPipeTypeInTheirConstruction)
+{
+    CDataTalvek data;
+    CProvozniSkupina* g = new CProvozniSkupina;
+    data.ProvozniSkupiny.Array.Add(g);
+    CMistnost* m = new CMistnost;
+    g->PridejMistnost(m);
+    CKUTrubky trubka, jina;
+    CKonstrukce konstrukce;
+    konstrukce.Trubka = &trubka;
+    Plocha(*m, 0, 10.0, "f1"); // without a construction
+    EXPECT_EQ(0, data.PouzitoVPlochach(&trubka));
+    Plocha(*m, 0, 10.0, "f2")->Konstrukce = &konstrukce;
+    EXPECT_EQ(1, data.PouzitoVPlochach(&trubka));
+    EXPECT_EQ(0, data.PouzitoVPlochach(&jina));
 }
 
 TEST_F(PlochyMistnosti, HeatingAndCoolingThroughLoopsAndTheirSections)
