@@ -1240,6 +1240,53 @@ CSmycka* CDataTalvek::NajdiSmycku(const char* oznaceni, int cislo, char index)
     return nullptr;
 }
 
+CMistnost* CDataTalvek::NajdiMistnostSmycky(int id)
+{
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
+            if (SmyckaMistnosti(ps->Mistnosti.Array.At(i), [id](CSmycka& x) { return x.ID == id; }))
+                return ps->Mistnosti.Array.At(i);
+    }
+    return nullptr;
+}
+
+void CDataTalvek::DejSmycky(TIndirectArray<CSmycka>& seznam)
+{
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
+            SmyckaMistnosti(ps->Mistnosti.Array.At(i), [&seznam](CSmycka& x) {
+                seznam.Add(&x);
+                return false;
+            });
+    }
+}
+
+int CDataTalvek::Dej_QPrivodu(int idSmycky, int chlazeni)
+{
+    double q = 0.0;
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++) {
+            CMistnost* m = ps->Mistnosti.Array.At(i);
+            for (int p = 0; m && p < m->Plochy.Count; p++) {
+                CPlocha* plocha = m->Plochy.Array.At(p);
+                if (!plocha)
+                    continue;
+                TIdPtrArray<CUsekSmy>* seznamy[2] = {&plocha->Useky1, &plocha->Useky0};
+                for (TIdPtrArray<CUsekSmy>* useky : seznamy)
+                    for (int k = 0; k < useky->Count; k++) {
+                        CUsekSmy* u = useky->Array.At(k);
+                        if (u && u->IDSmycky == idSmycky)
+                            q += chlazeni ? u->hodnota_3 : u->hodnota_2;
+                    }
+            }
+        }
+    }
+    return RoundToInt(q);
+}
+
 CPanel* CDataTalvek::NajdiPanel(int id)
 {
     for (int g = 0; g < ProvozniSkupiny.Count; g++) {

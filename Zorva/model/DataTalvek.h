@@ -413,6 +413,13 @@ public:
     CSmycka* NajdiSmycku(int id);
     CSmycka* NajdiSmycku(int cadID, int id);
     CSmycka* NajdiSmycku(const char* oznaceni, int cislo, char index);
+    // The room whose heated areas hold the loop with the id.
+    CMistnost* NajdiMistnostSmycky(int id);
+    // Every loop of every heated area of every room, appended.
+    void DejSmycky(TIndirectArray<CSmycka>& seznam);
+    // The summed output of the loop supply sections of every area that carry the loop id,
+    // heating or (chlazeni) cooling, rounded, W.
+    int Dej_QPrivodu(int idSmycky, int chlazeni);
     void DejTelesa(TIndirectArray<CTeleso>& seznam);
     void DejKlimaSystemy(TIndirectArray<CKlimaSystem>& seznam);
     void DejMistnostiSkupin(char index, TIndirectArray<CMistnost>& seznam);

@@ -341,7 +341,7 @@ CTelesoV9::CTelesoV9()
     FaktorVykonu = Hodnota9 = 1.0;
     Cislo15 = 0;
     ParametrTlakoveZtraty = NoValue;
-    StrCpyN(NazevRady, "\xf8" "ada", sizeof NazevRady);
+    StrCpyN(NazevRady, "řada", sizeof NazevRady);
     for (double& z : Z)
         z = NoValue;
     Text2[0] = 0;

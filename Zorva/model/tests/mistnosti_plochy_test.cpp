@@ -289,6 +289,19 @@ TEST_F(PlochyMistnosti, CopiesCarryTheirAreasAndPointBack)
     EXPECT_EQ(r, r->Plochy.Array.At(0)->Mistnost);
     EXPECT_EQ(r->Plochy.Array.At(0), r->Plochy.Array.At(0)->Smycky.Array.At(0)->plocha);
     EXPECT_EQ(r->Plochy.Array.At(0)->Smycky.Array.At(0), data.NajdiSmycku(7));
+    EXPECT_EQ(r, data.NajdiMistnostSmycky(7));
+    EXPECT_EQ(nullptr, data.NajdiMistnostSmycky(8));
+    TIndirectArray<CSmycka> smycky(2, 2, 0);
+    data.DejSmycky(smycky);
+    ASSERT_EQ(1, smycky.Count);
+    EXPECT_EQ(7, smycky.At(0)->ID);
+    smycky.DetachAll();
+    // The loop's supply sections in any room: 40.4 + 9.4 W heating, 1 + 2 W cooling.
+    Privod(r->Plochy.Array.At(0)->Useky1, 1, 7, 1.0, 40.4, 1.0);
+    Privod(r->Plochy.Array.At(0)->Useky0, 2, 7, 1.0, 9.4, 2.0);
+    Privod(r->Plochy.Array.At(0)->Useky0, 3, 8, 1.0, 100.0, 100.0);
+    EXPECT_EQ(50, data.Dej_QPrivodu(7, 0));
+    EXPECT_EQ(3, data.Dej_QPrivodu(7, 1));
 }
 
 TEST_F(PlochyMistnosti, ConsumersFollowTheRadiatorsOfARoomAssignedAgain)

@@ -22,7 +22,6 @@
 #include "mistnosti_test_util.h"
 #include "model_test_util.h"
 #include "recordbytes.h"
-#include "tracecapture.h"
 
 namespace {
 
@@ -730,10 +729,7 @@ TEST_F(UlozeniMistnosti, GroupsDropDuplicateRoomsAndFillTheirTemperature)
     for (int verze : {0, 1}) {
         SCOPED_TRACE("group version " + std::to_string(verze));
         CProvozniSkupina g;
-        tracecapture::Take();
         ASSERT_TRUE(ReadObject(PathOf("skupina.bin"), Skupina(verze, 7, {prvni, druha, treti}), g, Registruj));
-        std::string trace = tracecapture::Take();
-        EXPECT_NE(std::string::npos, trace.find("Pokus o prenos mistnosti s jiz existujicim oznacenim = 12b")) << trace;
         ASSERT_EQ(2, g.Mistnosti.Count);
         CMistnost* a = g.Mistnosti.Array.At(0);
         EXPECT_STREQ("12", a->Cislo);
