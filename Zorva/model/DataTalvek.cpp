@@ -1088,36 +1088,10 @@ void CDataTalvek::Inicializuj()
 
 void CDataTalvek::KopirujNastaveni(const CDataTalvek& z)
 {
-    Udaj01 = z.Udaj01;
-    Udaj02 = z.Udaj02;
-    Udaj03 = z.Udaj03;
-    Udaj04 = z.Udaj04;
+    KopirujSpolecneUdaje(*this, z);
     Udaj05 = z.Udaj05;
     Udaj06 = z.Udaj06;
-    Udaj07 = z.Udaj07;
-    Udaj08 = z.Udaj08;
-    Udaj09 = z.Udaj09;
-    Udaj10 = z.Udaj10;
-    Udaj11 = z.Udaj11;
-    Udaj12 = z.Udaj12;
-    Udaj13 = z.Udaj13;
-    Udaj14 = z.Udaj14;
-    Udaj15 = z.Udaj15;
-    Udaj16 = z.Udaj16;
-    Udaj17 = z.Udaj17;
-    Udaj18 = z.Udaj18;
-    Udaj19 = z.Udaj19;
-    Udaj20 = z.Udaj20;
-    Udaj21 = z.Udaj21;
-    Udaj22 = z.Udaj22;
-    Udaj23 = z.Udaj23;
-    Udaj24 = z.Udaj24;
-    Udaj25 = z.Udaj25;
-    Udaj26 = z.Udaj26;
     RezimVykresu = ::RezimVykresu ? 1 : 0;
-    Udaj27 = z.Udaj27;
-    Udaj28 = z.Udaj28;
-    Udaj29 = z.Udaj29;
     memcpy(Priznak, z.Priznak, sizeof Priznak);
 }
 

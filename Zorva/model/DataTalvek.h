@@ -475,6 +475,18 @@ private:
     void KopirujNastaveni(const CDataTalvek& zdroj);
 };
 
+// The settings that the room data share by name with the data of other programs: all but the
+// pair Udaj05/Udaj06, the drawing mark and the switches.
+template <class Z> void KopirujSpolecneUdaje(CDataTalvek& d, const Z& z)
+{
+    d.Udaj01 = z.Udaj01, d.Udaj02 = z.Udaj02, d.Udaj03 = z.Udaj03, d.Udaj04 = z.Udaj04;
+    d.Udaj07 = z.Udaj07, d.Udaj08 = z.Udaj08, d.Udaj09 = z.Udaj09, d.Udaj10 = z.Udaj10, d.Udaj11 = z.Udaj11;
+    d.Udaj12 = z.Udaj12, d.Udaj13 = z.Udaj13, d.Udaj14 = z.Udaj14, d.Udaj15 = z.Udaj15, d.Udaj16 = z.Udaj16;
+    d.Udaj17 = z.Udaj17, d.Udaj18 = z.Udaj18, d.Udaj19 = z.Udaj19, d.Udaj20 = z.Udaj20, d.Udaj21 = z.Udaj21;
+    d.Udaj22 = z.Udaj22, d.Udaj23 = z.Udaj23, d.Udaj24 = z.Udaj24, d.Udaj25 = z.Udaj25, d.Udaj26 = z.Udaj26;
+    d.Udaj27 = z.Udaj27, d.Udaj28 = z.Udaj28, d.Udaj29 = z.Udaj29;
+}
+
 // Position of the item in a plain pointer list, from 1; the count when it is absent.
 int PoradiVSeznamu(CPArray& seznam, void* polozka);
 
