@@ -619,18 +619,12 @@ BOOL CtiArchivV9(const char* soubor, CDataV9& archiv, CString* chyba)
     for (int i = 0; i < nacteny->ProvozniSkupiny.Count; i++)
         archiv.ProvozniSkupiny.Array.Add(nacteny->ProvozniSkupiny.Array.At(i));
     nacteny->ProvozniSkupiny.Array.DetachAll();
-    CDataV9& a = archiv;
-    const CDataV9& n = *nacteny;
-    a.H01 = n.H01, a.H02 = n.H02, a.H03 = n.H03, a.H04 = n.H04, a.H05 = n.H05, a.H06 = n.H06, a.H07 = n.H07;
-    a.H08 = n.H08, a.H09 = n.H09, a.H10 = n.H10, a.H11 = n.H11, a.H12 = n.H12, a.H13 = n.H13, a.H14 = n.H14;
-    a.H15 = n.H15, a.H16 = n.H16, a.H17 = n.H17, a.H18 = n.H18, a.H19 = n.H19, a.H20 = n.H20, a.H21 = n.H21;
-    a.H22 = n.H22, a.H23 = n.H23, a.H24 = n.H24, a.H25 = n.H25, a.H26 = n.H26, a.H27 = n.H27;
-    memcpy(a.Priznak, n.Priznak, sizeof a.Priznak);
+    static_cast<structNastaveniV9&>(archiv) = *nacteny;
     const char* jmeno = soubor;
     for (const char* c = soubor; *c; c++)
         if (*c == '\\' || *c == '/' || *c == ':')
             jmeno = c + 1;
-    StrCpyN(a.JmenoSouboru, jmeno, sizeof a.JmenoSouboru);
+    StrCpyN(archiv.JmenoSouboru, jmeno, sizeof archiv.JmenoSouboru);
     delete nacteny;
     return TRUE;
 }

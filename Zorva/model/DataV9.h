@@ -158,9 +158,25 @@ public:
     TIdPtrArray<CMistnostV9> Mistnosti;
 };
 
+// The settings of the heat-loss data that the archive carries, in the order of the file.
+struct structNastaveniV9
+{
+    int H01, H02, H03, H04;
+    double H05, H06;
+    int H07, H08;
+    double H09, H10;
+    int H11, H12;
+    double H13, H14;
+    int H15, H16, H17;
+    double H18, H19;
+    int H20, H21, H22, H23, H24;
+    double H25, H26, H27;
+    int Priznak[16]; // switches 6, 7, 10, 11 and 14 are not stored
+};
+
 // The archive (class 14700, version 1; 0 read): the settings of the heat-loss data in the
 // order of the file, and the operating groups.
-class CDataV9 : public CRoot
+class CDataV9 : public CRoot, public structNastaveniV9
 {
 public:
     enum { ClassID = 14700, Verze = 1 };
@@ -173,17 +189,6 @@ public:
     // room of an archive.
     void DejMistnosti(TIndirectArray<CMistnostV9>& seznam);
 
-    int H01, H02, H03, H04;
-    double H05, H06;
-    int H07, H08;
-    double H09, H10;
-    int H11, H12;
-    double H13, H14;
-    int H15, H16, H17;
-    double H18, H19;
-    int H20, H21, H22, H23, H24;
-    double H25, H26, H27;
-    int Priznak[16]; // switches 6, 7, 10, 11 and 14 are not stored
     TIdPtrArray<CProvozniSkupinaV9> ProvozniSkupiny;
     char JmenoSouboru[260]; // the file it was read from; not stored
 };
