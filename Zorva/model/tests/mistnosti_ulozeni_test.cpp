@@ -383,6 +383,8 @@ Bytes UsekSmycky(double plocha)
     return r.b;
 }
 
+Bytes Mistnost23(std::map<int, Bytes> zmeny);
+
 // A heated-area record of version 3: kind 0, the area given, its sections' and loops' sums
 // stored as 9.5 and 8.5, no loops and the given supply sections.
 Bytes Plocha(double plocha, const std::vector<Bytes>& useky = {})
@@ -480,6 +482,14 @@ TEST_F(UlozeniMistnosti, RoomsOfVersionTenCompleteTheirSingleSurface)
             EXPECT_EQ(27.0, f->tPovrchu);
         }
     }
+    // The newest record marks the job too, and keeps its surface as stored.
+    Uloha->Priznaky = 0;
+    CMistnost m23;
+    ASSERT_TRUE(ReadObject(PathOf("mistnost.bin"), Mistnost23({{82, Rec().list(1).raw(Plocha(20.0)).b}}), m23,
+                           Registruj));
+    ASSERT_EQ(1, m23.Plochy.Count);
+    EXPECT_EQ(20.0, m23.Plochy.Array.At(0)->Plocha);
+    EXPECT_EQ(0x20, Uloha->Priznaky);
     // A room without surfaces leaves the job's flag word as it was.
     Uloha->Priznaky = 0x100;
     CMistnost bez;
