@@ -8,10 +8,16 @@
 
 #include "CallStack.h"
 #include "DataTalvek.h"
+#include "Globals.h"
 #include "KUTelesa.h"
 #include "KUVerze.h"
 #include "KlimaSystem.h"
+#include "KUVentil.h"
+#include "Plocha.h"
+#include "Smycka.h"
+#include "Ventil.h"
 #include "Usek.h"
+#include "Uloha.h"
 #include "Vetev.h"
 #include "commdef.h"
 #include "idstream.h"
@@ -82,6 +88,50 @@ int PorovnejKlice(const CUsek* a, const CUsek* b)
     if ((unsigned char)pa != (unsigned char)pb) return (unsigned char)pa < (unsigned char)pb ? -1 : 1;
     if (ua != ub) return ua < ub ? -1 : 1;
     return 0;
+}
+
+CMistnost* MistnostSmycky(const CSmycka* s)
+{
+    return s && s->plocha ? s->plocha->Mistnost : nullptr;
+}
+
+// Output of the loop area of a mode, rounded. The loop's connection pipes laid in rooms add
+// their output here once the rooms data sum them per loop.
+int VykonSmycky(const CSmycka& s, bool chlazeni)
+{
+    return RoundToInt(SanitizeDouble(chlazeni ? s.QAs_C : s.QAs));
+}
+
+// The job's loop of the operating group with the label, compared without regard to case.
+CSmycka* NajdiSmyckuVDatech(const char* oznaceni, int cislo, char index)
+{
+    if (!DataMistnostiUlohy) return nullptr;
+    CProvozniSkupina* ps = DataMistnostiUlohy->NajdiProvozniSkupinu(cislo, index);
+    for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
+    {
+        CMistnost* m = ps->Mistnosti.Array.At(i);
+        for (int p = 0; m && p < m->Plochy.Count; p++)
+        {
+            CPlocha* plocha = m->Plochy.Array.At(p);
+            for (int k = 0; plocha && k < plocha->Smycky.Count; k++)
+            {
+                CSmycka* s = plocha->Smycky.Array.At(k);
+                if (s && StrICmp(s->Dej_Oznaceni(), oznaceni) == 0) return s;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void SkupinaMistnosti(const CMistnost* m, int& cislo, char& pismeno)
+{
+    cislo = 0;
+    pismeno = 0;
+    if (m && m->ProvozniSkupina)
+    {
+        cislo = m->ProvozniSkupina->Cislo;
+        pismeno = m->ProvozniSkupina->Index;
+    }
 }
 
 } // namespace
@@ -219,7 +269,7 @@ CSpotrebic::CSpotrebic(const CSpotrebicPudorysu& z)
     MDef = z.MDef;
     dpFix = z.dpFix;
     objem = z.objem;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -237,6 +287,12 @@ CSpotrebic::~CSpotrebic()
             teleso->Flags &= ~(unsigned)(TELESO_ZNACKA_40 | TELESO_ZNACKA_200 | TELESO_ZNACKA_400);
             teleso->CisloVetve = 0;
             teleso->CisloUseku = 0;
+        }
+        else if (typ == 6 && smycka)
+        {
+            smycka->flags &= ~(unsigned)(SMYCKA_SPOTREBIC | SMYCKA_SPOTREBIC_PUDORYSU | SMYCKA_Z_VYKRESU_2);
+            smycka->cisloVetve = 0;
+            smycka->cisloUseku = 0;
         }
         else if (typ == 7 && klimaSystem)
         {
@@ -261,7 +317,7 @@ void CSpotrebic::Inicializuj()
     jednotkaV = 0;
     oznaceni[0] = specifikace[0] = mistnost[0] = popisMistnosti[0] = 0;
     ti_H = NoValue;
-    ti_C = UlohaMistnosti.TeplotaOkoliChl;
+    ti_C = Uloha->toChlazeni;
     Q_H = Q_C = 50;
     pomocneCislo = 0;
     M_H = M_C = NoValue;
@@ -330,7 +386,7 @@ CSpotrebic& CSpotrebic::operator=(const CSpotrebic& z)
     pomocneCislo3 = z.pomocneCislo3;
     znacka = 0;
     usek = nullptr;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -353,6 +409,7 @@ const char* CSpotrebic::Dej_Nazev() const
         const char* n = teleso->DejOznaceni();
         return n ? n : "";
     }
+    if (typ == 6 && smycka) return smycka->Dej_Oznaceni();
     return oznaceni;
 }
 
@@ -442,6 +499,7 @@ BOOL RegistrujTridySpotrebice(CIdStream& stream, int mode)
 bool CSpotrebic::JeTopeni() const
 {
     if (typ == 1 && teleso) return (teleso->Flags & TELESO_TOPI) != 0;
+    if (typ == 6 && smycka) return (smycka->flags & SMYCKA_TOPENI) != 0;
     if (typ == 7 && klimaSystem) return MaHodnotu(klimaSystem->M_H) && klimaSystem->M_H > 0;
     if (typ == 8 && panel) return panel->DejQ_H() > 0;
     return (flags & SPOTREBIC_TOPI) != 0;
@@ -450,6 +508,7 @@ bool CSpotrebic::JeTopeni() const
 bool CSpotrebic::JeChlazeni() const
 {
     if (typ == 1 && teleso) return (teleso->Flags & TELESO_CHLADI) != 0;
+    if (typ == 6 && smycka) return (smycka->flags & SMYCKA_CHLAZENI) != 0;
     if (typ == 7 && klimaSystem) return MaHodnotu(klimaSystem->M_C) && klimaSystem->M_C > 0;
     if (typ == 8 && panel) return panel->DejQ_C() > 0;
     return (flags & SPOTREBIC_CHLADI) != 0;
@@ -475,6 +534,7 @@ double CSpotrebic::Dej_Objem() const
         const double v = SanitizeDouble(teleso->KatPolozka->Objem);
         if (MaHodnotu(v) && v > 0) return v;
     }
+    if (smycka) return smycka->Dej_Objem();
     if ((typ == 2 || typ == 3) && MaHodnotu(objem) && objem > 0) return objem;
     return 0;
 }
@@ -483,6 +543,9 @@ double CSpotrebic::DejPodlazi() const
 {
     const char* m = mistnost;
     if (typ == 1 && teleso && teleso->Mistnost) return teleso->Mistnost->Podlazi;
+    if (typ == 6 && MistnostSmycky(smycka)) return MistnostSmycky(smycka)->Podlazi;
+    if (typ == 8 && panel && panel->Mistnost) return panel->Mistnost->Podlazi;
+    if (typ == 7 && klimaSystem && klimaSystem->Mistnost) return klimaSystem->Mistnost->Podlazi;
     if (!m[0]) return NoValue;
     char cislice[3] = {m[0], strlen(m) > 3 ? m[1] : (char)0, 0};
     return atoi(cislice);
@@ -502,7 +565,7 @@ const char* CSpotrebic::DejTextMistnosti()
 {
     const char* m = mistnost;
     if (typ == 1 && teleso && teleso->Mistnost)
-        m = UlohaMistnosti.UzivatelskeCisloMistnosti ? teleso->Mistnost->UzivatelskeCislo
+        m = Uloha->UzivatelskeCisloMistnosti ? teleso->Mistnost->UzivatelskeCislo
                                                       : teleso->Mistnost->DejOznaceni();
     snprintf(s_text, sizeof s_text, "-%s-", m ? m : "");
     return s_text;
@@ -510,17 +573,11 @@ const char* CSpotrebic::DejTextMistnosti()
 
 const char* CSpotrebic::DejTextNazev()
 {
-    const char* n = oznaceni;
-    if (typ == 1 && teleso)
-    {
-        const int bylo = UlohaMistnosti.SestavaNeboOznaceniSpotrebice;
-        UlohaMistnosti.SestavaNeboOznaceniSpotrebice = 1;
-        n = teleso->DejOznaceni();
-        StrCpyN(s_text, n ? n : "", 255);
-        UlohaMistnosti.SestavaNeboOznaceniSpotrebice = bylo;
-        return s_text;
-    }
-    StrCpyN(s_text, n, 255);
+    const int bylo = SestavaNeboOznaceniSpotrebice;
+    SestavaNeboOznaceniSpotrebice = 1;
+    const char* n = Dej_Nazev();
+    StrCpyN(s_text, n ? n : "", 255);
+    SestavaNeboOznaceniSpotrebice = bylo;
     return s_text;
 }
 
@@ -539,19 +596,6 @@ const char* CSpotrebic::DejTextPismeno()
         snprintf(s_text, sizeof s_text, "%cu", (char)(p & 0x7F));
     else
         snprintf(s_text, sizeof s_text, "%c", (char)p);
-    return s_text;
-}
-
-
-const char* CSpotrebic::DejText_dpS()
-{
-    StrCpyN(s_text, "dpS = ? Pa", sizeof s_text);
-    return s_text;
-}
-
-const char* CSpotrebic::DejTextAs()
-{
-    StrCpyN(s_text, "As = ? m2", sizeof s_text);
     return s_text;
 }
 
@@ -623,6 +667,8 @@ void CSpotrebicPudorysu::Inicializuj()
     pomocnaHodnota = NoValue;
     if (teleso)
         teleso->Flags &= ~(unsigned)TELESO_ZNACKA_200;
+    else if (bylTyp == 6 && smycka)
+        smycka->flags &= ~(unsigned)SMYCKA_SPOTREBIC_PUDORYSU;
     else if (bylTyp == 7 && klimaSystem)
         klimaSystem->Priznaky &= ~0x20u;
     else if (bylTyp == 8 && panel)
@@ -665,7 +711,7 @@ CSpotrebicPudorysu& CSpotrebicPudorysu::operator=(const CSpotrebicPudorysu& z)
     pomocneCislo2 = z.pomocneCislo2;
     hodnotaOdporu = z.hodnotaOdporu;
     pomocnaHodnota = z.pomocnaHodnota;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -705,7 +751,7 @@ CSpotrebicPudorysu& CSpotrebicPudorysu::operator=(const CSpotrebic& z)
     pomocneCislo2 = z.pomocneCislo2;
     hodnotaOdporu = z.hodnotaOdporu;
     pomocnaHodnota = z.pomocnaHodnota;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -785,25 +831,9 @@ const char* CSpotrebicPudorysu::DejTextPismeno()
     return s_text;
 }
 
-const char* CSpotrebicPudorysu::DejTextAs()
-{
-    StrCpyN(s_text, "As = ? m2", sizeof s_text);
-    return s_text;
-}
 // ---- Operations of the interface not built yet: neutral answers, no change -------------------
 
 // CSpotrebic
-
-void CSpotrebic::NastavPlochuSmycky(double /*plocha*/) {}
-
-void CSpotrebic::NastavPlochu2Smycky(double /*plocha*/) {}
-
-void CSpotrebic::NastavPripojeniSmycky(double /*delka*/, int /*privod*/) {}
-
-
-
-
-
 
 const char* CSpotrebic::DejTextRP1(int /*kv*/)
 {
@@ -816,15 +846,6 @@ const char* CSpotrebic::DejTextRP2(int /*kv*/)
 }
 
 const char* CSpotrebic::DejTextRP3(int /*kv*/)
-{
-    return "";
-}
-
-
-
-
-
-const char* CSpotrebic::DejTextQAs()
 {
     return "";
 }
@@ -845,78 +866,21 @@ const char* CSpotrebic::DejTextV()
     return "";
 }
 
-
-
-
 const char* CSpotrebic::DejText_dp1max()
 {
     return "";
 }
-
-const char* CSpotrebic::DejTextR()
-{
-    return "";
-}
-
-int CSpotrebic::DejRoztec(int /*druha*/)
-{
-    return 0;
-}
-
-
-
-
 
 int CSpotrebic::Edituj(int /*pozice*/, CWnd* /*rodic*/)
 {
     return 0;
 }
 
-
-
-
 // CSpotrebicPudorysu
-
-void CSpotrebicPudorysu::NastavPlochuSmycky(double /*plocha*/) {}
-
-void CSpotrebicPudorysu::NastavPlochu2Smycky(double /*plocha*/) {}
-
-void CSpotrebicPudorysu::NastavPripojeniSmycky(double /*delka*/, int /*privod*/) {}
-
-
-
-
-
-
-
-const char* CSpotrebicPudorysu::DejTextQAs()
-{
-    return "";
-}
 
 const char* CSpotrebicPudorysu::DejTextQpr()
 {
     return "";
-}
-
-
-
-
-
-
-int CSpotrebicPudorysu::Dej_Status()
-{
-    return 0;
-}
-
-const char* CSpotrebicPudorysu::DejTextR()
-{
-    return "";
-}
-
-int CSpotrebicPudorysu::DejRoztec(int /*druha*/)
-{
-    return 0;
 }
 
 void CSpotrebicPudorysu::Edituj(CWnd* /*rodic*/) {}
@@ -957,7 +921,7 @@ bool NeumiChladit(const CTeleso* t)
 
 int RezimUlohy()
 {
-    return UlohaMistnosti.RezimVypoctu == 1 ? 1 : 0;
+    return Uloha->RezimVypoctu == 1 ? 1 : 0;
 }
 
 class CHledaniUSpotrebice : public CHledaniDtRed
@@ -1128,19 +1092,21 @@ void CSpotrebic::Nastav_ti_Ch(double hodnota)
 double CSpotrebic::Dej_ti_T() const
 {
     if (typ == 1 && teleso && teleso->Mistnost) return teleso->Mistnost->ti_H;
+    if (typ == 6 && MistnostSmycky(smycka)) return MistnostSmycky(smycka)->ti_H;
     if ((typ == 2 || typ == 3) && MaHodnotu(ti_H)) return ti_H;
     if (typ == 7 && klimaSystem && klimaSystem->Mistnost) return klimaSystem->Mistnost->ti_H;
     if (usek && MaHodnotu(usek->tOkoli)) return usek->tOkoli;
-    return UlohaMistnosti.TeplotaOkoli;
+    return Uloha->to;
 }
 
 double CSpotrebic::Dej_ti_Ch() const
 {
     if (typ == 1 && teleso && teleso->Mistnost) return teleso->Mistnost->ti_C;
+    if (typ == 6 && MistnostSmycky(smycka)) return MistnostSmycky(smycka)->ti_C;
     if ((typ == 2 || typ == 3) && MaHodnotu(ti_C)) return ti_C;
     if (typ == 7 && klimaSystem && klimaSystem->Mistnost) return klimaSystem->Mistnost->ti_C;
     if (usek && MaHodnotu(usek->tOkoli)) return usek->tOkoli;
-    return UlohaMistnosti.TeplotaOkoliChl;
+    return Uloha->toChlazeni;
 }
 
 double CSpotrebic::Dej_ti() const
@@ -1152,6 +1118,7 @@ double CSpotrebic::Dej_ti() const
 double CSpotrebic::Dej_tw1_T() const
 {
     if (typ == 1 && teleso) return teleso->tw1_H;
+    if (typ == 6 && smycka) return smycka->tw1;
     if (typ == 7 && klimaSystem) return klimaSystem->tw1_H;
     if (typ == 8 && panel) return panel->tw1_H;
     return tw1;
@@ -1160,6 +1127,7 @@ double CSpotrebic::Dej_tw1_T() const
 double CSpotrebic::Dej_dt_T() const
 {
     if (typ == 1 && teleso) return teleso->dt_H;
+    if (typ == 6 && smycka) return smycka->sigma;
     if (typ == 7 && klimaSystem) return klimaSystem->dt_H;
     return dt_H;
 }
@@ -1167,6 +1135,7 @@ double CSpotrebic::Dej_dt_T() const
 double CSpotrebic::Dej_dt_Ch() const
 {
     if (typ == 1 && teleso) return teleso->dt_C;
+    if (typ == 6 && smycka) return smycka->dt_C;
     if (typ == 7 && klimaSystem) return klimaSystem->dt_C;
     return dt_C;
 }
@@ -1182,6 +1151,7 @@ int CSpotrebic::Dej_Q_T() const
     if (!JeTopeni()) return 0;
     if (flags & SPOTREBIC_PEVNE_HODNOTY) return Q_H;
     if (typ == 1 && teleso) return RoundToInt(SanitizeDouble(teleso->QTp_H));
+    if (typ == 6 && smycka) return VykonSmycky(*smycka, false);
     if (typ == 7 && klimaSystem) return klimaSystem->Q_H;
     if (typ == 8 && panel) return RoundToInt(SanitizeDouble(panel->DejQ_H()));
     if (typ == 2 || typ == 3) return Dej_Qskut_T();
@@ -1215,6 +1185,8 @@ int CSpotrebic::Vypocet_Qskut_T() const
     }
     case 2:
         return Q_H;
+    case 6:
+        return smycka ? VykonSmycky(*smycka, false) : -1;
     case 7:
         return klimaSystem ? RoundToInt(SanitizeDouble(klimaSystem->DejQ_H())) : -1;
     case 8:
@@ -1247,6 +1219,7 @@ int CSpotrebic::Dej_Q_Ch() const
 {
     if (!JeChlazeni()) return 0;
     if (typ == 1 && teleso) return RoundToInt(SanitizeDouble(teleso->QTp_C));
+    if (typ == 6 && smycka) return VykonSmycky(*smycka, true);
     if (typ == 7 && klimaSystem) return klimaSystem->Q_C;
     if (typ == 8 && panel) return RoundToInt(SanitizeDouble(panel->DejQ_C()));
     return Q_C;
@@ -1272,8 +1245,10 @@ int CSpotrebic::Link()
                                     : nullptr;
         return teleso != nullptr;
     case 6:
+        smycka = NajdiSmyckuVDatech(oznaceni, cisloSkupiny, pismenoSkupiny);
+        return smycka != nullptr;
     case 7:
-        // Loops and panel circuits are not searched for yet: the consumer stays without one.
+        // Panel circuits carry no label to be found by yet: the consumer stays without one.
         return 0;
     default:
         return 1;
@@ -1444,6 +1419,19 @@ int CSpotrebic::Dej_Status()
         }
         if (teleso->Flags & 0x8000) status |= 0x40;
     }
+    if (typ == 6 && smycka)
+    {
+        status |= 0x8;
+        if (smycka->flags & SMYCKA_Z_VYKRESU) status |= 0x20;
+        if (smycka->flags & SMYCKA_STAV_40) status |= 0x40;
+    }
+    int odchylka = 0;
+    if (Odchylka(usek, odchylka) && odchylka > ToleranceObarveni)
+    {
+        status |= 0x1;
+        if (usek->RegSpot && usek->RegSpot->dpMax1 < usek->DTRS) status |= 0x10;
+    }
+    if (usek->Priznaky & USEK_ZVYRAZNENY) status |= 0x2;
     return status;
 }
 
@@ -1482,6 +1470,8 @@ int CSpotrebic::Vypocet_Qskut_Ch() const
     }
     case 2:
         return Q_C;
+    case 6:
+        return smycka ? VykonSmycky(*smycka, true) : -1;
     case 7:
         return klimaSystem ? RoundToInt(SanitizeDouble(klimaSystem->DejQ_C())) : -1;
     case 8:
@@ -1505,6 +1495,7 @@ const char* CSpotrebic::DejTextQ()
 double CSpotrebic::Dej_tw1_Ch() const
 {
     if (typ == 1 && teleso) return teleso->tw1_C;
+    if (typ == 6 && smycka) return smycka->tw1_C;
     if (typ == 7 && klimaSystem) return klimaSystem->tw1_C;
     if (typ == 8 && panel) return panel->tw1_C;
     return tw1;
@@ -1519,4 +1510,163 @@ bool CSpotrebic::KontrolaTeplot() const
 {
     return KontrolaTeplot(SanitizeDouble(Dej_tw1()), SanitizeDouble(Dej_dt()), SanitizeDouble(Dej_ti()),
                           RezimUlohy());
+}
+
+// ---- loop consumers ----------------------------------------------------------------------------
+
+int ToleranceObarveni = 0;
+
+CSpotrebic& CSpotrebic::operator=(CSmycka& s)
+{
+    CALL_STACK_MESSAGE("CSpotrebic::operator=(CSmycka)");
+    idPrvku = 1;
+    PrazdneKatUdaje(katUdaje);
+    SkupinaMistnosti(MistnostSmycky(&s), cisloSkupiny, pismenoSkupiny);
+    typ = 6;
+    teleso = nullptr;
+    vetev = nullptr;
+    panel = nullptr;
+    klimaSystem = nullptr;
+    smycka = &s;
+    NastavOznaceni(s.Dej_Oznaceni());
+    if (usek && (usek->Priznaky & USEK_SPOTREBIC_V_PUDORYSU))
+        s.flags |= SMYCKA_SPOTREBIC_PUDORYSU;
+    else
+        s.flags |= SMYCKA_SPOTREBIC;
+    return *this;
+}
+
+CSpotrebicPudorysu& CSpotrebicPudorysu::operator=(CSmycka& s)
+{
+    CALL_STACK_MESSAGE("CSpotrebicPudorysu::operator=(CSmycka)");
+    PrazdneKatUdaje(katUdaje);
+    SkupinaMistnosti(MistnostSmycky(&s), cisloSkupiny, pismenoSkupiny);
+    typ = 6;
+    smycka = &s;
+    StrCpyN(oznaceni, s.Dej_Oznaceni(), sizeof oznaceni);
+    s.flags |= SMYCKA_SPOTREBIC_PUDORYSU;
+    s.cisloVetve = 0;
+    s.pismenoVetve = 0;
+    s.cisloUseku = 0;
+    return *this;
+}
+
+// A loop that takes its geometry from the drawing takes these values from it.
+void CSpotrebic::NastavPlochuSmycky(double plocha)
+{
+    if (typ == 6 && smycka && (smycka->flags & SMYCKA_Z_VYKRESU)) smycka->As = plocha;
+}
+
+void CSpotrebic::NastavPlochu2Smycky(double plocha)
+{
+    if (typ == 6 && smycka && (smycka->flags & SMYCKA_Z_VYKRESU)) smycka->AOZ = plocha;
+}
+
+void CSpotrebic::NastavPripojeniSmycky(double delka, int privod)
+{
+    if (typ == 6 && smycka && (smycka->flags & SMYCKA_Z_VYKRESU))
+    {
+        if (privod)
+            smycka->Lcp = delka;
+        else
+            smycka->Lcz = delka;
+    }
+}
+
+void CSpotrebicPudorysu::NastavPlochuSmycky(double plocha)
+{
+    if (typ == 6 && smycka && (smycka->flags & SMYCKA_Z_VYKRESU)) smycka->As = plocha;
+}
+
+void CSpotrebicPudorysu::NastavPlochu2Smycky(double plocha)
+{
+    if (typ == 6 && smycka && (smycka->flags & SMYCKA_Z_VYKRESU)) smycka->AOZ = plocha;
+}
+
+void CSpotrebicPudorysu::NastavPripojeniSmycky(double delka, int privod)
+{
+    if (typ == 6 && smycka)
+    {
+        if (privod)
+            smycka->Lcp = delka;
+        else
+            smycka->Lcz = delka;
+    }
+}
+
+const char* CSpotrebic::DejTextQAs()
+{
+    if (typ == 6 && smycka)
+    {
+        const double Q = SanitizeDouble(RezimUlohy() == 1 ? smycka->QAs_C : smycka->QAs);
+        if (MaHodnotu(Q) && Q >= 0) return Text("QAs = %.0f W", Q);
+    }
+    return Prazdny();
+}
+
+const char* CSpotrebicPudorysu::DejTextQAs()
+{
+    if (typ == 6 && smycka)
+    {
+        const double Q = SanitizeDouble(RezimUlohy() == 1 ? smycka->QAs_C : smycka->QAs);
+        if (MaHodnotu(Q) && Q >= 0) return Text("QAs = %.0f W", Q);
+    }
+    return Prazdny();
+}
+
+const char* CSpotrebic::DejText_dpS()
+{
+    if (typ == 6 && smycka && MaHodnotu(SanitizeDouble(smycka->dpS)) && fabs(smycka->dpS) < 1e15)
+        return Text("dpS = %.0f Pa", smycka->dpS);
+    return Text("dpS = ? Pa");
+}
+
+const char* CSpotrebic::DejTextAs()
+{
+    if (typ == 6 && smycka && smycka->As > 0 && smycka->As < 1e15) return Text("As = %.1f m2", smycka->As);
+    return Text("As = ? m2");
+}
+
+const char* CSpotrebicPudorysu::DejTextAs()
+{
+    if (typ == 6 && smycka && smycka->As > 0 && smycka->As < 1e15) return Text("As = %.1f m2", smycka->As);
+    return Text("As = ? m2");
+}
+
+const char* CSpotrebic::DejTextR()
+{
+    if (typ == 6 && smycka)
+    {
+        if (smycka->AOZ > 0) return Text("R=%d/%d mm", smycka->roztecPZ, smycka->roztecOZ);
+        return Text("R=%d mm", smycka->roztecPZ);
+    }
+    return Prazdny();
+}
+
+const char* CSpotrebicPudorysu::DejTextR()
+{
+    if (typ == 6 && smycka)
+    {
+        if (smycka->AOZ > 0) return Text("R = %d mm / %d mm", smycka->roztecPZ, smycka->roztecOZ);
+        return Text("R = %d mm", smycka->roztecPZ);
+    }
+    return Prazdny();
+}
+
+int CSpotrebic::DejRoztec(int druha)
+{
+    if (typ == 6 && smycka) return druha ? smycka->roztecOZ : smycka->roztecPZ;
+    return 0;
+}
+
+int CSpotrebicPudorysu::DejRoztec(int druha)
+{
+    if (typ == 6 && smycka) return druha ? smycka->roztecOZ : smycka->roztecPZ;
+    return 0;
+}
+
+int CSpotrebicPudorysu::Dej_Status()
+{
+    if (typ == 6 && smycka) return (smycka->flags & SMYCKA_Z_VYKRESU) ? 3 : 1;
+    return 0;
 }

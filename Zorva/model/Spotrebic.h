@@ -32,6 +32,14 @@ enum
 // The section's mark that a consumer hanging on it stands in the floor plan.
 const unsigned USEK_SPOTREBIC_V_PUDORYSU = 0x4000000;
 
+// The section's mark that it is shown in bold in the branch tree.
+const unsigned USEK_ZVYRAZNENY = 0x40000;
+
+// The program setting "Tolerance odchylky pro obarvení těles na výkrese" (Pa): a consumer whose
+// section leaves its regulation more than this is coloured in the drawing. The shell sets it
+// from its settings.
+extern int ToleranceObarveni;
+
 // Forms of a consumer's own resistance (druhOdporu).
 enum
 {
@@ -96,6 +104,8 @@ public:
 
     // The consumer stands for a room radiator (expects to hang on its section already).
     CSpotrebic& operator=(CTeleso& teleso);
+    // The consumer stands for a floor-heating loop.
+    CSpotrebic& operator=(CSmycka& smycka);
     // The radiator gets another catalogue item.
     void NastavKatalogTelesa(const CKUTelesa& zaznam);
     void NastavTopeni(bool zapnout);
@@ -243,6 +253,8 @@ public:
     CSpotrebicPudorysu& operator=(const CSpotrebicPudorysu& zdroj);
     // From a consumer; idPrvku and pismenoPripojky stay.
     CSpotrebicPudorysu& operator=(const CSpotrebic& zdroj);
+    // Stands for the loop: its label, group and kind; flags, idPrvku and the values stay.
+    CSpotrebicPudorysu& operator=(CSmycka& smycka);
     WORD GetClassID() const override { return ClassID; }
 
     void Inicializuj();

@@ -178,7 +178,7 @@ CUsek& CUsek::operator=(const CUsek& z)
     for (int i = Odpory.Array.Count - 1; i >= 0; i--)
     {
         const COdporZ* r = Odpory.Array.At(i);
-        if (r && r->typ > 10) Odpory.Array.Delete(i);
+        if (r && r->typ >= 10) Odpory.Array.Delete(i);
     }
     for (int i = 0; i < z.Odpory.Array.Count; i++)
     {
@@ -215,6 +215,8 @@ CUsek::~CUsek()
 
 void CUsek::UvolniVlastni()
 {
+    // A sub-branch hanging on this section must not keep pointing to it.
+    if (Spotrebic && Spotrebic->typ == 5) OdpojVetev();
     delete Spotrebic;
     Spotrebic = nullptr;
     delete RegSpot;
@@ -294,8 +296,21 @@ void CUsek::NulujVysledky()
     DTRS = -1;
     R = w = tw = NoValue;
     ts_biz = ts_iz = ts = ts_miz = NoValue;
-    // Without a branch there is no supply temperature to start from.
+    // The water starts at the branch's supply temperature and leaves at the consumers'
+    // return temperature; without a branch there is nothing to start from.
     tZacatek = tk = NoValue;
+    if (Vetev)
+    {
+        tZacatek = VychoziVetve.Chlazeni ? Vetev->tw1_C : Vetev->tw1_H;
+        tk = tZacatek;
+        for (const CUsek* p : {Protejsi, Protejsi2})
+            if (p && p->Spotrebic)
+            {
+                const double dt = p->Spotrebic->Dej_dt();
+                if (Platne(dt) && Platne(tk)) tk -= dt;
+            }
+    }
+    NeuplnyUsek = 0;
     tZacatek_biz = tZacatek_miz = tk_biz = tk_miz = NoValue;
     Qu = Qu_biz = Qu_miz = NoValue;
     Priznaky &= ~(0x8u | 0x10000u | 0x1000000u | 0xF000u);
@@ -1024,35 +1039,6 @@ int CUsek::Dej_Q()
     return Q;
 }
 
-int CUsek::Pripoj_Vetev(CAbstractVetev* /*vetev*/, int /*pripojit*/)
-{
-    return 0;
-}
-
-int CUsek::OdpojPodvetev()
-{
-    return 0;
-}
-
-int CUsek::Pripoj_Spotrebic(CAbstractSpotrebicPud* /*spotrebic*/)
-{
-    CALL_STACK_MESSAGE("CUsek::PripojSpotrebic");
-    return 0;
-}
-
-int CUsek::Pripoj_Spotrebic(CAbstractSpotrebic* /*spotrebic*/)
-{
-    CALL_STACK_MESSAGE("CUsek::PripojSpotrebic");
-    return 0;
-}
-
-void CUsek::OdpojSpotrebic() {}
-
-CAbstractSpotrebic* CUsek::DejSpotrebic()
-{
-    return nullptr;
-}
-
 int CUsek::OtevriUsek(int /*pozice*/, CWnd* /*rodic*/)
 {
     return 0;
@@ -1071,42 +1057,11 @@ void CUsek::NastavZvyrazneni(int zvyraznit)
         Priznaky &= ~0x40000u;
 }
 
-void CUsek::KopirujData(CAbstractUsek* /*zdroj*/)
-{
-    CALL_STACK_MESSAGE("CUsek::KopirujData(CUsek)");
-}
-
-int CUsek::VlozPrvek(int /*druh*/)
-{
-    return 0;
-}
-
-int CUsek::OdstranPrvek(int /*idPrvku*/)
-{
-    return 0;
-}
-
 void CUsek::OtevriPrvek(int /*idPrvku*/) {}
-
-CAbstractPrvek* CUsek::NajdiPrvek(int /*idPrvku*/)
-{
-    return nullptr;
-}
 
 int CUsek::OtevriPrvky()
 {
     return 0;
-}
-
-CAbstractUsek* CUsek::Kopie()
-{
-    // A new section the caller owns, with this one's numbers. The consumer is copied once the
-    // consumer carries its own data.
-    CUsek* kopie = new CUsek(*this);
-    kopie->cislo = cislo;
-    kopie->pcislo = pcislo;
-    kopie->xcislo = xcislo;
-    return kopie;
 }
 
 // ---- COkruhTelesaJJ ------------------------------------------------------------------------------

@@ -122,6 +122,69 @@ public:
     double Dej_Upoz(int volba) const;
     static double Upoz(int volba, double D, int DN);
 
+    // Order of the branch's section lists: by number.
+    int operator>(const CUsek& jiny) const { return cislo > jiny.cislo; }
+    int operator==(const CUsek& jiny) const { return cislo == jiny.cislo; }
+
+    // ---- hydraulics along the network ----
+    double Dej_V();
+    // Density of the branch: its stored one when valid, else its fluid's at tw1; the no-value
+    // without a branch or fluid.
+    double Dej_RoVetve() const;
+    int Dej_dpZVetve();
+    int Dej_dp();
+    int Dej_dpSpotrebice();
+    int Dej_dpOdZacatkuVetve();
+    int Dej_dpCesty();
+    int Dej_dpOdZdroje();
+    double Dej_LOdZdroje();
+    int Dej_dpOkruhu(int cislo);
+    int Dej_dpOkruhuKUseku(CUsek* cil);
+    int NavrhniRP(double ro);
+    int NavrhniRPVetve();
+    CKUVentilu* Dej_TypRP(int druh);
+    const char* Dej_ProvedeniRP(int druh);
+    double Dej_VyskuNadZdrojem();
+    int Dej_dpGrav();
+
+    // ---- consumers and sub-branches ----
+    // The core of every connection: the section owns the consumer afterwards. Connecting the
+    // consumer the section already holds keeps it.
+    void PripojSpotrebic(CSpotrebic* spotrebic, int prevzit);
+    // Connects the branch as a sub-branch; refuses (0, with a message) a section that is not
+    // free, the own branch, a branch above this one in its tree, a warmer branch and foot
+    // types that do not go together.
+    int PripojVetev(CVetev* vetev);
+    int PripojVetev(int cisloVetve, char pismenoVetve);
+    int OdpojVetev();
+    bool JeVolny() const { return Nasledujici.Count == 0; }
+    // Takes over the consumer of the copied section s (own consumers are copied); with an
+    // offset the room designation is renumbered.
+    void PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku);
+    // The room designation renumbered by the offset ("3b" + 10 = "13b"); a designation that
+    // would not fit its field stays as it was.
+    void PrecislujMistnost(int posun);
+
+    // ---- copies and small operations ----
+    void PrevezmiData(CUsek* zdroj);
+    CUsek* Duplikuj();
+    int DejRegulacniPrvky() const;
+    int MaZadaneOdpory() const;
+    int OdeberPrvek(unsigned idPrvku);
+    void NastavOdTohoto(int barva);
+    void NastavIzolaci(int priznaky);
+
+    // ---- T-pieces and the section tree ----
+    void UrciTkusy();
+    void NastavPripojeniNaTvarovky();
+    int ShodnySPartnerem();
+    void UpravStredniVyvody();
+    int Precisluj(int n);
+    CUsek* DejProtejsi() const { return Protejsi ? Protejsi : Protejsi2; }
+    int JePredchudce(const CUsek* usek) const;
+    int KontrolaCyklu(int& n, int strana) const;
+    int DejDNTKusu(int kod, int out[4]) const;
+
     // The operations of the interface. Those whose behaviour is not built yet answer a
     // neutral value (an empty text, 0, no object) and change nothing.
     void NastavCisla(int cislo, int pcislo) override;
@@ -226,6 +289,12 @@ public:
     CKUTrubky* TypTrubky;
     CDNTrubky* RozmerTrubky;
     CKUIzolace* TypIzolace;
+    int NeuplnyUsek;              // input incomplete (no pipe, length or local losses)
+
+    // The element inserted last, kept as a copy of its own so that the next "insert the same
+    // again" never reads an element that was deleted meanwhile. One for the program.
+    static CVentil* PosledniVentil;
+    static CPasivniPrvek* PosledniPasivni;
 
     // ---- results ----
     double M_TUV;
@@ -278,6 +347,11 @@ public:
     CUsek usekObtok;            // its T-piece of kind 2 takes the second flow from Protejsi2
     CUsek* kruh;                // the ring section that owns the circuit; not stored
 };
+
+// The name of a radiator consumer ("3-01") with its room number raised by the offset and the
+// room letter, if any ("13-01", "13b-01"); false when the name has no room number or the new
+// name would not fit the buffer.
+bool NovyNazevTelesa(const char* nazev, int posun, char pismeno, char* cil, size_t velikost);
 
 // CUsek (14, then 13 to 0), then the one-pipe circuit (1); nothing with a mode other than 0.
 BOOL RegistrujTridyUseku(CIdStream& stream, int mode);

@@ -30,8 +30,10 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/ventilprvek_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pripojka_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mistnosti_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mistnosti_ulozeni_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usek_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/spotrebic_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uloha_test.cpp
   LIBS zorva_model zorva_model_testdll)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
