@@ -16,6 +16,7 @@ class CKUIzolace;
 class CMistnost;
 class CPodlazi;
 class COkruhTelesaJJ;
+class CPripojka;
 
 // Pipe section (class 14300, version 14; 13 to 0 read).
 //
@@ -116,6 +117,9 @@ public:
     double Dej_MaxDiNasledujicich();
     // The job's option of computing fittings with their own inner diameter.
     static int PouzitD2f;
+    // The job's option of the insulation text: 0 dimensions, 1 designation "/" dimensions,
+    // 2 designation and dimensions.
+    static int TextIzolace;
 
     // Required heat-transfer value of the insulation (W/(m·K)) for the branch's table
     // selector (0 to 4): by the outer diameter or by DN.
@@ -173,6 +177,15 @@ public:
     int OdeberPrvek(unsigned idPrvku);
     void NastavOdTohoto(int barva);
     void NastavIzolaci(int priznaky);
+
+    // ---- connections ----
+    // Takes over the connection's side (supply or return, by the section's side): length,
+    // pipe, entered coefficients, resistances, regulation elements and inserted elements.
+    CUsek& operator=(const CPripojka& pripojka);
+    // Whether the section still carries the connection's data.
+    int ShodujeSeSPripojkou(const CPripojka& pripojka);
+    // Empty: no length, no catalogue items, no valve, regulation, consumer or elements.
+    int JePrazdny() const;
 
     // ---- T-pieces and the section tree ----
     void UrciTkusy();

@@ -19,6 +19,7 @@
 #include "KUVentil.h"
 #include "KUZak.h"
 #include "Podlazi.h"
+#include "Pripojka.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
 #include "Vetev.h"
@@ -385,6 +386,26 @@ void CUsek::OdpojSpotrebic()
     ZmenaUlohy = PotrebaPrepoctu = 1;
 }
 
+int CUsek::Pripoj_Spotrebic(CAbstractSpotrebicPud* abstraktni)
+{
+    CALL_STACK_MESSAGE("CUsek::Pripoj_Spotrebic");
+    CSpotrebicPudorysu* p = dynamic_cast<CSpotrebicPudorysu*>(abstraktni);
+    if (!p) return 0;
+    if (!JeVolny())
+    {
+        CString t;
+        t.Format("Pokoušíte se připojit spotřebič %s mezi úseky %d a %d\nSpotřebič lze připojit jen na volný úsek.",
+                 p->oznaceni, cislo, pcislo);
+        AfxMessageBox(t, MB_OK | MB_ICONERROR);
+        return 0;
+    }
+    CSpotrebic* s = new (std::nothrow) CSpotrebic(*p);
+    if (!s) return 0;
+    PripojSpotrebic(s, 1);
+    PotrebaPrepoctu = 1;
+    return 1;
+}
+
 CAbstractSpotrebic* CUsek::DejSpotrebic()
 {
     return Spotrebic;
@@ -666,6 +687,31 @@ enum
     IDD_PASIVNI_PRVEK = 328,
 };
 
+namespace {
+
+// An element the user confirmed: the section takes it, and a copy of its own is remembered
+// for the next "the same again".
+template <class T> int PrijmiPrvek(T* prvek, TIdPtrArray<T>& seznam, CVentil* ventilKopie, CPasivniPrvek* pasivniKopie)
+{
+    ZmenaUlohy = PotrebaPrepoctu = 1;
+    if (ventilKopie || pasivniKopie)
+    {
+        delete CUsek::PosledniVentil;
+        delete CUsek::PosledniPasivni;
+        CUsek::PosledniVentil = ventilKopie;
+        CUsek::PosledniPasivni = pasivniKopie;
+    }
+    const int cislo = prvek->CisloPrvku;
+    if (seznam.Array.Add(prvek) < 0)
+    {
+        delete prvek;
+        return -1;
+    }
+    return cislo;
+}
+
+} // namespace
+
 int CUsek::VlozPrvek(int druh)
 {
     CVentil* ventil = new (std::nothrow) CVentil;
@@ -694,25 +740,7 @@ int CUsek::VlozPrvek(int druh)
             vysledek = AfxDoModal(IDD_VENTIL, nullptr, ventil);
         const bool uplny = ventil->Velikost && (k != 2 || ventil->Delka > 0);
         if (vysledek == IDOK && uplny)
-        {
-            ZmenaUlohy = PotrebaPrepoctu = 1;
-            // The remembered element is a copy of its own: the inserted one may be deleted.
-            CVentil* pamet = new (std::nothrow) CVentil(*ventil);
-            if (pamet)
-            {
-                delete PosledniVentil;
-                delete PosledniPasivni;
-                PosledniVentil = pamet;
-                PosledniPasivni = nullptr;
-            }
-            const int cislo = ventil->CisloPrvku;
-            if (AktivniPrvky.Array.Add(ventil) < 0)
-            {
-                delete ventil;
-                return -1;
-            }
-            return cislo;
-        }
+            return PrijmiPrvek(ventil, AktivniPrvky, new (std::nothrow) CVentil(*ventil), nullptr);
         delete ventil;
         return -1;
     }
@@ -729,24 +757,7 @@ int CUsek::VlozPrvek(int druh)
     p->Usek = this;
     const INT_PTR vysledek = AfxDoModal(IDD_PASIVNI_PRVEK, nullptr, p);
     if (vysledek == IDOK && !JePrazdnyOdkazNaKatalog(p->KatUdaje))
-    {
-        ZmenaUlohy = PotrebaPrepoctu = 1;
-        CPasivniPrvek* pamet = new (std::nothrow) CPasivniPrvek(*p);
-        if (pamet)
-        {
-            delete PosledniVentil;
-            delete PosledniPasivni;
-            PosledniVentil = nullptr;
-            PosledniPasivni = pamet;
-        }
-        const int cislo = p->CisloPrvku;
-        if (PasivniPrvky.Array.Add(p) < 0)
-        {
-            delete p;
-            return -1;
-        }
-        return cislo;
-    }
+        return PrijmiPrvek(p, PasivniPrvky, nullptr, new (std::nothrow) CPasivniPrvek(*p));
     delete p;
     return -1;
 }
@@ -1074,7 +1085,9 @@ int CUsek::Dej_dp()
 int CUsek::Dej_dpSpotrebice()
 {
     if (!Spotrebic) return BEZ_VYSLEDKU;
-    return Spotrebic->Dej_dpPriM(Dej_M());
+    const double ro = Dej_RoVetve();
+    if (!Platne(ro) || !(ro > 0.0)) return BEZ_VYSLEDKU;
+    return Spotrebic->Dej_dpPriM(Dej_M(), ro);
 }
 
 namespace {
@@ -1105,6 +1118,29 @@ int SoucetPrvkuPaty(CVetev* v, int skupina)
     return 0;
 }
 
+// The sections from u up to the start of the path (through the parent branches), u first;
+// each section once. `bezProtejsiho` when a return path finds no partner of the parent section.
+std::vector<CUsek*> CestaKZdroji(CUsek* u, bool& bezProtejsiho)
+{
+    std::vector<CUsek*> cesta;
+    bezProtejsiho = false;
+    while (u && (int)cesta.size() < MAX_KROKU)
+    {
+        bool byl = false;
+        for (CUsek* c : cesta) byl = byl || c == u;
+        if (byl) break;
+        cesta.push_back(u);
+        bool chybi = false;
+        u = DalsiNaCeste(u, true, chybi);
+        if (chybi)
+        {
+            bezProtejsiho = true;
+            break;
+        }
+    }
+    return cesta;
+}
+
 } // namespace
 
 int CUsek::Dej_dpOdZacatkuVetve()
@@ -1128,54 +1164,26 @@ int CUsek::Dej_dpOdZacatkuVetve()
 
 int CUsek::Dej_dpCesty()
 {
-    std::vector<CUsek*> cesta;
-    CUsek* u = this;
     bool bezProtejsiho = false;
-    while (u && (int)cesta.size() < MAX_KROKU)
-    {
-        bool byl = false;
-        for (CUsek* c : cesta) byl = byl || c == u;
-        if (byl) break;
-        cesta.push_back(u);
-        bool chybi = false;
-        u = DalsiNaCeste(u, true, chybi);
-        if (chybi)
-        {
-            bezProtejsiho = true;
-            break;
-        }
-    }
+    const std::vector<CUsek*> cesta = CestaKZdroji(this, bezProtejsiho);
     if (bezProtejsiho) return dpCesty;
     int suma = 0;
     for (size_t i = cesta.size(); i-- > 0;)
     {
         suma += cesta[i]->Dej_dp();
-        cesta[i]->dpCesty = suma;
         CVetev* v = cesta[i]->Vetev;
-        const bool prvni = !cesta[i]->Predchozi;
-        if (prvni && v && (v->Stav & 0x4) && !(cesta[i]->Priznaky & 0x2))
-        {
+        if (!cesta[i]->Predchozi && v && (v->Stav & 0x4) && !(cesta[i]->Priznaky & 0x2))
             suma += SoucetPrvkuPaty(v, 1) + SoucetPrvkuPaty(v, 2);
-            cesta[i]->dpCesty = suma;
-        }
+        cesta[i]->dpCesty = suma;
     }
     return dpCesty;
 }
 
 int CUsek::Dej_dpOdZdroje()
 {
-    std::vector<CUsek*> cesta;
-    CUsek* u = this;
-    while (u && (int)cesta.size() < MAX_KROKU)
-    {
-        bool byl = false;
-        for (CUsek* c : cesta) byl = byl || c == u;
-        if (byl) break;
-        cesta.push_back(u);
-        bool chybi = false;
-        u = DalsiNaCeste(u, true, chybi);
-        if (chybi) return 0;
-    }
+    bool bezProtejsiho = false;
+    const std::vector<CUsek*> cesta = CestaKZdroji(this, bezProtejsiho);
+    if (bezProtejsiho) return 0;
     int suma = 0;
     for (CUsek* c : cesta)
     {
@@ -1188,18 +1196,9 @@ int CUsek::Dej_dpOdZdroje()
 
 double CUsek::Dej_LOdZdroje()
 {
-    std::vector<CUsek*> cesta;
-    CUsek* u = this;
-    while (u && (int)cesta.size() < MAX_KROKU)
-    {
-        bool byl = false;
-        for (CUsek* c : cesta) byl = byl || c == u;
-        if (byl) break;
-        cesta.push_back(u);
-        bool chybi = false;
-        u = DalsiNaCeste(u, true, chybi);
-        if (chybi) return LCesty;
-    }
+    bool bezProtejsiho = false;
+    const std::vector<CUsek*> cesta = CestaKZdroji(this, bezProtejsiho);
+    if (bezProtejsiho) return LCesty;
     if (cesta.size() == 1) return Platne(delka) ? delka : 0.0;
     double suma = 0.0;
     for (size_t i = cesta.size(); i-- > 0;)
@@ -1223,7 +1222,11 @@ int CUsek::Dej_dpOkruhu(int c)
         hotove.push_back(u);
         if (u->M > 0.0 && u->Spotrebic)
         {
-            suma += u->Spotrebic->Dej_dpPriM(u->M) - u->Dej_dpGrav();
+            {
+                const double roS = u->Dej_RoVetve();
+                if (Platne(roS) && roS > 0.0) suma += u->Spotrebic->Dej_dpPriM(u->M, roS);
+                suma -= u->Dej_dpGrav();
+            }
             if (u->RegSpot && u->Vetev)
             {
                 const double ro = u->Dej_RoVetve();
@@ -1267,7 +1270,11 @@ int CUsek::Dej_dpOkruhuKUseku(CUsek* cil)
             }
             else
             {
-                suma += u->Spotrebic->Dej_dpPriM(u->M) - u->Dej_dpGrav();
+                {
+                const double roS = u->Dej_RoVetve();
+                if (Platne(roS) && roS > 0.0) suma += u->Spotrebic->Dej_dpPriM(u->M, roS);
+                suma -= u->Dej_dpGrav();
+            }
                 if (u->Protejsi && cil->Protejsi)
                     suma += u->Protejsi->Dej_dpOkruhuKUseku(cil->Protejsi);
                 else if (u->Protejsi2 && cil->Protejsi2)
@@ -1362,4 +1369,195 @@ int CUsek::Dej_dpGrav()
     const double rt = Vetev->Kapalina->Dej_ro(t);
     if (!Platne(rt)) return 0;
     return RoundToInt(Dej_VyskuNadZdrojem() * (rt - Vetev->ro) * 9.81 * Vetev->u);
+}
+
+// ---- connections ------------------------------------------------------------------------------------
+
+namespace {
+
+bool JednotrubkovyVentil(const CKUVentilu* t)
+{
+    return t && (t->Model == 180 || t->Model == 181);
+}
+
+// One regulation element (0 = 1.RP, 1 = 2.RP, 2 = 3.RP) of the owner's regulation record from
+// the connection.
+void PrevezmiPrvekRP(CUsek* vlastnik, int i, const CPripojka& c, bool J, bool jednotrubkovaVetev)
+{
+    CKUVentilu* typ = i == 0 ? c.TypRP1 : (i == 1 ? c.TypRP2 : c.TypRP3);
+    CDNVentilu* velikost = i == 0 ? c.VelikostRP1 : (i == 1 ? c.VelikostRP2 : c.VelikostRP3);
+    CRegSpot*& r = vlastnik->RegSpot;
+    if (!r)
+    {
+        if (!typ) return;
+        r = new (std::nothrow) CRegSpot;
+        if (!r) return;
+    }
+    r->Usek = vlastnik;
+    if (!typ)
+    {
+        r->InicializujPrvek(i + 1);
+        return;
+    }
+    if (i == 0 && J) r->FixNastaveni[0] = 1;
+    // A valve made for one-pipe rings goes only into one-pipe branches.
+    if (i != 2 && JednotrubkovyVentil(typ) && !jednotrubkovaVetev) return;
+    r->Typ[i] = typ;
+    r->KatUdaje[i] = c.KatUdajeRP[i];
+    if (velikost)
+    {
+        r->Velikost[i] = velikost;
+        r->DN[i] = c.DNRP[i];
+        r->IndexDN[i] = c.IndexDNRP[i];
+        if (i == 0) r->dpMax1 = c.dpMax1;
+        if (i == 1) r->NpMin2 = c.NpMin2;
+        if (i == 2) r->Nastaveni3 = c.Nastaveni3;
+    }
+    else if (i == 0)
+    {
+        if (typ->SeznamDN.Array.Count > 1 && r->Velikost[0] && r->Velikost[0]->Typ != typ)
+        {
+            r->Velikost[0] = nullptr;
+            r->DN[0] = r->IndexDN[0] = 0;
+            r->dpMax1 = 10000;
+        }
+    }
+    else
+    {
+        r->Velikost[i] = nullptr;
+        r->DN[i] = r->IndexDN[i] = 0;
+        if (i == 1) r->NpMin2 = 0.0;
+        if (i == 2) r->Nastaveni3 = 0.0;
+    }
+}
+
+template <class T> void NahradPrvky(CUsek* u, TIdPtrArray<T>& cil, const TIdPtrArray<T>& zdroj)
+{
+    cil.Array.DeleteAll();
+    for (int i = 0; i < zdroj.Array.Count; i++)
+    {
+        const T* p = zdroj.Array.At(i);
+        if (!p) continue;
+        T* kopie = new (std::nothrow) T(*p);
+        if (!kopie) continue;
+        kopie->Usek = u;
+        if (cil.Array.Add(kopie) < 0) delete kopie;
+    }
+}
+
+} // namespace
+
+CUsek& CUsek::operator=(const CPripojka& c)
+{
+    CALL_STACK_MESSAGE("CUsek::operator=(CPripojka)");
+    const bool J = Vetev && Vetev->typ == 7;
+    const bool jednotrubkovaVetev = Vetev && (Vetev->typ == 6 || Vetev->typ == 7);
+    const bool zpatecka = (Priznaky & ZPATECKA) != 0;
+    const structCastPripojky& cast = zpatecka ? c.Zpatecka : c.Privod;
+    PismenoPripojky = c.Pismeno;
+    if (!VychoziVetve.RezimKresleni && (zpatecka || !J) && cast.Delka > 0.0) delka = cast.Delka;
+    ZaznamTrubky = cast.Trubka;
+    TypTrubky = zpatecka ? c.TrubkaZ : c.TrubkaP;
+    RozmerTrubky = TypTrubky ? TypTrubky->Dej_DN(cast.DN) : nullptr;
+    DN = RozmerTrubky ? cast.DN : 0;
+    if (DN >= 1)
+        Priznaky |= 0x10;
+    else
+        Priznaky &= ~0x10u;
+    zadany_soucinitel_Z = cast.ZadanaSumaZeta;
+    for (int i = 0; i < Odpory.Array.Count;)
+    {
+        if (Odpory.Array.At(i) && Odpory.Array.At(i)->typ > 10)
+            Odpory.Array.Delete(i);
+        else
+            i++;
+    }
+    const TIdPtrArray<COdporZ>& odpory = zpatecka ? c.OdporyZ : c.OdporyP;
+    for (int i = 0; i < odpory.Array.Count; i++)
+    {
+        if (!odpory.Array.At(i)) continue;
+        COdporZ* kopie = new (std::nothrow) COdporZ(*odpory.Array.At(i));
+        if (kopie && Odpory.Array.Add(kopie) < 0) delete kopie;
+    }
+    if (zpatecka)
+    {
+        CUsek* N = DejProtejsi();
+        if (!J && N && N != this) PrevezmiPrvekRP(N, 1, c, J, jednotrubkovaVetev);
+        NahradPrvky(this, AktivniPrvky, c.VentilyZ);
+        NahradPrvky(this, PasivniPrvky, c.PasivniZ);
+    }
+    else
+    {
+        PrevezmiPrvekRP(this, 0, c, J, jednotrubkovaVetev);
+        PrevezmiPrvekRP(this, 2, c, J, jednotrubkovaVetev);
+        if (RegSpot)
+        {
+            if (!J && c.TypRP2)
+                PrevezmiPrvekRP(this, 1, c, J, jednotrubkovaVetev);
+            else
+                RegSpot->InicializujPrvek(2);
+        }
+        if (!J)
+        {
+            NahradPrvky(this, AktivniPrvky, c.VentilyP);
+            NahradPrvky(this, PasivniPrvky, c.PasivniP);
+        }
+    }
+    return *this;
+}
+
+int CUsek::ShodujeSeSPripojkou(const CPripojka& c)
+{
+    const bool zpatecka = (Priznaky & ZPATECKA) != 0;
+    const structCastPripojky& cast = zpatecka ? c.Zpatecka : c.Privod;
+    if ((PismenoPripojky & 0x7F) != c.Pismeno) return 0;
+    if (cast.Delka > 0.0 && delka != cast.Delka) return 0;
+    if (Platne(zadany_soucinitel_Z) && Platne(cast.ZadanaSumaZeta) && cast.ZadanaSumaZeta > 0.0 &&
+        zadany_soucinitel_Z != cast.ZadanaSumaZeta)
+        return 0;
+    CKUTrubky* typ = zpatecka ? c.TrubkaZ : c.TrubkaP;
+    if (typ && TypTrubky != typ) return 0;
+    if (cast.DN > 0 && DN != cast.DN) return 0;
+    if (!zpatecka)
+    {
+        CRegSpot* R = RegSpot;
+        CUsek* N = DejProtejsi();
+        if (c.TypRP1 && (!R || R->Typ[0] != c.TypRP1)) return 0;
+        if (c.VelikostRP1 && (!R || R->Velikost[0] != c.VelikostRP1 || R->dpMax1 != c.dpMax1)) return 0;
+        if (N && c.TypRP2 && (!R || R->Typ[1] != c.TypRP2)) return 0;
+        if (N && c.VelikostRP2 && (!R || R->Velikost[1] != c.VelikostRP2 || R->NpMin2 != c.NpMin2)) return 0;
+        if (R)
+        {
+            if (R->Typ[0] != c.TypRP1 || R->Typ[1] != c.TypRP2) return 0;
+            if (R->Velikost[0] && c.VelikostRP1 && R->Velikost[0] != c.VelikostRP1) return 0;
+            if (N && R->Velikost[1] && c.VelikostRP2 && R->Velikost[1] != c.VelikostRP2) return 0;
+        }
+    }
+    const TIdPtrArray<COdporZ>& odpory = zpatecka ? c.OdporyZ : c.OdporyP;
+    int vlastnich = 0;
+    for (int i = 0; i < Odpory.Array.Count; i++)
+    {
+        const COdporZ* r = Odpory.Array.At(i);
+        if (r && r->typ >= 10 && r->typ != 14) vlastnich++;
+    }
+    if (vlastnich != odpory.Array.Count) return 0;
+    for (int k = 0; k < odpory.Array.Count; k++)
+    {
+        const COdporZ* o = odpory.Array.At(k);
+        bool nalezen = false;
+        for (int i = 0; i < Odpory.Array.Count && !nalezen; i++)
+        {
+            const COdporZ* r = Odpory.Array.At(i);
+            nalezen = r && o && r->typ >= 10 && r->typ != 14 && r->typ == o->typ && r->pocet == o->pocet;
+        }
+        if (!nalezen) return 0;
+    }
+    return 1;
+}
+
+int CUsek::JePrazdny() const
+{
+    return !(delka > 0.0) && JePrazdnyOdkazNaKatalog(ZaznamTrubky) && JePrazdnyOdkazNaKatalog(ZaznamIzolace) &&
+           !VentilUseku && !RegSpot && !Spotrebic && Odpory.Array.Count == 0 && AktivniPrvky.Array.Count == 0 &&
+           PasivniPrvky.Array.Count == 0;
 }

@@ -10,8 +10,10 @@
 #include <string.h>
 
 #include <new>
+#include <vector>
 
 #include "CallStack.h"
+#include "DataTalvek.h"
 #include "KUTrubky.h"
 #include "KUZak.h"
 #include "Spotrebic.h"
@@ -46,12 +48,6 @@ structBarvyBunky VychoziBarvy()
 {
     structBarvyBunky b = {VychoziVetve.BarvaTextu, 0xFFFFFF, 0};
     return b;
-}
-
-// The number at the start of a text (0 when it starts with no digit).
-int CisloNaZacatku(const char* text)
-{
-    return isdigit((unsigned char)text[0]) ? atoi(text) : 0;
 }
 
 } // namespace
@@ -201,6 +197,13 @@ int CVetev::Nuluj_Vysledky()
     return NulujVysledkyVetve();
 }
 
+void CVetev::NastavDocasnou()
+{
+    Stav |= 0x40;
+    PrivodniUseky.Array.DeleteMode = 0;
+    ZpatecniUseky.Array.DeleteMode = 0;
+}
+
 int CVetev::operator>(const CVetev& jina) const
 {
     return cislo > jina.cislo || (cislo == jina.cislo && (signed char)index > (signed char)jina.index);
@@ -222,33 +225,6 @@ const char* CVetev::DejOznaceni()
 
 // ---- copies ----------------------------------------------------------------------------------------
 
-namespace {
-
-// Renumbers a section's room designation by the offset and links the section to the room of
-// the new designation. The designation field holds 7 characters: a number that would not
-// fit leaves the designation as it was.
-void PrecislujMistnost(CUsek* c, int posun, bool triCasti)
-{
-    (void)triCasti;
-    if (!c->OznaceniMistnosti[0]) return;
-    char mala[sizeof c->OznaceniMistnosti];
-    StrCpyN(mala, c->OznaceniMistnosti, sizeof mala);
-    for (char* p = mala; *p; p++) *p = (char)tolower((unsigned char)*p);
-    StrCpyN(c->OznaceniMistnosti, mala, sizeof c->OznaceniMistnosti);
-    size_t n = strlen(mala);
-    char pismeno = mala[n - 1];
-    int cislo = CisloNaZacatku(mala);
-    if (cislo <= 0) return;
-    char nove[sizeof c->OznaceniMistnosti];
-    int delka = (pismeno >= 'a' && pismeno <= 'z') ? snprintf(nove, sizeof nove, "%d%c", cislo + posun, pismeno)
-                                                   : snprintf(nove, sizeof nove, "%d", cislo + posun);
-    if (delka < 0 || delka >= (int)sizeof nove) return;
-    StrCpyN(c->OznaceniMistnosti, nove, sizeof c->OznaceniMistnosti);
-    // The rooms of the job are found by the job; without it the section keeps no room.
-    c->Mistnost = nullptr;
-}
-
-} // namespace
 
 CVetev& CVetev::operator=(const CVetev& z)
 {
@@ -323,44 +299,35 @@ CVetev& CVetev::operator=(const CVetev& z)
     ObjemAkumulatoru = z.ObjemAkumulatoru;
     VyskaRozdelovace = z.VyskaRozdelovace;
 
+    // The sections in the source's order, with their numbers; the supply sections carry
+    // their consumers over, the return sections their renumbered rooms.
     const int posun = z.PosunCisel;
-    PrivodniUseky.Array.DeleteAll();
-    PrivodniUseky.Array.ResetState();
-    for (int i = 0; i < z.PrivodniUseky.Array.Count; i++)
+    for (int strana = 0; strana < 2; strana++)
     {
-        const CUsek* s = z.PrivodniUseky.Array.At(i);
-        if (!s) continue;
-        CUsek* c = new (std::nothrow) CUsek(*s);
-        if (!c)
+        TIdPtrArray<CUsek>& cil = strana == 0 ? PrivodniUseky : ZpatecniUseky;
+        const TIdPtrArray<CUsek>& zdroj = strana == 0 ? z.PrivodniUseky : z.ZpatecniUseky;
+        cil.Array.DeleteAll();
+        cil.Array.ResetState();
+        for (int i = 0; i < zdroj.Array.Count; i++)
         {
-            TRACE_ERROR("operátor = CVetev má málo paměti");
-            continue;
+            const CUsek* s = zdroj.Array.At(i);
+            if (!s) continue;
+            CUsek* c = new (std::nothrow) CUsek(*s);
+            if (!c)
+            {
+                TRACE_ERROR("operátor = CVetev má málo paměti");
+                continue;
+            }
+            c->cislo = s->cislo;
+            c->pcislo = s->pcislo;
+            c->xcislo = s->xcislo;
+            c->Vetev = this;
+            if (strana == 0)
+                c->PrevezmiSpotrebicKopie(*s, posun, false);
+            else if (posun != 0)
+                c->PrecislujMistnost(posun);
+            if (cil.Array.Add(c) < 0) delete c;
         }
-        c->cislo = s->cislo;
-        c->pcislo = s->pcislo;
-        c->xcislo = s->xcislo;
-        c->Vetev = this;
-        c->PrevezmiSpotrebicKopie(*s, posun, false);
-        if (PrivodniUseky.Array.Add(c) < 0) delete c;
-    }
-    ZpatecniUseky.Array.DeleteAll();
-    ZpatecniUseky.Array.ResetState();
-    for (int i = 0; i < z.ZpatecniUseky.Array.Count; i++)
-    {
-        const CUsek* s = z.ZpatecniUseky.Array.At(i);
-        if (!s) continue;
-        CUsek* c = new (std::nothrow) CUsek(*s);
-        if (!c)
-        {
-            TRACE_ERROR("operátor = CVetev má málo paměti");
-            continue;
-        }
-        c->cislo = s->cislo;
-        c->pcislo = s->pcislo;
-        c->xcislo = s->xcislo;
-        c->Vetev = this;
-        if (posun != 0) PrecislujMistnost(c, posun, true);
-        if (ZpatecniUseky.Array.Add(c) < 0) delete c;
     }
     ObnovVazbyUseku();
     return *this;
@@ -379,7 +346,7 @@ CAbstractUsek* CVetev::Pridej_KopiiUseku(CAbstractUsek* zdroj)
     TIdPtrArray<CUsek>* seznam;
     if (c->Priznaky & USEK_ZPATECKA)
     {
-        if (PosunCisel != 0) PrecislujMistnost(c, PosunCisel, true);
+        if (PosunCisel != 0) c->PrecislujMistnost(PosunCisel);
         seznam = &ZpatecniUseky;
     }
     else
@@ -692,28 +659,113 @@ int CVetev::Dej_QSpotrebicu()
     return RoundToInt(suma);
 }
 
-int CVetev::Dej_Qu() const
+int CVetev::Dej_QskutSpotrebicu()
+{
+    int suma = 0;
+    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = PrivodniUseky.Array.At(i);
+        if (!s || !s->Spotrebic) continue;
+        const int q = VychoziVetve.Chlazeni ? s->Spotrebic->Vypocet_Qskut_Ch() : s->Spotrebic->Vypocet_Qskut_T();
+        if (q > 0) suma += q;
+    }
+    return suma;
+}
+
+namespace {
+
+// Order of the resistance totals: kind, pipe type, DN of the row.
+int PorovnejSouhrn(const SouhrnOdporu& a, int druh, const CDNTrubky* radek)
+{
+    if (a.Druh != druh) return a.Druh < druh ? -1 : 1;
+    if (a.dnTrubky == radek) return 0;
+    const CKUTrubky* ta = a.dnTrubky ? a.dnTrubky->Typ : nullptr;
+    const CKUTrubky* tb = radek ? radek->Typ : nullptr;
+    if (ta && tb && ta != tb)
+    {
+        if (*ta > *tb) return 1;
+        if (*tb > *ta) return -1;
+    }
+    const int da = a.dnTrubky ? a.dnTrubky->DN : 0, db = radek ? radek->DN : 0;
+    if (da != db) return da < db ? -1 : 1;
+    // Rows of the same DN in different types that order alike stay apart by address.
+    return a.dnTrubky < radek ? -1 : 1;
+}
+
+} // namespace
+
+void CVetev::SectiOdpory(int druh, TIndirectArray<SouhrnOdporu>& seznam, int bezVyrobku)
+{
+    for (TIdPtrArray<CUsek>* l : {&PrivodniUseky, &ZpatecniUseky})
+        for (int i = 0; i < l->Array.Count; i++)
+        {
+            CUsek* s = l->Array.At(i);
+            if (!s || !s->RozmerTrubky) continue;
+            if (bezVyrobku && (s->Priznaky & 0x400)) continue;
+            for (int k = 0; k < s->Odpory.Array.Count; k++)
+            {
+                const COdporZ* r = s->Odpory.Array.At(k);
+                if (!r || r->typ != druh) continue;
+                int lo = 0, hi = seznam.Count - 1, poz = seznam.Count;
+                SouhrnOdporu* nalezeny = nullptr;
+                while (lo <= hi)
+                {
+                    const int m = (lo + hi) / 2;
+                    const int c = PorovnejSouhrn(*seznam.At(m), druh, s->RozmerTrubky);
+                    if (c == 0)
+                    {
+                        nalezeny = seznam.At(m);
+                        break;
+                    }
+                    if (c < 0)
+                        lo = m + 1;
+                    else
+                        hi = m - 1;
+                }
+                if (nalezeny)
+                {
+                    nalezeny->Pocet += r->pocet;
+                    continue;
+                }
+                poz = lo;
+                if (seznam.State != etNone) continue;
+                SouhrnOdporu* novy = new (std::nothrow) SouhrnOdporu;
+                if (!novy) continue;
+                novy->dnTrubky = s->RozmerTrubky;
+                novy->Druh = druh;
+                StrCpyN(novy->Nazev, r->nazev, sizeof novy->Nazev);
+                novy->Pocet = r->pocet;
+                seznam.Insert(poz, novy);
+                if (seznam.State != etNone) delete novy;
+            }
+        }
+}
+
+namespace {
+
+// Rounded sum of one heat output of every section (supply and return) where it is above 0.
+int SoucetVykonu(const CVetev& v, double CUsek::*vykon)
 {
     double suma = 0.0;
-    for (const TIdPtrArray<CUsek>* seznam : {&PrivodniUseky, &ZpatecniUseky})
+    for (const TIdPtrArray<CUsek>* seznam : {&v.PrivodniUseky, &v.ZpatecniUseky})
         for (int i = 0; i < seznam->Array.Count; i++)
         {
             const CUsek* s = seznam->Array.At(i);
-            if (s && Platne(s->Qu) && s->Qu > 0.0) suma += s->Qu;
+            if (s && Platne(s->*vykon) && s->*vykon > 0.0) suma += s->*vykon;
         }
     return RoundToInt(suma);
 }
 
+} // namespace
+
+int CVetev::Dej_Qu() const
+{
+    return SoucetVykonu(*this, &CUsek::Qu);
+}
+
 int CVetev::Dej_QuBiz() const
 {
-    double suma = 0.0;
-    for (const TIdPtrArray<CUsek>* seznam : {&PrivodniUseky, &ZpatecniUseky})
-        for (int i = 0; i < seznam->Array.Count; i++)
-        {
-            const CUsek* s = seznam->Array.At(i);
-            if (s && Platne(s->Qu_biz) && s->Qu_biz > 0.0) suma += s->Qu_biz;
-        }
-    return RoundToInt(suma);
+    return SoucetVykonu(*this, &CUsek::Qu_biz);
 }
 
 double CVetev::Dej_ObjemTrubek()
@@ -875,17 +927,59 @@ int CVetev::Dej_Udaj(int druh, int& format, double& realne, int& cele, CString& 
     return 1;
 }
 
-int CVetev::Dej_ZbytekDT(CAbstractUsek*, CAbstractUsek*, int&, char&)
+int CVetev::Dej_ZbytekDT(CAbstractUsek* a, CAbstractUsek* b, int& tlak, char& znacka)
 {
-    return 0;
+    CUsek* u1 = dynamic_cast<CUsek*>(a);
+    CUsek* u2 = dynamic_cast<CUsek*>(b);
+    if (!u1 || !u2) return 0;
+    const bool z1 = (u1->Priznaky & USEK_ZPATECKA) != 0, z2 = (u2->Priznaky & USEK_ZPATECKA) != 0;
+    if (z1 == z2) return 0;
+    CUsek* q = z1 ? u2 : u1;
+    CUsek* r = z1 ? u1 : u2;
+    int p;
+    if (VychoziVetve.JakoJednaVetev)
+    {
+        CVetev* h = Dej_HlavniVetev();
+        p = h ? h->ZadDT1 : ZadDT1;
+        for (int strana = 0; strana < 2; strana++)
+        {
+            // Up the chain and through the parents' sections; each section once.
+            std::vector<CUsek*> hotove;
+            CUsek* u = strana == 0 ? q : r;
+            while (u && (int)hotove.size() < 100000)
+            {
+                bool byl = false;
+                for (CUsek* h2 : hotove) byl = byl || h2 == u;
+                if (byl) break;
+                hotove.push_back(u);
+                p -= u->Dej_dp();
+                if (u->Predchozi)
+                    u = u->Predchozi;
+                else if (u->Vetev && u->Vetev->PripojnyUsek)
+                    u = strana == 0 ? u->Vetev->PripojnyUsek : u->Vetev->PripojnyUsek->Protejsi;
+                else
+                    u = nullptr;
+            }
+        }
+    }
+    else
+    {
+        p = ZadDT1;
+        for (CUsek* zacatek : {q, r})
+        {
+            int krok = 0;
+            for (CUsek* u = zacatek; u && krok < 100000; u = u->Predchozi, krok++) p -= u->Dej_dp();
+        }
+    }
+    tlak = p;
+    znacka = JeZadDT1Platny() ? 0 : 1;
+    return 1;
 }
 
 int CVetev::Dej_dpMeziUseky(CAbstractUsek*, CAbstractUsek*)
 {
     return 0;
 }
-
-void CVetev::UrciTkusy() {}
 
 // ---- links between the sections -----------------------------------------------------------------------
 
@@ -1072,6 +1166,12 @@ int CVetev::Pridej_Usek(CAbstractUsek* abstraktni, int strana)
                          << " do V" << cislo << " delka useku = " << s->delka);
     if (s->cislo == 0) return 0;
     s->NulujVysledky();
+    if (s->Spotrebic)
+    {
+        // The radiator is on a branch again.
+        if (s->Spotrebic->typ == 1 && s->Spotrebic->teleso) s->Spotrebic->teleso->Flags &= ~(unsigned)TELESO_ZNACKA_400;
+        if (VychoziVetve.RezimPudorysu) s->Spotrebic->flags &= ~0x40u;
+    }
     if (strana == 0)
         s->Priznaky &= ~USEK_ZPATECKA;
     else if (strana == 1)
@@ -1110,6 +1210,11 @@ CAbstractUsek* CVetev::Vyjmi_Usek(int n, int strana)
                 for (int j = t->Nasledujici.Count - 1; j >= 0; j--)
                     if (t->Nasledujici.At(j) == s) t->Nasledujici.Detach(j);
             }
+        if (s->Spotrebic)
+        {
+            if (s->Spotrebic->typ == 1 && s->Spotrebic->teleso) s->Spotrebic->teleso->Flags |= TELESO_ZNACKA_400;
+            if (VychoziVetve.RezimPudorysu) s->Spotrebic->flags |= 0x40;
+        }
         s->cislo = s->pcislo = s->xcislo = s->Udaj1 = 0;
         s->Vetev = nullptr;
         s->Predchozi = s->Protejsi = s->Protejsi2 = nullptr;

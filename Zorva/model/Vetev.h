@@ -51,6 +51,7 @@ struct structVychoziVetve
     structKatUdaje Kapalina;   // the job's fluid record
     int RezimKresleni;         // the program runs in a drawing mode (-rG, -rP)
     double VyskaZdroje;        // height of the heat source, m
+    int RezimPudorysu;         // the plan drawing mode (-rP)
 };
 extern structVychoziVetve VychoziVetve;
 
@@ -295,6 +296,8 @@ public:
     double Dej_M2Usek();
     int Dej_Q() const { return Q; }
     int Dej_QSpotrebicu();
+    // Real outputs of the supply sections' consumers where they can be computed (W).
+    int Dej_QskutSpotrebicu();
     int Dej_Qu() const;
     int Dej_QuBiz() const;
     double Dej_ObjemTrubek();
@@ -307,6 +310,14 @@ public:
     // of its first return section; the no-value when it cannot be formed.
     double Dej_dt();
     const char* Dej_TextPriznaku();
+    // Adds the branch's local resistances of the kind to the caller's list of totals (sorted
+    // by kind, pipe type and DN); with `bezVyrobku` sections marked "Ne - výrobky" are left out.
+    void SectiOdpory(int druh, TIndirectArray<SouhrnOdporu>& seznam, int bezVyrobku);
+
+    // Makes this a temporary branch over sections that another branch owns (the flow
+    // distribution of a sub-tree works on such a branch): its lists never delete their
+    // sections, so each section keeps exactly one owner. Marked with Stav 0x40.
+    void NastavDocasnou();
 
     // ---- section list editing ----
     // Empties the results of the branch, its foot and its sections (always 0).
