@@ -148,8 +148,13 @@ public:
     int NavrhniRPVetve();
     CKUVentilu* Dej_TypRP(int druh);
     const char* Dej_ProvedeniRP(int druh);
+    // Height of the consumer above the source (m) by the job's storeys (bottom up), or by
+    // the storey list given.
     double Dej_VyskuNadZdrojem();
+    double Dej_VyskuNadZdrojem(TIndirectArray<CAbstractPodlazi>* podlazi);
+    // Gravity pressure of the consumer's circuit (Pa), at its height above the source.
     int Dej_dpGrav();
+    int Dej_dpGravPriVysce(double vyska);
 
     // ---- consumers and sub-branches ----
     // The core of every connection: the section owns the consumer afterwards. Connecting the

@@ -1336,9 +1336,12 @@ const char* CUsek::Dej_ProvedeniRP(int druh)
 
 double CUsek::Dej_VyskuNadZdrojem()
 {
-    if (!Podlazi || !Spotrebic || Spotrebic->typ == 5) return 0.0;
-    TIndirectArray<CAbstractPodlazi>* seznam = Uloha ? Uloha->Dej_SeznamPodlazi() : nullptr;
-    if (!seznam) return 0.0;
+    return Dej_VyskuNadZdrojem(Uloha ? Uloha->Dej_SeznamPodlazi() : nullptr);
+}
+
+double CUsek::Dej_VyskuNadZdrojem(TIndirectArray<CAbstractPodlazi>* seznam)
+{
+    if (!Podlazi || !Spotrebic || Spotrebic->typ == 5 || !seznam) return 0.0;
     int poz = -1;
     for (int i = 0; i < seznam->Count; i++)
         if (seznam->At(i) == Podlazi) poz = i;
@@ -1362,13 +1365,18 @@ double CUsek::Dej_VyskuNadZdrojem()
 
 int CUsek::Dej_dpGrav()
 {
+    return Dej_dpGravPriVysce(Dej_VyskuNadZdrojem());
+}
+
+int CUsek::Dej_dpGravPriVysce(double vyska)
+{
     if (!Spotrebic || !Vetev || !Vetev->Kapalina) return 0;
     const double dt = Spotrebic->Dej_dt();
-    if (!Platne(dt) || !Platne(Vetev->tw1) || !Platne(Vetev->ro) || !Platne(Vetev->u)) return 0;
+    if (!Platne(dt) || !Platne(Vetev->tw1) || !Platne(Vetev->ro) || !Platne(Vetev->u) || !Platne(vyska)) return 0;
     const double t = VychoziVetve.Chlazeni ? Vetev->tw1 + dt : Vetev->tw1 - dt;
     const double rt = Vetev->Kapalina->Dej_ro(t);
     if (!Platne(rt)) return 0;
-    return RoundToInt(Dej_VyskuNadZdrojem() * (rt - Vetev->ro) * 9.81 * Vetev->u);
+    return RoundToInt(vyska * (rt - Vetev->ro) * 9.81 * Vetev->u);
 }
 
 // ---- connections ------------------------------------------------------------------------------------

@@ -14,6 +14,9 @@
 
 #include "CallStack.h"
 #include "DataTalvek.h"
+#include "Globals.h"
+#include "Ventil.h"
+#include "afxseams.h"
 #include "KUTrubky.h"
 #include "KUZak.h"
 #include "Spotrebic.h"
@@ -822,6 +825,26 @@ double CVetev::Dej_Stabilita()
     return x > 0.0 ? sqrt(x) : NoValue;
 }
 
+int CVetev::Dej_dpJednotrubky()
+{
+    int suma = 0;
+    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = PrivodniUseky.Array.At(i);
+        if (!s) continue;
+        s->Priznaky &= ~0x8u;
+        suma += s->Dej_dpPriHustote(ro);
+        if (s->RegSpot && Platne(ro) && ro > 0.0)
+        {
+            s->RegSpot->VypocetZtraty1(ro, s->Dej_M());
+            suma += s->RegSpot->dp[0];
+        }
+    }
+    for (int i = 0; i < ZpatecniUseky.Array.Count; i++)
+        if (ZpatecniUseky.Array.At(i)) suma += ZpatecniUseky.Array.At(i)->Dej_dpPriHustote(ro);
+    return suma;
+}
+
 double CVetev::Dej_Rmax() const
 {
     return ZpusobDN == 2 ? Rmax : 1.7976931348623157e308;
@@ -1099,12 +1122,25 @@ int CVetev::DotazTeplotaSmycek(CWnd*)
     return 0;
 }
 
-int CVetev::OtevriParametry(int, CWnd*)
+int CVetev::OtevriParametry(int argument, CWnd* rodic)
 {
-    return 0;
+    structDialogVetve zaznam = {this, argument, 0};
+    const INT_PTR vysledek = AfxDoModal(IDD_PARAMETRY_VETVE, rodic, &zaznam);
+    if (vysledek == IDOK)
+    {
+        ZmenaUlohy |= (int)zaznam.Zmeny;
+        PotrebaPrepoctu |= (int)zaznam.Zmeny;
+    }
+    return (int)vysledek;
 }
 
-void CVetev::OtevriPatu(CWnd*) {}
+void CVetev::OtevriPatu(CWnd* rodic)
+{
+    structDialogVetve zaznam = {this, 0, 0};
+    AfxDoModal(IDD_PATA_VETVE, rodic, &zaznam);
+    ZmenaUlohy |= (int)zaznam.Zmeny;
+    PotrebaPrepoctu |= (int)zaznam.Zmeny;
+}
 
 int CVetev::Nastav_VentilySpotrebicu(XVentil*, XDN*, XVentil*, XDN*)
 {

@@ -232,6 +232,21 @@ int NoveIdSestavy();
 extern TIndirectArray<CSestavaRozdelovace> KonvertovaneSestavy;
 void VyprazdniKonvertovaneSestavy();
 
+// What the branch dialogs (branch parameters, template 135; branch foot, template 347) get
+// through the modal-dialog seam: the branch, the caller's argument, and the change marks the
+// dialog collects for the job's two modified marks.
+struct structDialogVetve
+{
+    CVetev* Vetev;
+    int Argument;
+    unsigned Zmeny;
+};
+enum
+{
+    IDD_PARAMETRY_VETVE = 135,
+    IDD_PATA_VETVE = 347,
+};
+
 // One local-resistance total of the report: pipe size row, kind, name and count.
 struct SouhrnOdporu
 {
@@ -306,6 +321,9 @@ public:
     int JeZadDT1Platny() const;
     double Dej_Stabilita();
     double Dej_Rmax() const;
+    // Loss of every section at the branch's density, with the first regulation element of
+    // each consumer section (one-pipe branches).
+    int Dej_dpJednotrubky();
     // Absolute difference between the branch's entry temperature and the end temperature
     // of its first return section; the no-value when it cannot be formed.
     double Dej_dt();

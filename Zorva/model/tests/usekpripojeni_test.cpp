@@ -7,6 +7,8 @@
 #include <string>
 
 #include "KUIzolace.h"
+#include "KUZak.h"
+#include "Podlazi.h"
 #include "KUTrubky.h"
 #include "KUVentil.h"
 #include "Pripojka.h"
@@ -568,7 +570,10 @@ TEST_F(UsekPripojeniTest, TPiecesAndCrossesByTheMarksOfTheSections)
         for (int i = 0; i < p.pocet; i++)
         {
             EXPECT_EQ(f[i]->Odpory.Array.Count, p.druhy[i] ? 1 : 0) << "case " << n << " follower " << i;
-            if (p.druhy[i] && f[i]->Odpory.Array.Count) EXPECT_EQ(f[i]->Odpory.Array.At(0)->typ, p.druhy[i]);
+            if (p.druhy[i] && f[i]->Odpory.Array.Count)
+            {
+                EXPECT_EQ(f[i]->Odpory.Array.At(0)->typ, p.druhy[i]);
+            }
             EXPECT_EQ(f[i]->SymbolTKusu, p.symboly[i]) << "case " << n << " follower " << i;
         }
         EXPECT_EQ(PocetDruhu(s, 1), p.vlastniDruh == 1 ? 1 : 0) << "case " << n;
@@ -686,6 +691,67 @@ TEST_F(UsekPripojeniTest, PathSumsCrossIntoTheParentBranch)
     EXPECT_EQ(a1->Dej_dp(), 0);
     EXPECT_EQ(a1->Dej_dpZVetve(), (int)0x80000000);
     EXPECT_EQ(a1->Dej_dpSpotrebice(), (int)0x80000000);
+}
+
+TEST_F(UsekPripojeniTest, HeightAboveTheSourceAndGravityPressure)
+{
+    CPodlazi p0, p1, p15, p2;
+    p0.cislo = 0.0;
+    p0.vyska_hk = 3.0;
+    p0.vyska_hp = 0.2;
+    p1.cislo = 1.0;
+    p1.vyska_hk = 3.2;
+    p15.cislo = 1.5;
+    p15.vyska_hk = 1.4;
+    p15.vyska_hp = 0.3;
+    p2.cislo = 2.0;
+    p2.vyska_hk = 3.0;
+    p2.vyska_hp = 0.25;
+    TIndirectArray<CAbstractPodlazi> podlazi(4, 4, 0);
+    for (CPodlazi* p : {&p0, &p1, &p15, &p2}) podlazi.Add(p);
+    VychoziVetve.VyskaZdroje = 0.5;
+
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    EXPECT_EQ(s->Dej_VyskuNadZdrojem(&podlazi), 0.0);  // no consumer
+    CSpotrebic* k = new CSpotrebic;
+    k->typ = 2;
+    s->PripojSpotrebic(k, 0);
+    s->Podlazi = &p2;
+    // Source 0.5 m + the whole storeys below (3.0 + 3.2) + the connection height 0.25 m.
+    EXPECT_DOUBLE_EQ(s->Dej_VyskuNadZdrojem(&podlazi), 6.95);
+    // A mezzanine: (3.2 - 1.4) from the storey below it, then the whole storeys below that.
+    s->Podlazi = &p15;
+    EXPECT_DOUBLE_EQ(s->Dej_VyskuNadZdrojem(&podlazi), 0.5 + 1.8 + 3.0 + 0.3);
+    TIndirectArray<CAbstractPodlazi> jenMezipatro(1, 1, 0);
+    jenMezipatro.Add(&p15);
+    EXPECT_DOUBLE_EQ(s->Dej_VyskuNadZdrojem(&jenMezipatro), 0.5 - 1.4 + 0.3);
+    EXPECT_EQ(s->Dej_VyskuNadZdrojem(nullptr), 0.0);
+
+    // Water 80/70 °C, 6.95 m: (977.76 - 971.79) kg/m³ × 9.81 × 6.95 m = 407 Pa (densities of
+    // water from the IAPWS tables at 70 and 80 °C, given to the fluid as its table).
+    CKapalina voda;
+    for (double t : {60.0, 70.0, 80.0})
+    {
+        CParametryKapaliny* r = new CParametryKapaliny;
+        r->t = t;
+        r->ro = t == 60.0 ? 983.20 : (t == 70.0 ? 977.76 : 971.79);
+        r->c = 4190.0;
+        r->ni = 0.4e-6;
+        voda.Parametry.Array.Add(r);
+    }
+    v.Kapalina = &voda;
+    v.tw1 = 80.0;
+    v.ro = 971.79;
+    v.u = 1.0;
+    k->dt_H = 10.0;
+    EXPECT_NEAR(s->Dej_dpGravPriVysce(6.95), 407, 5);
+    v.u = 0.5;
+    EXPECT_NEAR(s->Dej_dpGravPriVysce(6.95), 204, 3);
+    v.ro = NoValue;
+    EXPECT_EQ(s->Dej_dpGravPriVysce(6.95), 0);
+    v.Kapalina = nullptr;
+    s->Podlazi = nullptr;
 }
 
 // ---- connections ---------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "Globals.h"
 #include "KUCerpadla.h"
 #include "KUTrubky.h"
 #include "KUVentil.h"
@@ -14,6 +15,7 @@
 #include "Spotrebic.h"
 #include "Usek.h"
 #include "Vetev.h"
+#include "afxseams.h"
 #include "commdef.h"
 #include "hlidanapamet.h"
 #include "str.h"
@@ -385,7 +387,10 @@ TEST_F(VetevTest, RelinkingTwiceEqualsRelinkingOnce)
             EXPECT_EQ(v.Dej_Usek(2)->Protejsi2, v.Dej_UsekZpatecky(2));
             EXPECT_EQ(v.Dej_Usek(3)->xcislo, 0);
         }
-        if (typ == 7) EXPECT_EQ(v.Dej_Usek(3)->Protejsi2, v.Dej_UsekZpatecky(1));
+        if (typ == 7)
+        {
+            EXPECT_EQ(v.Dej_Usek(3)->Protejsi2, v.Dej_UsekZpatecky(1));
+        }
     }
 }
 
@@ -461,6 +466,9 @@ TEST_F(VetevTest, PressureLeftBetweenASupplyAndAReturnSection)
     EXPECT_EQ(v.Dej_ZbytekDT(s[3], s[0], tlak, znacka), 1);
     EXPECT_EQ(tlak, 5000 - 3 * 300);
     EXPECT_EQ(znacka, 1);
+    s[0]->Priznaky |= 0x8;
+    EXPECT_EQ(v.Dej_dpJednotrubky(), 4 * 300);
+    EXPECT_EQ(s[0]->Priznaky & 0x8u, 0u);
 }
 
 TEST_F(VetevTest, ResistanceTotalsOverBranches)
@@ -501,6 +509,40 @@ TEST_F(VetevTest, ResistanceTotalsOverBranches)
     b.SectiOdpory(21, seznam, 0);
     EXPECT_EQ(seznam.At(1)->Pocet, 13);
     for (CUsek* u : {a1, a2, b1, b2}) u->RozmerTrubky = nullptr;
+}
+
+void ZmenyDialogu(CDialog*, void* data, void* kontext)
+{
+    structDialogVetve* z = static_cast<structDialogVetve*>(data);
+    z->Zmeny = *static_cast<unsigned*>(kontext);
+    EXPECT_NE(z->Vetev, nullptr);
+}
+
+TEST_F(VetevTest, BranchDialogsAddTheirChangeMarks)
+{
+    CVetev v;
+    unsigned zmeny = 1;
+    ZmenaUlohy = PotrebaPrepoctu = 0;
+    {
+        AfxModalAnswerScope odpoved(IDD_PARAMETRY_VETVE, IDCANCEL, ZmenyDialogu, &zmeny);
+        EXPECT_EQ(v.OtevriParametry(2, nullptr), IDCANCEL);
+        EXPECT_EQ(ZmenaUlohy, 0);
+    }
+    {
+        AfxModalAnswerScope odpoved(IDD_PARAMETRY_VETVE, IDOK, ZmenyDialogu, &zmeny);
+        EXPECT_EQ(v.OtevriParametry(2, nullptr), IDOK);
+        EXPECT_EQ(ZmenaUlohy, 1);
+        EXPECT_EQ(PotrebaPrepoctu, 1);
+    }
+    ZmenaUlohy = PotrebaPrepoctu = 0;
+    {
+        // The foot dialog adds its marks however it ends.
+        AfxModalAnswerScope odpoved(IDD_PATA_VETVE, IDCANCEL, ZmenyDialogu, &zmeny);
+        v.OtevriPatu(nullptr);
+        EXPECT_EQ(odpoved.Count(), 1);
+        EXPECT_EQ(ZmenaUlohy, 1);
+    }
+    ZmenaUlohy = PotrebaPrepoctu = 0;
 }
 
 // ---- copies ----------------------------------------------------------------------------------
