@@ -50,7 +50,9 @@ void TiskniSouhrn(KPVTEXT telo, const CSestavy& sestava)
     Orez(hlavicka.szArchiv, sizeof(hlavicka.szArchiv), sestava.Archiv);
     Orez(hlavicka.szDatum, sizeof(hlavicka.szDatum), sestava.Datum);
     Orez(hlavicka.szZakazka, sizeof(hlavicka.szZakazka), sestava.Zakazka);
-    ObsahDokumentu(telo, "Souhrnné údaje");
+    // The plain-text form: the heading is no format.
+    void (*obsah)(KPVTEXT, const char*) = ObsahDokumentu;
+    obsah(telo, "Souhrnné údaje");
     VytvorHlavicku(telo, &hlavicka);
     PDTextFormat(telo, "Popis: %s", (const char*)sestava.Popis);
     PSTextNewLine(telo);

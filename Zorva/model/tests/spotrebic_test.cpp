@@ -1030,9 +1030,9 @@ TEST_F(TelesoTest, OutputFactorAndTheSearchInTheCurrentMode)
     teleso.f1 = 0.5;
     EXPECT_NEAR(s.Dej_SoucinitelVykonu(), 0.5 * 0.871998, 1e-6);
     teleso.f1 = 1.0;
-    UlohaMistnosti.RezimVypoctu = 1;
+    Uloha->RezimVypoctu = 1;
     EXPECT_EQ(s.Dej_SoucinitelVykonu(), 1.0);
-    UlohaMistnosti.RezimVypoctu = 0;
+    Uloha->RezimVypoctu = 0;
 
     // In heating mode the search of the current mode is the heating search (18.4 K above).
     teleso.QTp_H = 750;
@@ -1051,14 +1051,14 @@ TEST_F(TelesoTest, SupplyTemperatureReachesTheEmitterOfTheMode)
     s.Nastav_tw1_Ch(14);
     EXPECT_EQ(teleso.tw1_C, 14.0);
     EXPECT_EQ(s.tw1, 62.0);            // only the emitter's cooling temperature
-    UlohaMistnosti.RezimVypoctu = 1;
+    Uloha->RezimVypoctu = 1;
     s.Nastav_tw1(16);
     EXPECT_EQ(s.tw1, 16.0);
     EXPECT_EQ(teleso.tw1_C, 16.0);
     EXPECT_EQ(teleso.tw1_H, 62.0);
     s.Nastav_ti(26);
     EXPECT_EQ(mistnost.ti_C, 26.0);
-    UlohaMistnosti.RezimVypoctu = 0;
+    Uloha->RezimVypoctu = 0;
 }
 
 TEST_F(SpotrebicTest, RoomLabelOfTheEmittersRoomStaysInItsBuffer)
@@ -1076,10 +1076,10 @@ TEST_F(SpotrebicTest, RoomLabelOfTheEmittersRoomStaysInItsBuffer)
     s.panel = &panel;
     s.ti_H = 21;
     EXPECT_STREQ(s.DejTextMistnosti(), "-4.01b-");
-    UlohaMistnosti.UzivatelskeCisloMistnosti = 1;
+    Uloha->UzivatelskeCisloMistnosti = 1;
     EXPECT_STREQ(s.DejTextMistnosti(), "-UUUUUUUUUU-");
-    UlohaMistnosti.UzivatelskeCisloMistnosti = 0;
-    UlohaMistnosti.TeplotaOkoli = 19;   // a panel consumer takes the job's room temperature
+    Uloha->UzivatelskeCisloMistnosti = 0;
+    Uloha->to = 19;   // a panel consumer takes the job's room temperature
     EXPECT_STREQ(s.DejText_tiMistnost(), "19°C - Ložnice");
     s.panel = nullptr;
     StrCpyN(s.mistnost, "0.02", sizeof s.mistnost);
