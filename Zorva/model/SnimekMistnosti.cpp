@@ -2,6 +2,7 @@
 #include "SnimekMistnosti.h"
 
 #include <cstring>
+#include <vector>
 
 #include "CallStack.h"
 #include "str.h"
@@ -19,6 +20,28 @@ CSaveDataPdl_PS& CSaveDataPdl_PS::operator=(const CProvozniSkupina& skupina)
     StrCpyN(Text, skupina.Text, sizeof Text);
     return *this;
 }
+
+namespace {
+
+template <class T>
+void Presun(TIndirectArray<T>& z, TIndirectArray<T>& kam)
+{
+    const int pocet = z.Count;
+    std::vector<bool> prevzato(pocet, false);
+    for (int i = 0; i < pocet; i++)
+    {
+        T* polozka = z.At(i);
+        if (!polozka) continue;
+        if (kam.Add(polozka) >= 0)
+            prevzato[i] = true;
+        else
+            kam.ResetState();
+    }
+    for (int i = pocet - 1; i >= 0; i--)
+        if (prevzato[i]) z.Detach(i);
+}
+
+}  // namespace
 
 CSaveDataPdl_Mi::CSaveDataPdl_Mi() : Telesa(1, 1, 1), Plochy(1, 1, 1), KlimaSystemy(1, 1, 1)
 {
@@ -134,23 +157,10 @@ CSaveDataPdl_Mi& CSaveDataPdl_Mi::operator=(CMistnost& m)
         }
     }
 
-    // The areas and circuits move: an item the snapshot could not take stays with the room.
-    for (int i = m.Plochy.Array.Count - 1; i >= 0; i--)
-    {
-        CPlocha* p = m.Plochy.Array.At(i);
-        if (p && Plochy.Add(p) >= 0)
-            m.Plochy.Array.Detach(i);
-        else
-            Plochy.ResetState();
-    }
-    for (int i = m.KlimaSystemy.Array.Count - 1; i >= 0; i--)
-    {
-        CKlimaSystem* k = m.KlimaSystemy.Array.At(i);
-        if (k && KlimaSystemy.Add(k) >= 0)
-            m.KlimaSystemy.Array.Detach(i);
-        else
-            KlimaSystemy.ResetState();
-    }
+    // The areas and circuits move, in the room's order; one the snapshot could not take
+    // stays with the room.
+    Presun(m.Plochy.Array, Plochy);
+    Presun(m.KlimaSystemy.Array, KlimaSystemy);
     return *this;
 }
 
@@ -218,28 +228,14 @@ void VratSnimek(CMistnost& m, CSaveDataPdl_Mi& s)
     m.Plochy.Array.DeleteAll();
     m.Plochy.Array.ResetState();
     for (int i = 0; i < s.Plochy.Count; i++)
-    {
-        CPlocha* p = s.Plochy.At(i);
-        if (!p) continue;
-        p->Mistnost = &m;
-        if (m.Plochy.Array.Add(p) >= 0) s.Plochy.At(i) = nullptr;
-        else m.Plochy.Array.ResetState();
-    }
+        if (s.Plochy.At(i)) s.Plochy.At(i)->Mistnost = &m;
     m.KlimaSystemy.Array.DeleteAll();
     m.KlimaSystemy.Array.ResetState();
     for (int i = 0; i < s.KlimaSystemy.Count; i++)
-    {
-        CKlimaSystem* k = s.KlimaSystemy.At(i);
-        if (!k) continue;
-        k->Mistnost = &m;
-        if (m.KlimaSystemy.Array.Add(k) >= 0) s.KlimaSystemy.At(i) = nullptr;
-        else m.KlimaSystemy.Array.ResetState();
-    }
+        if (s.KlimaSystemy.At(i)) s.KlimaSystemy.At(i)->Mistnost = &m;
     // Whatever the room could not take stays the snapshot's and dies with it.
-    for (int i = s.Plochy.Count - 1; i >= 0; i--)
-        if (!s.Plochy.At(i)) s.Plochy.Detach(i);
-    for (int i = s.KlimaSystemy.Count - 1; i >= 0; i--)
-        if (!s.KlimaSystemy.At(i)) s.KlimaSystemy.Detach(i);
+    Presun(s.Plochy, m.Plochy.Array);
+    Presun(s.KlimaSystemy, m.KlimaSystemy.Array);
 }
 
 namespace {
@@ -370,4 +366,10 @@ int PrevedDataMistnosti(CDataTalvek& data, TIdPtrArray<CProvozniSkupina>& nove)
         }
     }
     return ztracene;
+}
+
+CMistnost& CMistnost::operator=(CSaveDataPdl_Mi& snimek)
+{
+    VratSnimek(*this, snimek);
+    return *this;
 }
