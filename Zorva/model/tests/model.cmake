@@ -41,6 +41,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/hlidanapamet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tabulky_vykresu_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snimek_mistnosti_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tisk_sestavy_test.cpp
   LIBS zorva_model zorva_model_testdll)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
@@ -48,4 +49,8 @@ if(TARGET Sorvinka)
 endif()
 if(TARGET Sobrak)
   add_dependencies(zorva_model_tests Sobrak)
+endif()
+# Print sets print through the real engine, which its own build puts into the tests folder.
+if(TARGET KPV)
+  add_dependencies(zorva_model_tests KPV)
 endif()
