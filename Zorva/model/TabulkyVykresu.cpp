@@ -16,15 +16,18 @@
 
 namespace {
 
-structDotazyVetve dotazy = {};
+structZdrojeTabulek dotazy = {};
 
 // The row containers: program-wide, for the one job of the program. They hold rows only
 // between a build of their table and its release.
 TIndirectArray<structTabPaty> tabulkaPat(10, 10, 1);             // 1, owning
 TIndirectArray<CKUTelesa> tabulkaTeles(10, 10, 0);               // 2
+TIndirectArray<CDNVentilu> tabulkaVentilu(10, 10, 1);           // 3, owning copies
 TIndirectArray<CDNTrubky> tabulkaTrubek(10, 10, 0);              // 4
+TIndirectArray<CDNIzolace> tabulkaIzolaci(10, 10, 0);            // 5
+int radkuPodlah = 0;                                             // 6, held by the module
 TIndirectArray<CVetev> tabulkaVetvi(10, 10, 0);                  // 7
-TIndirectArray<CVetev> tabulkaVentilu(10, 10, 0);                // 8 and 9
+TIndirectArray<CVetev> tabulkaVyvazovacich(10, 10, 0);           // 8 and 9
 TIndirectArray<CSpotrebic> tabulkaRegulace(10, 10, 0);           // 10
 TIndirectArray<CVyvodRozdelovace> tabulkaVyvodu(10, 10, 1);      // 11, owning
 
@@ -388,7 +391,11 @@ void BunkaVyvazovacihoVentilu(CVetev* v, int tabulka, int sloupec, Bunka& b)
     case 3: b.Hodnota(v->Dej_M2()); return;
     case 4: b.Cele(v->Pata.typ_paty); return;
     case 5: b.Text(typ ? typ->Dej_Oznaceni() : ""); return;
-    case 6: b.Text(typ ? typ->OznaceniTypu : ""); return;
+    case 6:
+        if (!typ) b.Text("");
+        else if (p->dnVentilu && p->dnVentilu->IndexV == 101) b.Text(p->dnVentilu->Poznamka);
+        else b.Text(typ->OznaceniTypu);
+        return;
     case 7: b.Cele(typ ? typ->Kod : 0, !typ); return;
     case 8: b.Cele(p->DN, p->DN <= 0); return;
     case 9: b.Cele(v->SkDT1, v->SkDT1 <= 0); return;
@@ -461,6 +468,66 @@ void BunkaTrubky(const CDNTrubky* r, int sloupec, Bunka& b)
     }
 }
 
+// Table 3. The copy of a size row of code 211 holds its one insert row.
+void BunkaVentilu(const CDNVentilu* r, int sloupec, Bunka& b)
+{
+    const CKUVentilu* t = r->Typ;
+    if (!t) return;
+    const bool vlozka = t->Kod == 211;
+    const CNastA* v = vlozka && r->NastaveniA.Array.Count > 0 ? r->NastaveniA.Array.At(0) : nullptr;
+    const int pocet = vlozka ? (v ? v->Priznak : 0) : r->PriznakNastaveni;
+    char text[40];
+    switch (sloupec)
+    {
+    case 60: b.Text(t->Znacka, false, true); return;
+    case 61: b.Text(NazevKatalogu(t->KatUdaje.Soubor)); return;
+    case 62: b.Text(t->Dej_Oznaceni(), true, true); return;
+    case 63: b.Text(t->OznaceniTypu, false, true); return;
+    case 64: snprintf(text, sizeof text, "%d", r->DN); b.Text(text, true); return;
+    case 65: b.Realne(r->kvs, !(r->kvs > 0.0)); return;
+    case 66: b.Text(t->Provedeni, false, true); return;
+    case 67:
+        if (v && v->Np > 0.0) b.Realne(v->Np);
+        else b.Realne(0.0, true);
+        return;
+    case 68: b.Text(v ? v->Pr : ""); return;
+    case 69: b.Text(""); return;  // the job's size rows keep no order number
+    case 70: b.Cele(pocet, !vlozka && pocet <= 0); return;
+    // The job's size rows keep no price: the price cells and their currency stay empty.
+    case 71: b.Realne(0.0, true); return;
+    case 72: b.Realne(0.0, true); return;
+    case 73: b.Text(""); return;
+    case 74: b.Text(t->NazevProVykres); return;
+    case 75: b.Text(t->PoznamkaNaVykres); return;
+    case 76: b.Text(t->NazevModelu); return;
+    }
+}
+
+// Table 5. The job's insulation rows keep no order number, price or currency.
+void BunkaIzolace(const CDNIzolace* r, int sloupec, Bunka& b)
+{
+    const CKUIzolace* t = r->Rada ? r->Rada->Izolace : nullptr;
+    if (!t) return;
+    const bool potrubni = r->d2 > 0.0;
+    switch (sloupec)
+    {
+    case 100: b.Text(t->Znacka, false, true); return;
+    case 101: b.Text(NazevKatalogu(t->KatUdaje.Soubor)); return;
+    case 102: b.Text(t->Dej_Oznaceni(), true, true); return;
+    case 103: b.Text(r->Rada->OznaceniTypu, false, true); return;
+    case 104: b.Realne(r->d2); return;
+    case 105: b.Realne(r->Tloustka); return;
+    case 106: b.Text(""); return;
+    case 107: b.Realne(potrubni ? r->Mnozstvi : 0.0, !potrubni); return;
+    case 108: b.Realne(potrubni ? 0.0 : r->Mnozstvi, potrubni); return;
+    case 109: b.Realne(0.0, true); return;
+    case 110: b.Realne(0.0, true); return;
+    case 111: b.Text(""); return;
+    case 112: b.Text(t->PopisNaVykres); return;
+    case 113: b.Text(t->PoznamkaNaVykres); return;
+    }
+}
+
 void BunkaRegulace(CSpotrebic* s, int sloupec, int regulace, Bunka& b)
 {
     switch (sloupec)
@@ -515,13 +582,16 @@ T* Radek(TIndirectArray<T>& seznam, int radek)
     return radek >= 0 && radek < seznam.Count ? seznam.At(radek) : nullptr;
 }
 
-int Vytvor(int druh, int /*parametr*/)
+int Vytvor(int druh, int parametr)
 {
     switch (druh)
     {
     case 1: return NaplnTabulkuPat();
     case 2: return NaplnTabulkuTeles();
+    case 3: return NaplnTabulkuVentilu();
     case 4: return NaplnTabulkuTrubek();
+    case 5: return NaplnTabulkuIzolaci();
+    case 6: return NaplnTabulkuPodlah(parametr);
     case 7: return NaplnTabulkuVetvi();
     case 8: return NaplnTabulkuVyvazovacichVentiluPrim();
     case 9: return NaplnTabulkuVyvazovacichVentiluSek();
@@ -538,7 +608,7 @@ void structTabPaty::Inicializuj()
     memset(this, 0, sizeof *this);
 }
 
-void NastavDotazyVetve(const structDotazyVetve& d)
+void NastavZdrojeTabulek(const structZdrojeTabulek& d)
 {
     dotazy = d;
 }
@@ -546,7 +616,7 @@ void NastavDotazyVetve(const structDotazyVetve& d)
 void RegistrujTabulkyVykresu()
 {
     const structTabulkaVykresu tabulka = {Vytvor, ZrusTabulkuVykresu};
-    for (int druh : {1, 2, 4, 7, 8, 9, 10, 11})
+    for (int druh = 1; druh <= POCET_DRUHU_TABULEK; druh++)
         NastavTabulkuVykresu(druh, tabulka);
     NastavPolozkuTabulkyVykresu(DejPolozkuTabulkyUlohy);
 }
@@ -574,6 +644,74 @@ int NaplnTabulkuTeles()
         if (t && t->PocetNaSiti > 0) Pripoj(tabulkaTeles, t, false);
     }
     return tabulkaTeles.Count;
+}
+
+int NaplnTabulkuVentilu()
+{
+    CALL_STACK_MESSAGE("NaplnTabulkuVentilu()");
+    Vyprazdni(tabulkaVentilu);
+    // The job catalogue keeps its valve types in their order already.
+    for (int i = 0; i < Uloha->KUZak.Ventily.Array.Count; i++)
+    {
+        CKUVentilu* t = Uloha->KUZak.Ventily.Array.At(i);
+        if (!t || !t->MaNastaveni() || t->IndexKodu == 5) continue;
+        for (int j = 0; j < t->SeznamDN.Array.Count; j++)
+        {
+            const CDNVentilu* dn = t->SeznamDN.Array.At(j);
+            if (!dn) continue;
+            if (t->Kod == 211)
+            {
+                for (int k = 0; k < dn->NastaveniA.Array.Count; k++)
+                {
+                    const CNastA* vlozka = dn->NastaveniA.Array.At(k);
+                    if (!vlozka || vlozka->Priznak <= 0) continue;
+                    CDNVentilu* kopie = new CDNVentilu(*dn);
+                    kopie->Typ = t;
+                    kopie->NastaveniA.Array.DeleteAll();
+                    kopie->NastaveniA.Array.ResetState();
+                    kopie->NastaveniA.Array.Add(new CNastA(*vlozka));
+                    Pripoj(tabulkaVentilu, kopie, true);
+                }
+            }
+            else if (dn->PriznakNastaveni > 0)
+            {
+                CDNVentilu* kopie = new CDNVentilu(*dn);
+                kopie->Typ = t;
+                kopie->PriznakNastaveni = dn->PriznakNastaveni;
+                Pripoj(tabulkaVentilu, kopie, true);
+            }
+        }
+    }
+    return tabulkaVentilu.Count;
+}
+
+int NaplnTabulkuIzolaci()
+{
+    CALL_STACK_MESSAGE("NaplnTabulkuIzolaci()");
+    Vyprazdni(tabulkaIzolaci);
+    for (int i = 0; i < Uloha->KUZak.Izolace.Array.Count; i++)
+    {
+        CKUIzolace* t = Uloha->KUZak.Izolace.Array.At(i);
+        if (!t || !t->JePouzita()) continue;
+        for (int j = 0; j < t->Rady.Array.Count; j++)
+        {
+            CRadaIzolace* rada = t->Rady.Array.At(j);
+            for (int k = 0; rada && k < rada->Rozmery.Array.Count; k++)
+            {
+                CDNIzolace* r = rada->Rozmery.Array.At(k);
+                if (r && r->Mnozstvi > 0.0) Pripoj(tabulkaIzolaci, r, false);
+            }
+        }
+    }
+    return tabulkaIzolaci.Count;
+}
+
+int NaplnTabulkuPodlah(int idTabulky)
+{
+    CALL_STACK_MESSAGE("NaplnTabulkuPodlah(%d)", idTabulky);
+    radkuPodlah = dotazy.InitTabulkuProVKR ? dotazy.InitTabulkuProVKR(Uloha, idTabulky) : 0;
+    if (radkuPodlah < 0) radkuPodlah = 0;
+    return radkuPodlah;
 }
 
 int NaplnTabulkuTrubek()
@@ -604,13 +742,13 @@ int NaplnTabulkuVetvi()
 
 static int NaplnTabulkuVentilu(int druh)
 {
-    Vyprazdni(tabulkaVentilu);
+    Vyprazdni(tabulkaVyvazovacich);
     for (int i = 0; i < Uloha->Vetve.Array.Count; i++)
     {
         CVetev* v = Uloha->Vetve.Array.At(i);
-        if (v && v->Tisknout && ObsahujePrvek(v->Pata, druh)) Pripoj(tabulkaVentilu, v, false);
+        if (v && v->Tisknout && ObsahujePrvek(v->Pata, druh)) Pripoj(tabulkaVyvazovacich, v, false);
     }
-    return tabulkaVentilu.Count;
+    return tabulkaVyvazovacich.Count;
 }
 
 int NaplnTabulkuVyvazovacichVentiluPrim()
@@ -664,10 +802,16 @@ void ZrusTabulkuVykresu(int tabulka)
     {
     case 1: Vyprazdni(tabulkaPat); break;
     case 2: Vyprazdni(tabulkaTeles); break;
+    case 3: Vyprazdni(tabulkaVentilu); break;
     case 4: Vyprazdni(tabulkaTrubek); break;
+    case 5: Vyprazdni(tabulkaIzolaci); break;
+    case 6:
+        if (dotazy.DestroyTabulkuProVKR) dotazy.DestroyTabulkuProVKR();
+        radkuPodlah = 0;
+        break;
     case 7: Vyprazdni(tabulkaVetvi); break;
     case 8:
-    case 9: Vyprazdni(tabulkaVentilu); break;
+    case 9: Vyprazdni(tabulkaVyvazovacich); break;
     case 10: Vyprazdni(tabulkaRegulace); break;
     case 11: Vyprazdni(tabulkaVyvodu); break;
     }
@@ -694,15 +838,25 @@ int DejPolozkuTabulkyUlohy(int tabulka, int radek, int sloupec, int regulace, un
     case 2:
         if (CKUTelesa* t = Radek(tabulkaTeles, radek)) BunkaTelesa(t, sloupec, b);
         break;
+    case 3:
+        if (CDNVentilu* r = Radek(tabulkaVentilu, radek)) BunkaVentilu(r, sloupec, b);
+        break;
     case 4:
         if (CDNTrubky* r = Radek(tabulkaTrubek, radek)) BunkaTrubky(r, sloupec, b);
+        break;
+    case 5:
+        if (CDNIzolace* r = Radek(tabulkaIzolaci, radek)) BunkaIzolace(r, sloupec, b);
+        break;
+    case 6:
+        if (radek >= 0 && radek < radkuPodlah && dotazy.DejPolozkuTabulkyProVKR)
+            dotazy.DejPolozkuTabulkyProVKR(radek, sloupec, b.priznaky, b.realne, b.cele, b.text);
         break;
     case 7:
         if (CVetev* v = Radek(tabulkaVetvi, radek)) BunkaVetve(v, sloupec, b);
         break;
     case 8:
     case 9:
-        if (CVetev* v = Radek(tabulkaVentilu, radek)) BunkaVyvazovacihoVentilu(v, tabulka, sloupec, b);
+        if (CVetev* v = Radek(tabulkaVyvazovacich, radek)) BunkaVyvazovacihoVentilu(v, tabulka, sloupec, b);
         break;
     case 10:
         if (CSpotrebic* s = Radek(tabulkaRegulace, radek)) BunkaRegulace(s, sloupec, regulace, b);

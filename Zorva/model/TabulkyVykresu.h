@@ -12,6 +12,8 @@ class CVetev;
 class CPrvekPatyVetve;
 class CKUTelesa;
 class CDNTrubky;
+class CDNVentilu;
+class CDNIzolace;
 class CSpotrebic;
 
 // Flags of a cell.
@@ -80,9 +82,10 @@ struct CVyvodRozdelovace
     int Dpvy;
 };
 
-// Results of the branch calculation that the tables show and that the branch code answers.
-// A query that is not there leaves its cells empty (and its row values 0).
-struct structDotazyVetve
+// What the tables take from other parts of the program: results of the branch calculation,
+// the job's outlet builder and the floor-heating module's tables. A source that is not there
+// leaves its cells empty (and its row values 0), its table without rows.
+struct structZdrojeTabulek
 {
     int (*DTVP)(CVetev* vetev);
     int (*DTVS)(CVetev* vetev);
@@ -95,8 +98,14 @@ struct structDotazyVetve
     const char* (*UcelPrvku)(CPrvekPatyVetve* prvek);
     // The job's outlet builder: fills the list with the heads and outlets of its distributors.
     void (*NaplnVyvody)(CUloha* uloha, TIndirectArray<CVyvodRozdelovace>& seznam);
+    // The floor-heating module's table for a table identifier: its row count, one cell in the
+    // protocol of DejPolozkuTabulkyUlohy, and its release.
+    int (*InitTabulkuProVKR)(CUloha* uloha, int idTabulky);
+    int (*DejPolozkuTabulkyProVKR)(int radek, int sloupec, unsigned* priznaky, double* realne, int* cele,
+                                   CString* text);
+    void (*DestroyTabulkuProVKR)();
 };
-void NastavDotazyVetve(const structDotazyVetve& dotazy);
+void NastavZdrojeTabulek(const structZdrojeTabulek& zdroje);
 
 // Installs the builders, releases and the cell function of all tables into the job's
 // dispatch; the program does it once at start.
@@ -105,7 +114,10 @@ void RegistrujTabulkyVykresu();
 // Build operations: each empties its table first and answers its row count.
 int NaplnTabulkuPat();
 int NaplnTabulkuTeles();
+int NaplnTabulkuVentilu();
 int NaplnTabulkuTrubek();
+int NaplnTabulkuIzolaci();
+int NaplnTabulkuPodlah(int idTabulky);
 int NaplnTabulkuVetvi();
 int NaplnTabulkuVyvazovacichVentiluPrim();
 int NaplnTabulkuVyvazovacichVentiluSek();

@@ -8,6 +8,7 @@
 
 #include "CallStack.h"
 #include "KUCerpadla.h"
+#include "KUIzolace.h"
 #include "KUTelesa.h"
 #include "KUTrubky.h"
 #include "KUVentil.h"
@@ -38,7 +39,7 @@ protected:
         Uloha = m_uloha.get();
         Uloha->ZmenenoProVypocet = 0;
         RegistrujTabulkyVykresu();
-        NastavDotazyVetve(structDotazyVetve{});
+        NastavZdrojeTabulek(structZdrojeTabulek{});
     }
     void TearDown() override
     {
@@ -48,7 +49,7 @@ protected:
             NastavTabulkuVykresu(t, structTabulkaVykresu{nullptr, nullptr});
         }
         NastavPolozkuTabulkyVykresu(nullptr);
-        NastavDotazyVetve(structDotazyVetve{});
+        NastavZdrojeTabulek(structZdrojeTabulek{});
         m_uloha.reset();
         Uloha = m_puvodni;
         m_zasobnik.reset();
@@ -232,6 +233,14 @@ TEST_F(TabulkyTest, BalancingValveTablesNameTheParentBranchAndSkipUnprintedBranc
     // No size row: no stroke.
     EXPECT_EQ(Bunka(8, 1, 194).priznaky, I | P);
 
+    // A size row of variant code 101 names the type itself.
+    CDNVentilu vlastni;
+    vlastni.IndexV = 101;
+    strcpy(vlastni.Poznamka, "STAD-D 20");
+    p2->dnVentilu = &vlastni;
+    EXPECT_EQ(std::string(Bunka(8, 1, 186).text), "STAD-D 20");
+    p2->dnVentilu = nullptr;
+
     // Table 9: V3 is not printed; V2's secondary valve has no type, so its type cells are empty.
     ASSERT_EQ(Uloha->VytvorTabulku(9, 0), 1);
     EXPECT_EQ(std::string(Bunka(9, 0, 200).text), "V2->V1");
@@ -284,9 +293,9 @@ TEST_F(TabulkyTest, FootRowsArePumpWorkingPointThenTheValvesInFootOrder)
     CPrvekPatyVetve* b = Prvek(v, 131, 3, &typ, dn);
     b->Nastaveni = 2.0;
     b->kv = 1.5;
-    structDotazyVetve dotazy = {};
+    structZdrojeTabulek dotazy = {};
     dotazy.DTVP = [](CVetev*) { return 7000; };
-    NastavDotazyVetve(dotazy);
+    NastavZdrojeTabulek(dotazy);
 
     ASSERT_EQ(Uloha->VytvorTabulku(1, 0), 4);
     for (int r = 0; r < 4; r++)
@@ -387,6 +396,122 @@ TEST_F(TabulkyTest, RadiatorAndPipeTablesShowUsedItemsWithTheCatalogueName)
     EXPECT_EQ(Bunka(4, 0, 82).priznaky & P, 0u);   // the designation is always shown
 }
 
+TEST_F(TabulkyTest, ValveTableGivesARowPerUsedInsertOfCode211AndPerUsedSize)
+{
+    CKUVentilu* vlozkovy = new CKUVentilu;
+    vlozkovy->Kod = 211;
+    strcpy(vlozkovy->Znacka, "Fixa");
+    CDNVentilu* dn = new CDNVentilu;
+    dn->DN = 15;
+    dn->kvs = 1.8;
+    for (int i = 0; i < 3; i++)
+    {
+        CNastA* vlozka = new CNastA;
+        vlozka->PC = i + 1;
+        vlozka->Np = 100.0 * (i + 1);  // flow limit, kg/h
+        vlozka->Priznak = i == 0 ? 2 : i == 1 ? 0 : 1;
+        snprintf(vlozka->Pr, sizeof vlozka->Pr, "V-%d", i + 1);
+        dn->NastaveniA.Array.Add(vlozka);
+    }
+    ASSERT_GE(vlozkovy->ZaradDN(dn), 0);
+    Uloha->KUZak.Ventily.Array.Add(vlozkovy);
+
+    CKUVentilu* jiny = new CKUVentilu;
+    jiny->Kod = 129;
+    jiny->KC = 2;
+    CDNVentilu* pouzity = new CDNVentilu;
+    pouzity->DN = 20;
+    pouzity->PriznakNastaveni = 4;
+    CDNVentilu* nepouzity = new CDNVentilu;
+    nepouzity->DN = 25;
+    nepouzity->PriznakNastaveni = 0;
+    ASSERT_GE(jiny->ZaradDN(pouzity), 0);
+    ASSERT_GE(jiny->ZaradDN(nepouzity), 0);
+    Uloha->KUZak.Ventily.Array.Add(jiny);
+
+    ASSERT_EQ(Uloha->VytvorTabulku(3, 0), 3);
+    EXPECT_EQ(Bunka(3, 0, 70).cele, 2);
+    EXPECT_DOUBLE_EQ(Bunka(3, 0, 67).realne, 100.0);
+    EXPECT_EQ(std::string(Bunka(3, 0, 68).text), "V-1");
+    EXPECT_EQ(Bunka(3, 1, 70).cele, 1);
+    EXPECT_DOUBLE_EQ(Bunka(3, 1, 67).realne, 300.0);
+    EXPECT_EQ(std::string(Bunka(3, 1, 68).text), "V-3");
+    EXPECT_EQ(std::string(Bunka(3, 0, 64).text), "15");
+    EXPECT_EQ(Bunka(3, 0, 60).priznaky, T | G);
+    EXPECT_EQ(Bunka(3, 0, 72).priznaky, D | P);
+    EXPECT_EQ(Bunka(3, 2, 70).cele, 4);
+    EXPECT_EQ(std::string(Bunka(3, 2, 64).text), "20");
+    EXPECT_EQ(Bunka(3, 2, 67).priznaky, D | P);  // no insert flow outside code 211
+    EXPECT_EQ(Bunka(3, 2, 68).priznaky, T | P);
+    // The rows are copies, released with the table; the catalogue keeps its own sizes.
+    ZrusTabulkuVykresu(3);
+    EXPECT_EQ(Bunka(3, 0, 70).priznaky, 0u);
+    EXPECT_EQ(vlozkovy->SeznamDN.Array.At(0)->NastaveniA.Array.Count, 3);
+}
+
+TEST_F(TabulkyTest, InsulationTableShowsLengthOrAreaByTheInnerDiameter)
+{
+    CKUIzolace* izolace = new CKUIzolace;
+    izolace->Znacka = "Termo";
+    CRadaIzolace* rada = new CRadaIzolace;
+    rada->OznaceniTypu = "TI 20";
+    rada->Izolace = izolace;
+    CDNIzolace* trubkova = new CDNIzolace;
+    trubkova->Radek = 1;
+    trubkova->d2 = 28.0;
+    trubkova->Tloustka = 20.0;
+    trubkova->Mnozstvi = 14.0;
+    trubkova->Rada = rada;
+    CDNIzolace* deskova = new CDNIzolace;
+    deskova->Radek = 2;
+    deskova->d2 = 0.0;
+    deskova->Tloustka = 30.0;
+    deskova->Mnozstvi = 6.5;
+    deskova->Rada = rada;
+    CDNIzolace* nepouzita = new CDNIzolace;
+    nepouzita->Radek = 3;
+    nepouzita->Rada = rada;
+    rada->Rozmery.Add(trubkova);
+    rada->Rozmery.Add(deskova);
+    rada->Rozmery.Add(nepouzita);
+    izolace->Rady.Array.Add(rada);
+    Uloha->KUZak.Izolace.Array.Add(izolace);
+
+    ASSERT_EQ(Uloha->VytvorTabulku(5, 0), 2);
+    EXPECT_DOUBLE_EQ(Bunka(5, 0, 107).realne, 14.0);
+    EXPECT_EQ(Bunka(5, 0, 108).priznaky, D | P);
+    EXPECT_EQ(Bunka(5, 1, 107).priznaky, D | P);
+    EXPECT_EQ(Bunka(5, 1, 108).priznaky, D);
+    EXPECT_DOUBLE_EQ(Bunka(5, 1, 108).realne, 6.5);
+    EXPECT_EQ(std::string(Bunka(5, 0, 103).text), "TI 20");
+    EXPECT_EQ(Bunka(5, 0, 100).priznaky, T | G);
+}
+
+// The floor-heating module holds table 6: the job passes the table identifier, the cells within
+// the row count the module answered, and the release.
+int g_idPodlah = 0, g_zrusenoPodlah = 0;
+TEST_F(TabulkyTest, FloorHeatingTableIsTheModules)
+{
+    structZdrojeTabulek zdroje = {};
+    zdroje.InitTabulkuProVKR = [](CUloha*, int id) { g_idPodlah = id; return 2; };
+    zdroje.DejPolozkuTabulkyProVKR = [](int radek, int sloupec, unsigned* f, double*, int* c, CString*) {
+        *f = TAB_CELE;
+        *c = radek * 100 + sloupec;
+        return 0;  // whatever the module answers, the cell operation answers 1
+    };
+    zdroje.DestroyTabulkuProVKR = [] { g_zrusenoPodlah++; };
+    NastavZdrojeTabulek(zdroje);
+    g_zrusenoPodlah = 0;
+
+    ASSERT_EQ(Uloha->VytvorTabulku(6, 305), 2);
+    EXPECT_EQ(g_idPodlah, 305);
+    EXPECT_EQ(Bunka(6, 1, 7).cele, 107);
+    EXPECT_EQ(Bunka(6, 2, 7).priznaky, 0u);  // beyond the module's rows
+    Uloha->ZrusTabulku(6);
+    EXPECT_EQ(g_zrusenoPodlah, 1);
+    EXPECT_EQ(Bunka(6, 0, 7).priznaky, 0u);
+}
+
 // ---- table 11: distributor outlets ------------------------------------------------------------
 
 void DvaVyvody(CUloha*, TIndirectArray<CVyvodRozdelovace>& seznam)
@@ -407,9 +532,9 @@ void DvaVyvody(CUloha*, TIndirectArray<CVyvodRozdelovace>& seznam)
 
 TEST_F(TabulkyTest, OutletTableIsRefusedWhileTheResultsAreOutOfDate)
 {
-    structDotazyVetve dotazy = {};
+    structZdrojeTabulek dotazy = {};
     dotazy.NaplnVyvody = DvaVyvody;
-    NastavDotazyVetve(dotazy);
+    NastavZdrojeTabulek(dotazy);
     {
         BoxRecorder boxy;
         Uloha->ZmenenoProVypocet = 1;
