@@ -12,6 +12,8 @@
 #include "KUTelesa.h"
 #include "KUTrubky.h"
 #include "KUVentil.h"
+#include "Spotrebic.h"
+#include "Ventil.h"
 #include "TabulkyVykresu.h"
 #include "Uloha.h"
 #include "commdef.h"
@@ -510,6 +512,49 @@ TEST_F(TabulkyTest, FloorHeatingTableIsTheModules)
     Uloha->ZrusTabulku(6);
     EXPECT_EQ(g_zrusenoPodlah, 1);
     EXPECT_EQ(Bunka(6, 0, 7).priznaky, 0u);
+}
+
+// ---- table 10: consumer regulation ---------------------------------------------------------------
+
+TEST_F(TabulkyTest, RegulationTableTakesRadiatorConsumersWithARegulationRecord)
+{
+    CProvozniSkupina* skupina = new CProvozniSkupina;
+    skupina->Cislo = 1;
+    Uloha->DataTalvek.ProvozniSkupiny.Add(skupina);
+    CMistnost* mistnost = new CMistnost;
+    strcpy(mistnost->Cislo, "104");
+    strcpy(mistnost->Popis, "Kuchyň");
+    skupina->PridejMistnost(mistnost);
+    CTeleso* telesa[3];
+    for (CTeleso*& t : telesa)
+    {
+        t = new CTeleso;
+        t->Mistnost = mistnost;
+        mistnost->Telesa.Array.Add(t);
+    }
+
+    CVetev* v = Vetev(1);
+    for (int i = 0; i < 3; i++)
+    {
+        CUsek* u = new CUsek;
+        u->cislo = i + 1;
+        u->pcislo = i;
+        u->Vetev = v;
+        CSpotrebic* s = new CSpotrebic;
+        s->usek = u;
+        if (i != 2) *s = *telesa[i];  // the third consumer has no radiator
+        u->Spotrebic = s;
+        if (i != 1) u->RegSpot = new CRegSpot;  // the second has no regulation record
+        v->PrivodniUseky.Array.Add(u);
+    }
+
+    ASSERT_EQ(Uloha->VytvorTabulku(10, 0), 1);
+    EXPECT_EQ(std::string(Bunka(10, 0, 221).text), "Kuchyň");
+    EXPECT_EQ(Bunka(10, 0, 220).priznaky & T, (unsigned)T);
+    EXPECT_EQ(Bunka(10, 1, 220).priznaky, 0u);
+    ZrusTabulkuVykresu(10);
+    // The consumers go with their branch before the room that holds their radiators.
+    Uloha->Vetve.Array.DeleteAll();
 }
 
 // ---- table 11: distributor outlets ------------------------------------------------------------
