@@ -18,6 +18,8 @@
 #include "KUTrubky.h"
 #include "KUVentil.h"
 #include "KUZak.h"
+#include "KlimaSystem.h"
+#include "Smycka.h"
 #include "Podlazi.h"
 #include "Pripojka.h"
 #include "Spotrebic.h"
@@ -181,6 +183,82 @@ void CUsek::PripojSpotrebic(CSpotrebic* s, int prevzit)
     else
         M = Platne(Ms) ? Ms : 0.0;
     PodlaziHodnota = s->DejPodlazi();
+    Udaj2 = 1;
+}
+
+int CUsek::InfoDelkySmycek = 1;
+
+namespace {
+
+// The two temperature warnings show every point of the finished text as a comma.
+void UkazVarovaniTeploty(CString text)
+{
+    text.Replace('.', ',');
+    AfxMessageBox(text, MB_OK);
+}
+
+} // namespace
+
+void CUsek::PripojSmycku(CSmycka* l, int varovat)
+{
+    if (!l) return;
+    CSpotrebic* s = new (std::nothrow) CSpotrebic;
+    if (!s) return;
+    if (InfoDelkySmycek)
+    {
+        auto jina = [](const CUsek* u, double d) { return u && u->delka > 0.0 && u->delka != d; };
+        const bool rozdil = jina(this, l->Dej_Delku(4)) || (Protejsi && Protejsi->Spotrebic && jina(Protejsi, l->Dej_Delku(5))) ||
+                            (Protejsi2 && Protejsi2->Spotrebic && jina(Protejsi2, l->Dej_Delku(5)));
+        if (rozdil)
+        {
+            AfxMessageBox("Délky přívodů ke smyčce budou při výpočtu nahrazeny hodnotami Lpu a Lzu zadanými na kartě Návrh "
+                          "smyček.",
+                          MB_OK | MB_ICONINFORMATION);
+            InfoDelkySmycek = 0;
+        }
+    }
+    if (!(Priznaky & USEK_SPOTREBIC_V_PUDORYSU)) l->flags &= ~0x60u;
+    s->usek = this;
+    *s = *l;
+    const bool chlazeni = VychoziVetve.Chlazeni != 0;
+    l->flags |= chlazeni ? 0x400 : 0x800;
+    if (varovat && Vetev)
+    {
+        const double tv = chlazeni ? Vetev->tw1_C : Vetev->tw1_H;
+        const double ts = chlazeni ? l->tw1_C : l->tw1;
+        if (tv != ts)
+        {
+            CString t;
+            FormatCString(t, "Větev %s má zadánu teplotu tw1 = %.1f °C,\nsmyčka %s byla navržena pro teplotu rozdělovače tr = %.1f °C",
+                          Vetev->DejOznaceni(), tv, s->Dej_Nazev(), ts);
+            UkazVarovaniTeploty(t);
+        }
+    }
+    PripojSpotrebic(s, 1);
+    Udaj2 = 1;
+}
+
+void CUsek::PripojKlimaSystem(CKlimaSystem* k, int varovat)
+{
+    if (!k) return;
+    CSpotrebic* s = new (std::nothrow) CSpotrebic;
+    if (!s) return;
+    s->usek = this;
+    *s = *k;
+    if (varovat && Vetev)
+    {
+        const bool chlazeni = VychoziVetve.Chlazeni != 0;
+        const double tv = chlazeni ? Vetev->tw1_C : Vetev->tw1_H;
+        const double ts = chlazeni ? k->tw1_C : k->tw1_H;
+        if (tv != ts)
+        {
+            CString t;
+            FormatCString(t, "Větev %s má zadánu teplotu tw1 = %.1f °C,\nklima systém %s byl navržen pro teplotu tw1 = %.1f °C",
+                          Vetev->DejOznaceni(), tv, s->Dej_Nazev(), ts);
+            UkazVarovaniTeploty(t);
+        }
+    }
+    PripojSpotrebic(s, 1);
     Udaj2 = 1;
 }
 
@@ -963,6 +1041,72 @@ int CUsek::KontrolaCyklu(int& n, int strana) const
     return 1;
 }
 
+int CUsek::PocetOdbocekKUseku(const CUsek* cil, int& n) const
+{
+    const CUsek* u = this;
+    for (int krok = 0; u && krok < MAX_KROKU; krok++)
+    {
+        if (u == cil) return n;
+        if (u->Predchozi)
+        {
+            if (u->Predchozi->Nasledujici.Count > 1) n++;
+            u = u->Predchozi;
+        }
+        else
+            u = u->Vetev ? u->Vetev->PripojnyUsek : nullptr;
+    }
+    return 0;
+}
+
+namespace {
+
+const unsigned USEKY_STANICE = 0x100000 | 0x400000 | 0x800000;
+
+} // namespace
+
+CUsek* CUsek::NejvzdalenejsiSpotrebic() const
+{
+    if (!Vetev) return nullptr;
+    CUsek* nejlepsi = nullptr;
+    int nejvic = 0;
+    for (int i = 0; i < Vetev->PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = Vetev->PrivodniUseky.Array.At(i);
+        if (!s || !s->Spotrebic || (s->Priznaky & USEKY_STANICE)) continue;
+        int n = 0;
+        const int pocet = s->PocetOdbocekKUseku(this, n);
+        if (pocet > nejvic)
+        {
+            nejvic = pocet;
+            nejlepsi = s;
+        }
+    }
+    return nejlepsi;
+}
+
+CUsek* CUsek::PrvniNasledujici() const
+{
+    for (int i = 0; i < Nasledujici.Count; i++)
+        if (!(Nasledujici.At(i)->Priznaky & USEKY_STANICE)) return Nasledujici.At(i);
+    return nullptr;
+}
+
+CUsek* CUsek::KoncovyUsekStanice() const
+{
+    CUsek* f = nullptr;
+    for (int i = 0; i < Nasledujici.Count && !f; i++)
+        if (Nasledujici.At(i)->Priznaky & (0x100000 | 0x400000)) f = Nasledujici.At(i);
+    if (!f) return nullptr;
+    if (f->Spotrebic) return f;
+    if (!Vetev) return nullptr;
+    for (int i = 0; i < Vetev->PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = Vetev->PrivodniUseky.Array.At(i);
+        if (s && s->Spotrebic && s->JePredchudce(f) && (s->Priznaky & (0x100000 | 0x400000))) return s;
+    }
+    return nullptr;
+}
+
 int CUsek::Precisluj(int n)
 {
     // Numbers fall from the start towards the ends of the tree; each section is numbered once.
@@ -1047,6 +1191,72 @@ int CUsek::DejDNTKusu(int kod, int out[4]) const
         out[0] = out[2];
         out[2] = t;
     }
+    return 1;
+}
+
+int CUsek::DejRozmeryTKusu(int kod, CDNTrubky* out[4]) const
+{
+    CDNTrubky* r[4] = {nullptr, nullptr, nullptr, nullptr};
+    auto dn = [](const CDNTrubky* x) { return x ? x->DN : 0; };
+    if (kod == 0x1000)
+    {
+        if (!RozmerTrubky || !Predchozi || !Predchozi->RozmerTrubky || Predchozi->Nasledujici.Count < 2) return 0;
+        const CUsek* f0 = Predchozi->Nasledujici.At(0);
+        const CUsek* f1 = Predchozi->Nasledujici.At(1);
+        if (!f0->RozmerTrubky || !f1->RozmerTrubky) return 0;
+        r[0] = Predchozi->RozmerTrubky;
+        r[1] = RozmerTrubky;
+        r[2] = f0 != this ? f0->RozmerTrubky : f1->RozmerTrubky;
+    }
+    else if (kod == 0x2000)
+    {
+        if (!RozmerTrubky || Nasledujici.Count < 2 || !Nasledujici.At(0)->RozmerTrubky || !Nasledujici.At(1)->RozmerTrubky)
+            return 0;
+        r[0] = Nasledujici.At(0)->RozmerTrubky;
+        r[1] = RozmerTrubky;
+        r[2] = Nasledujici.At(1)->RozmerTrubky;
+    }
+    else if (kod == 0x4000)
+    {
+        if (!RozmerTrubky || Nasledujici.Count != 3) return 0;
+        for (int i = 0; i < 3; i++)
+            if (!Nasledujici.At(i)->RozmerTrubky) return 0;
+        r[0] = RozmerTrubky;
+        int odbocek = 0;
+        bool pruchod = false;
+        for (int i = 0; i < 3; i++)
+        {
+            const CUsek* f = Nasledujici.At(i);
+            if (Oznaceny(f))
+            {
+                if (odbocek == 0) r[1] = f->RozmerTrubky;
+                else if (odbocek == 1) r[3] = f->RozmerTrubky;
+                odbocek++;
+            }
+            else if (!pruchod)
+            {
+                r[2] = f->RozmerTrubky;
+                pruchod = true;
+            }
+        }
+        if (dn(r[1]) < dn(r[3]))
+        {
+            CDNTrubky* t = r[1];
+            r[1] = r[3];
+            r[3] = t;
+        }
+        for (int i = 0; i < 4; i++) out[i] = r[i];
+        return 1;
+    }
+    else
+        return 1;
+    if (dn(r[0]) < dn(r[2]))
+    {
+        CDNTrubky* t = r[0];
+        r[0] = r[2];
+        r[2] = t;
+    }
+    for (int i = 0; i < 3; i++) out[i] = r[i];
     return 1;
 }
 

@@ -32,12 +32,10 @@ protected:
     {
         PrvkyTest::SetUp();
         Uloha->Inicializuj();
-        SestavaNeboOznaceniSpotrebice = 0;
     }
     void TearDown() override
     {
         Uloha->Inicializuj();
-        SestavaNeboOznaceniSpotrebice = 0;
         PrvkyTest::TearDown();
     }
 };

@@ -14,12 +14,12 @@
 #include "KUTrubky.h"
 #include "KlimaSystem.h"
 #include "KUVentil.h"
-#include "Uloha.h"
 #include "KUZak.h"
 #include "KUZakKontejner.h"
 #include "Plocha.h"
 #include "Smycka.h"
 #include "Spotrebic.h"
+#include "Uloha.h"
 #include "Usek.h"
 #include "Ventil.h"
 #include "Vetev.h"
@@ -54,7 +54,6 @@ protected:
     {
         PrvkyTest::SetUp();
         Uloha->Inicializuj();
-        SestavaNeboOznaceniSpotrebice = 0;
         m_vychozi = VychoziVetve;
         StalaKapalina(kapalina);
         vetev.reset(new CVetev);
@@ -82,7 +81,6 @@ protected:
         ToleranceObarveni = 0;
         ZmenaUlohy = PotrebaPrepoctu = 0;
         Uloha->Inicializuj();
-        SestavaNeboOznaceniSpotrebice = 0;
         PrvkyTest::TearDown();
     }
     CKapalina kapalina;

@@ -8,7 +8,11 @@
 
 #include "KUIzolace.h"
 #include "KUZak.h"
+#include "KUZakKontejner.h"
 #include "Podlazi.h"
+#include "Smycka.h"
+#include "afxwnd.h"
+#include "Globals.h"
 #include "KUTrubky.h"
 #include "KUVentil.h"
 #include "Pripojka.h"
@@ -438,6 +442,23 @@ TEST_F(UsekPripojeniTest, NewAndAddedSectionsReportWhatTheyDid)
     EXPECT_EQ(v.PrivodniUseky.Array.Count, 1);
     EXPECT_EQ(BoxRecorder::Texts().size(), 1u);
 
+    // The new section finds the branch's pipe type in the job's catalogue.
+    CKUZak zak;
+    CKUTrubky* trubky = new CKUTrubky;
+    trubky->KatUdaje.ClassID = CKUTrubky::ClassID;
+    StrCpyN(trubky->KatUdaje.Soubor, "TRUBKY.KAT", sizeof trubky->KatUdaje.Soubor);
+    trubky->KatUdaje.TypID = 4;
+    ASSERT_EQ(zak.Zarad(trubky), 1);
+    CVetev katalogova;
+    katalogova.KatTrubky = trubky->KatUdaje;
+    KUZakUlohy = &zak;
+    CUsek* sTrubkou = static_cast<CUsek*>(katalogova.Novy_Usek(8, 3, 0));
+    KUZakUlohy = nullptr;
+    ASSERT_NE(sTrubkou, nullptr);
+    EXPECT_EQ(sTrubkou->TypTrubky, trubky);
+    EXPECT_EQ(sTrubkou->ZaznamTrubky.TypID, 4);
+    sTrubkou->TypTrubky = nullptr;
+
     CVetev spec;
     spec.Priznaky = 0x10;
     CUsek* p = static_cast<CUsek*>(spec.Novy_Usek(1, 0, 0));
@@ -591,6 +612,48 @@ TEST_F(UsekPripojeniTest, TPiecesAndCrossesByTheMarksOfTheSections)
     v.Nuluj_Vysledky();
     EXPECT_EQ(v.Dej_Usek(2)->Odpory.Array.Count, 0);
     EXPECT_EQ(s->Priznaky & 0xF000u, 0u);
+}
+
+TEST_F(UsekPripojeniTest, BranchOffsOnTheWayUpAndTheFarthestConsumer)
+{
+    CVetev v;
+    CUsek* u[7] = {};
+    const int pred[7] = {0, 0, 1, 2, 2, 3, 3};
+    for (int c = 1; c <= 6; c++) u[c] = Usek(v, c, pred[c]);
+    for (int c : {4, 5, 6})
+    {
+        CSpotrebic* k = new CSpotrebic;
+        u[c]->PripojSpotrebic(k, 0);
+    }
+    v.ObnovVazbyUseku();
+    int n = 0;
+    EXPECT_EQ(u[5]->PocetOdbocekKUseku(u[2], n), 2);
+    n = 0;
+    EXPECT_EQ(u[4]->PocetOdbocekKUseku(u[1], n), 1);
+    n = 0;
+    EXPECT_EQ(u[4]->PocetOdbocekKUseku(u[3], n), 0);
+    EXPECT_EQ(u[1]->NejvzdalenejsiSpotrebic(), u[5]);
+    EXPECT_EQ(u[6]->NejvzdalenejsiSpotrebic(), nullptr);
+
+    u[3]->Priznaky |= 0x100000;
+    EXPECT_EQ(u[2]->PrvniNasledujici(), u[4]);
+    EXPECT_EQ(u[2]->KoncovyUsekStanice(), nullptr);
+    u[5]->Priznaky |= 0x100000;
+    EXPECT_EQ(u[2]->KoncovyUsekStanice(), u[5]);
+    EXPECT_EQ(u[1]->NejvzdalenejsiSpotrebic(), u[6]);
+    EXPECT_TRUE(u[5]->JePredchudce(u[2]));
+    EXPECT_FALSE(u[2]->JePredchudce(u[5]));
+    int kroky = 0;
+    EXPECT_EQ(u[5]->KontrolaCyklu(kroky, 0), 1);
+    EXPECT_EQ(kroky, 3);
+    // A predecessor chain that closes on itself is found, and the walks up still end.
+    u[1]->Predchozi = u[5];
+    kroky = 0;
+    EXPECT_EQ(u[5]->KontrolaCyklu(kroky, 0), 0);
+    n = 0;
+    EXPECT_EQ(u[5]->PocetOdbocekKUseku(u[6], n), 0);
+    EXPECT_GT(u[5]->Dej_LOdZacatkuVetve(), -1.0);
+    u[1]->Predchozi = nullptr;
 }
 
 TEST_F(UsekPripojeniTest, TPieceMarksAreNormalised)
@@ -752,6 +815,95 @@ TEST_F(UsekPripojeniTest, HeightAboveTheSourceAndGravityPressure)
     EXPECT_EQ(s->Dej_dpGravPriVysce(6.95), 0);
     v.Kapalina = nullptr;
     s->Podlazi = nullptr;
+}
+
+int OdpovedNe(HWND, LPCSTR text, LPCSTR, UINT)
+{
+    Otazky().push_back(text ? text : "");
+    return IDNO;
+}
+
+TEST_F(UsekPripojeniTest, LoopsConnectWithTheirMarksAndTemperatureWarning)
+{
+    BoxRecorder boxy;
+    CSmycka l;
+    l.tw1 = 75.0;
+    CVetev v;
+    v.tw1 = v.tw1_H = 80.0;
+    CUsek* s = Usek(v, 1, 0);
+    s->delka = 123.0;
+    CUsek::InfoDelkySmycek = 1;
+    s->PripojSmycku(&l, 1);
+    ASSERT_NE(s->Spotrebic, nullptr);
+    EXPECT_EQ(s->Spotrebic->typ, 6u);
+    EXPECT_EQ(s->Spotrebic->smycka, &l);
+    EXPECT_TRUE(l.flags & 0x800);
+    ASSERT_EQ(BoxRecorder::Texts().size(), 2u);
+    EXPECT_EQ(BoxRecorder::Texts()[0],
+              "Délky přívodů ke smyčce budou při výpočtu nahrazeny hodnotami Lpu a Lzu zadanými na kartě Návrh smyček.");
+    // Every point of the warning is a comma.
+    EXPECT_EQ(BoxRecorder::Texts()[1].find("Větev V1 má zadánu teplotu tw1 = 80,0 °C,\nsmyčka "), 0u);
+    EXPECT_NE(BoxRecorder::Texts()[1].find("tr = 75,0 °C"), std::string::npos);
+    EXPECT_EQ(BoxRecorder::Texts()[1].find('.'), std::string::npos);
+    EXPECT_EQ(CUsek::InfoDelkySmycek, 0);
+
+    // Once shown, the length information stays away; the same temperature warns of nothing.
+    CSmycka l2;
+    l2.tw1 = 80.0;
+    CUsek* s2 = Usek(v, 2, 1);
+    s2->delka = 123.0;
+    s2->PripojSmycku(&l2, 1);
+    EXPECT_EQ(BoxRecorder::Texts().size(), 2u);
+    CUsek::InfoDelkySmycek = 1;
+}
+
+TEST_F(UsekPripojeniTest, LoopTemperatureQuestionOfTheBranch)
+{
+    CSmycka l;
+    l.tw1 = 80.0;
+    CVetev v;
+    v.tw1 = 80.0;
+    CUsek* s = Usek(v, 1, 0);
+    {
+        BoxRecorder boxy;
+        s->PripojSmycku(&l, 0);
+        EXPECT_EQ(v.DotazTeplotaSmycek(nullptr), 0);
+        EXPECT_TRUE(BoxRecorder::Texts().empty());
+    }
+    l.tw1 = 75.0;
+    {
+        BoxRecorder boxy;
+        CWnd okno;
+        EXPECT_EQ(v.DotazTeplotaSmycek(&okno), IDOK);
+        ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+        EXPECT_EQ(BoxRecorder::Texts()[0].find("Smyčka připojená k větvi V1 byla počítána pro vstupní teplotou\ntr = 75"), 0u);
+    }
+    Otazky().clear();
+    ZmenaUlohy = 0;
+    {
+        AfxMessageBoxHandlerScope ne(OdpovedNe);
+        EXPECT_EQ(v.DotazTeplotaSmycek(nullptr), 0);
+    }
+    EXPECT_EQ(ZmenaUlohy, 1);
+    ASSERT_EQ(Otazky().size(), 1u);
+    EXPECT_EQ(Otazky()[0].find("Smyčka připojená k větvi V1 byla počítána pro vstupní teplotou tr = 75"), 0u);
+    {
+        AfxMessageBoxHandlerScope ano(OdpovedAno);
+        AfxModalAnswerScope parametry(IDD_PARAMETRY_VETVE, IDCANCEL);
+        EXPECT_EQ(v.DotazTeplotaSmycek(nullptr), 0);
+        EXPECT_EQ(parametry.Count(), 1);
+    }
+    // Leaving the branch and coming back: the loop is marked while it is out.
+    CUsek* venku = static_cast<CUsek*>(v.Vyjmi_Usek(1, 0));
+    ASSERT_EQ(venku, s);
+    EXPECT_TRUE(l.flags & 0x200);
+    BoxRecorder boxy;
+    venku->cislo = 1;
+    EXPECT_EQ(v.Pridej_Usek(venku, 0), 1);
+    EXPECT_FALSE(l.flags & 0x200);
+    ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+    EXPECT_EQ(BoxRecorder::Texts()[0].find("Na rozdělovač V1 byla připojena smyčka "), 0u);
+    ZmenaUlohy = 0;
 }
 
 // ---- connections ---------------------------------------------------------------------------------

@@ -545,6 +545,68 @@ TEST_F(VetevTest, BranchDialogsAddTheirChangeMarks)
     ZmenaUlohy = PotrebaPrepoctu = 0;
 }
 
+TEST_F(VetevTest, FittingTotalsCountEqualTPiecesOnce)
+{
+    CKUTrubky typ;
+    CDNTrubky* A = new CDNTrubky;
+    CDNTrubky* B = new CDNTrubky;
+    CDNTrubky* C = new CDNTrubky;
+    A->DN = 25;
+    B->DN = 20;
+    C->DN = 15;
+    for (CDNTrubky* r : {C, B, A})
+    {
+        r->Typ = &typ;
+        typ.Prumery.Array.Add(r);
+    }
+    auto tkus = [&](CVetev& v, unsigned priznak, int pocet) {
+        CUsek* s = Usek(v, 1, 0);
+        s->RozmerTrubky = A;
+        s->Priznaky |= priznak;
+        CDNTrubky* rady[3] = {B, C, C};
+        for (int i = 0; i < pocet; i++)
+        {
+            CUsek* f = Usek(v, 2 + i, 1);
+            f->RozmerTrubky = rady[i];
+            f->stredni_vyvod_Tkusu = (i == 1) ? 0 : 1;
+        }
+        v.ObnovVazbyUseku();
+    };
+    CVetev v1, v2, v3;
+    tkus(v1, 0x2000, 2);
+    tkus(v2, 0x2000, 2);
+    tkus(v3, 0x4000, 3);
+    TIndirectArray<SouhrnTvarovek> seznam(4, 4, 1);
+    v3.SectiTvarovky(seznam);
+    v1.SectiTvarovky(seznam);
+    v2.SectiTvarovky(seznam);
+    ASSERT_EQ(seznam.Count, 2);
+    // The T-piece (first row DN 20) before the cross (first row DN 25).
+    EXPECT_EQ(seznam.At(0)->Rozmery[0], B);
+    EXPECT_EQ(seznam.At(0)->Rozmery[1], A);
+    EXPECT_EQ(seznam.At(0)->Rozmery[2], C);
+    EXPECT_EQ(seznam.At(0)->Rozmery[3], nullptr);
+    EXPECT_EQ(seznam.At(0)->Pocet, 2);
+    EXPECT_EQ(seznam.At(1)->Rozmery[0], A);
+    EXPECT_NE(seznam.At(1)->Rozmery[3], nullptr);
+    EXPECT_EQ(seznam.At(1)->Pocet, 1);
+
+    // A T-piece whose follower has no pipe row ends the supply side; the returns still count.
+    CVetev v4;
+    tkus(v4, 0x2000, 2);
+    v4.Dej_Usek(3)->RozmerTrubky = nullptr;
+    CUsek* z = Usek(v4, 1, 0, true);
+    z->RozmerTrubky = A;
+    z->Priznaky |= 0x2000;
+    for (int i = 0; i < 2; i++) Usek(v4, 2 + i, 1, true)->RozmerTrubky = i ? C : B;
+    v4.ObnovVazbyUseku();
+    v4.SectiTvarovky(seznam);
+    EXPECT_EQ(seznam.At(0)->Pocet, 3);
+    for (CVetev* v : {&v1, &v2, &v3, &v4})
+        for (TIdPtrArray<CUsek>* l : {&v->PrivodniUseky, &v->ZpatecniUseky})
+            for (int i = 0; i < l->Array.Count; i++) l->Array.At(i)->RozmerTrubky = nullptr;
+}
+
 // ---- copies ----------------------------------------------------------------------------------
 
 TEST_F(VetevTest, BranchCopyKeepsOrderAndOwnConsumers)
