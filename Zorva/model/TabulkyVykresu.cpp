@@ -65,23 +65,9 @@ bool JePripojena(const CVetev* vetev)
     return (vetev->Stav & 0x4) != 0;
 }
 
-bool ObsahujePrvek(const CPataVetve& pata, int druh)
-{
-    return Najdi_DruhPrvku(druh) != nullptr && pata.Dej_Prvek(druh) != nullptr;
-}
-
-// Return temperature of the branch from its supply temperature and difference, in the job's
-// mode.
-double Tw2(const CVetev* vetev)
-{
-    if (!MaHodnotu(vetev->dt)) return vetev->tw1;
-    return Uloha->RezimVypoctu == 1 ? vetev->tw1 + vetev->dt : vetev->tw1 - vetev->dt;
-}
-
 int DTVP(CVetev* v) { return dotazy.DTVP ? dotazy.DTVP(v) : 0; }
 int DTVS(CVetev* v) { return dotazy.DTVS ? dotazy.DTVS(v) : 0; }
 int SkDT2(CVetev* v) { return dotazy.SkDT2 ? dotazy.SkDT2(v) : INT_MIN; }
-int DpPrvku(CPrvekPatyVetve* p) { return dotazy.dpPrvku ? dotazy.dpPrvku(p) : 0; }
 const char* UcelPrvku(CPrvekPatyVetve* p)
 {
     const char* t = dotazy.UcelPrvku ? dotazy.UcelPrvku(p) : nullptr;
@@ -213,7 +199,7 @@ void RadkyPaty(CVetev* vetev)
         r->SkDT1 = vetev->SkDT1;
         r->DTVV = p->PrimSek == 1 ? DTVP(vetev) : p->PrimSek == 2 ? DTVS(vetev) : 0;
         r->NpVV = p->Nastaveni;
-        r->dpVV = DpPrvku(p);
+        r->dpVV = p->Dej_dp();
         r->kv = p->kv;
         if (typ->Kod == 129) r->Zdvih = Zdvih(typ, dn, p->Nastaveni);
         r->SkDT2 = SkDT2(vetev);
@@ -324,7 +310,7 @@ void BunkaVetve(CVetev* v, int sloupec, Bunka& b)
     case 152: b.Hodnota(v->tw1); return;
     case 153: b.Hodnota(v->dt); return;
     case 154:
-        if (MaHodnotu(v->tw1) && MaHodnotu(v->dt)) b.Realne(Tw2(v));
+        if (MaHodnotu(v->tw1) && MaHodnotu(v->dt)) b.Realne(v->Dej_tw2());
         else b.Realne(0.0, true);
         return;
     case 155: b.Hodnota(dotazy.tw1vyp ? dotazy.tw1vyp(v) : NoValue); return;
@@ -746,7 +732,7 @@ static int NaplnTabulkuVentilu(int druh)
     for (int i = 0; i < Uloha->Vetve.Array.Count; i++)
     {
         CVetev* v = Uloha->Vetve.Array.At(i);
-        if (v && v->Tisknout && ObsahujePrvek(v->Pata, druh)) Pripoj(tabulkaVyvazovacich, v, false);
+        if (v && v->Tisknout && v->Pata.ObsahujePrvek(druh)) Pripoj(tabulkaVyvazovacich, v, false);
     }
     return tabulkaVyvazovacich.Count;
 }

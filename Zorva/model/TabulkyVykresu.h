@@ -94,7 +94,6 @@ struct structZdrojeTabulek
     double (*tw2vyp)(CVetev* vetev);
     int (*Qd)(CVetev* vetev);
     int (*Qprikon)(CVetev* vetev);
-    int (*dpPrvku)(CPrvekPatyVetve* prvek);
     const char* (*UcelPrvku)(CPrvekPatyVetve* prvek);
     // The job's outlet builder: fills the list with the heads and outlets of its distributors.
     void (*NaplnVyvody)(CUloha* uloha, TIndirectArray<CVyvodRozdelovace>& seznam);
