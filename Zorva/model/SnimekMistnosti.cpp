@@ -311,10 +311,12 @@ int PrevedDataMistnosti(CDataTalvek& data, TIdPtrArray<CProvozniSkupina>& nove)
         if (!skupina) continue;
         if (data.ProvozniSkupiny.Add(skupina) < 0)
         {
+            // A second group of the same key: the data can hold only one of them.
             data.ProvozniSkupiny.Array.ResetState();
             delete skupina;
+            continue;
         }
-        for (int r = 0; skupina && r < skupina->Mistnosti.Array.Count; r++)
+        for (int r = 0; r < skupina->Mistnosti.Array.Count; r++)
             if (skupina->Mistnosti.Array.At(r)) skupina->Mistnosti.Array.At(r)->ProvozniSkupina = skupina;
     }
     nove.Array.DetachAll();

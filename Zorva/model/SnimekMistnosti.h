@@ -88,4 +88,5 @@ void VratSnimek(CMistnost& mistnost, CSaveDataPdl_Mi& snimek);
 // same drawing identifier or, failing that, the same gbXML identifier, so that a room that
 // was renumbered in the heat-loss data keeps its heated areas and panel circuits. Answers
 // the number of room snapshots that found no room (their areas and circuits are deleted).
+// The old rooms and their radiators are gone afterwards: the caller re-links the consumers.
 int PrevedDataMistnosti(CDataTalvek& data, TIdPtrArray<CProvozniSkupina>& nove);
