@@ -34,6 +34,7 @@ struct CImportMistnost;
 struct CXDataTalvek_Teleso;
 struct CXDataTalvek_VytapejiciMistnost;
 struct CXDataTalvek_Okno;
+class CSaveDataPdl_Mi;
 
 // The stored record of a room-data class: the class id, the newest version (the one written)
 // and one reader for every stored version (DataTalvekUlozeni.cpp).
@@ -200,6 +201,8 @@ public:
     CMistnost(const CMistnost& zdroj);
     ~CMistnost() override;
     CMistnost& operator=(const CMistnost& zdroj);
+    // Gives a snapshot of the heat-loss data update back (SnimekMistnosti.cpp).
+    CMistnost& operator=(CSaveDataPdl_Mi& snimek);
     void Inicializuj();
 
     // The operations of the interface. Those that work on heated areas, their loop sections
