@@ -878,7 +878,9 @@ CMistnost& CMistnost::operator=(const CMistnost& z)
         if (KlimaSystemy.Array.Add(k) < 0)
             delete k;
     }
-    if (!KopieUndo && !DuplikaceVetve)
+    // The consumers of the program's job follow a room copied within it, never a room of a
+    // whole job being copied elsewhere (that copy's consumers are its own).
+    if (!KopieUndo && !DuplikaceVetve && !KopirovaniUlohy)
         PresmerujSpotrebice();
     return *this;
 }
