@@ -2,7 +2,10 @@
 // radiators.
 //
 // Sources: DataTalvek.cpp (construction, labels, order, look-ups, copies and back pointers),
-// DataTalvekSumy.cpp (heat values, sums, radiator output, links and checks).
+// DataTalvekSumy.cpp (heat values, sums, radiator output, links and checks),
+// DataTalvekUlozeni.cpp (stored records in every version), DataTalvekV9.cpp (the V9 room
+// archive taken over and written), DataTalvekXData.cpp (the outside dimensioning module's
+// data taken over).
 #pragma once
 
 #include "AbstractModel.h"
@@ -205,9 +208,9 @@ public:
     CMistnost& operator=(CSaveDataPdl_Mi& snimek);
     void Inicializuj();
 
-    // The operations of the interface. Those that work on heated areas, their loop sections
-    // and the plan's panels answer a neutral value (0, no object) and change nothing: the
-    // heated area holds none of its values yet.
+    // The operations of the interface. A panel of the plan is not added through it yet
+    // (PridejPanelZPudorysu answers 0 and adds nothing): a panel has no label to give the
+    // plan's consumer.
     const char* DejOznaceni() override;
     const char* DejPopis() override;
     const char* DejTextTeploty() override;
