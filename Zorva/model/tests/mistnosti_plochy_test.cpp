@@ -258,6 +258,32 @@ TEST_F(PlochyMistnosti, InterfaceMakesFindsAndRemovesAreasAndSections)
     EXPECT_EQ(1, f1->Useky1.Count);
 }
 
+TEST_F(PlochyMistnosti, PanelsLeaveThePlansConsumersWhenTheyGo)
+{
+    CMistnost m;
+    CPanel* panel = new CPanel;
+    m.Panely.Array.Add(panel);
+    CSpotrebicPudorysu* sp = new CSpotrebicPudorysu;
+    sp->typ = 8;
+    sp->panel = panel;
+    sp->cisloSkupiny = 3;
+    sp->pismenoSkupiny = 'a';
+    StrCpyN(sp->oznaceni, "12-01W", sizeof sp->oznaceni);
+    CSpotrebicPudorysu* jiny = new CSpotrebicPudorysu;
+    jiny->typ = 1;
+    jiny->cisloSkupiny = 4;
+    Uloha->SpotrebicePudorysu.Array.Add(sp);
+    Uloha->SpotrebicePudorysu.Array.Add(jiny);
+    static_cast<CAbstractMistnost&>(m).OdpojPanely();
+    EXPECT_EQ(0, m.Panely.Count);
+    EXPECT_EQ(nullptr, sp->panel);
+    EXPECT_EQ(0, sp->cisloSkupiny);
+    EXPECT_EQ(0, sp->pismenoSkupiny);
+    EXPECT_STREQ("", sp->oznaceni);
+    EXPECT_EQ(4, jiny->cisloSkupiny);
+    Uloha->SpotrebicePudorysu.Array.DeleteAll();
+}
+
 TEST_F(PlochyMistnosti, CopiesCarryTheirAreasAndPointBack)
 {
     CMistnost m;
