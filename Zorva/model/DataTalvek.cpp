@@ -64,11 +64,7 @@ CVytapejiciMistnost& CVytapejiciMistnost::operator=(const CVytapejiciMistnost& z
 {
     if (this == &zdroj)
         return *this;
-    StrCpyN(Oznaceni, zdroj.Oznaceni, sizeof Oznaceni);
-    Qzjm = zdroj.Qzjm;
-    Podil = zdroj.Podil;
-    CisloSkupiny = zdroj.CisloSkupiny;
-    IndexSkupiny = zdroj.IndexSkupiny;
+    KopirujVazbu(*this, zdroj);
     return *this;
 }
 
@@ -135,12 +131,7 @@ COkno& COkno::operator=(const COkno& zdroj)
 {
     if (this == &zdroj)
         return *this;
-    StrCpyN(Oznaceni, zdroj.Oznaceni, sizeof Oznaceni);
-    HodnotaA = zdroj.HodnotaA;
-    HodnotaB = zdroj.HodnotaB;
-    HodnotaC = zdroj.HodnotaC;
-    HodnotaD = zdroj.HodnotaD;
-    HodnotaE = zdroj.HodnotaE;
+    KopirujOkno(*this, zdroj);
     return *this;
 }
 
@@ -210,31 +201,15 @@ CTeleso& CTeleso::operator=(const CTeleso& z)
     dt_H = z.dt_H;
     HodnotaA = z.HodnotaA;
     VolbaC = z.VolbaC;
-    StrCpyN(Oznaceni, z.Oznaceni, sizeof Oznaceni);
-    StrCpyN(Popis, z.Popis, sizeof Popis);
-    HodnotaB = z.HodnotaB;
-    HodnotaC = z.HodnotaC;
-    StrCpyN(TextA, z.TextA, sizeof TextA);
-    StrCpyN(TextB, z.TextB, sizeof TextB);
-    StrCpyN(TextC, z.TextC, sizeof TextC);
-    StrCpyN(TextG, z.TextG, sizeof TextG);
-    memcpy(Hodnoty, z.Hodnoty, sizeof Hodnoty);
-    VolbaD = z.VolbaD;
+    KopirujSpolecneHodnotyTelesa(*this, z);
     QTp_H = z.QTp_H;
     HodnotaD = z.HodnotaD;
-    f1 = z.f1;
-    f2 = z.f2;
-    f3 = z.f3;
     VolbaE = z.VolbaE;
     HodnotaE = z.HodnotaE;
     memcpy(TextD, z.TextD, sizeof TextD);
-    VolbaF = z.VolbaF;
     HodnotaF = HodnotaG = NoValue;
     HodnotaH = z.HodnotaH;
-    StrCpyN(TextE, z.TextE, sizeof TextE);
-    StrCpyN(TextF, z.TextF, sizeof TextF);
     Flags = z.Flags;
-    VolbaG = z.VolbaG;
     CisloVetve = z.CisloVetve;
     IndexVetve = z.IndexVetve;
     CisloUseku = z.CisloUseku;

@@ -8,11 +8,14 @@
 // data taken over).
 #pragma once
 
+#include <string.h>
+
 #include "AbstractModel.h"
 #include "KatUdaje.h"
 #include "KlimaSystem.h"
 #include "Plocha.h"
 #include "Registrace.h"
+#include "str.h"
 
 class CProvozniSkupina;
 class CMistnost;
@@ -491,6 +494,39 @@ template <class Z> void KopirujSpolecneUdaje(CDataTalvek& d, const Z& z)
     d.Udaj17 = z.Udaj17, d.Udaj18 = z.Udaj18, d.Udaj19 = z.Udaj19, d.Udaj20 = z.Udaj20, d.Udaj21 = z.Udaj21;
     d.Udaj22 = z.Udaj22, d.Udaj23 = z.Udaj23, d.Udaj24 = z.Udaj24, d.Udaj25 = z.Udaj25, d.Udaj26 = z.Udaj26;
     d.Udaj27 = z.Udaj27, d.Udaj28 = z.Udaj28, d.Udaj29 = z.Udaj29;
+}
+
+// The values that radiators of the job, of the V9 archive and of the outside module's data
+// carry under the same names.
+template <class D, class Z> void KopirujSpolecneHodnotyTelesa(D& t, const Z& z)
+{
+    static_assert(sizeof t.Hodnoty == sizeof z.Hodnoty, "five values on both sides");
+    StrCpyN(t.Oznaceni, z.Oznaceni, sizeof t.Oznaceni);
+    StrCpyN(t.Popis, z.Popis, sizeof t.Popis);
+    t.HodnotaB = z.HodnotaB, t.HodnotaC = z.HodnotaC;
+    StrCpyN(t.TextA, z.TextA, sizeof t.TextA);
+    StrCpyN(t.TextB, z.TextB, sizeof t.TextB);
+    StrCpyN(t.TextC, z.TextC, sizeof t.TextC);
+    StrCpyN(t.TextG, z.TextG, sizeof t.TextG);
+    memcpy(t.Hodnoty, z.Hodnoty, sizeof t.Hodnoty);
+    t.VolbaD = z.VolbaD, t.f1 = z.f1, t.f2 = z.f2, t.f3 = z.f3, t.VolbaF = z.VolbaF, t.VolbaG = z.VolbaG;
+    StrCpyN(t.TextE, z.TextE, sizeof t.TextE);
+    StrCpyN(t.TextF, z.TextF, sizeof t.TextF);
+}
+
+// A window's id and five values, between the job, the V9 archive and the outside module.
+template <class D, class Z> void KopirujOkno(D& o, const Z& z)
+{
+    StrCpyN(o.Oznaceni, z.Oznaceni, sizeof o.Oznaceni);
+    o.HodnotaA = z.HodnotaA, o.HodnotaB = z.HodnotaB, o.HodnotaC = z.HodnotaC;
+    o.HodnotaD = z.HodnotaD, o.HodnotaE = z.HodnotaE;
+}
+
+// A heated-room link's label, heat flow, share and group, the same way.
+template <class D, class Z> void KopirujVazbu(D& v, const Z& z)
+{
+    StrCpyN(v.Oznaceni, z.Oznaceni, sizeof v.Oznaceni);
+    v.Qzjm = z.Qzjm, v.Podil = z.Podil, v.CisloSkupiny = z.CisloSkupiny, v.IndexSkupiny = z.IndexSkupiny;
 }
 
 // Position of the item in a plain pointer list, from 1; the count when it is absent.

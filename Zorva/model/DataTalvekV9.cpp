@@ -115,28 +115,12 @@ CTeleso& CTeleso::operator=(const CTelesoV9& z)
     tw1_H = z.Teplota1;
     dt_H = fabs(z.Teplota1 - z.Teplota2);
     VolbaC = 1;
-    StrCpyN(Oznaceni, z.Oznaceni, sizeof Oznaceni);
-    StrCpyN(Popis, z.Popis, sizeof Popis);
-    HodnotaB = z.HodnotaB;
-    HodnotaC = z.HodnotaC;
-    StrCpyN(TextA, z.TextA, sizeof TextA);
-    StrCpyN(TextB, z.TextB, sizeof TextB);
-    StrCpyN(TextC, z.TextC, sizeof TextC);
-    StrCpyN(TextG, z.TextG, sizeof TextG);
-    memcpy(Hodnoty, z.Hodnoty, sizeof Hodnoty);
-    VolbaD = z.VolbaD;
+    KopirujSpolecneHodnotyTelesa(*this, z);
     QTp_H = z.QTp;
-    f1 = z.f1;
-    f2 = z.f2;
-    f3 = z.f3;
     HodnotaE = z.HodnotaE;
     memset(TextD, 0, sizeof TextD);
     StrCpyN(TextD, z.TextD, sizeof TextD);
-    VolbaF = z.VolbaF;
-    StrCpyN(TextE, z.TextE, sizeof TextE);
-    StrCpyN(TextF, z.TextF, sizeof TextF);
     Flags = ((Flags | z.Flags) & 0x7FFFFFFFu) | TELESO_TOPI;
-    VolbaG = z.VolbaG;
     KatPolozka = nullptr;
     return *this;
 }
@@ -188,12 +172,7 @@ CMistnost& CMistnost::Import(const CMistnostV9* z)
         if (!zo)
             continue;
         COkno* o = new COkno;
-        StrCpyN(o->Oznaceni, zo->Oznaceni, sizeof o->Oznaceni);
-        o->HodnotaA = zo->HodnotaA;
-        o->HodnotaB = zo->HodnotaB;
-        o->HodnotaC = zo->HodnotaC;
-        o->HodnotaD = zo->HodnotaD;
-        o->HodnotaE = zo->HodnotaE;
+        KopirujOkno(*o, *zo);
         if (Okna.Array.Add(o) < 0)
             delete o;
     }
@@ -286,26 +265,10 @@ CTelesoV9* TelesoV9(const CTeleso& r)
         t->TypID = r.KatUdaje.TypID;
         t->PolozkaID = r.KatUdaje.PolozkaID;
     }
-    StrCpyN(t->Oznaceni, r.Oznaceni, sizeof t->Oznaceni);
-    StrCpyN(t->Popis, r.Popis, sizeof t->Popis);
-    t->HodnotaB = r.HodnotaB;
-    t->HodnotaC = r.HodnotaC;
-    StrCpyN(t->TextA, r.TextA, sizeof t->TextA);
-    StrCpyN(t->TextB, r.TextB, sizeof t->TextB);
-    StrCpyN(t->TextC, r.TextC, sizeof t->TextC);
-    StrCpyN(t->TextG, r.TextG, sizeof t->TextG);
-    memcpy(t->Hodnoty, r.Hodnoty, sizeof t->Hodnoty);
-    t->VolbaD = r.VolbaD;
+    KopirujSpolecneHodnotyTelesa(*t, r);
     t->QTp = r.QTp_H;
-    t->f1 = r.f1;
-    t->f2 = r.f2;
-    t->f3 = r.f3;
     t->HodnotaE = r.HodnotaE;
     StrCpyN(t->TextD, r.TextD, sizeof t->TextD);
-    t->VolbaF = r.VolbaF;
-    StrCpyN(t->TextE, r.TextE, sizeof t->TextE);
-    StrCpyN(t->TextF, r.TextF, sizeof t->TextF);
-    t->VolbaG = r.VolbaG;
     t->Teplota1 = r.tw1_H;
     t->Teplota2 = r.tw1_H + r.dt_H;
     t->Flags = r.Flags & TELESO_Z_KATALOGU;
@@ -349,11 +312,7 @@ CMistnostV9* MistnostV9(CMistnost& m)
         if (!z)
             continue;
         CVytapejiciMistnostV9* l = new CVytapejiciMistnostV9;
-        StrCpyN(l->Oznaceni, z->Oznaceni, sizeof l->Oznaceni);
-        l->Qzjm = z->Qzjm;
-        l->Podil = z->Podil;
-        l->CisloSkupiny = z->CisloSkupiny;
-        l->IndexSkupiny = z->IndexSkupiny;
+        KopirujVazbu(*l, *z);
         if (v->VytapejiciMistnosti.Array.Add(l) < 0)
             delete l;
     }
@@ -362,12 +321,7 @@ CMistnostV9* MistnostV9(CMistnost& m)
         if (!z)
             continue;
         COknoV9* o = new COknoV9;
-        StrCpyN(o->Oznaceni, z->Oznaceni, sizeof o->Oznaceni);
-        o->HodnotaA = z->HodnotaA;
-        o->HodnotaB = z->HodnotaB;
-        o->HodnotaC = z->HodnotaC;
-        o->HodnotaD = z->HodnotaD;
-        o->HodnotaE = z->HodnotaE;
+        KopirujOkno(*o, *z);
         if (v->Okna.Array.Add(o) < 0)
             delete o;
     }

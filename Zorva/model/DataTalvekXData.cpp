@@ -118,22 +118,13 @@ CXDataTalvek::~CXDataTalvek()
 
 CVytapejiciMistnost& CVytapejiciMistnost::operator=(const CXDataTalvek_VytapejiciMistnost& z)
 {
-    StrCpyN(Oznaceni, z.Oznaceni, sizeof Oznaceni);
-    Qzjm = z.Qzjm;
-    Podil = z.Podil;
-    CisloSkupiny = z.CisloSkupiny;
-    IndexSkupiny = z.IndexSkupiny;
+    KopirujVazbu(*this, z);
     return *this;
 }
 
 COkno& COkno::operator=(const CXDataTalvek_Okno& z)
 {
-    StrCpyN(Oznaceni, z.Oznaceni, sizeof Oznaceni);
-    HodnotaA = z.HodnotaA;
-    HodnotaB = z.HodnotaB;
-    HodnotaC = z.HodnotaC;
-    HodnotaD = z.HodnotaD;
-    HodnotaE = z.HodnotaE;
+    KopirujOkno(*this, z);
     return *this;
 }
 
@@ -146,28 +137,12 @@ CTeleso& CTeleso::operator=(const CXDataTalvek_Teleso& z)
     dt_H = z.dt_H;
     HodnotaA = z.HodnotaA;
     VolbaC = z.VolbaC;
-    StrCpyN(Oznaceni, z.Oznaceni, sizeof Oznaceni);
-    StrCpyN(Popis, z.Popis, sizeof Popis);
-    HodnotaB = z.HodnotaB;
-    HodnotaC = z.HodnotaC;
-    StrCpyN(TextA, z.TextA, sizeof TextA);
-    StrCpyN(TextB, z.TextB, sizeof TextB);
-    StrCpyN(TextC, z.TextC, sizeof TextC);
-    StrCpyN(TextG, z.TextG, sizeof TextG);
-    memcpy(Hodnoty, z.Hodnoty, sizeof Hodnoty);
-    VolbaD = z.VolbaD;
+    KopirujSpolecneHodnotyTelesa(*this, z);
     QTp_H = z.QTp_H;
-    f1 = z.f1;
-    f2 = z.f2;
-    f3 = z.f3;
-    VolbaF = z.VolbaF;
     HodnotaF = z.HodnotaF;
     HodnotaG = z.HodnotaG;
     HodnotaH = z.HodnotaH;
-    StrCpyN(TextE, z.TextE, sizeof TextE);
-    StrCpyN(TextF, z.TextF, sizeof TextF);
     Flags = z.Flags;
-    VolbaG = z.VolbaG;
     CisloVetve = z.CisloVetve;
     IndexVetve = z.IndexVetve;
     CisloUseku = z.CisloUseku;
