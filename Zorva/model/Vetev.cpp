@@ -84,14 +84,23 @@ CVetev::~CVetev()
 {
     // The parent's consumer standing for this branch goes first, so that the parent section
     // never points to a deleted branch.
-    if ((Stav & STAV_PRIPOJENA) && PripojnyUsek && PripojnyUsek->Spotrebic)
-        PripojnyUsek->OdpojVetev();
+    Odpoj();
     ZpatecniUseky.Array.DeleteAll();
     PrivodniUseky.Array.DeleteAll();
 }
 
+void CVetev::Odpoj()
+{
+    if ((Stav & STAV_PRIPOJENA) && PripojnyUsek && PripojnyUsek->Spotrebic && PripojnyUsek->Spotrebic->typ == 5 &&
+        PripojnyUsek->Spotrebic->vetev == this)
+        PripojnyUsek->OdpojVetev();
+}
+
 CAbstractVetev* CVetev::Inicializuj()
 {
+    // A reset branch is connected nowhere: the parent's consumer standing for it goes with
+    // the link, or it would point to a branch that no longer hangs there.
+    Odpoj();
     const structVychoziVetve& j = VychoziVetve;
     Priznaky = 0;
     Stav = 0;

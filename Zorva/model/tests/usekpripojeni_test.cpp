@@ -230,6 +230,14 @@ TEST_F(UsekPripojeniTest, DeletingEitherSideOfAConnectionLeavesNoLinkBehind)
     EXPECT_EQ(q.PripojnyUsek, nullptr);
     EXPECT_EQ(q.Stav & 0x4u, 0u);
 
+    // A reset takes the branch off its parent together with the consumer standing for it.
+    CVetev p2, q2;
+    CUsek* s2 = Usek(p2, 1, 0);
+    ASSERT_EQ(s2->PripojVetev(&q2), 1);
+    q2.Inicializuj();
+    EXPECT_EQ(s2->Spotrebic, nullptr);
+    EXPECT_EQ(q2.PripojnyUsek, nullptr);
+
     CVetev r;
     CVetev* podrizena = new CVetev;
     CUsek* t = Usek(r, 1, 0);
