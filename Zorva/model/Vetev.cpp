@@ -982,27 +982,49 @@ const char* CVetev::Dej_TextPata()
     return TextVetve;
 }
 
+namespace {
+
+// A result text in the user's numeric form, in the branch's text buffer.
+const char* TextCisla(const char* format, double hodnota)
+{
+    CString t;
+    FormatCString(t, format, hodnota);
+    StrCpyN(TextVetve, t, sizeof TextVetve);
+    return TextVetve;
+}
+
+} // namespace
+
 const char* CVetev::Dej_TextTw1()
 {
-    snprintf(TextVetve, sizeof TextVetve, "tw1 = %.1f °C", tw1);
-    return TextVetve;
+    return TextCisla("tw1 = %.1f °C", tw1);
 }
 
 const char* CVetev::Dej_TextDtVyp()
 {
-    snprintf(TextVetve, sizeof TextVetve, "dtvyp = %.1f K", dtVyp);
-    return TextVetve;
+    if (!Platne(dtVyp))
+    {
+        StrCpyN(TextVetve, "dtvyp = ? K", sizeof TextVetve);
+        return TextVetve;
+    }
+    return TextCisla("dtvyp = %.1f K", dtVyp);
 }
 
 const char* CVetev::Dej_TextDpmin1()
 {
-    snprintf(TextVetve, sizeof TextVetve, "dpmin1 = %d Pa", dpmin1);
+    if (dpmin1 <= 0)
+        StrCpyN(TextVetve, "dpmin1 = ? Pa", sizeof TextVetve);
+    else
+        snprintf(TextVetve, sizeof TextVetve, "dpmin1 = %d Pa", dpmin1);
     return TextVetve;
 }
 
 const char* CVetev::Dej_TextZadDT1()
 {
-    snprintf(TextVetve, sizeof TextVetve, "ZadDT1 = %d Pa", ZadDT1);
+    if (ZadDT1 <= 0)
+        StrCpyN(TextVetve, "ZadDT1 = ? Pa", sizeof TextVetve);
+    else
+        snprintf(TextVetve, sizeof TextVetve, "ZadDT1 = %d Pa", ZadDT1);
     return TextVetve;
 }
 
@@ -1098,8 +1120,19 @@ int CVetev::Dej_ZbytekDT(CAbstractUsek* a, CAbstractUsek* b, int& tlak, char& zn
     return 1;
 }
 
-int CVetev::Dej_dpMeziUseky(CAbstractUsek*, CAbstractUsek*)
+int CVetev::Dej_dpMeziUseky(CAbstractUsek* horni, CAbstractUsek* dolni)
 {
+    CUsek* a = dynamic_cast<CUsek*>(horni);
+    CUsek* b = dynamic_cast<CUsek*>(dolni);
+    if (!a || !b) return 0;
+    int suma = 0;
+    CUsek* u = b;
+    for (int krok = 0; u && krok < 100000; krok++)
+    {
+        suma += u->Dej_dp();
+        u = u->Predchozi;
+        if (u == a) return suma;
+    }
     return 0;
 }
 

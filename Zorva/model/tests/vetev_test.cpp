@@ -315,6 +315,11 @@ TEST_F(VetevTest, SectionQueriesAndTexts)
     EXPECT_STREQ(v.Dej_TextM1(), "M1 = 800.0 kg/h");
     v.Pata.typ_paty = 12;
     EXPECT_STREQ(v.Dej_TextPata(), "Pata = 12");
+    EXPECT_STREQ(v.Dej_TextDtVyp(), "dtvyp = ? K");
+    EXPECT_STREQ(v.Dej_TextDpmin1(), "dpmin1 = ? Pa");
+    v.ZadDT1 = 12000;
+    EXPECT_STREQ(v.Dej_TextZadDT1(), "ZadDT1 = 12000 Pa");
+    v.ZadDT1 = 0;
 
     int format = -1, cele = -1;
     double realne = -1.0;
@@ -466,6 +471,11 @@ TEST_F(VetevTest, PressureLeftBetweenASupplyAndAReturnSection)
     EXPECT_EQ(v.Dej_ZbytekDT(s[3], s[0], tlak, znacka), 1);
     EXPECT_EQ(tlak, 5000 - 3 * 300);
     EXPECT_EQ(znacka, 1);
+    // Between section 1 and the section below it: the lower one's loss only; a section with
+    // itself, or one that is not above, gives 0.
+    EXPECT_EQ(v.Dej_dpMeziUseky(s[0], s[1]), 300);
+    EXPECT_EQ(v.Dej_dpMeziUseky(s[1], s[1]), 0);
+    EXPECT_EQ(v.Dej_dpMeziUseky(s[1], s[0]), 0);
     s[0]->Priznaky |= 0x8;
     EXPECT_EQ(v.Dej_dpJednotrubky(), 4 * 300);
     EXPECT_EQ(s[0]->Priznaky & 0x8u, 0u);
