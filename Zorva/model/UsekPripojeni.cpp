@@ -164,8 +164,10 @@ void CUsek::PripojSpotrebic(CSpotrebic* s, int prevzit)
     }
     if (prevzit && Vetev)
     {
-        s->tw1 = chlazeni ? Vetev->tw1_C : Vetev->tw1_H;
-        bool vlastniDt = s->typ == 1;  // a radiator keeps its own difference only with catalogue data
+        s->Nastav_tw1_T(Vetev->tw1_H);
+        s->Nastav_tw1_Ch(Vetev->tw1_C);
+        // A radiator specified from the catalogue keeps its own temperature difference.
+        const bool vlastniDt = s->typ == 1 && (!s->teleso || s->teleso->KatPolozka);
         if (!vlastniDt)
         {
             s->Nastav_dt_T(Vetev->dt_H);

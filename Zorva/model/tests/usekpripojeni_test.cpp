@@ -275,6 +275,27 @@ TEST_F(UsekPripojeniTest, ReconnectingTheSameConsumerKeepsIt)
     EXPECT_EQ(s->Spotrebic, jiny);
 }
 
+TEST_F(UsekPripojeniTest, ConsumersTakeTheBranchsTemperatureDifferences)
+{
+    CVetev v;
+    v.dt_H = 15.0;
+    v.dt_C = 4.0;
+    CUsek* s = Usek(v, 1, 0);
+    CSpotrebic* vlastni = new CSpotrebic;
+    vlastni->typ = 2;
+    vlastni->dt_H = 30.0;
+    s->PripojSpotrebic(vlastni, 1);
+    EXPECT_EQ(vlastni->dt_H, 15.0);
+    EXPECT_EQ(vlastni->dt_C, 4.0);
+    // Without the take-over flag the consumer keeps its own.
+    CUsek* s2 = Usek(v, 2, 1);
+    CSpotrebic* dalsi = new CSpotrebic;
+    dalsi->typ = 2;
+    dalsi->dt_H = 30.0;
+    s2->PripojSpotrebic(dalsi, 0);
+    EXPECT_EQ(dalsi->dt_H, 30.0);
+}
+
 TEST_F(UsekPripojeniTest, ConsumerOnlyOnAFreeSection)
 {
     BoxRecorder boxy;
