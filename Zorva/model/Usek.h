@@ -178,9 +178,11 @@ public:
     // Takes over the consumer of the copied section s (own consumers are copied); with an
     // offset the room designation is renumbered.
     void PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku);
-    // The room designation renumbered by the offset ("3b" + 10 = "13b"); a designation that
-    // would not fit its field stays as it was.
-    void PrecislujMistnost(int posun);
+    // The room designation renumbered by the offset ("3b" + 10 = "13b"), and the section's
+    // room the job's room of the new designation in an operating group of the section's
+    // letter (and, `triCasti`, of its number too). A designation that would not fit its field
+    // stays as it was.
+    void PrecislujMistnost(int posun, bool triCasti = true);
 
     // ---- copies and small operations ----
     void PrevezmiData(CUsek* zdroj);

@@ -64,7 +64,28 @@ CPasivniPrvek* CUsek::PosledniPasivni = nullptr;
 
 // ---- room designation and consumers of copies -------------------------------------------------------
 
-void CUsek::PrecislujMistnost(int posun)
+namespace {
+
+CMistnost* NajdiMistnostUseku(const char* oznaceni, int cislo, char pismeno, bool triCasti)
+{
+    if (!DataMistnostiUlohy) return nullptr;
+    if (triCasti) return DataMistnostiUlohy->NajdiMistnost(oznaceni, cislo, pismeno);
+    for (int g = 0; g < DataMistnostiUlohy->ProvozniSkupiny.Count; g++)
+    {
+        CProvozniSkupina* ps = DataMistnostiUlohy->ProvozniSkupiny.Array.At(g);
+        if (!ps || ps->Index != pismeno) continue;
+        for (int i = 0; i < ps->Mistnosti.Count; i++)
+        {
+            CMistnost* m = ps->Mistnosti.Array.At(i);
+            if (m && strcmp(m->DejOznaceni(), oznaceni) == 0) return m;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CUsek::PrecislujMistnost(int posun, bool triCasti)
 {
     if (!OznaceniMistnosti[0]) return;
     for (char* p = OznaceniMistnosti; *p; p++) *p = (char)tolower((unsigned char)*p);
@@ -78,8 +99,7 @@ void CUsek::PrecislujMistnost(int posun)
     // A designation that does not fit the field would be cut into another room's name.
     if (delka < 0 || delka >= (int)sizeof nove) return;
     StrCpyN(OznaceniMistnosti, nove, sizeof OznaceniMistnosti);
-    // The job finds the room of the new designation; until then the section has none.
-    Mistnost = nullptr;
+    Mistnost = NajdiMistnostUseku(OznaceniMistnosti, CisloSkupinyMistnosti, PismenoSkupinyMistnosti, triCasti);
 }
 
 bool NovyNazevTelesa(const char* nazev, int posun, char pismeno, char* cil, size_t velikost)
@@ -124,7 +144,7 @@ void CUsek::PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku)
     if (posun == 0) return;
     if (!zs)
     {
-        PrecislujMistnost(posun);
+        PrecislujMistnost(posun, kopieUseku);
         return;
     }
     // Radiators, loops and panel circuits stand in the job's rooms: the copy takes the

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "DataTalvek.h"
 #include "Globals.h"
 #include "KUCerpadla.h"
 #include "KUTrubky.h"
@@ -647,10 +648,35 @@ TEST_F(VetevTest, BranchCopyKeepsOrderAndOwnConsumers)
     EXPECT_STREQ(b.PrivodniUseky.Array.At(1)->OznaceniMistnosti, "3b");
     EXPECT_EQ(b.Izolace.Array.Count, 1);
 
-    // With a room-number offset the designations follow the duplicated rooms.
+    // With a room-number offset the designations follow the duplicated rooms: a supply
+    // section finds its room by the group letter, a return section by letter and number.
+    CDataTalvek mistnosti;
+    CProvozniSkupina* skupina = new CProvozniSkupina;
+    skupina->Cislo = 1;
+    skupina->Index = 'a';
+    CMistnost* m13b = new CMistnost;
+    StrCpyN(m13b->Cislo, "13", sizeof m13b->Cislo);
+    m13b->Index = 'b';
+    skupina->Mistnosti.Array.Add(m13b);
+    mistnosti.ProvozniSkupiny.Array.Add(skupina);
+    CDataTalvek* predtim = DataMistnostiUlohy;
+    DataMistnostiUlohy = &mistnosti;
+    s2->PismenoSkupinyMistnosti = 'a';
+    s2->CisloSkupinyMistnosti = 2;
+    CUsek* z = a.ZpatecniUseky.Array.At(0);
+    StrCpyN(z->OznaceniMistnosti, "3b", sizeof z->OznaceniMistnosti);
+    z->PismenoSkupinyMistnosti = 'a';
+    z->CisloSkupinyMistnosti = 2;
     a.PosunCisel = 10;
     CVetev c(a);
     EXPECT_STREQ(c.PrivodniUseky.Array.At(1)->OznaceniMistnosti, "13b");
+    EXPECT_EQ(c.PrivodniUseky.Array.At(1)->Mistnost, m13b);
+    EXPECT_STREQ(c.ZpatecniUseky.Array.At(0)->OznaceniMistnosti, "13b");
+    EXPECT_EQ(c.ZpatecniUseky.Array.At(0)->Mistnost, nullptr);  // group 2 has no such room
+    z->CisloSkupinyMistnosti = 1;
+    CVetev d(a);
+    EXPECT_EQ(d.ZpatecniUseky.Array.At(0)->Mistnost, m13b);
+    DataMistnostiUlohy = predtim;
 }
 
 TEST_F(VetevTest, RoomNumbersThatDoNotFitStayAsTheyWere)
