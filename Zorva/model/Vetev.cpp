@@ -640,13 +640,6 @@ double CVetev::Dej_M1()
     return s ? s->Dej_M() : 0.0;
 }
 
-double CVetev::Dej_dt()
-{
-    CUsek* z = Dej_PrvniUsekZpatecky();
-    if (!z || !Platne(z->tk) || !Platne(tw1)) return NoValue;
-    return fabs(tw1 - z->tk);
-}
-
 double CVetev::Dej_M2()
 {
     double M1 = Dej_M1();
@@ -982,32 +975,19 @@ const char* CVetev::Dej_TextPata()
     return TextVetve;
 }
 
-namespace {
-
-// A result text in the user's numeric form, in the branch's text buffer.
-const char* TextCisla(const char* format, double hodnota)
-{
-    CString t;
-    FormatCString(t, format, hodnota);
-    StrCpyN(TextVetve, t, sizeof TextVetve);
-    return TextVetve;
-}
-
-} // namespace
-
 const char* CVetev::Dej_TextTw1()
 {
-    return TextCisla("tw1 = %.1f °C", tw1);
+    FormatBuffer(TextVetve, sizeof TextVetve, "tw1 = %.1f °C", tw1);
+    return TextVetve;
 }
 
 const char* CVetev::Dej_TextDtVyp()
 {
     if (!Platne(dtVyp))
-    {
         StrCpyN(TextVetve, "dtvyp = ? K", sizeof TextVetve);
-        return TextVetve;
-    }
-    return TextCisla("dtvyp = %.1f K", dtVyp);
+    else
+        FormatBuffer(TextVetve, sizeof TextVetve, "dtvyp = %.1f K", dtVyp);
+    return TextVetve;
 }
 
 const char* CVetev::Dej_TextDpmin1()
@@ -1118,22 +1098,6 @@ int CVetev::Dej_ZbytekDT(CAbstractUsek* a, CAbstractUsek* b, int& tlak, char& zn
     tlak = p;
     znacka = JeZadDT1Platny() ? 0 : 1;
     return 1;
-}
-
-int CVetev::Dej_dpMeziUseky(CAbstractUsek* horni, CAbstractUsek* dolni)
-{
-    CUsek* a = dynamic_cast<CUsek*>(horni);
-    CUsek* b = dynamic_cast<CUsek*>(dolni);
-    if (!a || !b) return 0;
-    int suma = 0;
-    CUsek* u = b;
-    for (int krok = 0; u && krok < 100000; krok++)
-    {
-        suma += u->Dej_dp();
-        u = u->Predchozi;
-        if (u == a) return suma;
-    }
-    return 0;
 }
 
 // ---- links between the sections -----------------------------------------------------------------------
@@ -1345,13 +1309,6 @@ void CVetev::OtevriPatu(CWnd* rodic)
     ZmenaUlohy |= (int)zaznam.Zmeny;
     PotrebaPrepoctu |= (int)zaznam.Zmeny;
 }
-
-int CVetev::Nastav_VentilySpotrebicu(XVentil*, XDN*, XVentil*, XDN*)
-{
-    return 0;
-}
-
-void CVetev::Nastav_VentilPaty(XVentil*, XDN*) {}
 
 // ---- section list editing ----------------------------------------------------------------------------
 
