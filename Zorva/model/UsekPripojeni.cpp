@@ -221,6 +221,46 @@ void UkazVarovaniTeploty(CString text)
 
 } // namespace
 
+int CUsek::NezobrazovatUpozorneniTW1 = 0;
+
+void CUsek::PripojTeleso(CTeleso* t)
+{
+    if (!t) return;
+    CSpotrebic* s = new (std::nothrow) CSpotrebic;
+    if (!s) return;
+    if (!(Priznaky & USEK_SPOTREBIC_V_PUDORYSU)) t->Flags &= ~(unsigned)(TELESO_ZNACKA_200 | TELESO_ZNACKA_400);
+    const bool chlazeni = VychoziVetve.Chlazeni != 0;
+    const double tSpec = chlazeni ? t->tw1_C : t->tw1_H;
+    const double dtSpec = chlazeni ? t->dt_C : t->dt_H;
+    t->Flags |= chlazeni ? 0x2000 : 0x1000;
+    s->usek = this;
+    *s = *t;
+    // A radiator without its own output takes what the room still lacks.
+    if (!(Platne(t->QTp_H) && t->QTp_H > 50.0) && t->Mistnost)
+        s->Nastav_Q_T(RoundToInt(t->Mistnost->DejQPozadovany() - t->Mistnost->SumaQTr()));
+    // The consumer's outputs are the radiator's own (its setters write them there).
+    if (!(Platne(t->QTp_H) && t->QTp_H >= 50.0)) s->Nastav_Q_T(50);
+    if (!(Platne(t->QTp_C) && t->QTp_C >= 20.0)) s->Nastav_Q_Ch(20);
+    PripojSpotrebic(s, 1);
+    if (!NezobrazovatUpozorneniTW1 && Vetev && t->KatPolozka)
+    {
+        const double tVetve = chlazeni ? Vetev->tw1_C : Vetev->tw1;
+        if (tSpec != tVetve)
+        {
+            structUpozorneniTW1 upozorneni;
+            upozorneni.Nezobrazovat = 0;
+            FormatCString(upozorneni.Text,
+                          "Specifikace tělesa byla provedenena pro teploty %.0f/%.0f\nTěleso je připojováno na větev která "
+                          "má teploty %.0f/%.0f.\nRedukovaný výkon QTr tělesa bude přepočítán na teploty větve.\nZměnu "
+                          "teplotního spádu dt tělesa můžete provést z karty Spotřebiče v okně Parametry spotřebiče.",
+                          tSpec, chlazeni ? tSpec + dtSpec : tSpec - dtSpec, tVetve, Vetev->Dej_tw2());
+            AfxDoModal(IDD_UPOZORNENI_TW1, nullptr, &upozorneni);
+            NezobrazovatUpozorneniTW1 = upozorneni.Nezobrazovat;
+        }
+    }
+    Udaj2 = 1;
+}
+
 void CUsek::PripojSmycku(CSmycka* l, int varovat)
 {
     if (!l) return;

@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "DataTalvek.h"
 #include "KUIzolace.h"
+#include "KUTelesa.h"
 #include "KUZak.h"
 #include "KUZakKontejner.h"
 #include "Podlazi.h"
@@ -844,6 +846,75 @@ TEST_F(UsekPripojeniTest, HeightAboveTheSourceAndGravityPressure)
     EXPECT_EQ(s->Dej_dpGravPriVysce(6.95), 0);
     v.Kapalina = nullptr;
     s->Podlazi = nullptr;
+}
+
+void NezobrazovatPriste(CDialog*, void* data, void* kontext)
+{
+    structUpozorneniTW1* u = static_cast<structUpozorneniTW1*>(data);
+    static_cast<std::vector<std::string>*>(kontext)->push_back((const char*)u->Text);
+    u->Nezobrazovat = 1;
+}
+
+TEST_F(UsekPripojeniTest, RadiatorsConnectWithTheirMarksOutputsAndWarning)
+{
+    CVetev v;
+    v.tw1 = v.tw1_H = 80.0;
+    v.dt_H = 20.0;
+    CUsek* s = Usek(v, 1, 0);
+    CTeleso t;
+    t.QTp_H = 900.0;
+    t.Flags = TELESO_ZNACKA_200 | TELESO_ZNACKA_400;
+    s->PripojTeleso(&t);
+    ASSERT_NE(s->Spotrebic, nullptr);
+    EXPECT_EQ(s->Spotrebic->typ, 1u);
+    EXPECT_EQ(s->Spotrebic->teleso, &t);
+    EXPECT_EQ(t.QTp_H, 900.0);
+    EXPECT_EQ(s->Spotrebic->Dej_Q_T(), 900);
+    EXPECT_EQ(t.QTp_C, 20.0);  // a cooling output below 20 W is raised
+    EXPECT_TRUE(t.Flags & 0x1000);
+    EXPECT_FALSE(t.Flags & (TELESO_ZNACKA_200 | TELESO_ZNACKA_400));
+
+    // Without an output of its own and without a room: at least 50 W.
+    CTeleso maly;
+    maly.QTp_H = 10.0;
+    CUsek* s2 = Usek(v, 2, 1);
+    s2->PripojTeleso(&maly);
+    EXPECT_EQ(maly.QTp_H, 50.0);
+    EXPECT_EQ(s2->Spotrebic->Dej_Q_T(), 50);
+
+    // A catalogue radiator specified for 70/55 on an 80/60 branch: the warning once, then
+    // not again after "Příště nezobrazovat".
+    CKUTelesa polozka;
+    CTeleso katalogove;
+    katalogove.KatPolozka = &polozka;
+    katalogove.QTp_H = 700.0;
+    katalogove.tw1_H = 70.0;
+    katalogove.dt_H = 15.0;
+    std::vector<std::string> texty;
+    CUsek::NezobrazovatUpozorneniTW1 = 0;
+    {
+        AfxModalAnswerScope upozorneni(IDD_UPOZORNENI_TW1, IDOK, NezobrazovatPriste, &texty);
+        CUsek* s3 = Usek(v, 3, 1);
+        s3->PripojTeleso(&katalogove);
+        CUsek* s4 = Usek(v, 4, 1);
+        CTeleso dalsi;
+        dalsi.KatPolozka = &polozka;
+        dalsi.tw1_H = 70.0;
+        s4->PripojTeleso(&dalsi);
+        EXPECT_EQ(upozorneni.Count(), 1);
+        s4->OdpojSpotrebic();
+    }
+    ASSERT_EQ(texty.size(), 1u);
+    EXPECT_EQ(texty[0].find("Specifikace tělesa byla provedenena pro teploty 70/55\nTěleso je připojováno na větev která má "
+                            "teploty 80/"),
+              0u);
+    EXPECT_EQ(CUsek::NezobrazovatUpozorneniTW1, 1);
+    CUsek::NezobrazovatUpozorneniTW1 = 0;
+    // The radiator specified from the catalogue keeps its own temperature difference.
+    EXPECT_EQ(katalogove.dt_H, 15.0);
+    v.Dej_Usek(3)->OdpojSpotrebic();
+    s->OdpojSpotrebic();
+    s2->OdpojSpotrebic();
 }
 
 int OdpovedNe(HWND, LPCSTR text, LPCSTR, UINT)
