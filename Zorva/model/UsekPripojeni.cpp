@@ -482,6 +482,16 @@ int CUsek::Pripoj_Spotrebic(CAbstractSpotrebic* abstraktni)
         return 0;
     }
     PripojSpotrebic(s, 1);
+    // A loop brings the pipe of its heated area's floor.
+    CDNTrubky* radek = (s->typ == 6 && s->smycka) ? s->smycka->Dej_RozmerTrubky() : nullptr;
+    if (radek)
+    {
+        RozmerTrubky = radek;
+        DN = radek->DN;
+        TypTrubky = radek->Typ;
+        if (radek->Typ) ZaznamTrubky = radek->Typ->KatUdaje;
+        Priznaky |= 0x10;
+    }
     if (Vetev && (Vetev->typ == 0 || Vetev->typ == 3 || Vetev->typ == 4 || Vetev->typ == 5) && Protejsi)
     {
         Protejsi->RozmerTrubky = RozmerTrubky;

@@ -8,6 +8,8 @@
 
 #include "DataTalvek.h"
 #include "KUIzolace.h"
+#include "KUPdl.h"
+#include "Plocha.h"
 #include "KUTelesa.h"
 #include "KUZak.h"
 #include "KUZakKontejner.h"
@@ -915,6 +917,53 @@ TEST_F(UsekPripojeniTest, RadiatorsConnectWithTheirMarksOutputsAndWarning)
     v.Dej_Usek(3)->OdpojSpotrebic();
     s->OdpojSpotrebic();
     s2->OdpojSpotrebic();
+}
+
+TEST_F(UsekPripojeniTest, LoopSectionsTakeThePipeOfTheFloor)
+{
+    CKUTrubky typ;
+    typ.KatUdaje.TypID = 17;
+    CDNTrubky* radek = new CDNTrubky;
+    radek->DN = 16;
+    radek->Typ = &typ;
+    typ.Prumery.Array.Add(radek);
+    CKonstrukce podlaha;
+    podlaha.RadekTrubky = radek;
+    CPlocha plocha;
+    plocha.Konstrukce = &podlaha;
+    CSmycka l;
+    l.plocha = &plocha;
+    l.tw1 = 80.0;
+
+    CVetev v;
+    v.tw1 = v.tw1_H = 80.0;
+    CUsek* s = Usek(v, 1, 0);
+    CUsek* z = Usek(v, 1, 0, true);
+    v.ObnovVazbyUseku();
+    CSpotrebic* k = new CSpotrebic;
+    k->usek = s;
+    *k = l;
+    k->usek = nullptr;
+    ASSERT_EQ(s->Pripoj_Spotrebic(k), 1);
+    EXPECT_EQ(s->RozmerTrubky, radek);
+    EXPECT_EQ(s->DN, 16);
+    EXPECT_EQ(s->TypTrubky, &typ);
+    EXPECT_EQ(s->ZaznamTrubky.TypID, 17);
+    EXPECT_TRUE(s->Priznaky & 0x10);
+    EXPECT_EQ(z->RozmerTrubky, radek);  // the return partner in a branch of type 0
+    EXPECT_TRUE(z->Priznaky & 0x10);
+
+    // In the drawing modes the relinking gives the loop's pipe again.
+    s->RozmerTrubky = z->RozmerTrubky = nullptr;
+    const int kresleni = VychoziVetve.RezimKresleni;
+    VychoziVetve.RezimKresleni = 1;
+    v.ObnovVazbyUseku();
+    VychoziVetve.RezimKresleni = kresleni;
+    EXPECT_EQ(s->RozmerTrubky, radek);
+    EXPECT_EQ(z->RozmerTrubky, radek);
+    s->RozmerTrubky = z->RozmerTrubky = nullptr;
+    s->TypTrubky = z->TypTrubky = nullptr;
+    plocha.Konstrukce = nullptr;
 }
 
 int OdpovedNe(HWND, LPCSTR text, LPCSTR, UINT)
