@@ -147,9 +147,42 @@ void CUsek::PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku)
         PrecislujMistnost(posun, kopieUseku);
         return;
     }
-    // Radiators, loops and panel circuits stand in the job's rooms: the copy takes the
-    // emitter of the renumbered name only when the job finds one, which needs its room
-    // lists. The fixed extra loss follows the consumer.
+    // A radiator: the radiator of the renumbered name in the duplicated rooms, unless a
+    // consumer stands for that one already.
+    if (zs->typ == 1 && DataMistnostiUlohy)
+    {
+        char pismeno = 0;
+        if (zs->teleso && zs->teleso->Mistnost && zs->teleso->Mistnost->Index > 0) pismeno = zs->teleso->Mistnost->Index;
+        char nazev[sizeof zs->oznaceni];
+        if (NovyNazevTelesa(zs->Dej_Nazev(), posun, pismeno, nazev, sizeof nazev))
+        {
+            CTeleso* t = nullptr;
+            if (kopieUseku)
+                t = DataMistnostiUlohy->NajdiTeleso(nazev, zs->cisloSkupiny, zs->pismenoSkupiny);
+            else
+                for (int g = 0; g < DataMistnostiUlohy->ProvozniSkupiny.Count && !t; g++)
+                {
+                    CProvozniSkupina* ps = DataMistnostiUlohy->ProvozniSkupiny.Array.At(g);
+                    if (!ps || ps->Index != zs->pismenoSkupiny) continue;
+                    for (int i = 0; i < ps->Mistnosti.Count && !t; i++)
+                    {
+                        CMistnost* m = ps->Mistnosti.Array.At(i);
+                        for (int k = 0; m && k < m->Telesa.Count && !t; k++)
+                        {
+                            CTeleso* kandidat = m->Telesa.Array.At(k);
+                            if (kandidat && StrICmp(kandidat->DejOznaceni(), nazev) == 0) t = kandidat;
+                        }
+                    }
+                }
+            if (t && !(t->Flags & (TELESO_ZNACKA_40 | TELESO_ZNACKA_200)))
+            {
+                PripojTeleso(t);
+                if (Spotrebic) Spotrebic->cislo = cislo;
+                if (RegSpot && s.RegSpot) *RegSpot = *s.RegSpot;
+            }
+        }
+    }
+    // The fixed extra loss follows the consumer.
     if (Spotrebic) Spotrebic->dpFix = zs->dpFix;
 }
 

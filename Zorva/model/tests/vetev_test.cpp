@@ -679,6 +679,56 @@ TEST_F(VetevTest, BranchCopyKeepsOrderAndOwnConsumers)
     DataMistnostiUlohy = predtim;
 }
 
+TEST_F(VetevTest, CopyWithAnOffsetConnectsTheRadiatorOfTheDuplicatedRoom)
+{
+    CDataTalvek mistnosti;
+    CProvozniSkupina* skupina = new CProvozniSkupina;
+    skupina->Cislo = 1;
+    skupina->Index = 'a';
+    CTeleso* telesa[2];
+    const char* cisla[2] = {"3", "13"};
+    for (int i = 0; i < 2; i++)
+    {
+        CMistnost* m = new CMistnost;
+        StrCpyN(m->Cislo, cisla[i], sizeof m->Cislo);
+        m->Index = 'b';
+        telesa[i] = new CTeleso;
+        telesa[i]->Mistnost = m;
+        m->Telesa.Array.Add(telesa[i]);
+        skupina->Mistnosti.Array.Add(m);
+    }
+    mistnosti.ProvozniSkupiny.Array.Add(skupina);
+    ASSERT_STREQ(telesa[1]->DejOznaceni(), "13b-01");
+    CDataTalvek* predtim = DataMistnostiUlohy;
+    DataMistnostiUlohy = &mistnosti;
+
+    CVetev a;
+    CUsek* s = Usek(a, 4, 0);
+    CSpotrebic* k = new CSpotrebic;
+    k->usek = s;
+    *k = *telesa[0];
+    k->cisloSkupiny = 1;
+    k->pismenoSkupiny = 'a';
+    s->PripojSpotrebic(k, 0);
+    ASSERT_STREQ(k->Dej_Nazev(), "3b-01");
+    a.PosunCisel = 10;
+    {
+        CVetev b(a);
+        CUsek* c = b.PrivodniUseky.Array.At(0);
+        ASSERT_NE(c->Spotrebic, nullptr);
+        EXPECT_EQ(c->Spotrebic->teleso, telesa[1]);
+        EXPECT_EQ(c->Spotrebic->cislo, 4);
+        // That radiator has its consumer now: a second copy does not take it again.
+        CVetev d(a);
+        EXPECT_EQ(d.PrivodniUseky.Array.At(0)->Spotrebic, nullptr);
+    }
+    // Without an offset radiators are not carried over.
+    a.PosunCisel = 0;
+    CVetev e(a);
+    EXPECT_EQ(e.PrivodniUseky.Array.At(0)->Spotrebic, nullptr);
+    DataMistnostiUlohy = predtim;
+}
+
 TEST_F(VetevTest, RoomNumbersThatDoNotFitStayAsTheyWere)
 {
     struct Pripad
