@@ -499,6 +499,29 @@ TEST_F(UsekPripojeniTest, NewAndAddedSectionsReportWhatTheyDid)
     EXPECT_EQ(p->Priznaky & 0x8000010u, 0x8000010u);
     EXPECT_EQ(p->Dej_PocetOdporu(23), 2);
 
+    // The return of a distributor outlet feeding a panel branch takes that branch's pipe.
+    CDNTrubky radek;
+    radek.DN = 18;
+    CVetev ra, panely;
+    ra.typ = 4;
+    ra.Priznaky = 0x10;
+    CUsek* vyvod = Usek(ra, 2, 1);
+    CUsek* ps = Usek(panely, 1, 0);
+    CUsek* pz = Usek(panely, 1, 0, true);
+    pz->RozmerTrubky = &radek;
+    pz->DN = 18;
+    CSpotrebic* panel = new CSpotrebic;
+    panel->typ = 8;
+    ps->PripojSpotrebic(panel, 0);
+    ASSERT_EQ(vyvod->PripojVetev(&panely), 1);
+    CUsek* zpet = static_cast<CUsek*>(ra.Novy_Usek(2, 1, 1));
+    ASSERT_NE(zpet, nullptr);
+    EXPECT_EQ(zpet->RozmerTrubky, &radek);
+    EXPECT_EQ(zpet->DN, 18);
+    EXPECT_EQ(zpet->delka, 0.0);
+    EXPECT_EQ(zpet->Dej_PocetOdporu(23), 0);
+    zpet->RozmerTrubky = pz->RozmerTrubky = nullptr;
+
     CUsek* cizi = new CUsek;
     cizi->cislo = 3;
     EXPECT_EQ(v.Pridej_Usek(cizi, 0), 0);
