@@ -1141,9 +1141,10 @@ int CUsek::OtevriRegulaci(int /*pozice*/, CWnd* /*rodic*/)
 
 void CUsek::NastavZvyrazneni(int zvyraznit)
 {
-    if (zvyraznit)
+    // Only 0 and 1 mean something; any other value leaves the selection as it is.
+    if (zvyraznit == 1)
         Priznaky |= 0x40000;
-    else
+    else if (zvyraznit == 0)
         Priznaky &= ~0x40000u;
 }
 

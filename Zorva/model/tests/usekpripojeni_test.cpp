@@ -389,6 +389,33 @@ TEST_F(UsekPripojeniTest, InsertingTheSameElementAgainUsesAKeptCopy)
 
 // ---- copies ----------------------------------------------------------------------------------
 
+TEST_F(UsekPripojeniTest, SmallSettersOfTheDrawing)
+{
+    CUsek u;
+    u.NastavZvyrazneni(1);
+    EXPECT_TRUE(u.Priznaky & 0x40000);
+    u.NastavZvyrazneni(2);
+    EXPECT_TRUE(u.Priznaky & 0x40000);
+    u.NastavZvyrazneni(0);
+    EXPECT_FALSE(u.Priznaky & 0x40000);
+    u.NastavZvyrazneni(2);
+    EXPECT_FALSE(u.Priznaky & 0x40000);
+
+    u.NastavPodlazi(3.0);  // no consumer: nothing
+    EXPECT_TRUE(IsNoValue(u.PodlaziHodnota));
+    u.Priznaky |= 0x8000000;
+    u.delka = 4.0;
+    u.NastavDelkuZVykresu(12.5);
+    EXPECT_EQ(u.DelkaVykres, 12.5);
+    EXPECT_EQ(u.delka, 4.0);
+    u.NastavDelkuZVykresu(-1.0);
+    EXPECT_EQ(u.DelkaVykres, 12.5);
+    u.Priznaky &= ~0x8000000u;
+    u.NastavOdpor(21, 3);
+    u.NastavKolenaZVykresu(0);
+    EXPECT_EQ(u.Dej_PocetOdporu(21), 0);
+}
+
 TEST_F(UsekPripojeniTest, DataCopyReplacesOnlyEnteredResistances)
 {
     CUsek zdroj, cil;
