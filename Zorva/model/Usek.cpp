@@ -319,6 +319,10 @@ void CUsek::NulujVysledky()
         const COdporZ* odpor = Odpory.Array.At(i);
         if (odpor && odpor->typ < 10) Odpory.Array.Delete(i);
     }
+    if (Spotrebic) Spotrebic->znacka = 0;
+    // The radiator circuit of a one-pipe ring starts again with the ring section.
+    if (OkruhJJ)
+        for (CUsek* u : {&OkruhJJ->usekPrivod, &OkruhJJ->usekZpatecka, &OkruhJJ->usekObtok}) u->NulujVysledky();
 }
 
 void CUsek::NastavZpetneOdkazy()
