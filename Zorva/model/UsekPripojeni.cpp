@@ -1424,13 +1424,11 @@ CUsek* DalsiNaCeste(const CUsek* u, bool preskakovatVetve, bool& bezProtejsiho)
     return z;
 }
 
+// Losses of the foot elements of one circuit (1 the parent's flow, 2 the branch's own).
 int SoucetPrvkuPaty(CVetev* v, int skupina)
 {
-    (void)v;
-    (void)skupina;
-    // The foot elements compute their own losses with the branch calculation; until they do,
-    // a foot adds nothing to the path.
-    return 0;
+    if (!v) return 0;
+    return skupina == 1 ? v->Pata.Dej_dpPrvku1() : v->Pata.Dej_dpPrvku2();
 }
 
 // The sections from u up to the start of the path (through the parent branches), u first;

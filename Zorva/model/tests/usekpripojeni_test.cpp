@@ -827,6 +827,30 @@ TEST_F(UsekPripojeniTest, PathSumsCrossIntoTheParentBranch)
     EXPECT_EQ(b1->dpCesty, 900);
     EXPECT_DOUBLE_EQ(b1->Dej_LOdZdroje(), 7.0);
     EXPECT_EQ(bz->Dej_dpOdZdroje(), 900);
+    // The foot of the connected branch adds its primary elements: a kv element of kv 1 at
+    // 100 kg/h and 971.79 kg/m³ (water at 80 °C): 100 × 100² / 971.79 = 1029 Pa.
+    CKapalina voda;
+    for (double t : {70.0, 80.0, 90.0})
+    {
+        CParametryKapaliny* r = new CParametryKapaliny;
+        r->t = t;
+        r->ro = t == 70.0 ? 977.76 : (t == 80.0 ? 971.79 : 965.31);
+        r->c = 4190.0;
+        r->ni = 0.36e-6;
+        voda.Parametry.Array.Add(r);
+    }
+    B.Kapalina = &voda;
+    B.tw1 = 80.0;
+    CPrvekPatyVetve* kv = new CPrvekPatyVetve;
+    kv->typ_prvku = 149;
+    kv->kv = 1.0;
+    kv->PrimSek = 1;
+    B.Pata.Prvky.Array.Add(kv);
+    B.Pata.NastavVazbyPrvku();
+    EXPECT_EQ(b1->Dej_dpOdZdroje(), 900 + 1029);
+    EXPECT_EQ(b1->Dej_dpCesty(), 900 + 1029);
+    B.Pata.Prvky.Array.DeleteAll();
+    B.Kapalina = nullptr;
     // Without the parent's return partner the return path has no start: 0, stored value kept.
     a3->Protejsi = nullptr;
     bz->dpCesty = 123;
