@@ -74,6 +74,22 @@ int OdpovedAno(HWND, LPCSTR text, LPCSTR, UINT)
     return IDYES;
 }
 
+// Water as a fluid table: densities at 60 to 90 °C from the IAPWS tables.
+void VodaZTabulek(CKapalina& voda)
+{
+    const double t[4] = {60.0, 70.0, 80.0, 90.0};
+    const double ro[4] = {983.20, 977.76, 971.79, 965.31};
+    for (int i = 0; i < 4; i++)
+    {
+        CParametryKapaliny* r = new CParametryKapaliny;
+        r->t = t[i];
+        r->ro = ro[i];
+        r->c = 4190.0;
+        r->ni = 0.4e-6;
+        voda.Parametry.Array.Add(r);
+    }
+}
+
 int PocetDruhu(const CUsek* u, int druh)
 {
     int n = 0;
@@ -830,15 +846,7 @@ TEST_F(UsekPripojeniTest, PathSumsCrossIntoTheParentBranch)
     // The foot of the connected branch adds its primary elements: a kv element of kv 1 at
     // 100 kg/h and 971.79 kg/m³ (water at 80 °C): 100 × 100² / 971.79 = 1029 Pa.
     CKapalina voda;
-    for (double t : {70.0, 80.0, 90.0})
-    {
-        CParametryKapaliny* r = new CParametryKapaliny;
-        r->t = t;
-        r->ro = t == 70.0 ? 977.76 : (t == 80.0 ? 971.79 : 965.31);
-        r->c = 4190.0;
-        r->ni = 0.36e-6;
-        voda.Parametry.Array.Add(r);
-    }
+    VodaZTabulek(voda);
     B.Kapalina = &voda;
     B.tw1 = 80.0;
     CPrvekPatyVetve* kv = new CPrvekPatyVetve;
@@ -901,15 +909,7 @@ TEST_F(UsekPripojeniTest, HeightAboveTheSourceAndGravityPressure)
     // Water 80/70 °C, 6.95 m: (977.76 - 971.79) kg/m³ × 9.81 × 6.95 m = 407 Pa (densities of
     // water from the IAPWS tables at 70 and 80 °C, given to the fluid as its table).
     CKapalina voda;
-    for (double t : {60.0, 70.0, 80.0})
-    {
-        CParametryKapaliny* r = new CParametryKapaliny;
-        r->t = t;
-        r->ro = t == 60.0 ? 983.20 : (t == 70.0 ? 977.76 : 971.79);
-        r->c = 4190.0;
-        r->ni = 0.4e-6;
-        voda.Parametry.Array.Add(r);
-    }
+    VodaZTabulek(voda);
     v.Kapalina = &voda;
     v.tw1 = 80.0;
     v.ro = 971.79;
