@@ -360,7 +360,7 @@ CUloha& CUloha::operator=(const CUloha& z)
     CALL_STACK_MESSAGE("CUloha::operator=()");
     if (this == &z) return *this;
     Inicializuj();
-    KopirovaniUlohy = 1;
+    CVetev::KopieCeleUlohy = 1;
 
     KopirujNastaveni(z);
 
@@ -390,7 +390,7 @@ CUloha& CUloha::operator=(const CUloha& z)
 
     Zmeneno = 1;
     ZmenenoProVypocet = 1;
-    KopirovaniUlohy = 0;
+    CVetev::KopieCeleUlohy = 0;
     return *this;
 }
 
@@ -617,7 +617,6 @@ void CUloha::OdpojVetev(CVetev* vetev)
 {
     if (!vetev) return;
     if (AktualniVetev == vetev) AktualniVetev = nullptr;
-    if (AktualniUsek && AktualniUsek->Vetev == vetev) AktualniUsek = nullptr;
     OdpojOdkazyNaVetev(vetev);
 }
 

@@ -48,7 +48,45 @@ PolozkaTabulkyVykresu NastavPolozkuTabulkyVykresu(PolozkaTabulkyVykresu funkce);
 // The record of the choice of a room or a radiator among the job's rooms (dialog 132): the
 // rooms, the text that preselects, the title and the mode (1 radiators, 0 rooms); after OK
 // the chosen room or radiator, or none.
-enum { IDD_TELESA_TALVEK = 132, IDD_USEKY_VYBRANE_VKR = 300 };
+enum
+{
+    IDD_TELESA_TALVEK = 132,
+    IDD_LIST_BOX = 222,
+    IDD_PARTNER_VENT = 290,
+    IDD_USEKY_VYBRANE_VKR = 300,
+    IDD_SPOJENI_USEKU = 362,
+    IDD_OZNAMENI_CHB = 365,
+};
+
+// The record of a notice with a do-not-show-again check box (dialog 365).
+struct structOznameni
+{
+    CString Text;
+    int Nezobrazovat;  // out: the box was ticked
+};
+
+// The record of the partner-valve question (dialog 290): up to nine lines of FlexWrite text
+// (empty lines are not shown); in its information form only a close button. IDYES accepts.
+struct structPartnerskyVentil
+{
+    CString Radky[9];
+    int Informace;
+};
+
+// The record of the list dialog (dialog 222) used as a plain list of text lines under a title.
+struct structSeznamTextu
+{
+    CString Titulek;
+    TIndirectArray<CString> Radky;
+    structSeznamTextu() : Radky(4, 4, 1) {}
+};
+
+// The record of the section-merging dialog (dialog 362): the two sections to be joined.
+struct structSpojeniUseku
+{
+    CUsek* Usek;
+    CUsek* Druhy;
+};
 struct structVyberTelesaTalvek
 {
     CDataTalvek* Data;
