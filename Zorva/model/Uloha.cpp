@@ -256,6 +256,29 @@ void CUloha::Inicializuj()
     DruhaVyska = 0.0;
 
     UpozornitNaDelkyPrivodu = 1;
+    if (this == Uloha || !Uloha) PredejVychoziVetvi();
+}
+
+void CUloha::PredejVychoziVetvi() const
+{
+    structVychoziVetve& v = VychoziVetve;
+    v.Chlazeni = RezimVypoctu == 1 ? 1 : 0;
+    v.JakoJednaVetev = JakoJednaVetev;
+    v.tw1_H = tw1;
+    v.dt_H = dt;
+    v.tw1_C = tw1Chlazeni;
+    v.dt_C = dtChlazeni;
+    v.d1 = d1;
+    v.d2 = d2;
+    v.w1 = w1;
+    v.w2 = w2;
+    v.NastavitPartnerskyVentil = NastavitPartnerskyVentil;
+    v.dpPartnerskyVentil = dpPartnerskyVentil;
+    v.lambda0 = lambda0;
+    v.MetodaIzolace = MetodaIzolace;
+    v.UlozeniPotrubi = UlozeniPotrubi;
+    v.Kapalina = Kapalina.KatUdaje;
+    v.RezimKresleni = RezimVykresu ? 1 : 0;
 }
 
 // The settings, texts and numbers of a whole-job copy. The mean radiator temperature, its
@@ -556,16 +579,6 @@ int CUloha::Dej_PocetReDo()
 int CUloha::Dej_PocetUnDo()
 {
     return 0;
-}
-
-TDirectArray<void*>* CUloha::Dej_SestavyRozdelovacu()
-{
-    return nullptr;
-}
-
-CAbstractUloha* CUloha::NastavSestavyRozdelovacu(const TDirectArray<void*>& /*zaznamy*/)
-{
-    return this;
 }
 
 void CUloha::VypocetSmyckyObjektu(CRoot* /*objekt*/, int /*parametr*/) {}

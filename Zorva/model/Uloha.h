@@ -96,6 +96,39 @@ struct structVyberTelesaTalvek
     void* Vysledek;
 };
 
+// A distributor assembly as a plain record (slots 49 and 50): its identifier, second number,
+// name and components. The list that holds these records owns them.
+struct structKomponent
+{
+    int Cislo;         // the component's first number
+    int ModelID;
+    int PolozkaID;
+    int Pocet;         // pieces in the assembly
+    CString ObjCislo, Popis, Typ, Rozmer, Znacka;
+    int CisloD;
+    double RealE;
+    int Mena;
+    double Cena;
+    structKomponent() : Cislo(0), ModelID(0), PolozkaID(0), Pocet(0), CisloD(0), RealE(0.0), Mena(0), Cena(0.0) {}
+};
+struct structSestavaRoz
+{
+    int Id;
+    int Cislo;
+    CString Nazev;
+    TDirectArray<structKomponent*> Komponenty;
+    structSestavaRoz() : Id(0), Cislo(0), Komponenty(4, 4) {}
+    ~structSestavaRoz()
+    {
+        for (int i = 0; i < Komponenty.Count; i++) delete Komponenty.At(i);
+    }
+    structSestavaRoz(const structSestavaRoz&) = delete;
+    structSestavaRoz& operator=(const structSestavaRoz&) = delete;
+};
+// The process-wide list of assembly records that slot 49 fills; it owns its records.
+extern TDirectArray<void*> ZaznamySestav;
+void VyprazdniZaznamySestav();
+
 class CUloha : public CAbstractUloha
 {
 public:
@@ -119,6 +152,8 @@ public:
 
     // Back to a new, empty job with the program's current defaults.
     void Inicializuj();
+    // The program's job hands its current settings to the defaults of new branches.
+    void PredejVychoziVetvi() const;
 
     // The job record. Its fields are not stored yet: the record of this build has an empty
     // body, which every registered version reads back as an empty job.
@@ -273,8 +308,6 @@ public:
     CProvozniSkupina* Dej_ProvozniSkupinu(int cislo, char pismeno);
     CTeleso* Dej_TelesoSkupiny(const char* nazev, char pismenoSkupiny);
     CTeleso* Dej_Teleso(const char* nazev, int cisloSkupiny, char pismenoSkupiny);
-    CSmycka* Dej_SmyckuSkupiny(const char* oznaceni, char pismenoSkupiny);
-    CSmycka* Dej_Smycku(const char* oznaceni, int cisloSkupiny, char pismenoSkupiny);
     CKlimaSystem* Dej_KlimaSystem(const char* nazev, char pismenoSkupiny);
     CMistnost* VyberMistnost(const char* oznaceni, int* zruseno);
     CTeleso* VyberTeleso(const char* oznaceni, int* zruseno);
@@ -317,7 +350,6 @@ public:
     void SpocitejTvarovky();
     void SpocitejDelkyTrubek(int tisk);
     void SpocitejDelkyTrubekSmycek(int tisk);
-    void PripravTvarovkySpec();
     int JeSestavaRozdelovacePouzita(int id);
 
     // ---- Small services (UlohaSluzby.cpp) ----

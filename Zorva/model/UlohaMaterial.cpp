@@ -407,3 +407,353 @@ void CUloha::SpocitejTvarovky()
         }
     }
 }
+
+// ---- The report's pipe lengths --------------------------------------------------------------------
+
+namespace {
+
+void NulujDelkyTrubek(CKUZak& kuzak)
+{
+    for (int i = 0; i < kuzak.Trubky.Array.Count; i++)
+    {
+        CKUTrubky* t = kuzak.Trubky.Array.At(i);
+        for (int r = 0; t && r < t->Prumery.Array.Count; r++)
+            if (t->Prumery.Array.At(r)) t->Prumery.Array.At(r)->PouzitaDelka = 0.0;
+    }
+}
+
+bool JeSmycky(const CUsek* u)
+{
+    return u && u->Spotrebic && u->Spotrebic->typ == 6;
+}
+
+}  // namespace
+
+// The pipes without the floor-heating loops.
+void CUloha::SpocitejDelkyTrubek(int tisk)
+{
+    NulujDelkyTrubek(KUZak);
+    for (int i = 0; i < Vetve.Array.Count; i++)
+    {
+        CVetev* v = Vetve.Array.At(i);
+        if (!v || (tisk && !v->Tisknout)) continue;
+        for (int k = 0; k < v->Pata.Prvky.Array.Count; k++)
+        {
+            CPrvekPatyVetve* p = v->Pata.Prvky.Array.At(k);
+            if (p && p->typ_prvku == 151 && p->dnTrubky) p->dnTrubky->PouzitaDelka += p->delka;
+        }
+        for (int k = 0; k < v->PrivodniUseky.Array.Count; k++)
+        {
+            CUsek* u = v->PrivodniUseky.Array.At(k);
+            if (!u || !Vybran(u, tisk) || JeSmycky(u)) continue;
+            PocitejPotrubiUseku(u);
+            if (v->typ == 6 && u->OkruhJJ)
+            {
+                PocitejPotrubiUseku(&u->OkruhJJ->usekPrivod);
+                PocitejPotrubiUseku(&u->OkruhJJ->usekZpatecka);
+                PocitejPotrubiUseku(&u->OkruhJJ->usekObtok);
+            }
+        }
+        for (int k = 0; k < v->ZpatecniUseky.Array.Count; k++)
+        {
+            CUsek* u = v->ZpatecniUseky.Array.At(k);
+            if (!u || !Vybran(u, tisk) || JeSmycky(u->Protejsi) || JeSmycky(u->Protejsi2)) continue;
+            PocitejPotrubiUseku(u);
+        }
+    }
+}
+
+// Only the floor-heating loops: the pipe laid in the area, the loop's own connection and its
+// return partner.
+void CUloha::SpocitejDelkyTrubekSmycek(int tisk)
+{
+    NulujDelkyTrubek(KUZak);
+    for (int i = 0; i < Vetve.Array.Count; i++)
+    {
+        CVetev* v = Vetve.Array.At(i);
+        if (!v || (tisk && !v->Tisknout)) continue;
+        for (int k = 0; k < v->PrivodniUseky.Array.Count; k++)
+        {
+            CUsek* u = v->PrivodniUseky.Array.At(k);
+            if (!u || !Vybran(u, tisk) || !JeSmycky(u)) continue;
+            CSmycka* s = u->Spotrebic->smycka;
+            if (!s || !s->plocha || !s->plocha->Konstrukce || !s->plocha->Konstrukce->RadekTrubky) continue;
+            PridejDelku(s->plocha->Konstrukce->RadekTrubky, s->Dej_Delku(1));
+            PocitejPotrubiUseku(u);
+            if (u->Protejsi && u->Protejsi->RozmerTrubky)
+                PocitejPotrubiUseku(u->Protejsi);
+            else if (u->Protejsi2 && u->Protejsi2->RozmerTrubky)
+                PocitejPotrubiUseku(u->Protejsi2);
+        }
+    }
+}
+
+// ---- Queries of the pages and the report ---------------------------------------------------------
+
+int CUloha::JeIzolacePouzita(const CKUIzolace* typ)
+{
+    if (!typ) return 0;
+    for (int i = 0; i < Pripojky.Array.Count; i++)
+    {
+        CPripojka* p = Pripojky.Array.At(i);
+        if (p && (p->IzolaceP == typ || p->IzolaceZ == typ)) return 1;
+    }
+    for (int i = 0; i < Vetve.Array.Count; i++)
+    {
+        CVetev* v = Vetve.Array.At(i);
+        for (int k = 0; v && k < v->Izolace.Array.Count; k++)
+            if (v->Izolace.Array.At(k) && v->Izolace.Array.At(k)->KatUdaje == typ->KatUdaje) return 1;
+    }
+    return typ->JePouzita() ? 1 : 0;
+}
+
+int CUloha::JeTrubkaPouzita(const CKUTrubky* typ)
+{
+    if (!typ) return 0;
+    if (DataTalvek.MaSmycky())
+        for (int i = 0; i < DataTalvek.ProvozniSkupiny.Array.Count; i++)
+        {
+            CProvozniSkupina* ps = DataTalvek.ProvozniSkupiny.Array.At(i);
+            for (int j = 0; ps && j < ps->Mistnosti.Array.Count; j++)
+            {
+                CMistnost* m = ps->Mistnosti.Array.At(j);
+                for (int k = 0; m && k < m->Plochy.Array.Count; k++)
+                {
+                    CPlocha* p = m->Plochy.Array.At(k);
+                    if (p && p->Konstrukce && p->Konstrukce->Trubka == typ) return 1;
+                }
+            }
+        }
+    for (int i = 0; i < Pripojky.Array.Count; i++)
+    {
+        CPripojka* p = Pripojky.Array.At(i);
+        if (p && (p->TrubkaP == typ || p->TrubkaZ == typ)) return 1;
+    }
+    for (int i = 0; i < Vetve.Array.Count; i++)
+        if (Vetve.Array.At(i) && Vetve.Array.At(i)->Trubka == typ) return 1;
+    return typ->JePouzita() ? 1 : 0;
+}
+
+int CUloha::JeVentilPouzit(CKUVentilu* typ)
+{
+    if (!typ) return 0;
+    typ->Priznaky &= ~3;
+    for (int i = 0; i < Pripojky.Array.Count; i++)
+        if (Pripojky.Array.At(i) && Pripojky.Array.At(i)->PouzivaVentil(typ))
+        {
+            typ->Priznaky |= 1;
+            return 1;
+        }
+    return typ->MaNastaveni() ? 1 : 0;
+}
+
+int CUloha::MaVentilPaty()
+{
+    for (int i = 0; i < Vetve.Array.Count; i++)
+    {
+        CVetev* v = Vetve.Array.At(i);
+        for (int k = 0; v && k < v->Pata.Prvky.Array.Count; k++)
+            if (v->Pata.Prvky.Array.At(k) && v->Pata.Prvky.Array.At(k)->Kat.ClassID == 14821) return 1;
+    }
+    return 0;
+}
+
+int CUloha::MaPrvekPaty111az116()
+{
+    for (int i = 0; i < Vetve.Array.Count; i++)
+    {
+        CVetev* v = Vetve.Array.At(i);
+        for (int k = 0; v && k < v->Pata.Prvky.Array.Count; k++)
+        {
+            CPrvekPatyVetve* p = v->Pata.Prvky.Array.At(k);
+            if (p && p->typ_prvku >= 111 && p->typ_prvku <= 116) return 1;
+        }
+    }
+    return 0;
+}
+
+int CUloha::MaPartnerskyVentil()
+{
+    for (int i = 0; i < Vetve.Array.Count; i++)
+    {
+        CVetev* v = Vetve.Array.At(i);
+        for (int k = 0; v && k < v->Pata.Prvky.Array.Count; k++)
+        {
+            CPrvekPatyVetve* p = v->Pata.Prvky.Array.At(k);
+            if (p && (p->typ_prvku == 131 || p->typ_prvku == 132)) return 1;
+        }
+    }
+    return 0;
+}
+
+int CUloha::MaVentilUseku()
+{
+    for (int i = 0; i < Vetve.Array.Count; i++)
+    {
+        CVetev* v = Vetve.Array.At(i);
+        for (int strana = 0; v && strana < 2; strana++)
+        {
+            TIdPtrArray<CUsek>& useky = strana ? v->ZpatecniUseky : v->PrivodniUseky;
+            for (int k = 0; k < useky.Array.Count; k++)
+            {
+                CUsek* u = useky.Array.At(k);
+                if (u && u->VentilUseku && u->VentilUseku->Velikost) return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+int CUloha::MaSpotrebicSHodnotou()
+{
+    for (int i = 0; i < Vetve.Array.Count; i++)
+    {
+        CVetev* v = Vetve.Array.At(i);
+        for (int k = 0; v && k < v->PrivodniUseky.Array.Count; k++)
+        {
+            CUsek* u = v->PrivodniUseky.Array.At(k);
+            if (u && u->Spotrebic && u->Spotrebic->pomocneCislo > 0) return 1;
+        }
+    }
+    return 0;
+}
+
+int CUloha::MaSmyckuSeSkladbou(int vyber)
+{
+    for (int i = 0; i < Vetve.Array.Count; i++)
+    {
+        CVetev* v = Vetve.Array.At(i);
+        if (!v || (vyber && !v->Tisknout)) continue;
+        for (int k = 0; k < v->PrivodniUseky.Array.Count; k++)
+        {
+            CUsek* u = v->PrivodniUseky.Array.At(k);
+            if (!u || !Vybran(u, vyber) || !JeSmycky(u)) continue;
+            CSmycka* s = u->Spotrebic->smycka;
+            if (s && s->plocha && s->plocha->Konstrukce && s->plocha->Konstrukce->RadekTrubky) return 1;
+        }
+    }
+    return 0;
+}
+
+// ---- Distributor assemblies as plain records ----------------------------------------------------
+
+TDirectArray<void*> ZaznamySestav(4, 4);
+
+void VyprazdniZaznamySestav()
+{
+    for (int i = 0; i < ZaznamySestav.Count; i++) delete static_cast<structSestavaRoz*>(ZaznamySestav.At(i));
+    ZaznamySestav.DeleteAll();
+    ZaznamySestav.ResetState();
+}
+
+TDirectArray<void*>* CUloha::Dej_SestavyRozdelovacu()
+{
+    VyprazdniZaznamySestav();
+    for (int i = 0; i < SestavyRozdelovacu.Array.Count; i++)
+    {
+        CSestavaRozdelovace* s = SestavyRozdelovacu.Array.At(i);
+        if (!s) continue;
+        structSestavaRoz* z = new structSestavaRoz;
+        z->Id = s->Id;
+        z->Cislo = s->UdajA;
+        z->Nazev = s->Nazev;
+        for (int k = 0; k < s->Komponenty.Array.Count; k++)
+        {
+            CKomponentRozdelovace* kr = s->Komponenty.Array.At(k);
+            if (!kr) continue;
+            structKomponent* zk = new structKomponent;
+            if (CKomponent* kat = dynamic_cast<CKomponent*>(kr->KUKomponent))
+            {
+                zk->Cislo = kat->CisloA;
+                zk->ModelID = kat->ModelCislo;
+                zk->PolozkaID = kat->PolozkaCislo;
+                zk->ObjCislo = kat->ObjCislo;
+                zk->Popis = kat->Popis;
+                zk->Typ = kat->Typ;
+                zk->Rozmer = kat->Rozmer;
+                zk->Znacka = kat->Znacka;
+                zk->CisloD = kat->CisloD;
+                zk->RealE = kat->RealE;
+                zk->Mena = kat->Mena;
+                zk->Cena = kat->Cena;
+            }
+            zk->Pocet = kr->Pocet;
+            z->Komponenty.Add(zk);
+        }
+        ZaznamySestav.Add(z);
+    }
+    return &ZaznamySestav;
+}
+
+CAbstractUloha* CUloha::NastavSestavyRozdelovacu(const TDirectArray<void*>& zaznamy)
+{
+    CALL_STACK_MESSAGE("CUloha::NastavSestavyRozdelovacu()");
+    SestavyRozdelovacu.Array.DeleteAll();
+    SestavyRozdelovacu.Array.ResetState();
+    for (int i = 0; i < zaznamy.Count; i++)
+    {
+        const structSestavaRoz* z = static_cast<const structSestavaRoz*>(zaznamy.At(i));
+        if (!z) continue;
+        CSestavaRozdelovace* s = new CSestavaRozdelovace;
+        s->Id = z->Id;
+        s->UdajA = z->Cislo;
+        s->Nazev = z->Nazev;
+        for (int k = 0; k < z->Komponenty.Count; k++)
+        {
+            const structKomponent* zk = z->Komponenty.At(k);
+            if (!zk) continue;
+            structKatUdaje kat;
+            kat.ClassID = 14950;
+            kat.ModelID = zk->ModelID;
+            kat.PolozkaID = zk->PolozkaID;
+            CKomponent* komponent = static_cast<CKomponent*>(KUZak.Najdi(kat));
+            if (!komponent)
+            {
+                komponent = new CKomponent;
+                komponent->CisloA = zk->Cislo;
+                komponent->ModelCislo = zk->ModelID;
+                komponent->PolozkaCislo = zk->PolozkaID;
+                komponent->ObjCislo = zk->ObjCislo;
+                komponent->Popis = zk->Popis;
+                komponent->Typ = zk->Typ;
+                komponent->Rozmer = zk->Rozmer;
+                komponent->Znacka = zk->Znacka;
+                komponent->CisloD = zk->CisloD;
+                komponent->RealE = zk->RealE;
+                komponent->Mena = zk->Mena;
+                komponent->Cena = zk->Cena;
+                komponent->KatUdaje = kat;
+                if (!KUZak.Zarad(komponent))
+                {
+                    delete komponent;
+                    continue;
+                }
+                Zmeneno = 1;
+            }
+            komponent->KatUdaje = kat;
+            CKomponentRozdelovace* kr = new CKomponentRozdelovace(kat);
+            kr->Pocet = zk->Pocet;
+            s->Komponenty.Array.Add(kr);
+        }
+        SestavyRozdelovacu.Array.Add(s);
+    }
+    for (int i = 0; i < SestavyRozdelovacu.Array.Count; i++)
+    {
+        CSestavaRozdelovace* s = SestavyRozdelovacu.Array.At(i);
+        for (int k = 0; s && k < s->Komponenty.Array.Count; k++)
+            if (s->Komponenty.Array.At(k)) s->Komponenty.Array.At(k)->KUKomponent = KUZak.Najdi(s->Komponenty.Array.At(k)->Kat);
+    }
+    for (int i = 0; i < Vetve.Array.Count; i++)
+    {
+        CVetev* v = Vetve.Array.At(i);
+        if (!v) continue;
+        v->Sestava = nullptr;
+        for (int k = 0; v->IdSestavy != 0 && k < SestavyRozdelovacu.Array.Count; k++)
+            if (SestavyRozdelovacu.Array.At(k) && SestavyRozdelovacu.Array.At(k)->Id == v->IdSestavy)
+            {
+                v->Sestava = SestavyRozdelovacu.Array.At(k);
+                break;
+            }
+    }
+    return this;
+}

@@ -168,6 +168,7 @@ void CUloha::ZmenTeplotniSpad(double novy, int jenShodne)
         dtChlazeni = novy;
     else
         dt = novy;
+    if (this == Uloha) PredejVychoziVetvi();
 }
 
 void CUloha::ZmenVstupniTeplotu(double novy, int jenShodne)
@@ -205,4 +206,5 @@ void CUloha::ZmenVstupniTeplotu(double novy, int jenShodne)
         tw1Chlazeni = novy;
     else
         tw1 = novy;
+    if (this == Uloha) PredejVychoziVetvi();
 }

@@ -570,3 +570,72 @@ TEST_F(UlohaVetve, OneMainBranch)
     Vetev(u, 3);  // a second independent branch
     EXPECT_EQ(u.JeJednaHlavniVetev(), 0);
 }
+
+TEST_F(UlohaVetve, StockQuestionWhenMorePiecesAreUsedThanStocked)
+{
+    JobKOdkazum j;
+    j.u.LinkKUZak();
+    CKUTelesa* sklad = new CKUTelesa(*j.kuTeleso);
+    strcpy(sklad->Typ, "VK 22");
+    sklad->PocetNaSklade = 1;
+    j.u.SkladTeles.Array.Add(sklad);
+    Odpovedi ano(IDYES);
+    j.u.KontrolaSkladuTeles(j.kuTeleso);
+    EXPECT_TRUE(Odpovedi::Texty().empty());  // one used, one stocked
+    sklad->PocetNaSklade = 0;
+    j.u.KontrolaSkladuTeles(j.kuTeleso);
+    ASSERT_EQ(Odpovedi::Texty().size(), 1u);
+    EXPECT_EQ(Odpovedi::Texty()[0], "Počet použitých těles VK 22 = 1 ks.\nPočet těchto těles na skladě = 0 ks.\nNavýšit "
+                                    "počet na skladě?");
+    EXPECT_EQ(sklad->PocetNaSklade, 1);
+    j.u.KontrolaSkladuTeles(nullptr);
+    EXPECT_EQ(Odpovedi::Texty().size(), 1u);
+}
+
+TEST_F(UlohaVetve, AssembliesFromPlainRecords)
+{
+    CUloha u;
+    CVetev* a = Vetev(u, 1);
+    a->IdSestavy = 5;
+    CVetev* b = Vetev(u, 2);
+    b->IdSestavy = 9;
+    TDirectArray<void*> zaznamy(2, 2);
+    structSestavaRoz prvni, druha;
+    prvni.Id = druha.Id = 5;
+    prvni.Nazev = "R1";
+    druha.Nazev = "R2";
+    structKomponent* k = new structKomponent;
+    k->ModelID = 3;
+    k->PolozkaID = 7;
+    k->Pocet = 2;
+    k->Popis = "Kulový kohout";
+    prvni.Komponenty.Add(k);
+    zaznamy.Add(&prvni);
+    zaznamy.Add(nullptr);
+    zaznamy.Add(&druha);
+    EXPECT_EQ(u.NastavSestavyRozdelovacu(zaznamy), &u);
+    ASSERT_EQ(u.SestavyRozdelovacu.Array.Count, 2);
+    EXPECT_EQ(a->Sestava, u.SestavyRozdelovacu.Array.At(0));  // the first of two with the same id
+    EXPECT_EQ(b->Sestava, nullptr);
+    ASSERT_EQ(u.KUZak.Komponenty.Array.Count, 1);
+    EXPECT_EQ(u.Zmeneno, 1);
+    CKomponentRozdelovace* kr = u.SestavyRozdelovacu.Array.At(0)->Komponenty.Array.At(0);
+    EXPECT_EQ(kr->Pocet, 2);
+    EXPECT_EQ(kr->KUKomponent, u.KUZak.Komponenty.Array.At(0));
+    EXPECT_EQ(u.JeSestavaRozdelovacePouzita(9), 1);
+    EXPECT_EQ(u.JeSestavaRozdelovacePouzita(6), 0);
+
+    TDirectArray<void*>* zpet = u.Dej_SestavyRozdelovacu();
+    ASSERT_EQ(zpet->Count, 2);
+    const structSestavaRoz* z = static_cast<structSestavaRoz*>(zpet->At(0));
+    EXPECT_STREQ(z->Nazev, "R1");
+    ASSERT_EQ(z->Komponenty.Count, 1);
+    EXPECT_STREQ(z->Komponenty.At(0)->Popis, "Kulový kohout");
+    EXPECT_EQ(z->Komponenty.At(0)->Pocet, 2);
+
+    TDirectArray<void*> prazdne(1, 1);
+    u.NastavSestavyRozdelovacu(prazdne);
+    EXPECT_EQ(u.SestavyRozdelovacu.Array.Count, 0);
+    EXPECT_EQ(a->Sestava, nullptr);
+    VyprazdniZaznamySestav();
+}
