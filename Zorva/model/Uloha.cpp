@@ -47,6 +47,7 @@ CUloha::CUloha()
     ArchivniJmeno[0] = 0;
     VerzeZalozeni[0] = 0;
     VerzeUlozeni[0] = 0;
+    VzhledStrankyVypln = 0;
     TiskDalsi[0] = TiskDalsi[1] = TiskDalsi[2] = 0;
     GrafModul = nullptr;
     Rusi = 0;
@@ -415,19 +416,6 @@ CUloha& CUloha::operator=(const CUloha& z)
     ZmenenoProVypocet = 1;
     CVetev::KopieCeleUlohy = 0;
     return *this;
-}
-
-BOOL CUloha::Load(CIdStream& /*stream*/)
-{
-    CALL_STACK_MESSAGE("CUloha::Load()");
-    Inicializuj();
-    return TRUE;
-}
-
-BOOL CUloha::Store(CIdStream& stream) const
-{
-    CALL_STACK_MESSAGE("CUloha::Store()");
-    return stream.Status == idsOK;
 }
 
 // ---- The small operations of the job interface -------------------------------------------------

@@ -155,10 +155,18 @@ public:
     // The program's job hands its current settings to the defaults of new branches.
     void PredejVychoziVetvi() const;
 
-    // The job record. Its fields are not stored yet: the record of this build has an empty
-    // body, which every registered version reads back as an empty job.
+    // The job record (UlohaZaznam.cpp). UlozZaznam writes the newest layout; Nacti reads a
+    // stored version (40 to 50, 80 to 86) into a job in its initial state and leaves the job
+    // reset when the read fails; CtiHlavicku reads only the head, for the file preview. The
+    // registered Load and Store keep an empty body until every object of the record has a
+    // stored form (the hydraulic circuit and the expansion vessel have none yet).
+    BOOL UlozZaznam(CIdStream& stream) const;
+    BOOL Nacti(CIdStream& stream, int verze);
+    BOOL CtiHlavicku(CIdStream& stream);
     BOOL Load(CIdStream& stream);
     BOOL Store(CIdStream& stream) const;
+    // Items 1 to 104 of the newest record alone.
+    BOOL UlozPolozky(CIdStream& stream) const;
 
     // ---- Header texts (stored) ----
     CString CADID;
@@ -245,6 +253,7 @@ public:
 
     // ---- Print and page settings ----
     structVzhledStranky VzhledStranky;
+    WORD VzhledStrankyVypln;           // the two bytes of the stored appearance without meaning
     int Tisk[PocetTisku];              // the documents of the print selection
     int TiskDalsi[PocetDalsichTisku];  // the further print selections
 

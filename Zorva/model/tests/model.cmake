@@ -35,6 +35,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/spotrebic_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_vetve_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uloha_zaznam_test.cpp
   LIBS zorva_model zorva_model_testdll)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
