@@ -31,12 +31,18 @@ const char* PismenoTridy(int index) { return (index >= 0 && index < POCET_TRID) 
 
 const char* TridaKlasifikace(double pomer) { return PismenoTridy(DejIndexTridy(pomer)); }
 
+double SoucinMeze(double a, double b)
+{
+    volatile double v = a * b;
+    return v;
+}
+
 double CMezeTridy::Urci(double rb, double hb)
 {
     for (int i = 0; i < POCET_TRID - 1; i++)
     {
-        const double dolni = rb * kMeze[i];
-        const double horni = rb * kMeze[i + 1];
+        const double dolni = SoucinMeze(rb, kMeze[i]);
+        const double horni = SoucinMeze(rb, kMeze[i + 1]);
         if (dolni <= hb && hb < horni)
         {
             Dolni = dolni;
@@ -44,7 +50,7 @@ double CMezeTridy::Urci(double rb, double hb)
             return Dolni;
         }
     }
-    Dolni = rb * kMeze[POCET_TRID - 1];
+    Dolni = SoucinMeze(rb, kMeze[POCET_TRID - 1]);
     Horni = -1.0;
     return Dolni;
 }

@@ -16,6 +16,11 @@ const char* TridaKlasifikace(double pomer);
 // Letter of a class index, " " for any index outside 0..6.
 const char* PismenoTridy(int index);
 
+// The product as a stored double. Class bounds are compared in this form: the x87 unit would
+// otherwise compare a product of extended precision, and a value lying exactly on a bound
+// could fall into the class below it.
+double SoucinMeze(double a, double b);
+
 // Bounds of the class of an HB value b against the RB value a, closed at the bottom (so
 // b = 0.5 a has the bounds of "B" though its letter is "A"). Above 2.5 a (or below 0) the
 // lower bound is 2.5 a and the class has no upper bound (Horni -1.0).

@@ -1,6 +1,7 @@
 // Monthly energy of the source shares of the zones, from the zones' delivery chain.
 #include "PodilZdrojeZon.h"
 
+#include "SystemPripravyTV.h"
 #include "ZakazkaENB.h"
 #include "ZdrojePrukaz.h"
 #include "ZonaENB.h"
@@ -15,7 +16,11 @@ double Teplota(CZakazkaENB* zakazka, int m) { return zakazka != nullptr ? zakazk
 
 CString CPodilZdrojeTeplaZon::DejPopis() const { return Zona != nullptr ? CString(Zona->Nazev) : CString(" "); }
 int CPodilZdrojeTeplaZon::DejCisloZdroje() const { return Zdroj != nullptr ? Zdroj->Cislo : -1; }
-int CPodilZdrojeTeplaZon::DejCisloZony(CZakazkaENB*) const { return Zona != nullptr ? Zona->CisloZony : -1; }
+int CPodilZdrojeTeplaZon::DejCisloZony(CZakazkaENB*) const
+{
+    if (Zona != nullptr) return Zona->CisloZony;
+    return SystemTV != nullptr ? SystemTV->Cislo : -1;
+}
 
 double CPodilZdrojeTeplaZon::DejEnergiiMesice(int energonositel, int m, CZakazkaENB* zakazka, int varianta, int ref, int)
 {

@@ -6,6 +6,7 @@
 #include "HelpEnergyBase.h"
 
 class CZonaENB;
+class CSystemPripravyTV;
 class CZdrojTeplaPrukaz;
 class CZdrojChladuPrukaz;
 class CPodilNaZdroji;
@@ -17,9 +18,16 @@ public:
     CZonaENB* Zona;
     CZdrojTeplaPrukaz* Zdroj;
     CPodilNaZdroji* Podil;
+    // Rows that only show a value: a hot-water system of the source in place of the zone (no
+    // share), or a fixed row of a page without owner and source, with its kind 0..2 (else -1).
+    CSystemPripravyTV* SystemTV = nullptr;
+    int DruhRadku = -1;
 
     CPodilZdrojeTeplaZon(CZonaENB* zona, CZdrojTeplaPrukaz* zdroj, CPodilNaZdroji* podil)
         : Zona(zona), Zdroj(zdroj), Podil(podil) {}
+    CPodilZdrojeTeplaZon(CSystemPripravyTV* system, CZdrojTeplaPrukaz* zdroj)
+        : Zona(nullptr), Zdroj(zdroj), Podil(nullptr), SystemTV(system) {}
+    explicit CPodilZdrojeTeplaZon(int druhRadku) : Zona(nullptr), Zdroj(nullptr), Podil(nullptr), DruhRadku(druhRadku) {}
     WORD GetClassID() const override { return ClassID; }
     CString DejPopis() const override;
     int DejCisloZdroje() const override;

@@ -288,3 +288,87 @@ double CSystemPripravyTV::DejEnergiiMesice(int energonositel, int m, CZakazkaENB
     if (ref) return DejDodanouRef(m, zakazka != nullptr ? zakazka->VariantaVypoctu : 0, EnbDejVerziVypoctu());
     return DejDodanou(zakazka, m);
 }
+
+// ---------------------------------------------------------------------------------------
+// The job's list of hot-water systems
+
+namespace {
+
+CSystemPripravyTV* System(const CZakazkaENB& zakazka, int i)
+{
+    return dynamic_cast<CSystemPripravyTV*>(zakazka.SeznamSystemuTV.At(i));
+}
+
+// Over all systems and months: what the function answers for a system and a month.
+template <class F>
+double SoucetRok(CZakazkaENB& zakazka, F f)
+{
+    double s = 0.0;
+    for (int i = 0; i < zakazka.SeznamSystemuTV.Count; i++)
+    {
+        const CSystemPripravyTV* t = System(zakazka, i);
+        if (t == nullptr) continue;
+        for (int m = 0; m < 12; m++) s += f(*t, m);
+    }
+    return s;
+}
+
+}  // namespace
+
+int JeCisloSystemuTVVolne(const CZakazkaENB& zakazka, int cislo)
+{
+    for (int i = 0; i < zakazka.SeznamSystemuTV.Count; i++)
+    {
+        const CSystemPripravyTV* t = System(zakazka, i);
+        if (t != nullptr && t->Cislo == cislo) return 0;
+    }
+    return 1;
+}
+
+int DalsiCisloSystemuTV(const CZakazkaENB& zakazka)
+{
+    int max = 0;
+    for (int i = 0; i < zakazka.SeznamSystemuTV.Count; i++)
+    {
+        const CSystemPripravyTV* t = System(zakazka, i);
+        if (t != nullptr && t->Cislo > max) max = t->Cislo;
+    }
+    return max + 1;
+}
+
+double DejPotrebuTVRok(CZakazkaENB& zakazka)
+{
+    const int vv = zakazka.VariantaVypoctu;
+    return SoucetRok(zakazka, [vv](const CSystemPripravyTV& t, int m) { return t.DejPotrebuMesice(m, vv); });
+}
+
+double DejCelkemTVRok(CZakazkaENB& zakazka)
+{
+    CZakazkaENB* z = &zakazka;
+    return SoucetRok(zakazka, [z](const CSystemPripravyTV& t, int m) { return t.DejCelkem(z, m); });
+}
+
+double DejDodanouTVRefRok(CZakazkaENB& zakazka)
+{
+    const int vv = zakazka.VariantaVypoctu;
+    const int verze = EnbDejVerziVypoctu();
+    return SoucetRok(zakazka, [vv, verze](const CSystemPripravyTV& t, int m) { return t.DejDodanouRef(m, vv, verze); });
+}
+
+double DejSolarniVyuziteTVRok(CZakazkaENB& zakazka)
+{
+    CZakazkaENB* z = &zakazka;
+    return SoucetRok(zakazka, [z](const CSystemPripravyTV& t, int m) { return t.DejSolarniVyuzite(z, m); });
+}
+
+void OznacEnergonositeleTV(CZakazkaENB& zakazka)
+{
+    for (int i = 0; i < zakazka.SeznamSystemuTV.Count; i++)
+    {
+        const CSystemPripravyTV* t = System(zakazka, i);
+        if (t == nullptr || t->CisloZdroje < 0) continue;
+        const CZdrojTeplaPrukaz* z = NajdiZdrojTepla(zakazka, t->CisloZdroje);
+        if (z != nullptr && z->TypEnergonositele >= 0 && z->TypEnergonositele < POCET_ENERGONOSITELU)
+            zakazka.PouziteEnergonositele[z->TypEnergonositele] = 1;
+    }
+}

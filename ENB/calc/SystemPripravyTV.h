@@ -87,3 +87,19 @@ private:
     double Provoz(int m) const;   // 1 in a month in operation, else 0
     double TeploDodat(const CZakazkaENB* zakazka, int m) const;
 };
+
+// --- The job's list of hot-water systems
+
+// 1 when no system of the job has the number; the next free number (largest plus 1, 1 for an
+// empty list).
+int JeCisloSystemuTVVolne(const CZakazkaENB& zakazka, int cislo);
+int DalsiCisloSystemuTV(const CZakazkaENB& zakazka);
+// Annual sums over all systems [kWh]: the need, the used solar plus delivered plus ambient
+// energy, the reference delivered energy, and the used solar heat.
+double DejPotrebuTVRok(CZakazkaENB& zakazka);
+double DejCelkemTVRok(CZakazkaENB& zakazka);
+double DejDodanouTVRefRok(CZakazkaENB& zakazka);
+double DejSolarniVyuziteTVRok(CZakazkaENB& zakazka);
+// Sets the carrier flag of the heat source of every system whose source number is not
+// negative and is found (the flags are not cleared first).
+void OznacEnergonositeleTV(CZakazkaENB& zakazka);

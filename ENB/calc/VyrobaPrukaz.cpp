@@ -17,6 +17,20 @@ bool PlatnyMesic(int m) { return m >= 0 && m < 12; }
 
 double Min(double a, double b) { return a < b ? a : b; }
 
+template <typename T, int N>
+void KopirujPole(T (&cil)[N], const T (&zdroj)[N])
+{
+    for (int i = 0; i < N; i++) cil[i] = zdroj[i];
+}
+
+// Texts are copied whole and kept terminated.
+template <int N>
+void KopirujText(char (&cil)[N], const char (&zdroj)[N])
+{
+    KopirujPole(cil, zdroj);
+    cil[N - 1] = '\0';
+}
+
 }  // namespace
 
 const char* KodOrientace(int orientace) { return (orientace >= 0 && orientace < 9) ? kOrientace[orientace] : ""; }
@@ -35,6 +49,29 @@ CFotovoltaickySystem::CFotovoltaickySystem()
         FaktorMesice[m] = 1.0;
         ZadanaVyroba[m] = MimoBudovu[m] = 0.0;
     }
+}
+
+CFotovoltaickySystem::CFotovoltaickySystem(const CFotovoltaickySystem& z) : CFotovoltaickySystem() { Kopiruj(z); }
+
+void CFotovoltaickySystem::Kopiruj(const CFotovoltaickySystem& z)
+{
+    if (this == &z) return;
+    KopirujText(Nazev, z.Nazev);
+    KopirujText(TypZarizeni, z.TypZarizeni);
+    KopirujText(UcelZarizeni, z.UcelZarizeni);
+    Plocha = z.Plocha;
+    CisloZony = z.CisloZony;
+    Dodava = z.Dodava;
+    Vypocet = z.Vypocet;
+    Orientace = z.Orientace;
+    Sklon = z.Sklon;
+    FaktorStineni = z.FaktorStineni;
+    SoucinitelVykonu = z.SoucinitelVykonu;
+    SoucinitelIntegrace = z.SoucinitelIntegrace;
+    KopirujPole(VyuzitiMesice, z.VyuzitiMesice);
+    KopirujPole(FaktorMesice, z.FaktorMesice);
+    KopirujPole(ZadanaVyroba, z.ZadanaVyroba);
+    KopirujPole(MimoBudovu, z.MimoBudovu);
 }
 
 double CFotovoltaickySystem::DejReferencniVyrobu(int m, const CZakazkaENB* zakazka) const
@@ -89,6 +126,21 @@ CKogeneracniSystem::CKogeneracniSystem()
         FaktorMesice[m] = 1.0;
         ZadanaVyroba[m] = 0.0;
     }
+}
+
+CKogeneracniSystem::CKogeneracniSystem(const CKogeneracniSystem& z) : CKogeneracniSystem() { Kopiruj(z); }
+
+void CKogeneracniSystem::Kopiruj(const CKogeneracniSystem& z)
+{
+    if (this == &z) return;
+    KopirujText(Nazev, z.Nazev);
+    KopirujText(TypZarizeni, z.TypZarizeni);
+    KopirujText(UcelZarizeni, z.UcelZarizeni);
+    Dodava = z.Dodava;
+    Vypocet = z.Vypocet;
+    KopirujPole(VyuzitiMesice, z.VyuzitiMesice);
+    KopirujPole(FaktorMesice, z.FaktorMesice);
+    KopirujPole(ZadanaVyroba, z.ZadanaVyroba);
 }
 
 double CKogeneracniSystem::DejVyrobuMesice(int m) const

@@ -28,6 +28,9 @@ public:
     double MimoBudovu[12];      // kWh supplied outside the building
 
     CFotovoltaickySystem();
+    CFotovoltaickySystem(const CFotovoltaickySystem& z);
+    // Takes over every field.
+    void Kopiruj(const CFotovoltaickySystem& z);
     WORD GetClassID() const override { return ClassID; }
     CString DejPopis() const override { return CString(Nazev); }
     int DejCisloZony(CZakazkaENB*) const override { return CisloZony; }
@@ -57,6 +60,8 @@ public:
     double ZadanaVyroba[12];
 
     CKogeneracniSystem();
+    CKogeneracniSystem(const CKogeneracniSystem& z);
+    void Kopiruj(const CKogeneracniSystem& z);
     WORD GetClassID() const override { return ClassID; }
     CString DejPopis() const override { return CString(Nazev); }
     CString DejZkratku() const override { return CString("CHP"); }

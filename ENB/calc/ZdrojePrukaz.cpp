@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "HelpEnergyBase.h"
+#include "SystemPripravyTV.h"
 #include "ZonaENB.h"
 
 CZdrojTeplaPrukaz::CZdrojTeplaPrukaz(int cislo) : CZdrojPrukazENB(cislo)
@@ -96,6 +97,13 @@ int DalsiCisloZdroje(const TIndirectArray<CZdrojPrukazENB>& seznam)
     return max + 1;
 }
 
+int JeCisloZdrojeVolne(const TIndirectArray<CZdrojPrukazENB>& seznam, int cislo)
+{
+    for (int i = 0; i < seznam.Count; i++)
+        if (seznam.At(i) != nullptr && seznam.At(i)->Cislo == cislo) return 0;
+    return 1;
+}
+
 int JeNektereTepelneCerpadlo(const CZakazkaENB& zakazka)
 {
     for (int i = 0; i < zakazka.SeznamZdrojuTepla.Count; i++)
@@ -128,3 +136,18 @@ int JePouzit(const CZakazkaENB& zakazka, int cislo, bool chlad)
 
 int JeZdrojTeplaPouzit(const CZakazkaENB& zakazka, int cislo) { return JePouzit(zakazka, cislo, false); }
 int JeZdrojChladuPouzit(const CZakazkaENB& zakazka, int cislo) { return JePouzit(zakazka, cislo, true); }
+
+void ZjistiPouziteEnergonositele(CZakazkaENB& zakazka)
+{
+    for (int& p : zakazka.PouziteEnergonositele) p = 0;
+    for (int i = 0; i < zakazka.SeznamZdrojuTepla.Count; i++)
+    {
+        const CZdrojTeplaPrukaz* z = dynamic_cast<const CZdrojTeplaPrukaz*>(zakazka.SeznamZdrojuTepla.At(i));
+        if (z == nullptr || z->TypEnergonositele < 0 || z->TypEnergonositele >= POCET_ENERGONOSITELU) continue;
+        if (JeZdrojTeplaPouzit(zakazka, z->Cislo)) zakazka.PouziteEnergonositele[z->TypEnergonositele] = 1;
+    }
+    OznacEnergonositeleTV(zakazka);
+    if (zakazka.SeznamCerpadel.Count > 0 || zakazka.SeznamVentilatoru.Count > 0 || zakazka.SeznamOstatnichPrvku.Count > 0 ||
+        zakazka.SeznamOsvetleni.Count > 0)
+        zakazka.PouziteEnergonositele[ENERGONOSITEL_ELEKTRINA] = 1;
+}

@@ -78,10 +78,17 @@ public:
 // The source of a number in a job's list; null when none.
 CZdrojTeplaPrukaz* NajdiZdrojTepla(const CZakazkaENB& zakazka, int cislo);
 CZdrojChladuPrukaz* NajdiZdrojChladu(const CZakazkaENB& zakazka, int cislo);
-// The next free number of a list (largest plus 1, 1 for an empty list).
+// The next free number of a list (largest plus 1, 1 for an empty list); 1 when no source of
+// the list has the number.
 int DalsiCisloZdroje(const TIndirectArray<CZdrojPrukazENB>& seznam);
+int JeCisloZdrojeVolne(const TIndirectArray<CZdrojPrukazENB>& seznam, int cislo);
 // 1 when some heat source of the job is a heat pump.
 int JeNektereTepelneCerpadlo(const CZakazkaENB& zakazka);
 // 1 when some evaluated zone holds an in-use entry with the source number and a positive share.
 int JeZdrojTeplaPouzit(const CZakazkaENB& zakazka, int cislo);
 int JeZdrojChladuPouzit(const CZakazkaENB& zakazka, int cislo);
+
+// The carrier flags of the job: cleared, then set for the carrier of every heat source that an
+// evaluated zone uses, of the heat source of every hot-water system whose source is found, and
+// for electricity when the job has a pump, fan, other auxiliary element or lighting system.
+void ZjistiPouziteEnergonositele(CZakazkaENB& zakazka);

@@ -310,6 +310,61 @@ public:
                                  const CZdrojChladuPrukaz& zdroj, double podil);
     // Collector heat for heating of the month from the job's collectors of this zone and source.
     double EnergieKolektoruVytapeni(int m, int cisloZdroje);
+    // The chain step by step, with the source's values as the pages pass them: its number, the
+    // zone's share s_z as a fraction, the daily storage loss L_ak [kWh/day] and its covered
+    // share f_ak [%], the input factor k, the heat-pump flag and the primary-energy factor f_p.
+    double EnergieOtopnaSoustava(int m, double te, const CSeznamRadku* klima, int varianta, int ref);
+    double EnergieVZTVytapeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref);
+    double ZtrataAkumulace(int m, double te, const CSeznamRadku* klima, int varianta, int ref, double ztrataDen,
+                           double podilAkumulace);
+    double EnergieZdrojeVytapeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref, int cisloZdroje,
+                                 double podil, double ztrataDen, double podilAkumulace);
+    double SpotrebaZdrojeVytapeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref, int cisloZdroje,
+                                  double podil, double ztrataDen, double podilAkumulace, double faktorVstupu);
+    double OkolniEnergieKolektory(int m, double te, const CSeznamRadku* klima, int varianta, int ref, int cisloZdroje,
+                                  double ztrataDen, double podilAkumulace);
+    double OkolniEnergieTCVytapeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref, int tepelneCerpadlo,
+                                   int cisloZdroje, double podil, double ztrataDen, double podilAkumulace,
+                                   double faktorVstupu);
+    double SpotrebaVytapeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref, int tepelneCerpadlo,
+                            int cisloZdroje, double podil, double ztrataDen, double podilAkumulace, double faktorVstupu);
+    double NeobnovitelnaEnergieVytapeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                        int cisloZdroje, double podil, double ztrataDen, double podilAkumulace,
+                                        double faktorVstupu, double faktorPE);
+    double EnergieChladiciSoustava(int m, double te, const CSeznamRadku* klima, int varianta, int ref);
+    double EnergieVZTChlazeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref);
+    double EnergieZdrojeChlazeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref, double podil);
+    double SpotrebaZdrojeChlazeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref, double podil,
+                                  int absorpcni, double faktorVstupu);
+    double OkolniEnergieTCChlazeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref, int kompresor,
+                                   double podil, int absorpcni, double faktorVstupu);
+    double SpotrebaChlazeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref, double podil,
+                            int absorpcni, double faktorVstupu);
+    double NeobnovitelnaEnergieChlazeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                        double podil, int absorpcni, double faktorVstupu, double faktorPE);
+    // Annual forms: the twelve months, each with its own "T".
+    double EnergieKolektoruVytapeniRok(const CSeznamRadku* klima, int cisloZdroje);
+    double EnergieZdrojeVytapeniRok(const CSeznamRadku* klima, int varianta, int ref, int cisloZdroje, double podil,
+                                    double ztrataDen, double podilAkumulace);
+    double SpotrebaZdrojeVytapeniRok(const CSeznamRadku* klima, int varianta, int ref, int cisloZdroje, double podil,
+                                     double ztrataDen, double podilAkumulace, double faktorVstupu);
+    double OkolniEnergieKolektoryRok(const CSeznamRadku* klima, int varianta, int ref, int cisloZdroje,
+                                     double ztrataDen, double podilAkumulace);
+    double OkolniEnergieTCVytapeniRok(const CSeznamRadku* klima, int varianta, int ref, int tepelneCerpadlo,
+                                      int cisloZdroje, double podil, double ztrataDen, double podilAkumulace,
+                                      double faktorVstupu);
+    double SpotrebaVytapeniRok(const CSeznamRadku* klima, int varianta, int ref, int tepelneCerpadlo, int cisloZdroje,
+                               double podil, double ztrataDen, double podilAkumulace, double faktorVstupu);
+    double NeobnovitelnaEnergieVytapeniRok(const CSeznamRadku* klima, int varianta, int ref, int cisloZdroje,
+                                           double podil, double ztrataDen, double podilAkumulace, double faktorVstupu,
+                                           double faktorPE);
+    double EnergieZdrojeChlazeniRok(const CSeznamRadku* klima, int varianta, int ref, double podil);
+    double SpotrebaZdrojeChlazeniRok(const CSeznamRadku* klima, int varianta, int ref, double podil, int absorpcni,
+                                     double faktorVstupu);
+    double OkolniEnergieTCChlazeniRok(const CSeznamRadku* klima, int varianta, int ref, int kompresor, double podil,
+                                      int absorpcni, double faktorVstupu);
+    double SpotrebaChlazeniRok(const CSeznamRadku* klima, int varianta, int ref, double podil, int absorpcni,
+                               double faktorVstupu);
     // Consumption of the source of the i-th share entry: 0 past the end of the list or for a
     // source that no longer exists, the no-value for an entry not in use, below 1 % or naming
     // no source; cooling gives 0 in a zone that is not cooled. The annual forms skip the
@@ -329,6 +384,12 @@ public:
     void KopirujParametry(const CZonaENB& zdroj);
 
 private:
+    // The chains from the source's values (the record-based chains above use them too).
+    CRetezecTepla RetezecTeplaHodnot(int m, double te, const CSeznamRadku* klima, int varianta, int ref, int cisloZdroje,
+                                     double podil, double ztrataDen, double podilAkumulace, double faktorVstupu,
+                                     int tepelneCerpadlo, double faktorPE);
+    CRetezecChladu RetezecChladuHodnot(int m, double te, const CSeznamRadku* klima, int varianta, int ref, double podil,
+                                       int absorpcni, double faktorVstupu, double faktorPE);
     // Balance helpers: the reference zone (built on first need), the evaluated H_T of a
     // variant, the ventilation coefficients the balance takes, the calculation variant.
     CReferencniZona* DejReferencniZonuBilance(int varianta);

@@ -31,10 +31,10 @@ double CZonaENB::EnergieKolektoruVytapeni(int m, int cisloZdroje)
     return q;
 }
 
-CRetezecTepla CZonaENB::RetezecTepla(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
-                                     const CZdrojTeplaPrukaz& zdroj, double podil)
+CRetezecTepla CZonaENB::RetezecTeplaHodnot(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                           int cisloZdroje, double podil, double ztrataDen, double podilAkumulace,
+                                           double faktorVstupu, int tepelneCerpadlo, double faktorPE)
 {
-    CALL_STACK_MESSAGE("CZonaENB::RetezecTepla(%d, %d, %d, %d)", m, varianta, ref, zdroj.Cislo);
     CVstupTepla v;
     v.Potreba = PotrebaTepla(m, te, varianta, klima, ref);
     v.PodilVZT = PodilVZTVytapeni ? PodilVytapeniVZT * PodilProvozuVZT : 0.0;
@@ -42,21 +42,28 @@ CRetezecTepla CZonaENB::RetezecTepla(int m, double te, const CSeznamRadku* klima
     v.UcinnostDistribuce = UcinnostDistribuceH;
     v.UcinnostSdileniVZT = UcinnostSdileniHVZT;
     v.UcinnostDistribuceVZT = UcinnostDistribuceHVZT;
-    v.Kolektory = EnergieKolektoruVytapeni(m, zdroj.Cislo);
-    v.ZtrataAkumulace = ZtrataAkumulaceMesice(m, DejVariantuVypoctu(), zdroj.DejDenniZtratuAkumulace(),
-                                              zdroj.PodilPokrytiAkumulace, ref);
+    v.Kolektory = EnergieKolektoruVytapeni(m, cisloZdroje);
+    v.ZtrataAkumulace = ZtrataAkumulaceMesice(m, DejVariantuVypoctu(), ztrataDen, podilAkumulace, ref);
     v.PodilZdroje = podil;
-    v.FaktorVstupu = zdroj.DejFaktorVstupuVytapeni();
-    v.TepelneCerpadlo = zdroj.JeTepelneCerpadlo;
-    v.FaktorPE = zdroj.DejFaktorPrimarniEnergie();
+    v.FaktorVstupu = faktorVstupu;
+    v.TepelneCerpadlo = tepelneCerpadlo;
+    v.FaktorPE = faktorPE;
     v.Ref = ref;
     return SpoctiRetezecTepla(v);
 }
 
-CRetezecChladu CZonaENB::RetezecChladu(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
-                                       const CZdrojChladuPrukaz& zdroj, double podil)
+CRetezecTepla CZonaENB::RetezecTepla(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                     const CZdrojTeplaPrukaz& zdroj, double podil)
 {
-    CALL_STACK_MESSAGE("CZonaENB::RetezecChladu(%d, %d, %d, %d)", m, varianta, ref, zdroj.Cislo);
+    CALL_STACK_MESSAGE("CZonaENB::RetezecTepla(%d, %d, %d, %d)", m, varianta, ref, zdroj.Cislo);
+    return RetezecTeplaHodnot(m, te, klima, varianta, ref, zdroj.Cislo, podil, zdroj.DejDenniZtratuAkumulace(),
+                              zdroj.PodilPokrytiAkumulace, zdroj.DejFaktorVstupuVytapeni(), zdroj.JeTepelneCerpadlo,
+                              zdroj.DejFaktorPrimarniEnergie());
+}
+
+CRetezecChladu CZonaENB::RetezecChladuHodnot(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                             double podil, int absorpcni, double faktorVstupu, double faktorPE)
+{
     CVstupChladu v;
     v.Potreba = PotrebaChladu(m, te, varianta, klima, ref);
     v.PodilVZT = PodilVZTChlazeniVypocet ? PodilChlazeniVZT * PodilProvozuVZTChlazeni : 0.0;
@@ -65,12 +72,229 @@ CRetezecChladu CZonaENB::RetezecChladu(int m, double te, const CSeznamRadku* kli
     v.UcinnostSdileniVZT = UcinnostSdileniCVZT;
     v.UcinnostDistribuceVZT = UcinnostDistribuceCVZT;
     v.PodilZdroje = podil;
-    v.FaktorVstupu = zdroj.DejFaktorVstupuChlazeni();
-    v.Absorpcni = zdroj.JeAbsorpcni;
-    v.FaktorPE = zdroj.DejFaktorPrimarniEnergie();
+    v.FaktorVstupu = faktorVstupu;
+    v.Absorpcni = absorpcni;
+    v.FaktorPE = faktorPE;
     v.VariantaVypoctu = DejVariantuVypoctu();
     v.Ref = ref;
     return SpoctiRetezecChladu(v);
+}
+
+CRetezecChladu CZonaENB::RetezecChladu(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                       const CZdrojChladuPrukaz& zdroj, double podil)
+{
+    CALL_STACK_MESSAGE("CZonaENB::RetezecChladu(%d, %d, %d, %d)", m, varianta, ref, zdroj.Cislo);
+    return RetezecChladuHodnot(m, te, klima, varianta, ref, podil, zdroj.JeAbsorpcni, zdroj.DejFaktorVstupuChlazeni(),
+                               zdroj.DejFaktorPrimarniEnergie());
+}
+
+// ---------------------------------------------------------------------------------------
+// The chain step by step. Values a step does not depend on are passed neutral (k 1, f_p 1).
+
+double CZonaENB::EnergieOtopnaSoustava(int m, double te, const CSeznamRadku* klima, int varianta, int ref)
+{
+    return RetezecTeplaHodnot(m, te, klima, varianta, ref, -1, 1.0, 0.0, 0.0, 1.0, 0, 1.0).Soustava;
+}
+
+double CZonaENB::EnergieVZTVytapeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref)
+{
+    return RetezecTeplaHodnot(m, te, klima, varianta, ref, -1, 1.0, 0.0, 0.0, 1.0, 0, 1.0).VZT;
+}
+
+double CZonaENB::ZtrataAkumulace(int m, double, const CSeznamRadku*, int, int ref, double ztrataDen, double podilAkumulace)
+{
+    return ZtrataAkumulaceMesice(m, DejVariantuVypoctu(), ztrataDen, podilAkumulace, ref);
+}
+
+double CZonaENB::EnergieZdrojeVytapeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                       int cisloZdroje, double podil, double ztrataDen, double podilAkumulace)
+{
+    return RetezecTeplaHodnot(m, te, klima, varianta, ref, cisloZdroje, podil, ztrataDen, podilAkumulace, 1.0, 0, 1.0).Zdroj;
+}
+
+double CZonaENB::SpotrebaZdrojeVytapeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                        int cisloZdroje, double podil, double ztrataDen, double podilAkumulace,
+                                        double faktorVstupu)
+{
+    return RetezecTeplaHodnot(m, te, klima, varianta, ref, cisloZdroje, podil, ztrataDen, podilAkumulace, faktorVstupu,
+                              0, 1.0)
+        .Palivo;
+}
+
+double CZonaENB::OkolniEnergieKolektory(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                        int cisloZdroje, double ztrataDen, double podilAkumulace)
+{
+    return RetezecTeplaHodnot(m, te, klima, varianta, ref, cisloZdroje, 1.0, ztrataDen, podilAkumulace, 1.0, 0, 1.0)
+        .OkoliSC;
+}
+
+double CZonaENB::OkolniEnergieTCVytapeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                         int tepelneCerpadlo, int cisloZdroje, double podil, double ztrataDen,
+                                         double podilAkumulace, double faktorVstupu)
+{
+    return RetezecTeplaHodnot(m, te, klima, varianta, ref, cisloZdroje, podil, ztrataDen, podilAkumulace, faktorVstupu,
+                              tepelneCerpadlo, 1.0)
+        .OkoliTC;
+}
+
+double CZonaENB::SpotrebaVytapeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                  int tepelneCerpadlo, int cisloZdroje, double podil, double ztrataDen,
+                                  double podilAkumulace, double faktorVstupu)
+{
+    return RetezecTeplaHodnot(m, te, klima, varianta, ref, cisloZdroje, podil, ztrataDen, podilAkumulace, faktorVstupu,
+                              tepelneCerpadlo, 1.0)
+        .Spotreba;
+}
+
+double CZonaENB::NeobnovitelnaEnergieVytapeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                              int cisloZdroje, double podil, double ztrataDen, double podilAkumulace,
+                                              double faktorVstupu, double faktorPE)
+{
+    return RetezecTeplaHodnot(m, te, klima, varianta, ref, cisloZdroje, podil, ztrataDen, podilAkumulace, faktorVstupu,
+                              0, faktorPE)
+        .NePrE;
+}
+
+double CZonaENB::EnergieChladiciSoustava(int m, double te, const CSeznamRadku* klima, int varianta, int ref)
+{
+    return RetezecChladuHodnot(m, te, klima, varianta, ref, 1.0, 0, 1.0, 1.0).Soustava;
+}
+
+double CZonaENB::EnergieVZTChlazeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref)
+{
+    return RetezecChladuHodnot(m, te, klima, varianta, ref, 1.0, 0, 1.0, 1.0).VZT;
+}
+
+double CZonaENB::EnergieZdrojeChlazeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref, double podil)
+{
+    return RetezecChladuHodnot(m, te, klima, varianta, ref, podil, 0, 1.0, 1.0).Zdroj;
+}
+
+double CZonaENB::SpotrebaZdrojeChlazeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                        double podil, int absorpcni, double faktorVstupu)
+{
+    return RetezecChladuHodnot(m, te, klima, varianta, ref, podil, absorpcni, faktorVstupu, 1.0).Palivo;
+}
+
+// Ambient energy is taken only by a compressor source; the chain itself counts it for a
+// source that is not an absorption one.
+double CZonaENB::OkolniEnergieTCChlazeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                         int kompresor, double podil, int absorpcni, double faktorVstupu)
+{
+    if (!kompresor) return 0.0;
+    return RetezecChladuHodnot(m, te, klima, varianta, ref, podil, absorpcni, faktorVstupu, 1.0).OkoliTC;
+}
+
+double CZonaENB::SpotrebaChlazeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref, double podil,
+                                  int absorpcni, double faktorVstupu)
+{
+    return RetezecChladuHodnot(m, te, klima, varianta, ref, podil, absorpcni, faktorVstupu, 1.0).Spotreba;
+}
+
+double CZonaENB::NeobnovitelnaEnergieChlazeni(int m, double te, const CSeznamRadku* klima, int varianta, int ref,
+                                              double podil, int absorpcni, double faktorVstupu, double faktorPE)
+{
+    return RetezecChladuHodnot(m, te, klima, varianta, ref, podil, absorpcni, faktorVstupu, faktorPE).NePrE;
+}
+
+namespace {
+// The twelve months of a monthly operation, each with its own outdoor temperature.
+template <class F>
+double Rocne(const CSeznamRadku* klima, F mesic)
+{
+    double s = 0.0;
+    for (int m = 0; m < 12; m++) s += mesic(m, TeplotaMesice(klima, m));
+    return s;
+}
+}  // namespace
+
+double CZonaENB::EnergieKolektoruVytapeniRok(const CSeznamRadku* klima, int cisloZdroje)
+{
+    return Rocne(klima, [&](int m, double) { return EnergieKolektoruVytapeni(m, cisloZdroje); });
+}
+
+double CZonaENB::EnergieZdrojeVytapeniRok(const CSeznamRadku* klima, int varianta, int ref, int cisloZdroje,
+                                          double podil, double ztrataDen, double podilAkumulace)
+{
+    return Rocne(klima, [&](int m, double te) {
+        return EnergieZdrojeVytapeni(m, te, klima, varianta, ref, cisloZdroje, podil, ztrataDen, podilAkumulace);
+    });
+}
+
+double CZonaENB::SpotrebaZdrojeVytapeniRok(const CSeznamRadku* klima, int varianta, int ref, int cisloZdroje,
+                                           double podil, double ztrataDen, double podilAkumulace, double faktorVstupu)
+{
+    return Rocne(klima, [&](int m, double te) {
+        return SpotrebaZdrojeVytapeni(m, te, klima, varianta, ref, cisloZdroje, podil, ztrataDen, podilAkumulace,
+                                      faktorVstupu);
+    });
+}
+
+double CZonaENB::OkolniEnergieKolektoryRok(const CSeznamRadku* klima, int varianta, int ref, int cisloZdroje,
+                                           double ztrataDen, double podilAkumulace)
+{
+    return Rocne(klima, [&](int m, double te) {
+        return OkolniEnergieKolektory(m, te, klima, varianta, ref, cisloZdroje, ztrataDen, podilAkumulace);
+    });
+}
+
+double CZonaENB::OkolniEnergieTCVytapeniRok(const CSeznamRadku* klima, int varianta, int ref, int tepelneCerpadlo,
+                                            int cisloZdroje, double podil, double ztrataDen, double podilAkumulace,
+                                            double faktorVstupu)
+{
+    return Rocne(klima, [&](int m, double te) {
+        return OkolniEnergieTCVytapeni(m, te, klima, varianta, ref, tepelneCerpadlo, cisloZdroje, podil, ztrataDen,
+                                       podilAkumulace, faktorVstupu);
+    });
+}
+
+double CZonaENB::SpotrebaVytapeniRok(const CSeznamRadku* klima, int varianta, int ref, int tepelneCerpadlo,
+                                     int cisloZdroje, double podil, double ztrataDen, double podilAkumulace,
+                                     double faktorVstupu)
+{
+    return Rocne(klima, [&](int m, double te) {
+        return SpotrebaVytapeni(m, te, klima, varianta, ref, tepelneCerpadlo, cisloZdroje, podil, ztrataDen,
+                                podilAkumulace, faktorVstupu);
+    });
+}
+
+double CZonaENB::NeobnovitelnaEnergieVytapeniRok(const CSeznamRadku* klima, int varianta, int ref, int cisloZdroje,
+                                                 double podil, double ztrataDen, double podilAkumulace,
+                                                 double faktorVstupu, double faktorPE)
+{
+    return Rocne(klima, [&](int m, double te) {
+        return NeobnovitelnaEnergieVytapeni(m, te, klima, varianta, ref, cisloZdroje, podil, ztrataDen, podilAkumulace,
+                                            faktorVstupu, faktorPE);
+    });
+}
+
+double CZonaENB::EnergieZdrojeChlazeniRok(const CSeznamRadku* klima, int varianta, int ref, double podil)
+{
+    return Rocne(klima, [&](int m, double te) { return EnergieZdrojeChlazeni(m, te, klima, varianta, ref, podil); });
+}
+
+double CZonaENB::SpotrebaZdrojeChlazeniRok(const CSeznamRadku* klima, int varianta, int ref, double podil,
+                                           int absorpcni, double faktorVstupu)
+{
+    return Rocne(klima, [&](int m, double te) {
+        return SpotrebaZdrojeChlazeni(m, te, klima, varianta, ref, podil, absorpcni, faktorVstupu);
+    });
+}
+
+double CZonaENB::OkolniEnergieTCChlazeniRok(const CSeznamRadku* klima, int varianta, int ref, int kompresor,
+                                            double podil, int absorpcni, double faktorVstupu)
+{
+    return Rocne(klima, [&](int m, double te) {
+        return OkolniEnergieTCChlazeni(m, te, klima, varianta, ref, kompresor, podil, absorpcni, faktorVstupu);
+    });
+}
+
+double CZonaENB::SpotrebaChlazeniRok(const CSeznamRadku* klima, int varianta, int ref, double podil, int absorpcni,
+                                     double faktorVstupu)
+{
+    return Rocne(klima, [&](int m, double te) {
+        return SpotrebaChlazeni(m, te, klima, varianta, ref, podil, absorpcni, faktorVstupu);
+    });
 }
 
 double CZonaENB::SpotrebaPodiluTepla(int m, const CSeznamRadku* klima, int i, int varianta, int ref)

@@ -3,6 +3,7 @@
 // the orientation codes "J" .. "H" with the tilt in degrees for the irradiation on a plane).
 #pragma once
 
+#include <stdio.h>
 #include <string.h>
 
 #include "array.h"
@@ -52,4 +53,66 @@ public:
         }
         return r;
     }
+};
+
+// The climate data of the solar collector method: the monthly mean outdoor temperatures "tes",
+// the days of each month "dny", and two tables of rows keyed "J" followed by the deviation from
+// south (J0, J15, J30, J45) and the tilt: the irradiance G (gtm) and the monthly irradiation H
+// of the plane (htm). All values are 0 until read. The job keeps one, read once from the
+// host's folder "KlimadataKolektor\" (NactiKlimadata, in the calculation library).
+class CKlimaDataProKolektorTNI
+{
+public:
+    struct RADEK_HT
+    {
+        char Kod[4];
+        int Cislo;
+        double Hodnoty[12];
+    };
+
+    // Owning list of the rows in file order.
+    class CSeznamRadku : public TIndirectArray<RADEK_HT>
+    {
+    public:
+        CSeznamRadku() : TIndirectArray<RADEK_HT>(5, 5, 1) {}
+        // The month's value of the row "J<j>" with the number; 0 when none.
+        double DejHodnotu(int mesic, int cislo, int j) const
+        {
+            if (mesic < 0 || mesic > 11) return 0.0;
+            char kod[16];
+            snprintf(kod, sizeof(kod), "J%d", j);
+            for (int i = 0; i < Count; i++)
+            {
+                const RADEK_HT* r = At(i);
+                if (r != nullptr && r->Cislo == cislo && strcmp(r->Kod, kod) == 0) return r->Hodnoty[mesic];
+            }
+            return 0.0;
+        }
+    };
+
+    double tes[12];
+    int dny[12];
+    CSeznamRadku gtm;
+    CSeznamRadku htm;
+
+    CKlimaDataProKolektorTNI()
+    {
+        for (int m = 0; m < 12; m++)
+        {
+            tes[m] = 0.0;
+            dny[m] = 0;
+        }
+    }
+
+    // Reads the three files of the folder "KlimadataKolektor\" below the host's folder: 1 when
+    // the file of the temperatures could be opened and carries its marker, else 0; the two
+    // tables of rows are read after it and do not change the answer.
+    int NactiKlimadata(const char* slozkaHostitele);
+
+    double DejGTm(int mesic, int cislo, int j) const { return gtm.DejHodnotu(mesic, cislo, j); }
+    double DejHTm(int mesic, int cislo, int j) const { return htm.DejHodnotu(mesic, cislo, j); }
+    double DejTes(int mesic) const { return mesic >= 0 && mesic < 12 ? tes[mesic] : 0.0; }
+
+    CKlimaDataProKolektorTNI(const CKlimaDataProKolektorTNI&) = delete;
+    CKlimaDataProKolektorTNI& operator=(const CKlimaDataProKolektorTNI&) = delete;
 };

@@ -263,6 +263,8 @@ public:
 
     // Monthly climate data ("T" and the irradiation per orientation and tilt).
     CSeznamRadku KlimaData;
+    // The collector climate data (owned); none until the building page creates and reads it.
+    CKlimaDataProKolektorTNI* KlimaDataKolektoru;
 
     // Zone-use profiles: the working table (not owned: the building page builds it), the
     // number of standard rows the zones' profile numbers assume, and the user profiles.
@@ -304,7 +306,9 @@ public:
         PocetStandardnichProfilu = POCET_STANDARDNICH_PROFILU;
         VariantaPoslednihoPrepoctu = 0;
         PriznakEnergieOkoliChlazeni = 0;
+        KlimaDataKolektoru = nullptr;
     }
+    ~CZakazkaENB() { delete KlimaDataKolektoru; }
 
     // 1 when the zones' evaluation categories belong together (see
     // CSeznamZonENB::ZkontrolujHodnoceni); `upravovana` counts with its own category in place

@@ -18,7 +18,9 @@ HMODULE KatalogTrubek = NULL;
 HMODULE KatalogIzolaci = NULL;
 HMODULE KatalogKapalin = NULL;
 HMODULE KatalogVentilu = NULL;
-HMODULE KatalogCerpadel = NULL;
+// The pump catalogue's handle is the one of the programs' shared bridge, which loads it.
+extern HMODULE HandleKatalogCerpadel;
+HMODULE& KatalogCerpadel = HandleKatalogCerpadel;
 
 namespace {
 

@@ -35,7 +35,7 @@ extern HMODULE KatalogTrubek;
 extern HMODULE KatalogIzolaci;
 extern HMODULE KatalogKapalin;
 extern HMODULE KatalogVentilu;
-extern HMODULE KatalogCerpadel;
+extern HMODULE& KatalogCerpadel;
 // Frees every loaded library and forgets its handle; the result of the last release, 0 when
 // none was loaded.
 int UvolniKatalogy();

@@ -1,5 +1,6 @@
 #include "KUVentilu.h"
 
+#include <limits.h>
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
@@ -351,4 +352,25 @@ const char* CKUVentilu::Dej_Oznaceni() const
     char* buffer = OznaceniBuffer();
     snprintf(buffer, 64, "%3s %d", KatKod, CisloTypu);
     return buffer;
+}
+
+double CDNVentilu::Dej_kvRadku(int n) const
+{
+    const int kod = Vlastnik ? Vlastnik->Kod : 0;
+    if (kod == 211 || kod == 221) return 0.0;
+    if (kod >= 201) return kvs;
+    if (NastA.Count == 0) return 0.0;
+    if (n < 0) n = 0;
+    if (n >= NastA.Count) n = NastA.Count - 1;
+    const CNastA* r = NastA.Array.At(n);
+    return r && !isnan(r->kv) && !IsNoValue(r->kv) ? r->kv : 0.0;
+}
+
+int CDNVentilu::Dej_dpMin(double ro, double M) const
+{
+    double kv = Dej_kvRadku(INT_MAX);
+    if (!(kv > 0.0)) kv = kvs;
+    const int kod = Vlastnik ? Vlastnik->Kod : 0;
+    const int pevna = kod >= 201 && kod <= 205 ? CinnyTlak * 1000 : 0;
+    return Dej_dpKv(kv, M, ro) + pevna;
 }

@@ -145,6 +145,12 @@ public:
     // text outputs hold 15 and 2 bytes. 0 when the size has no valve type.
     int Dej_Nastaveni(int dpPozadovane, double nastaveniMin, double ro, double M, double& nastaveni, double& kv,
                       double& xp, double& xpProKv, char* textNastaveni, char* znacka, int& dp) const;
+    // kv at setting row n of table A (the last row beyond the rows); the kvs for kinds from
+    // 201 up but 211 and 221, which have none (0); 0 without rows.
+    double Dej_kvRadku(int n) const;
+    // Pressure loss (Pa) of the size fully open (its largest kv) for a density and a mass
+    // flow (kg/h), with the effective pressure of kinds 201 to 205.
+    int Dej_dpMin(double ro, double M) const;
     // Flow regulator of table D for the flow; the text outputs hold 16, 21 and 2 bytes.
     int Dej_Nastaveni_D(double ro, double M, double& Vn, double& nastaveni, double& kv, CNastD*& radek,
                         char* provedeni, char* oznaceni, char* znacka, int& dp) const;

@@ -170,7 +170,20 @@ double CSpotrebic::Dej_M() const
         if (!MaHodnotu(ro) || !MaHodnotu(V)) return 0.0;
         return ro * V;
     }
-    case PripojenaVetev: return Vetev ? Vetev->Dej_M2() : 0.0;
+    case PripojenaVetev:
+    {
+        if (!Vetev) return 0.0;
+        // A branch whose flow was cleared is summed again first. The nesting is bounded: a
+        // chain of connections that comes back to itself (the input check refuses it) ends.
+        static int hloubka = 0;
+        if (!(Vetev->M1 > 0.0) && hloubka < 1000)
+        {
+            hloubka++;
+            Vetev->Update_M(0);
+            hloubka--;
+        }
+        return Vetev->Dej_M2();
+    }
     }
     return 0.0;
 }
@@ -197,7 +210,18 @@ double CSpotrebic::Dej_Mskutkgh() const
 
 int CSpotrebic::Dej_Q() const
 {
-    if (Druh == PripojenaVetev) return Vetev && Vetev->Q > 0 ? Vetev->Q : 0;
+    if (Druh == PripojenaVetev)
+    {
+        if (!Vetev) return 0;
+        static int hloubka = 0;
+        if (!(Vetev->Q > 0) && hloubka < 1000)
+        {
+            hloubka++;
+            Vetev->Update_Q();
+            hloubka--;
+        }
+        return Vetev->Q > 0 ? Vetev->Q : 0;
+    }
     return Q;
 }
 

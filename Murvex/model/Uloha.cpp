@@ -285,17 +285,6 @@ CVetev* CUloha::Dej_VetevPodleOznaceni(const char* oznaceni) const
 
 namespace {
 
-bool JePripojenaKoncova(const CVetev* v)
-{
-    if (!v || !(v->Stav & CVetev::StavPripojena) || v->UsekyT.Count == 0) return false;
-    for (int i = 0; i < v->UsekyT.Count; i++)
-    {
-        const CUsek* u = v->UsekyT.Array.At(i);
-        if (u && u->Spotrebic && u->Spotrebic->Druh == CSpotrebic::PripojenaVetev) return false;
-    }
-    return true;
-}
-
 template <class Lepsi>
 CVetev* KrajniVetev(const TIdPtrArray<CVetev>& vetve, Lepsi lepsi)
 {
@@ -304,7 +293,7 @@ CVetev* KrajniVetev(const TIdPtrArray<CVetev>& vetve, Lepsi lepsi)
     for (int i = 0; i < vetve.Count; i++)
     {
         CVetev* v = vetve.Array.At(i);
-        if (!JePripojenaKoncova(v)) continue;
+        if (!v || !v->JePripojenaKoncova()) continue;
         const CUsek* prvni = v->UsekyT.Array.At(0);
         if (!prvni || !MaHodnotu(prvni->tk)) continue;
         if (!vybrana || lepsi(prvni->tk, nejlepsi))

@@ -47,6 +47,30 @@ extern char VerzeProgramu[20];
 // Set while the main window is closing: the job's reset then leaves the fluid alone.
 extern int ZaviraniHlavnihoOkna;
 
+// Records of the dialogs that the evaluation after a calculation opens through the
+// modal-dialog seam (by template id); the dialogs' module runs them.
+enum { IDD_PARTNER_VENT = 345, IDD_2INFO_E = 347, IDD_LISTBOX = 337 };
+struct structPartnerVent
+{
+    CString Radky[9];
+    int Informace;     // 1: information only, no question
+};
+struct structListBox
+{
+    CString Titulek;
+    CString Radky[64];
+    int Pocet;
+};
+
+// What the last calculation's iteration did: cycles of raising, passes, and how often a loop
+// reached its bound (each such end is traced and told to the user once).
+struct structPrubehVypoctu
+{
+    int Cykly;
+    int Pruchody;
+    int Meze;
+};
+
 class CUloha : public CRoot
 {
 public:
@@ -77,6 +101,15 @@ public:
     void LinkKUZak();
     void LinkPodlazi();
     void SpocitejMaterial(int jenVybrane);
+
+    // The whole calculation (Uloha-vypocet.cpp): 1 when it ran to its end, 0 when the input
+    // check refused the job.
+    int Vypocet_ulohy();
+    int KontrolaVstupu(int hlasit);
+    void PripravVypocet();
+    void Vypocet_Ochlazeni();
+    int KontrolaVysledku(int hlasit);
+    structPrubehVypoctu PrubehVypoctu;   // not stored
 
     CString Rezerva1, Archiv, Stavba, Misto, Projektant, Zadavatel, Datum, Rezerva2, Poznamka;
     char NazevSouboru[260];

@@ -192,6 +192,15 @@ public:
     void Vypocet_w(double hustota);
     void NastavBarvuTextu(int barva);
     int Dej_Ventily() const;
+    // Available pressure of the appliance's regulation (DTRS) for the branch's available
+    // pressure; -1 without an appliance.
+    void Vypocet_DTRS(int dpMax);
+    // The section valve and the regulation element for the current flow and DTRS.
+    void PrepocitejVentily();
+    // Path length and loss from the source across the parent branches.
+    double Vypocet_LCestyOdZdroje();
+    int Vypocet_dpOdZdroje();
+    int Dej_dpOdZdroje();
     int MaOdporyUzivatele() const;
     int ShodaSPartnerem() const;
 

@@ -174,7 +174,7 @@ void CUsek::NastavDTku(int tlak)
     // the walk where the numbering loops.
     const int mez = Dej_MezHloubky();
     CUsek* u = this;
-    for (int krok = 0; u && krok <= mez; krok++, u = u->Predchozi) u->DTku = tlak - u->dpCesty;
+    for (int krok = 0; u && krok <= mez; krok++, u = u->Predchozi) u->DTku = TlakRozdil(tlak, u->dpCesty);
 }
 
 void CUsek::NastavDTkuZpet(int tlak)
@@ -184,7 +184,7 @@ void CUsek::NastavDTkuZpet(int tlak)
     for (int krok = 0; u && krok <= mez; krok++, u = u->Predchozi)
     {
         int dp = u->Dej_dp();
-        u->DTku = tlak - dp;
+        u->DTku = TlakRozdil(tlak, dp);
         tlak = u->DTku;
     }
 }

@@ -2,6 +2,9 @@
 // renumbering from the foot outwards, and the fix-ups after reading older branches.
 #include "vetev.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include <math.h>
 
 #include "CallStack.h"
@@ -34,13 +37,32 @@ void CVetev::PropojUseky()
             else if (Typ == 0 || Typ == 4 || Typ == 5 || (Typ == 3 && !cirkulace))
                 // A position the other list lacks leaves the section without partner.
                 u->Partner = i < druha.Count ? druha.Array.At(i) : nullptr;
-            for (int j = 0; j < strana.Count; j++)
+        }
+        // Previous and following sections by number, through two indexes of the side (the
+        // last section of a number is the previous one; the following keep the list order),
+        // so that a side of many sections is linked in one pass.
+        std::unordered_map<int, CUsek*> podleCisla;
+        std::unordered_map<int, std::vector<CUsek*>> podlePredchoziho;
+        for (int j = 0; j < strana.Count; j++)
+        {
+            CUsek* s = strana.Array.At(j);
+            if (!s) continue;
+            podleCisla[s->Cislo] = s;
+            podlePredchoziho[s->CisloPredchozi].push_back(s);
+        }
+        for (int i = 0; i < strana.Count; i++)
+        {
+            CUsek* u = strana.Array.At(i);
+            if (!u) continue;
+            if (u->CisloPredchozi != u->Cislo)
             {
-                CUsek* s = strana.Array.At(j);
-                if (!s || s->Cislo == u->Cislo) continue;
-                if (u->CisloPredchozi == s->Cislo) u->Predchozi = s;
-                if (s->CisloPredchozi == u->Cislo) u->Nasledujici.Add(s);
+                auto p = podleCisla.find(u->CisloPredchozi);
+                if (p != podleCisla.end()) u->Predchozi = p->second;
             }
+            auto n = podlePredchoziho.find(u->Cislo);
+            if (n == podlePredchoziho.end()) continue;
+            for (CUsek* s : n->second)
+                if (s->Cislo != u->Cislo) u->Nasledujici.Add(s);
         }
     };
     propoj(UsekyT, UsekyC, false);

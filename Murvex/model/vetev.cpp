@@ -258,17 +258,11 @@ void CPataVetve::Inicializuj()
     Cerpadlo = nullptr;
     delete BodCerpadla;
     BodCerpadla = nullptr;
-    KontrolaCerpadla = 0;
+    StavCerpadla = 0;
     Vysledek1 = 0;
     Info2 = 0;
     Vysledek2 = 0;
     Prvky.Array.DeleteAll();
-}
-
-void CPataVetve::NulujVysledky()
-{
-    Vysledek1 = 0;
-    Vysledek2 = 0;
 }
 
 CPataVetve& CPataVetve::operator=(const CPataVetve& z)
@@ -659,16 +653,6 @@ const CVetev* CVetev::Dej_HlavniVetev() const
     for (int krok = 0; krok < 100000 && v->Pripojeni && v->Pripojeni->Vetev && v->Pripojeni->Vetev != v; krok++)
         v = v->Pripojeni->Vetev;
     return v;
-}
-
-double CVetev::Dej_dt() const
-{
-    return dtVyp;
-}
-
-double CVetev::Dej_M2() const
-{
-    return M1;
 }
 
 BOOL CVetev::Load(CIdStream& st, int verze)

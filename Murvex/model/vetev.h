@@ -8,6 +8,8 @@
 #include "KatUdaje.h"
 #include "Usek.h"
 
+#include <limits.h>
+
 class CIdStream;
 class CPataVetve;
 class CVetev;
@@ -18,6 +20,42 @@ class CKUTrubky;
 class CDNTrubky;
 class CKUVentilu;
 class CDNVentilu;
+
+// Integer pressures (Pa) with INT_MIN for "not determined": sums and differences keep the
+// mark and stop at the ends of the int range instead of wrapping round.
+inline int TlakSoucet(int a, int b)
+{
+    if (a == INT_MIN || b == INT_MIN) return INT_MIN;
+    const long long s = (long long)a + b;
+    return s <= INT_MIN ? INT_MIN + 1 : s > INT_MAX ? INT_MAX : (int)s;
+}
+inline int TlakRozdil(int a, int b)
+{
+    if (a == INT_MIN || b == INT_MIN) return INT_MIN;
+    const long long s = (long long)a - b;
+    return s <= INT_MIN ? INT_MIN + 1 : s > INT_MAX ? INT_MAX : (int)s;
+}
+
+// One line of the report's summary of local resistances: a kind at a pipe size.
+struct Koleno : public CRoot
+{
+    CDNTrubky* RadekTrubky = nullptr;
+    int Druh = 0;
+    char Nazev[32] = "";
+    int Pocet = 0;
+    WORD GetClassID() const override { return 0; }
+    int operator>(const Koleno& jine) const;
+    int operator==(const Koleno& jine) const { return Druh == jine.Druh && RadekTrubky == jine.RadekTrubky; }
+};
+// One line of the report's summary of T-pieces and crosses: the sizes that meet there.
+struct Tkus : public CRoot
+{
+    CDNTrubky* Radky[4] = { nullptr, nullptr, nullptr, nullptr };
+    int Pocet = 1;
+    WORD GetClassID() const override { return 0; }
+    int operator>(const Tkus& jiny) const;
+    int operator==(const Tkus& jiny) const;
+};
 
 // One insulation type offered to a branch's sections.
 class CIzolace : public CRoot
@@ -55,6 +93,18 @@ public:
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
     void Inicializuj();
+
+    // The branch of the owning foot; null for a loose element.
+    CVetev* Dej_Vetev() const;
+    // Pressure loss (Pa) at the element's flow and temperature.
+    int Dej_dp();
+    const char* Dej_Nazev() const;
+    // "lo - hi" kPa of a regulator's size row (one static buffer).
+    const char* Dej_RozsahNastaveni() const;
+    double Dej_M() const;
+    int Dej_DNUseku() const;
+    double Dej_V() const;
+    double Dej_w(double M, double hustota) const;
 
     int Rezerva;
     int Typ;               // element kind code; -1 after reset
@@ -94,6 +144,21 @@ public:
     void Inicializuj();
     void NulujVysledky();
 
+    // Calculation steps of the foot (vetev-vypocet.cpp, vetev-cerpadlo.cpp).
+    int Dej_dpPrimar() const;
+    int Dej_dpSekundar() const;
+    int Dej_dpVP() const;
+    void UrciDpmin2();
+    void UrciInfo2();
+    void NastavVentily();
+    // Checks the foot's pump at the working point the branch needs; the answer stays in
+    // StavCerpadla (1 suits, 0 does not, other values: not evaluated).
+    void KontrolaCerpadla();
+    double Dej_NastaveniPrvku131() const;
+    double Dej_NastaveniPrvku132() const;
+    // 0 no regulator, 1 within its range, 2 above it (or no size), 3 below it.
+    int Dej_StavRegulatoru() const;
+
     CPrvekPatyVetve* Dej_Prvek(int kod) const;
     int ObsahujePrvek(int kod) const { return Dej_Prvek(kod) != nullptr; }
     int ObsahujeSkupinu(int skupina) const;
@@ -116,7 +181,7 @@ public:
     int dpmin2;                 // not stored
     CVetev* Vetev;              // not stored
     CKUCerpadla* Cerpadlo;      // not stored
-    int KontrolaCerpadla;       // not stored
+    int StavCerpadla;           // not stored; the pump check's answer
     int Vysledek1;              // not stored
     int Info2;                  // not stored
     int Vysledek2;              // not stored
@@ -189,6 +254,53 @@ public:
     // Mass flow at the branch foot, kg/h (the branch's own flow while it joins no other branch).
     double Dej_M2() const;
 
+    // Queries (vetev-dotazy.cpp).
+    int Dej_IndexUseku(int cislo) const;
+    int Dej_IndexUsekuCV(int cislo) const;
+    CUsek* Dej_UsekTV(int cislo) const;
+    CUsek* Dej_UsekCV(int cislo) const;
+    int Dej_VolneCislo(int n) const;
+    int Dej_VolneCisloCV(int n) const;
+    // The supply sections with an appliance, a connected branch's appliance replaced by that
+    // branch's own collection (the list does not own them).
+    void SeberUsekySeSpotrebici(TIndirectArray<CUsek>& seznam);
+    CVetev* Dej_HlavniVetevZmenitelna() { return const_cast<CVetev*>(Dej_HlavniVetev()); }
+    double Dej_tw1() const;
+    int Dej_Q() const { return Q; }
+    int Dej_Qu() const;
+    int Dej_Qu_biz() const;
+    int Dej_QuT() const;
+    int Dej_QuC() const;
+    double Dej_Objem() const;
+    double Dej_RMax() const;
+    double Dej_wMax(int dn) const;
+    int Dej_dpCerpadla() const;
+    int Dej_RezervaCerpadla() const;
+    int Dej_dpPatyTisk() const;
+    void SectiOdpory(int druh, TIdPtrArray<Koleno>& seznam) const;
+    void SectiTkusy(TIdPtrArray<Tkus>& seznam) const;
+
+    // Checks (vetev-kontroly.cpp): with `hlasit` a failure is shown in a message box.
+    int KontrolaVetve(int hlasit);
+    int KontrolaPropojeni(int hlasit);
+    int KontrolaPrutokuArmatur(int hlasit);
+    int MaPodrizeneVetve() const;
+    // Connected, with supply sections, and feeding no further branch.
+    int JePripojenaKoncova() const;
+
+    // Calculation of flows, pressures and the foot (vetev-vypocet.cpp).
+    int Vypocet();
+    void Update_M(int vynulovatPripojene);
+    void Vypocet_w();
+    void Update_Q();
+    int Update_Pmin1();
+    int Vypocet_JakoJednaVetev();
+    void UrciSkDT1();
+    int Dej_SkDT2() const;
+    int Dej_DTVV() const;
+    int Dej_OdchylkaVP() const;
+    int UrciUroven();
+
     unsigned Priznaky;
     unsigned Stav;              // not stored
     int Zmenena;
@@ -237,3 +349,5 @@ public:
 };
 
 int RegistraceVetve(CIdStream& stream, int rezim);
+// Specific heat of the job's fluid at t, J/(kg·K).
+double DejTepelnouKapacitu(double t);

@@ -7,6 +7,7 @@
 #include "KatUdaje.h"
 
 class CIdStream;
+class XCerpadlo;
 class CPataVetve;
 class CVetev;
 class CKUTrubky;
@@ -100,6 +101,8 @@ public:
     void UrciPozadavek();
     double Dej_NastaveniPrvku131() const;
     void NavrhniVV();
+    // The pump against the branch's requirement: a pump entered by hand by its own working
+    // point, a catalogue pump by the pump catalogue's check (KontrolaPracBodu).
     void KontrolaCerpadla();
     void Vyhodnot();
 
@@ -124,6 +127,15 @@ public:
 
     CPataVetve(const CPataVetve&) = delete;
 };
+
+// The pump catalogue's check of a working point: the record carries the pump, the required
+// head (kPa) and flow (m³/h) and the working point; the answer is 1 when the pump fits, 0
+// when it does not or the catalogue cannot be asked, other values are the catalogue's own;
+// the catalogue may change the record's working point. The program installs the function
+// that calls the pump catalogue; without one a catalogue pump is not judged (answer 0).
+typedef int (*FunkceKontrolaPracBodu)(XCerpadlo* zaznam);
+// Answers the previous function.
+FunkceKontrolaPracBodu NastavKontroluPracBodu(FunkceKontrolaPracBodu funkce);
 
 // Classes 23200 and 23210 (version 1, readers of 0); nothing with skip.
 BOOL RegistrujPatuVetve(CIdStream& stream, BOOL skip);

@@ -170,7 +170,7 @@ void CSablona::NulujVysledky()
         for (TIdPtrArray<CUsek>* seznam : seznamy)
             for (int j = 0; j < seznam->Count; j++)
                 if (seznam->Array.At(j)) seznam->Array.At(j)->NulujVysledky();
-        vetev->NulujVysledky(0);
+        vetev->NulujVysledkyZaznamu(0);
     }
 }
 
@@ -267,4 +267,45 @@ BOOL RegistrujTridySablony(CIdStream& stream)
            RegistrujSablonu(stream, FALSE) && RegistrujTridyKUZak(stream, FALSE) && RegistrujVetev(stream, FALSE) &&
            RegistrujUsek(stream, FALSE) && RegistrujOdporZ(stream, FALSE) && RegistrujSpotrebic(stream, FALSE) &&
            RegistrujVentil(stream, FALSE);
+}
+
+namespace {
+
+// A template whose branches reach the same template again is summed once.
+int HloubkaSouhrnu = 0;
+
+}  // namespace
+
+void CSablona::SectiPrvky(int kod, std::vector<CPrvekSouhrnu>& souhrn) const
+{
+    if (HloubkaSouhrnu > 8) return;
+    HloubkaSouhrnu++;
+    for (int i = 0; i < Vetve.Count; i++)
+        if (Vetve.Array.At(i)) Vetve.Array.At(i)->SectiPrvky(kod, souhrn);
+    HloubkaSouhrnu--;
+}
+
+void CSablona::SectiTvarovky(std::vector<CTvarovkaSouhrnu>& souhrn) const
+{
+    if (HloubkaSouhrnu > 8) return;
+    HloubkaSouhrnu++;
+    for (int i = 0; i < Vetve.Count; i++)
+        if (Vetve.Array.At(i)) Vetve.Array.At(i)->SectiTvarovky(souhrn);
+    HloubkaSouhrnu--;
+}
+
+void CSablona::NastavTeploty()
+{
+    for (int i = 0; i < Vetve.Count; i++)
+        if (CVetev* v = Vetve.Array.At(i))
+        {
+            v->NastavTeploty();
+            v->ProvedUseky(CVetev::KrokIzolace);
+        }
+}
+
+void CSablona::PriradIzolace()
+{
+    for (int i = 0; i < Vetve.Count; i++)
+        if (Vetve.Array.At(i)) Vetve.Array.At(i)->PriradIzolace();
 }

@@ -28,6 +28,15 @@ public:
     void LinkKatalog();
     void LinkSpotrebice();
     void NulujVysledky();
+    // The template's own parts in the report's summaries: each of its branches adds its
+    // local resistances of the kind and its T-pieces and crosses.
+    void SectiPrvky(int kod, std::vector<CPrvekSouhrnu>& souhrn) const;
+    void SectiTvarovky(std::vector<CTvarovkaSouhrnu>& souhrn) const;
+    // On each branch: the start temperatures with the insulation sweep, and the insulation.
+    void NastavTeploty();
+    void PriradIzolace();
+    // Recounts the use of the catalogue copy from the template's branches.
+    void SpocitejPouziti();
     void OdeberVetev(CVetev* vetev);
     // The file name the template is written under: the stored name with ".Sb1" for fewer
     // than two branches, ".Sb2" otherwise.

@@ -220,9 +220,16 @@ BOOL CUloha::Store(CIdStream& st) const
            st.Put(Kapalina) && st.Put(SeznamPodlazi) && st.Put(SeznamVetvi) && st.Put(SeznamSablon);
 }
 
-void CUloha::NastavNazevSouboru(const char* nazev)
+int CUloha::NastavNazevSouboru(const char* nazev)
 {
-    StrCpyN(NazevSouboru, nazev ? nazev : "", sizeof NazevSouboru);
+    if (!nazev) nazev = "";
+    if (strlen(nazev) >= sizeof NazevSouboru)
+    {
+        TRACE_ERROR("Překročena délka řetězce");
+        return 0;
+    }
+    StrCpyN(NazevSouboru, nazev, sizeof NazevSouboru);
+    return 1;
 }
 
 void CUloha::OdeberVetev(CVetev* vetev)

@@ -38,7 +38,53 @@ public:
     CSablona* NajdiSablonu(const char* oznaceni, const char* soubor) const;
     CVetev* Dej_VetevPodleOznaceni(const char* oznaceni) const;
     void OdeberVetev(CVetev* vetev);
-    void NastavNazevSouboru(const char* nazev);
+    // A path shorter than 260 characters becomes the file name (1); a longer one is refused
+    // with a trace error (0).
+    int NastavNazevSouboru(const char* nazev);
+
+    // The calculation (uloha-vypocet.cpp): distribution, then the circulation when some branch
+    // has CV sections, the critical sections and the evaluation; 1 success, 0 failure.
+    int Vypocet_ulohy();
+    // The distribution of cold and hot water; with zpravy the input check talks to the user,
+    // prvky goes to the result reset.
+    int Vypocet_vst(int zpravy, int prvky);
+    int KontrolaVstupu(int zpravy);
+    void VyhodnotVysledky();
+    void NulujVysledky(int prvky);
+    void UrciUrovne();
+    int Dej_MaxUroven();
+    int MaOkruhCV() const;
+
+    // The circulation (uloha-cirkulace.cpp).
+    int Vypocet_vc();
+    void VytvorOkruhy();
+    void PrepocitejOkruhy();
+    CVetev* Dej_VetevMinTk() const;
+    CVetev* Dej_VetevMaxTk() const;
+
+    // Usage counts of the job catalogue (uloha-pouziti.cpp); with jenTisk only the branches
+    // selected for printing, without their sections marked "Ne - výrobky".
+    void SpocitejPouziti(int jenTisk);
+
+    // Queries and bulk edits for the pages (uloha-upravy.cpp).
+    CVetev* Dej_Vetev(int cislo) const;
+    int Dej_VolneCisloVetve(int cislo) const;
+    void SeberSoustavu(CVetev* vetev, TIndirectArray<CVetev>& seznam) const;
+    int JeIzolacePouzita(const CKUIzolace* izolace) const;
+    int JeTrubkaPouzita(const CKUTrubky* trubka) const;
+    int MaVyvazovaciVentily() const;
+    int MaVentilyVUsecich() const;
+    void NastavTeplotuOkoli(double t, int jenShodne);
+    // 0 when the job holds a template of the same designation and file name (the caller keeps
+    // the offered one); else the job takes it over.
+    int PridejSablonu(CSablona* sablona);
+    void OdeberPodlazi(CPodlazi* podlazi);
+    // Hot-water sections in line with the draw-offs: a mixing draw-off gets hot water along
+    // its whole way from the source, sections no draw-off needs lose theirs.
+    void AktualizujUsekyTV();
+    // Sets (value not 0) or clears the circulation choice of an SV section and rebuilds the
+    // CV sections along the way back to the source.
+    void NastavOdbockuCV(CUsek* usek, int hodnota);
 
     CString TextA, Archiv, Stavba, Misto, Projektant, Zadavatel, Datum, TextB, Poznamka;
     char NazevSouboru[260];
@@ -91,6 +137,10 @@ extern const char HlavickaUlohy[];
 // Registers the job's classes: mode 0 everything for job files, mode 2 only the job with the
 // reader of its texts (file preview), other modes nothing. 0 at the first refused one.
 int RegistraceTrid(CIdStream& stream, int rezim);
+
+// Marks the TV sections of the document's job on the way of circulation water: from each
+// branch's circulation branch-off back to the source through the parents.
+void OznacUsekyCO();
 
 // Appliances of the job to their sub-branches and templates; an appliance whose reference
 // cannot be resolved is deleted after a trace.

@@ -84,13 +84,59 @@ void CVetev::Inicializuj()
     KatTrubka = structKatUdaje();
     Uroven = 0;
     roSV = roTV = 0.0;
-    NulujVysledky(0);
-    NulujVysledkyCV(0);
+    NulujVysledkyZaznamu(0);
+    NulujVysledkyCVZaznamu(0);
     Trubka = nullptr;
     Zvyrazneni = nullptr;
 }
 
 void CVetev::NulujVysledky(int prvky)
+{
+    Stav &= ~(BezUseku | ChybnyZacatek | SitiShodne);
+    Rezerva = NoValue;
+    MSV = MTV = 0.0;
+    roSV = roTV = 0.0;
+    SkDT1SV = SkDT1TV = 0;
+    Zvyrazneni = nullptr;
+    // An entered pressure that only repeated the last requirement is worked out again.
+    if (dpmin1SV == ZadDT1SV) ZadDT1SV = 0;
+    if (dpmin1TV == ZadDT1TV) ZadDT1TV = 0;
+    TIdPtrArray<CUsek>* seznamy[3] = { &UsekySV, &UsekyTV, &UsekyOkruhu };
+    for (TIdPtrArray<CUsek>* seznam : seznamy)
+        for (int i = 0; i < seznam->Count; i++)
+            if (seznam->Array.At(i)) seznam->Array.At(i)->NulujVysledky();
+    for (int i = 0; i < UsekyCV.Count; i++)
+    {
+        CUsek* u = UsekyCV.Array.At(i);
+        if (!u) continue;
+        if (!prvky)
+        {
+            u->NulujVysledky();
+            continue;
+        }
+        u->SchemaTKusu = 0;
+        u->Priznaky &= ~CUsek::ZnackyTKusu;
+        for (int j = u->Odpory.Count - 1; j >= 0; j--)
+            if (u->Odpory.Array.At(j) && u->Odpory.Array.At(j)->Druh < 10) u->Odpory.Array.Delete(j);
+    }
+}
+
+void CVetev::NulujVysledkyCV(int dpmin1)
+{
+    tw1TV2 = NoValue;
+    dtTV = NoValue;
+    twkTV3 = NoValue;
+    MCV = 0.0;
+    if (dpmin1) dpmin1CV = INT_MIN;
+    SkDT1CV = SkDT2CV = DTVV = INT_MIN;
+    Pata.NulujVysledky();
+    TIdPtrArray<CUsek>* seznamy[2] = { &UsekyOkruhu, &UsekyCV };
+    for (TIdPtrArray<CUsek>* seznam : seznamy)
+        for (int i = 0; i < seznam->Count; i++)
+            if (seznam->Array.At(i)) seznam->Array.At(i)->NulujPrutok();
+}
+
+void CVetev::NulujVysledkyZaznamu(int prvky)
 {
     Rezerva = NoValue;
     tw1TV2 = NoValue;
@@ -105,7 +151,7 @@ void CVetev::NulujVysledky(int prvky)
     Pata.NulujVysledky();
 }
 
-void CVetev::NulujVysledkyCV(int dpmin1)
+void CVetev::NulujVysledkyCVZaznamu(int dpmin1)
 {
     if (dpmin1) dpmin1CV = 0;
     SkDT2CV = INT_MIN;
@@ -291,7 +337,7 @@ BOOL CVetev::Load(CIdStream& st, int verze)
         }
     }
     Propoj(6);
-    if (UsekyCV.Count == 0) NulujVysledkyCV(1);
+    if (UsekyCV.Count == 0) NulujVysledkyCVZaznamu(1);
     if (verze <= 4)
     {
         CIzolace* polozka = new (std::nothrow) CIzolace;

@@ -66,10 +66,18 @@ public:
     WORD GetClassID() const override { return ClassID; }
 
     void Inicializuj();
-    // The distribution results; with prvky also those of the sections and the foot.
+    // The reset of the distribution results before a calculation: state marks, densities,
+    // flows, the available pressures SkDT1SV and SkDT1TV, an entered ZadDT1 that only held the
+    // last minimum pressure, and the section results; the CV sections lose their junction
+    // marks and generated resistances with prvky, else their results.
     void NulujVysledky(int prvky);
-    // The circulation results; with dpmin1 also Δpmin1CV.
+    // The reset of the circulation results before a calculation; with dpmin1 also Δpmin1CV.
     void NulujVysledkyCV(int dpmin1);
+    // The working results a new, loaded or template branch starts with; the stored pressures
+    // stay as they are (with dpmin1 Δpmin1CV becomes 0). With prvky also the sections and the
+    // foot.
+    void NulujVysledkyZaznamu(int prvky);
+    void NulujVysledkyCVZaznamu(int dpmin1);
     void OdeberIzolaci(CIzolace* izolace);
     // "V%d" of the number, formatted into the text buffer.
     const char* DejOznaceni();
@@ -113,7 +121,10 @@ public:
     int VypocetCO();
     int Dej_Uroven();
     void NastavMetoduUseku();
+    // MSV and MTV from the design flows of the first sections; the two forms one of them.
     void UrciM();
+    void UrciMSV();
+    void UrciMTV();
     void UrciMCV();
     int UrciDN();
     int UrciDNCV();
@@ -122,6 +133,29 @@ public:
     void VypocitejVentily();
     // Start temperatures of all sections: tw1SV for SV, tw1TV for TV and CV.
     void NastavTeploty();
+    // The supply cooling from the first section of the network with the three start
+    // temperatures (bare, minimum insulation, actual insulation), or from the branch's inlet
+    // temperature three times.
+    void NastavPocatekSV();
+    void NastavPocatekSV(double tHoly, double tMin, double tSkut);
+    void NastavPocatekTV();
+    void NastavPocatekTV(double tHoly, double tMin, double tSkut);
+    void NastavPocatekCO();
+    void NastavPocatekCO(double tHoly, double tMin, double tSkut);
+    // The circulation cooling from the first CV section and ΔtTV from it.
+    void NastavTeplotuOkruhu();
+    // Insulation of the sections from the branch's insulation list (Izolovat: 0 none, 1 all,
+    // 2 not the end sections).
+    void PriradIzolace();
+    // Per-section sweeps over the SV, TV and CV lists.
+    enum { KrokVentily = 0, KrokZnacky = 1, KrokIzolace = 2, KrokTkusy = 3 };
+    void ProvedUseky(int krok);
+    // The branch-off section of the circulation circuit: the first circuit section with the
+    // circulation branch-off mark.
+    CUsek* Dej_OdbockaOkruhu() const;
+    // The end temperature with the actual insulation of the circuit's branch-off; NoValue
+    // without one.
+    double Dej_tk() const;
     // Heat losses (W) with and without insulation of the circuit and CV sections with flow.
     void ZtratyOkruhu();
 
@@ -136,6 +170,9 @@ public:
     // Over the draw-offs of the branch and its sub-branches (tv: the TV network); 0 and no
     // change without sub-branches.
     int Update_Pmin1Soustavy(int tv);
+    // Marks the critical section of SV (tv: TV) as the minimum pressure finds it, clearing no
+    // mark and storing nothing.
+    void OznacKritickyUsek(int tv);
     // Over the circuit: branch-offs and sub-branch feet.
     int Update_Pmin1CV();
     // The foot's requirement for a branch not connected through CV, else none.
@@ -193,7 +230,7 @@ public:
     double tw1SV, tw1TV;       // °C
     double tw1TV2, twkTV3;     // °C, results
     double Faktor;             // 1.0 after every reset and load
-    double Rezerva;
+    double Rezerva;            // kg/h: the circulation's step of the control flow per cycle
     int dpmin1SV, SkDT1SV, dpmin1TV, SkDT1TV, dpmin1CV, SkDT1CV;  // Pa
     int SkDT2CV;               // Pa, result
     double MSV, MTV, MCV;      // kg/h, results
@@ -229,8 +266,10 @@ public:
     int DTVV;                  // Pa
 
 private:
+    // Without the two targets the critical section is only marked and no mark is cleared.
+    int Update_Pmin1Sit(TIdPtrArray<CUsek>& seznam, int* dpmin1, int* zadDT1);
+    int Pmin1Soustavy(int tv, CUsek*& kriticky, int nulovat);
     void UrciDNUseku(CUsek* usek, double ro, double ni, int cv);
-    int Update_Pmin1Sit(TIdPtrArray<CUsek>& seznam, int& dpmin1, int& zadDT1);
     CUsek* Dej_PrvniUsek(TIdPtrArray<CUsek>& seznam);
     void ZkopirujSeznam(TIdPtrArray<CUsek>& cil, const TIdPtrArray<CUsek>& zdroj, bool okruh);
 };

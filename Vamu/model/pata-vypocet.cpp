@@ -16,8 +16,11 @@
 #include "Vychozi.h"
 #include "commdef.h"
 #include "ptools.h"
+#include "XCerpadlo.h"
 
 namespace {
+
+FunkceKontrolaPracBodu KontrolaPracBodu = nullptr;
 
 bool Kladne(double x)
 {
@@ -192,11 +195,38 @@ void CPataVetve::KontrolaCerpadla()
     }
     else
     {
-        // The pump catalogue's own check of the working point is not reachable from this
-        // library: a catalogue pump is not judged here.
-        CerpadloVyhovuje = 0;
+        XCerpadlo zaznam;
+        Cerpadlo->DejDoKatalogu(zaznam);
+        zaznam.PozVyska = H;
+        zaznam.PozPrutok = V;
+        if (PracovniBod)
+        {
+            zaznam.PracovniBod.Cislo1 = PracovniBod->Cislo;
+            zaznam.PracovniBod.Cislo2 = PracovniBod->Priznak;
+            zaznam.PracovniBod.Text = PracovniBod->Text;
+            zaznam.PracovniBod.Prutok = PracovniBod->Prutok;
+            zaznam.PracovniBod.Vyska = PracovniBod->Vyska;
+        }
+        CerpadloVyhovuje = KontrolaPracBodu ? KontrolaPracBodu(&zaznam) : 0;
+        if (PracovniBod)
+        {
+            // The catalogue's working point, with the head the foot had.
+            PracovniBod->Cislo = zaznam.PracovniBod.Cislo1;
+            PracovniBod->Priznak = zaznam.PracovniBod.Cislo2;
+            PracovniBod->Text = zaznam.PracovniBod.Text;
+            PracovniBod->Prutok = SanitizeDouble(zaznam.PracovniBod.Prutok);
+            const char* druh = Cerpadlo->Provedeni2;
+            if (CerpadloVyhovuje == 1 && druh && druh[0] == 'E' && !(PracovniBod->Vyska >= H)) PracovniBod->Vyska = H;
+        }
     }
     Vyhodnot();
+}
+
+FunkceKontrolaPracBodu NastavKontroluPracBodu(FunkceKontrolaPracBodu funkce)
+{
+    FunkceKontrolaPracBodu dosavadni = KontrolaPracBodu;
+    KontrolaPracBodu = funkce;
+    return dosavadni;
 }
 
 void CPataVetve::Vyhodnot()

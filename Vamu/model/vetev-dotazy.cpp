@@ -11,6 +11,7 @@
 #include "CallStack.h"
 #include "KUTrubky.h"
 #include "OdporZ.h"
+#include "Sablona.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
 #include "Usek.h"
@@ -24,6 +25,14 @@ namespace {
 bool JeHodnota(double x)
 {
     return !isnan(x) && !IsNoValue(x);
+}
+
+// The template a section's appliance hangs there; a template nested in itself is not
+// followed again.
+const CSablona* SablonaUseku(const CUsek* u)
+{
+    if (!u || !u->Spotrebic || u->Spotrebic->Druh != CSpotrebic::Sablona) return nullptr;
+    return u->Spotrebic->Sablona_;
 }
 
 std::string OznaceniTrubky(const CDNTrubky* radek)
@@ -105,6 +114,8 @@ bool CPrvekSouhrnu::Shodne(const CPrvekSouhrnu& a, const CPrvekSouhrnu& b)
 void CVetev::SectiPrvky(int kod, std::vector<CPrvekSouhrnu>& souhrn) const
 {
     CALL_STACK_MESSAGE("CVetev::SectiPrvky(int)");
+    for (int i = 0; i < UsekySV.Count; i++)
+        if (const CSablona* sablona = SablonaUseku(UsekySV.Array.At(i))) sablona->SectiPrvky(kod, souhrn);
     const TIdPtrArray<CUsek>* seznamy[3] = {&UsekySV, &UsekyTV, &UsekyCV};
     for (const TIdPtrArray<CUsek>* seznam : seznamy)
     {
@@ -312,6 +323,8 @@ bool CTvarovkaSouhrnu::Shodne(const CTvarovkaSouhrnu& a, const CTvarovkaSouhrnu&
 void CVetev::SectiTvarovky(std::vector<CTvarovkaSouhrnu>& souhrn) const
 {
     CALL_STACK_MESSAGE("CVetev::SectiTvarovky()");
+    for (int i = 0; i < UsekySV.Count; i++)
+        if (const CSablona* sablona = SablonaUseku(UsekySV.Array.At(i))) sablona->SectiTvarovky(souhrn);
     const TIdPtrArray<CUsek>* seznamy[3] = {&UsekySV, &UsekyTV, &UsekyCV};
     for (int s = 0; s < 3; s++)
     {

@@ -13,7 +13,7 @@
 #include "commdef.h"
 #include "ptools.h"
 
-int CVetev::Update_Pmin1Sit(TIdPtrArray<CUsek>& seznam, int& dpmin1, int& zadDT1)
+int CVetev::Update_Pmin1Sit(TIdPtrArray<CUsek>& seznam, int* dpmin1, int* zadDT1)
 {
     CALL_STACK_MESSAGE("CVetev::Update_Pmin1() V%d", Cislo);
     int max = INT_MIN;
@@ -22,7 +22,7 @@ int CVetev::Update_Pmin1Sit(TIdPtrArray<CUsek>& seznam, int& dpmin1, int& zadDT1
     {
         CUsek* u = seznam.Array.At(i);
         if (!u) continue;
-        u->Priznaky &= ~CUsek::Kriticky;
+        if (dpmin1) u->Priznaky &= ~CUsek::Kriticky;
         if (!u->Spotrebic) continue;
         u->Dej_LCesty();
         const int tlak = u->Dej_PozadovanyTlak();
@@ -35,20 +35,39 @@ int CVetev::Update_Pmin1Sit(TIdPtrArray<CUsek>& seznam, int& dpmin1, int& zadDT1
             kriticky = u;
         }
     }
-    dpmin1 = max;
-    if (zadDT1 < max) zadDT1 = max;
+    if (dpmin1) *dpmin1 = max;
+    if (zadDT1 && *zadDT1 < max) *zadDT1 = max;
     if (kriticky) kriticky->Priznaky |= CUsek::Kriticky;
     return max;
 }
 
 int CVetev::Update_Pmin1SV()
 {
-    return Update_Pmin1Sit(UsekySV, dpmin1SV, ZadDT1SV);
+    return Update_Pmin1Sit(UsekySV, &dpmin1SV, &ZadDT1SV);
 }
 
 int CVetev::Update_Pmin1TV()
 {
-    return Update_Pmin1Sit(UsekyTV, dpmin1TV, ZadDT1TV);
+    return Update_Pmin1Sit(UsekyTV, &dpmin1TV, &ZadDT1TV);
+}
+
+void CVetev::OznacKritickyUsek(int tv)
+{
+    TIdPtrArray<CUsek>& seznam = tv ? UsekyTV : UsekySV;
+    bool podvetve = false;
+    for (int i = 0; i < UsekySV.Count && !podvetve; i++)
+    {
+        const CUsek* u = UsekySV.Array.At(i);
+        podvetve = u && u->Spotrebic && u->Spotrebic->Druh == CSpotrebic::Podvetev;
+    }
+    if (!(Stav & PripojenaSV) && !podvetve)
+    {
+        Update_Pmin1Sit(seznam, nullptr, nullptr);
+        return;
+    }
+    CUsek* kriticky = nullptr;
+    if (MaPodrizeneVetve() && Pmin1Soustavy(tv, kriticky, 0) != INT_MIN && kriticky)
+        kriticky->Priznaky |= CUsek::Kriticky;
 }
 
 int CVetev::Dej_dpmin2() const
@@ -134,16 +153,28 @@ int CVetev::Update_Pmin1Soustavy(int tv)
 {
     CALL_STACK_MESSAGE("CVetev::Update_Pmin1() V%d", Cislo);
     if (!MaPodrizeneVetve()) return 0;
+    CUsek* kriticky = nullptr;
+    const int max = Pmin1Soustavy(tv, kriticky, 1);
+    int& dpmin1 = tv ? dpmin1TV : dpmin1SV;
+    int& zadDT1 = tv ? ZadDT1TV : ZadDT1SV;
+    dpmin1 = max;
+    if (zadDT1 < max) zadDT1 = max;
+    if (kriticky) kriticky->Priznaky |= CUsek::Kriticky;
+    return max;
+}
+
+int CVetev::Pmin1Soustavy(int tv, CUsek*& kriticky, int nulovat)
+{
     CUsek* prvni = tv ? Dej_PrvniUsekTV() : Dej_PrvniUsekSV();
     TIndirectArray<CUsek> koncove(16, 16, 0);
     if (prvni) prvni->SeberKoncoveUseky(koncove, 0);
     int max = INT_MIN;
-    CUsek* kriticky = nullptr;
+    kriticky = nullptr;
     for (int i = 0; i < koncove.Count; i++)
     {
         CUsek* u = koncove.At(i);
         if (!u) continue;
-        u->Priznaky &= ~CUsek::Kriticky;
+        if (nulovat) u->Priznaky &= ~CUsek::Kriticky;
         u->Dej_LCestySoustavy();
         double hodnota = u->Dej_dpCestySoustavy();
         if (u->Spotrebic && u->Spotrebic->Druh != CSpotrebic::Podvetev)
@@ -162,11 +193,6 @@ int CVetev::Update_Pmin1Soustavy(int tv)
     // The hot water is made from the cold water of the heater section: its loss is on the way.
     if (tv && max != INT_MIN)
         if (CUsek* ohrivac = Dej_UsekOhrivace()) max += ohrivac->Dej_dp(roSV);
-    int& dpmin1 = tv ? dpmin1TV : dpmin1SV;
-    int& zadDT1 = tv ? ZadDT1TV : ZadDT1SV;
-    dpmin1 = max;
-    if (zadDT1 < max) zadDT1 = max;
-    if (kriticky) kriticky->Priznaky |= CUsek::Kriticky;
     return max;
 }
 

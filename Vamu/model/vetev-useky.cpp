@@ -2,6 +2,11 @@
 // renumbering.
 #include <stdio.h>
 
+#include <limits.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "CallStack.h"
 #include "Spotrebic.h"
 #include "Vetev.h"
@@ -27,20 +32,104 @@ CUsek* Najdi(const TIdPtrArray<CUsek>& seznam, int cislo, int predchozi)
     return nullptr;
 }
 
-// Preceding and following sections of one list, from the numbers.
+// The sections of one list by their numbers, in list order, so that linking a large branch
+// does not search the whole list for every section; a short list is simply searched.
+class IndexUseku
+{
+public:
+    explicit IndexUseku(const TIdPtrArray<CUsek>& seznam) : m_seznam(seznam)
+    {
+        if (seznam.Count < MalySeznam) return;
+        for (int i = 0; i < seznam.Count; i++)
+            if (const CUsek* u = seznam.Array.At(i))
+            {
+                m_cislo.push_back(Polozka{u->Cislo, u->CisloPredchoziho, i});
+                m_predchozi.push_back(Polozka{u->CisloPredchoziho, 0, i});
+            }
+        std::sort(m_cislo.begin(), m_cislo.end());
+        std::sort(m_predchozi.begin(), m_predchozi.end());
+    }
+    // The first section of the number, or of the number and preceding number; none.
+    CUsek* Najdi(int cislo) const
+    {
+        if (m_seznam.Count < MalySeznam) return ::Najdi(m_seznam, cislo);
+        const int i = Misto(cislo, true);
+        return i < 0 ? nullptr : m_seznam.Array.At(i);
+    }
+    CUsek* Najdi(int cislo, int predchozi) const
+    {
+        if (m_seznam.Count < MalySeznam) return ::Najdi(m_seznam, cislo, predchozi);
+        auto it = std::lower_bound(m_cislo.begin(), m_cislo.end(), Polozka{cislo, predchozi, -1});
+        return it != m_cislo.end() && it->a == cislo && it->b == predchozi ? m_seznam.Array.At(it->i) : nullptr;
+    }
+    // The last section of the number in the list; none.
+    CUsek* Posledni(int cislo) const
+    {
+        if (m_seznam.Count >= MalySeznam)
+        {
+            const int i = Misto(cislo, false);
+            return i < 0 ? nullptr : m_seznam.Array.At(i);
+        }
+        CUsek* posledni = nullptr;
+        for (int i = 0; i < m_seznam.Count; i++)
+            if (CUsek* u = m_seznam.Array.At(i))
+                if (u->Cislo == cislo) posledni = u;
+        return posledni;
+    }
+    // Every section that follows the number, in list order.
+    template <class F>
+    void SPredchozim(int cislo, F f) const
+    {
+        if (m_seznam.Count >= MalySeznam)
+        {
+            // One key: the entries of the number are in list order.
+            for (auto it = std::lower_bound(m_predchozi.begin(), m_predchozi.end(), Polozka{cislo, 0, INT_MIN});
+                 it != m_predchozi.end() && it->a == cislo; ++it)
+                f(m_seznam.Array.At(it->i));
+            return;
+        }
+        for (int i = 0; i < m_seznam.Count; i++)
+            if (CUsek* u = m_seznam.Array.At(i))
+                if (u->CisloPredchoziho == cislo) f(u);
+    }
+
+private:
+    enum { MalySeznam = 48 };
+    struct Polozka
+    {
+        int a, b, i;
+        bool operator<(const Polozka& j) const
+        {
+            return a != j.a ? a < j.a : b != j.b ? b < j.b : i < j.i;
+        }
+    };
+    // The first or the last list place of the number; -1 when it is not there.
+    int Misto(int cislo, bool prvni) const
+    {
+        int vysledek = -1;
+        for (auto it = std::lower_bound(m_cislo.begin(), m_cislo.end(), Polozka{cislo, INT_MIN, INT_MIN});
+             it != m_cislo.end() && it->a == cislo; ++it)
+            if (vysledek < 0 || (prvni ? it->i < vysledek : it->i > vysledek)) vysledek = it->i;
+        return vysledek;
+    }
+    const TIdPtrArray<CUsek>& m_seznam;
+    std::vector<Polozka> m_cislo, m_predchozi;
+};
+
+// Preceding and following sections of one list, from the numbers: the preceding section is
+// the last of the preceding number in the list, the following ones all of that number's
+// followers in list order; a section never links to a section of its own number.
 void PropojSeznam(TIdPtrArray<CUsek>& seznam)
 {
+    const IndexUseku index(seznam);
     for (int i = 0; i < seznam.Count; i++)
     {
         CUsek* usek = seznam.Array.At(i);
         if (!usek) continue;
-        for (int j = 0; j < seznam.Count; j++)
-        {
-            CUsek* jiny = seznam.Array.At(j);
-            if (!jiny || jiny->Cislo == usek->Cislo) continue;
-            if (jiny->Cislo == usek->CisloPredchoziho) usek->Predchozi = jiny;
-            if (jiny->CisloPredchoziho == usek->Cislo) usek->Nasledujici.Add(jiny);
-        }
+        if (usek->CisloPredchoziho != usek->Cislo) usek->Predchozi = index.Posledni(usek->CisloPredchoziho);
+        index.SPredchozim(usek->Cislo, [&](CUsek* jiny) {
+            if (jiny->Cislo != usek->Cislo) usek->Nasledujici.Add(jiny);
+        });
     }
 }
 
@@ -129,6 +218,9 @@ void CVetev::Propoj(int volby)
     else
         Stav &= ~BezUseku;
 
+    // The lists keep their sections while they are linked: one index of each serves all
+    // the lookups.
+    const IndexUseku indexSV(UsekySV), indexTV(UsekyTV), indexCV(UsekyCV), indexCO(UsekyOkruhu);
     TIdPtrArray<CUsek>* seznamy[4] = { &UsekySV, &UsekyTV, &UsekyCV, &UsekyOkruhu };
     for (TIdPtrArray<CUsek>* seznam : seznamy)
         for (int i = 0; i < seznam->Count; i++)
@@ -146,19 +238,19 @@ void CVetev::Propoj(int volby)
         if (!usek) continue;
         if (usek->CisloTV > 0)
         {
-            usek->PartnerTV = Dej_UsekTV(usek->CisloTV);
+            usek->PartnerTV = indexTV.Najdi(usek->CisloTV);
             if (!usek->PartnerTV) usek->CisloTV = 0;
         }
     }
     PropojSeznam(UsekySV);
     for (int i = 0; i < UsekySV.Count; i++)
-        if (UsekySV.Array.At(i)) UsekySV.Array.At(i)->MaTV = Dej_UsekTV(UsekySV.Array.At(i)->Cislo) != nullptr;
+        if (UsekySV.Array.At(i)) UsekySV.Array.At(i)->MaTV = indexTV.Najdi(UsekySV.Array.At(i)->Cislo) != nullptr;
 
     // SV and CV partners of a TV or circuit section by its stored numbers.
-    auto partneri = [this](CUsek* usek) {
-        usek->PartnerSV = usek->CisloSV > 0 ? Dej_UsekSV(usek->CisloSV) : nullptr;
+    auto partneri = [&](CUsek* usek) {
+        usek->PartnerSV = usek->CisloSV > 0 ? indexSV.Najdi(usek->CisloSV) : nullptr;
         if (!usek->PartnerSV) usek->CisloSV = 0;
-        usek->PartnerCV = usek->CisloCV > 0 ? Dej_UsekCV(usek->CisloCV) : nullptr;
+        usek->PartnerCV = usek->CisloCV > 0 ? indexCV.Najdi(usek->CisloCV) : nullptr;
         if (!usek->PartnerCV) usek->CisloCV = 0;
     };
     if (volby & 2)
@@ -167,7 +259,7 @@ void CVetev::Propoj(int volby)
         {
             CUsek* usek = UsekyTV.Array.At(i);
             if (!usek) continue;
-            usek->PartnerTV = Dej_UsekCO(usek->Cislo);
+            usek->PartnerTV = indexCO.Najdi(usek->Cislo);
             partneri(usek);
         }
         PropojSeznam(UsekyTV);
@@ -179,10 +271,10 @@ void CVetev::Propoj(int volby)
             CUsek* usek = UsekyCV.Array.At(i);
             if (!usek) continue;
             if (Stav & SitiShodne)
-                usek->PartnerTV = Dej_UsekTV(usek->Cislo);
+                usek->PartnerTV = indexTV.Najdi(usek->Cislo);
             else if (usek->CisloTV > 0)
             {
-                usek->PartnerTV = Dej_UsekTV(usek->CisloTV);
+                usek->PartnerTV = indexTV.Najdi(usek->CisloTV);
                 if (!usek->PartnerTV) usek->CisloTV = 0;
             }
         }
@@ -192,7 +284,7 @@ void CVetev::Propoj(int volby)
     {
         CUsek* usek = UsekyOkruhu.Array.At(i);
         if (!usek) continue;
-        usek->PartnerTV = Dej_UsekTV(usek->Cislo);
+        usek->PartnerTV = indexTV.Najdi(usek->Cislo);
         partneri(usek);
     }
     PropojSeznam(UsekyOkruhu);
@@ -202,26 +294,27 @@ void CVetev::Propoj(int volby)
 
 int CVetev::KontrolaSekci() const
 {
+    const IndexUseku sv(UsekySV), tv(UsekyTV);
     for (int i = 0; i < UsekyTV.Count; i++)
     {
-        const CUsek* tv = UsekyTV.Array.At(i);
-        if (!tv) continue;
-        const CUsek* sv = Najdi(UsekySV, tv->Cislo, tv->CisloPredchoziho);
-        if (!sv) return 0;
-        if (tv->CisloSV > 0 && tv->CisloSV != tv->Cislo) return 0;
-        if ((tv->Spotrebic == nullptr) != (sv->Spotrebic == nullptr)) return 0;
-        if (tv->Spotrebic)
+        const CUsek* t = UsekyTV.Array.At(i);
+        if (!t) continue;
+        const CUsek* s = sv.Najdi(t->Cislo, t->CisloPredchoziho);
+        if (!s) return 0;
+        if (t->CisloSV > 0 && t->CisloSV != t->Cislo) return 0;
+        if ((t->Spotrebic == nullptr) != (s->Spotrebic == nullptr)) return 0;
+        if (t->Spotrebic)
         {
-            if (tv->Spotrebic->Druh != sv->Spotrebic->Druh) return 0;
-            if (tv->Spotrebic->Druh == CSpotrebic::Podvetev && tv->Spotrebic->Vetev != sv->Spotrebic->Vetev)
+            if (t->Spotrebic->Druh != s->Spotrebic->Druh) return 0;
+            if (t->Spotrebic->Druh == CSpotrebic::Podvetev && t->Spotrebic->Vetev != s->Spotrebic->Vetev)
                 return 0;
-            if (tv->Spotrebic->Druh == CSpotrebic::Vytok && tv->CisloSV > 0 && tv->CisloSV != sv->Cislo) return 0;
+            if (t->Spotrebic->Druh == CSpotrebic::Vytok && t->CisloSV > 0 && t->CisloSV != s->Cislo) return 0;
         }
     }
     for (int i = 0; i < UsekyCV.Count; i++)
     {
         const CUsek* cv = UsekyCV.Array.At(i);
-        if (cv && !Najdi(UsekyTV, cv->Cislo, cv->CisloPredchoziho)) return 0;
+        if (cv && !tv.Najdi(cv->Cislo, cv->CisloPredchoziho)) return 0;
     }
     return 1;
 }

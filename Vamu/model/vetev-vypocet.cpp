@@ -77,11 +77,21 @@ void CVetev::NastavMetoduUseku()
 
 void CVetev::UrciM()
 {
+    UrciMSV();
+    UrciMTV();
+}
+
+void CVetev::UrciMSV()
+{
     if (CUsek* u = Dej_PrvniUsekSV())
     {
         u->Vypocet_Qu();
         MSV = u->M;
     }
+}
+
+void CVetev::UrciMTV()
+{
     if (CUsek* u = Dej_PrvniUsekTV())
     {
         u->Vypocet_Qu();

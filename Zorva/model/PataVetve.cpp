@@ -97,7 +97,7 @@ structVychoziVetve VychoziVetve = {
     75.0, 20.0, 6.0, 6.0,
     // Velocity law: 0.3 m/s at 10 mm up to 1.0 m/s at 100 mm.
     10, 100, 0.3, 1.0,
-    1, 3000, 0.038, 0, -1, 0, 0, structKatUdaje(), 0, 0.0};
+    1, 3000, 0.038, 0, -1, 0, 0, structKatUdaje(), 0, 0.0, 0};
 
 TIndirectArray<CSestavaRozdelovace> KonvertovaneSestavy(1, 1, 0);
 

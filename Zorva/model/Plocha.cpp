@@ -105,7 +105,8 @@ CPlocha::CPlocha(const CPlocha& z)
     }
     KopirujUseky(z.Useky1, Useky1);
     KopirujUseky(z.Useky0, Useky0);
-    SumaUseku = SoucetUseku(Useky1) + SoucetUseku(Useky0);
+    // Summed over the source's sections: their flags say which values count.
+    SumaUseku = SoucetUseku(z.Useky1) + SoucetUseku(z.Useky0);
 }
 
 CPlocha::~CPlocha()
@@ -315,9 +316,7 @@ int CPlocha::NovaSmycka(structParametrySmycky p, CAbstractUsek* usek)
     {
         // The section's consumer stands for the new loop from now on.
         CSpotrebic* spotrebic = new CSpotrebic;
-        delete u->Spotrebic;
-        u->Spotrebic = spotrebic;
-        spotrebic->usek = u;
+        u->PripojSpotrebic(spotrebic, 0);
         *spotrebic = *s;
     }
     if ((unsigned)p.Priznaky & SMYCKA_POZADAVEK) Flags |= PLOCHA_POZADAVEK_SMYCKY;

@@ -15,6 +15,14 @@ class CPanel;
 class CKlimaSystem;
 class CKUTelesa;
 class CSpotrebicPudorysu;
+class CSpotrebic;
+class CMistnost;
+class CRegSpot;
+class CKUZak;
+
+// The job's catalogue in which the regulation elements of consumers' sections find their
+// valves again after loading; the job sets it. None: the elements keep their links.
+extern const CKUZak* KUZakUlohy;
 
 // Bits of a consumer's flags.
 enum
@@ -39,6 +47,28 @@ const unsigned USEK_ZVYRAZNENY = 0x40000;
 // section leaves its regulation more than this is coloured in the drawing. The shell sets it
 // from its settings.
 extern int ToleranceObarveni;
+
+// The job's own fluid, whose density gives a loop's volume flow; the job sets it when it
+// makes or loads its fluid. None: the loop's volume flow is not known.
+class CKapalina;
+extern const CKapalina* KapalinaUlohy;
+
+// Template ids of the consumer's edit dialogs: heating, heating and cooling, the loop and
+// the panel circuit. A dialog gets the record below and edits the consumer in it.
+const UINT IDD_SPOTREBIC = 131;
+const UINT IDD_SPOTREBIC_TCH = 117;
+const UINT IDD_SMYCKA = 295;
+const UINT IDD_KLIMA_SYSTEM = 297;
+
+struct structEditaceSpotrebice
+{
+    CSpotrebic* Spotrebic;
+    int Pozice;     // 1 first row, 2 last row, 0 another, -1 no previous and next buttons
+};
+
+// Opens the dialog that fits the consumer; on OK the job is marked changed and due for
+// calculation. Answers 1 for OK, else the dialog's result.
+int EditujSpotrebic(CSpotrebic& spotrebic, int pozice, CWnd* rodic);
 
 // Forms of a consumer's own resistance (druhOdporu).
 enum
@@ -106,6 +136,8 @@ public:
     CSpotrebic& operator=(CTeleso& teleso);
     // The consumer stands for a floor-heating loop.
     CSpotrebic& operator=(CSmycka& smycka);
+    // The consumer stands for a panel circuit.
+    CSpotrebic& operator=(CKlimaSystem& klimaSystem);
     // The radiator gets another catalogue item.
     void NastavKatalogTelesa(const CKUTelesa& zaznam);
     void NastavTopeni(bool zapnout);
@@ -117,8 +149,16 @@ public:
     void Nastav_dt(double hodnota);
     void Nastav_dt_T(double hodnota);
     void Nastav_dt_Ch(double hodnota);
+    void Nastav_ti(double hodnota);
     void Nastav_ti_T(double hodnota);
     void Nastav_ti_Ch(double hodnota);
+    // tw1 itself, then the emitter's supply temperature of the mode (Nastav_tw1_T writes tw1
+    // as well, Nastav_tw1_Ch only the emitter's).
+    void Nastav_tw1(double hodnota);
+    void Nastav_tw1_T(double hodnota);
+    void Nastav_tw1_Ch(double hodnota);
+    // The room of the emitter (radiator, loop's area, panel, panel circuit), or null.
+    CMistnost* DejMistnostEmitoru() const;
 
     // Numbers of the consumer.
     double Dej_ti() const;
@@ -143,9 +183,30 @@ public:
     int Vypocet_Qskut_T() const;
     // The temperature difference at which a radiator's real output meets its design output.
     void Vypocet_dtRed_T();
+    void Vypocet_dtRed();
+    // Factor of a radiator's output at the operating temperatures (1.0 where it does not apply).
+    double Dej_SoucinitelVykonu() const;
     bool JeTopeni() const;
     bool JeChlazeni() const;
-    // Pressure loss of its own resistance at M kg/h (kinds without an emitter), Pa.
+    // Real output of the current mode, and the outputs at a supply temperature a caller
+    // tries (-1 when they cannot be computed).
+    int Vypocet_Qskut() const;
+    int VypocetQPri_tw1_T(double tw1) const;
+    int VypocetQPri_tw1_Ch(double tw1) const;
+    // The catalogue's nominal output of a radiator in the current mode, else Dej_Q.
+    int Dej_Qkat() const;
+    // Mass flows: Dej_M and Dej_Mskut in kg/h, the others in the consumer's unit jednotkaM.
+    double Dej_M() const;
+    double Dej_M_Jedn() const;
+    double Dej_M_T() const;
+    double Dej_M_Ch() const;
+    double Dej_Mskut() const;
+    double Dej_Mskut_Jedn() const;
+    double Dej_Mskut_T() const;
+    double Dej_Mskut_Ch() const;
+    // Pressure losses, Pa: at the design flow, at the real flow and at a flow of M kg/h.
+    int Dej_dp() const;
+    int Dej_dpskut() const;
     int Dej_dpPriM(double M) const;
     int Dej_dpPriM(double M, double ro) const;
     double Dej_Objem() const;
@@ -233,6 +294,16 @@ public:
     CKlimaSystem* klimaSystem; // kind 7
 
 private:
+    int VykonTopeni(double t1, double ti, double dt, double dtZadany) const;
+    int VykonChlazeni(double t1) const;
+    int VykonZPrutoku(double t1, double dt, bool chlazeni) const;
+    double PrutokZVykonu(int Q, double dt, double tw1) const;
+    double Prutok(int rezim, bool skutecny) const;
+    int ZtrataPodvetve() const;
+    int ZtrataSmycky(int druh) const;
+    static void LinkRegulace(CRegSpot& regulace, const CKUZak& kuzak);
+    // Label of regulation element i (0 1.RP, 1 2.RP, 2 3.RP) of the section's record.
+    const char* DejTextRP(int i, int kv);
     void KopirujZ(const CSpotrebic& z);
     BOOL Nacti(CIdStream& s, int verze);
 };

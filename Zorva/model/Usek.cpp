@@ -178,7 +178,7 @@ CUsek& CUsek::operator=(const CUsek& z)
     for (int i = Odpory.Array.Count - 1; i >= 0; i--)
     {
         const COdporZ* r = Odpory.Array.At(i);
-        if (r && r->typ >= 10) Odpory.Array.Delete(i);
+        if (r && r->typ > 10) Odpory.Array.Delete(i);
     }
     for (int i = 0; i < z.Odpory.Array.Count; i++)
     {
@@ -319,6 +319,10 @@ void CUsek::NulujVysledky()
         const COdporZ* odpor = Odpory.Array.At(i);
         if (odpor && odpor->typ < 10) Odpory.Array.Delete(i);
     }
+    if (Spotrebic) Spotrebic->znacka = 0;
+    // The radiator circuit of a one-pipe ring starts again with the ring section.
+    if (OkruhJJ)
+        for (CUsek* u : {&OkruhJJ->usekPrivod, &OkruhJJ->usekZpatecka, &OkruhJJ->usekObtok}) u->NulujVysledky();
 }
 
 void CUsek::NastavZpetneOdkazy()
@@ -980,14 +984,42 @@ double CUsek::Dej_Delku()
     return delka;
 }
 
-const char* CUsek::DejNazevTrubky(int /*volba*/)
+const char* CUsek::DejNazevTrubky(int volba)
 {
-    return "";
+    TextUseku[0] = 0;
+    if (!TypTrubky) return TextUseku;
+    if (volba == 1)
+        StrCpyN(TextUseku, TypTrubky->NazevTypu, sizeof TextUseku);
+    else
+        StrCpyN(TextUseku, TypTrubky->Dej_Oznaceni(), sizeof TextUseku);
+    return TextUseku;
 }
 
 const char* CUsek::DejRozmerTrubky()
 {
-    return "";
+    TextUseku[0] = 0;
+    if (!TypTrubky) return TextUseku;
+    const int format = TypTrubky->FormatKoty;
+    if (format == 0)
+    {
+        if (RozmerTrubky) snprintf(TextUseku, sizeof TextUseku, "DN %d", RozmerTrubky->DN);
+        return TextUseku;
+    }
+    if (format < 1 || format > 5 || !RozmerTrubky || !Kladne(RozmerTrubky->d1) || !Kladne(RozmerTrubky->s))
+        return TextUseku;
+    char D[32], t[32];
+    Orizni(D, sizeof D, RozmerTrubky->d1);
+    Orizni(t, sizeof t, RozmerTrubky->s);
+    const CString T = TypTrubky->Dej_Oznaceni();
+    switch (format)
+    {
+    case 1: snprintf(TextUseku, sizeof TextUseku, "%sx%s", D, t); break;
+    case 2: snprintf(TextUseku, sizeof TextUseku, "%s/DN %d", (const char*)T, RozmerTrubky->DN); break;
+    case 3: snprintf(TextUseku, sizeof TextUseku, "%s/%sx%s", (const char*)T, D, t); break;
+    case 4: snprintf(TextUseku, sizeof TextUseku, "%sDN%d", (const char*)T, RozmerTrubky->DN); break;
+    case 5: snprintf(TextUseku, sizeof TextUseku, "%s%sx%s", (const char*)T, D, t); break;
+    }
+    return TextUseku;
 }
 
 const char* CUsek::DejDxS()
@@ -1003,19 +1035,73 @@ const char* CUsek::DejDxS()
     return TextUseku;
 }
 
+namespace {
+
+// Inner diameter and thickness of an insulation size, each trimmed, "x" between them.
+void RozmeryIzolace(char* cil, size_t velikost, const CDNIzolace* r)
+{
+    cil[0] = 0;
+    char a[32], b[32];
+    bool prumer = false;
+    if (Kladne(r->d2))
+    {
+        Orizni(a, sizeof a, r->d2);
+        StrCpyN(cil, a, (int)velikost);
+        prumer = true;
+    }
+    if (Kladne(r->Tloustka))
+    {
+        Orizni(b, sizeof b, r->Tloustka);
+        size_t n = strlen(cil);
+        snprintf(cil + n, velikost - n, "%s%s", prumer ? "x" : "", b);
+    }
+}
+
+} // namespace
+
+int CUsek::TextIzolace = 0;
+
 const char* CUsek::DejOznaceniIzolace()
 {
-    return "";
+    TextUseku[0] = 0;
+    if (TypIzolace) StrCpyN(TextUseku, TypIzolace->Dej_Oznaceni(), sizeof TextUseku);
+    return TextUseku;
 }
 
 const char* CUsek::DejTextIzolace()
 {
-    return "";
+    TextUseku[0] = 0;
+    const CDNIzolace* r = TypIzolace ? TypIzolace->Dej_Radek(RadaID, DNIzolace) : nullptr;
+    if (!r) return TextUseku;
+    char rozmery[96];
+    RozmeryIzolace(rozmery, sizeof rozmery, r);
+    const CString o = TypIzolace->Dej_Oznaceni();
+    if (TextIzolace == 0)
+        StrCpyN(TextUseku, rozmery, sizeof TextUseku);
+    else if (TextIzolace == 1)
+        snprintf(TextUseku, sizeof TextUseku, "%s/%s", (const char*)o, rozmery);
+    else if (TextIzolace == 2)
+        snprintf(TextUseku, sizeof TextUseku, "%s%s", (const char*)o, rozmery);
+    return TextUseku;
 }
 
 const char* CUsek::DejPopisIzolace()
 {
-    return "";
+    TextUseku[0] = 0;
+    const CDNIzolace* r = TypIzolace ? TypIzolace->Dej_Radek(RadaID, DNIzolace) : nullptr;
+    if (r)
+    {
+        char rozmery[96];
+        RozmeryIzolace(rozmery, sizeof rozmery, r);
+        snprintf(TextUseku, sizeof TextUseku, "%s/%s", (const char*)TypIzolace->Dej_Oznaceni(), rozmery);
+    }
+    else if (RozmerTrubky && TypIzolace)
+        StrCpyN(TextUseku, "nenalezena", sizeof TextUseku);
+    else if (Priznaky & 0x2000000)
+        StrCpyN(TextUseku, "neizolovat", sizeof TextUseku);
+    else if (!TypIzolace)
+        StrCpyN(TextUseku, "bez izolace", sizeof TextUseku);
+    return TextUseku;
 }
 
 int CUsek::Dej_DTku()
@@ -1030,6 +1116,14 @@ double CUsek::Dej_w()
 
 double CUsek::Dej_M()
 {
+    // A section that carries the hot water of apartment stations answers their design flows.
+    if (!PrutokyTUV.empty())
+    {
+        double suma = 0.0;
+        for (const str_MTV_MTel& z : PrutokyTUV)
+            if (Platne(z.M)) suma += z.M;
+        return suma;
+    }
     if (!Platne(M)) M = 0.0;
     return M;
 }
@@ -1051,9 +1145,10 @@ int CUsek::OtevriRegulaci(int /*pozice*/, CWnd* /*rodic*/)
 
 void CUsek::NastavZvyrazneni(int zvyraznit)
 {
-    if (zvyraznit)
+    // Only 0 and 1 mean something; any other value leaves the selection as it is.
+    if (zvyraznit == 1)
         Priznaky |= 0x40000;
-    else
+    else if (zvyraznit == 0)
         Priznaky &= ~0x40000u;
 }
 

@@ -8,6 +8,8 @@
 #include "Registrace.h"
 #include "Ventil.h"
 
+#include <vector>
+
 class CSpotrebic;
 class CVetev;
 class CKUTrubky;
@@ -16,6 +18,32 @@ class CKUIzolace;
 class CMistnost;
 class CPodlazi;
 class COkruhTelesaJJ;
+class CPripojka;
+class CSmycka;
+class CTeleso;
+class CKlimaSystem;
+
+// The hot-water share of one apartment-station branch fed through a section (kg/h).
+struct str_MTV_MTel
+{
+    int CisloVetve;
+    char Text[32];
+    double MTV;    // hot-water flow of the branch's first section
+    double MTel;   // that section's heating flow
+    double M;      // design flow chosen for this section
+};
+
+// Cooling of the water over one pipe of length L (m) with the thermal resistance R per metre
+// (m·K/W), flow M (kg/h) and heat capacity c (J/(kg·K)) from T1 at the ambient ta: the end
+// temperature, the mean water temperature and the heat loss (W). The exponential is taken
+// only down to -708; below it the water leaves at the ambient temperature.
+struct structOchlazeni
+{
+    double tk;
+    double ts;
+    double Qu;
+};
+structOchlazeni OchlazeniTrubky(double T1, double ta, double M, double R, double L, double c);
 
 // Pipe section (class 14300, version 14; 13 to 0 read).
 //
@@ -116,6 +144,9 @@ public:
     double Dej_MaxDiNasledujicich();
     // The job's option of computing fittings with their own inner diameter.
     static int PouzitD2f;
+    // The job's option of the insulation text: 0 dimensions, 1 designation "/" dimensions,
+    // 2 designation and dimensions.
+    static int TextIzolace;
 
     // Required heat-transfer value of the insulation (W/(m·K)) for the branch's table
     // selector (0 to 4): by the outer diameter or by DN.
@@ -144,8 +175,13 @@ public:
     int NavrhniRPVetve();
     CKUVentilu* Dej_TypRP(int druh);
     const char* Dej_ProvedeniRP(int druh);
+    // Height of the consumer above the source (m) by the job's storeys (bottom up), or by
+    // the storey list given.
     double Dej_VyskuNadZdrojem();
+    double Dej_VyskuNadZdrojem(TIndirectArray<CAbstractPodlazi>* podlazi);
+    // Gravity pressure of the consumer's circuit (Pa), at its height above the source.
     int Dej_dpGrav();
+    int Dej_dpGravPriVysce(double vyska);
 
     // ---- consumers and sub-branches ----
     // The core of every connection: the section owns the consumer afterwards. Connecting the
@@ -155,15 +191,28 @@ public:
     // free, the own branch, a branch above this one in its tree, a warmer branch and foot
     // types that do not go together.
     int PripojVetev(CVetev* vetev);
+    // A floor-heating loop or a panel circuit becomes the section's consumer; with `varovat`
+    // a design temperature other than the branch's is told to the user.
+    void PripojSmycku(CSmycka* smycka, int varovat);
+    // A room radiator becomes the section's consumer; a radiator specified for other
+    // temperatures than the branch's is told to the user (until the user asks not to be told
+    // again in this run).
+    void PripojTeleso(CTeleso* teleso);
+    static int NezobrazovatUpozorneniTW1;
+    void PripojKlimaSystem(CKlimaSystem* system, int varovat);
+    // Shown once per job: the loop's lead lengths replace the sections' lengths.
+    static int InfoDelkySmycek;
     int PripojVetev(int cisloVetve, char pismenoVetve);
     int OdpojVetev();
     bool JeVolny() const { return Nasledujici.Count == 0; }
     // Takes over the consumer of the copied section s (own consumers are copied); with an
     // offset the room designation is renumbered.
     void PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku);
-    // The room designation renumbered by the offset ("3b" + 10 = "13b"); a designation that
-    // would not fit its field stays as it was.
-    void PrecislujMistnost(int posun);
+    // The room designation renumbered by the offset ("3b" + 10 = "13b"), and the section's
+    // room the job's room of the new designation in an operating group of the section's
+    // letter (and, `triCasti`, of its number too). A designation that would not fit its field
+    // stays as it was.
+    void PrecislujMistnost(int posun, bool triCasti = true);
 
     // ---- copies and small operations ----
     void PrevezmiData(CUsek* zdroj);
@@ -174,6 +223,15 @@ public:
     void NastavOdTohoto(int barva);
     void NastavIzolaci(int priznaky);
 
+    // ---- connections ----
+    // Takes over the connection's side (supply or return, by the section's side): length,
+    // pipe, entered coefficients, resistances, regulation elements and inserted elements.
+    CUsek& operator=(const CPripojka& pripojka);
+    // Whether the section still carries the connection's data.
+    int ShodujeSeSPripojkou(const CPripojka& pripojka);
+    // Empty: no length, no catalogue items, no valve, regulation, consumer or elements.
+    int JePrazdny() const;
+
     // ---- T-pieces and the section tree ----
     void UrciTkusy();
     void NastavPripojeniNaTvarovky();
@@ -183,7 +241,18 @@ public:
     CUsek* DejProtejsi() const { return Protejsi ? Protejsi : Protejsi2; }
     int JePredchudce(const CUsek* usek) const;
     int KontrolaCyklu(int& n, int strana) const;
+    // Branch-offs passed on the way up from this section to `cil` (n counts them); 0 when
+    // the way ends before it.
+    int PocetOdbocekKUseku(const CUsek* cil, int& n) const;
+    // The consumer section of the branch farthest from this one by branch-offs, or none.
+    CUsek* NejvzdalenejsiSpotrebic() const;
+    // The first following section that is no station section, or none.
+    CUsek* PrvniNasledujici() const;
+    // The end section of the station run that starts after this section, or none.
+    CUsek* KoncovyUsekStanice() const;
     int DejDNTKusu(int kod, int out[4]) const;
+    // The same with the pipe rows; 0, nothing filled, when a section needed has no row.
+    int DejRozmeryTKusu(int kod, CDNTrubky* out[4]) const;
 
     // The operations of the interface. Those whose behaviour is not built yet answer a
     // neutral value (an empty text, 0, no object) and change nothing.
@@ -227,6 +296,37 @@ public:
     CAbstractPrvek* NajdiPrvek(int idPrvku) override;
     int OtevriPrvky() override;
     CAbstractUsek* Kopie() override;
+
+
+    // ---- flows, velocities and cooling along the tree ----
+    // Flows M and M_TUV of the subtree summed from the consumers (branches of types 6, 7
+    // untouched); outputs Q of the subtree.
+    void SectiPrutoky();
+    void SectiVykony();
+    // Design flow of each hot-water record by the number of stations heating water at once.
+    void UrciPrutokyTUV();
+    void PridejPrutokTUV(const str_MTV_MTel& zaznam);
+    int Dej_PocetSoucasnychTUV() const;
+    // Flow sums that keep the consumer sections' flows and copy them to the partners; the
+    // network form also descends into connected branches.
+    void SectiM();
+    void SectiMSit();
+    // Velocity at the density; the no-value when it cannot be computed.
+    void Vypocet_w(double ro);
+    void Vypocet_DTku();
+    void Vypocet_DTRS(int dtPata);
+    // Cooling of the water: the actual state only, the three states of the supply, the
+    // return; the designed minimal insulation; the losses cleared.
+    void Ochlazeni(double t1);
+    void OchlazeniPrivod(double tBiz, double tMiz, double t, int prevzitTeplotu);
+    void OchlazeniZpatecka(int bezOchlazeni);
+    void TeplotyNaZacatkuZpatecky(int bezOchlazeni);
+    void NavrhIzolace();
+    void NulujZtraty();
+    // Thickness design from 1 mm up to 499 mm for the largest allowed coefficient; answers the
+    // resistance of the designed layer (with `sUcinnosti` the insulation condition counts).
+    double NavrhTloustky(int sUcinnosti);
+    std::vector<str_MTV_MTel> PrutokyTUV;  // ordered by falling MTV; not stored
 
     // ---- stored fields, in the record's order ----
     unsigned Priznaky;
@@ -347,6 +447,15 @@ public:
     CUsek usekObtok;            // its T-piece of kind 2 takes the second flow from Protejsi2
     CUsek* kruh;                // the ring section that owns the circuit; not stored
 };
+
+// What the supply-temperature warning of a radiator (template 318) gets through the modal
+// dialog seam: the text to show, and the "Příště nezobrazovat" check box it gives back.
+struct structUpozorneniTW1
+{
+    CString Text;
+    int Nezobrazovat;
+};
+enum { IDD_UPOZORNENI_TW1 = 318 };
 
 // The name of a radiator consumer ("3-01") with its room number raised by the offset and the
 // room letter, if any ("13-01", "13b-01"); false when the name has no room number or the new

@@ -18,7 +18,10 @@
 #include "KUTrubky.h"
 #include "KUVentil.h"
 #include "KUZak.h"
+#include "KlimaSystem.h"
+#include "Smycka.h"
 #include "Podlazi.h"
+#include "Pripojka.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
 #include "Vetev.h"
@@ -61,7 +64,28 @@ CPasivniPrvek* CUsek::PosledniPasivni = nullptr;
 
 // ---- room designation and consumers of copies -------------------------------------------------------
 
-void CUsek::PrecislujMistnost(int posun)
+namespace {
+
+CMistnost* NajdiMistnostUseku(const char* oznaceni, int cislo, char pismeno, bool triCasti)
+{
+    if (!DataMistnostiUlohy) return nullptr;
+    if (triCasti) return DataMistnostiUlohy->NajdiMistnost(oznaceni, cislo, pismeno);
+    for (int g = 0; g < DataMistnostiUlohy->ProvozniSkupiny.Count; g++)
+    {
+        CProvozniSkupina* ps = DataMistnostiUlohy->ProvozniSkupiny.Array.At(g);
+        if (!ps || ps->Index != pismeno) continue;
+        for (int i = 0; i < ps->Mistnosti.Count; i++)
+        {
+            CMistnost* m = ps->Mistnosti.Array.At(i);
+            if (m && strcmp(m->DejOznaceni(), oznaceni) == 0) return m;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CUsek::PrecislujMistnost(int posun, bool triCasti)
 {
     if (!OznaceniMistnosti[0]) return;
     for (char* p = OznaceniMistnosti; *p; p++) *p = (char)tolower((unsigned char)*p);
@@ -75,8 +99,7 @@ void CUsek::PrecislujMistnost(int posun)
     // A designation that does not fit the field would be cut into another room's name.
     if (delka < 0 || delka >= (int)sizeof nove) return;
     StrCpyN(OznaceniMistnosti, nove, sizeof OznaceniMistnosti);
-    // The job finds the room of the new designation; until then the section has none.
-    Mistnost = nullptr;
+    Mistnost = NajdiMistnostUseku(OznaceniMistnosti, CisloSkupinyMistnosti, PismenoSkupinyMistnosti, triCasti);
 }
 
 bool NovyNazevTelesa(const char* nazev, int posun, char pismeno, char* cil, size_t velikost)
@@ -121,12 +144,45 @@ void CUsek::PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku)
     if (posun == 0) return;
     if (!zs)
     {
-        PrecislujMistnost(posun);
+        PrecislujMistnost(posun, kopieUseku);
         return;
     }
-    // Radiators, loops and panel circuits stand in the job's rooms: the copy takes the
-    // emitter of the renumbered name only when the job finds one, which needs its room
-    // lists. The fixed extra loss follows the consumer.
+    // A radiator: the radiator of the renumbered name in the duplicated rooms, unless a
+    // consumer stands for that one already.
+    if (zs->typ == 1 && DataMistnostiUlohy)
+    {
+        char pismeno = 0;
+        if (zs->teleso && zs->teleso->Mistnost && zs->teleso->Mistnost->Index > 0) pismeno = zs->teleso->Mistnost->Index;
+        char nazev[sizeof zs->oznaceni];
+        if (NovyNazevTelesa(zs->Dej_Nazev(), posun, pismeno, nazev, sizeof nazev))
+        {
+            CTeleso* t = nullptr;
+            if (kopieUseku)
+                t = DataMistnostiUlohy->NajdiTeleso(nazev, zs->cisloSkupiny, zs->pismenoSkupiny);
+            else
+                for (int g = 0; g < DataMistnostiUlohy->ProvozniSkupiny.Count && !t; g++)
+                {
+                    CProvozniSkupina* ps = DataMistnostiUlohy->ProvozniSkupiny.Array.At(g);
+                    if (!ps || ps->Index != zs->pismenoSkupiny) continue;
+                    for (int i = 0; i < ps->Mistnosti.Count && !t; i++)
+                    {
+                        CMistnost* m = ps->Mistnosti.Array.At(i);
+                        for (int k = 0; m && k < m->Telesa.Count && !t; k++)
+                        {
+                            CTeleso* kandidat = m->Telesa.Array.At(k);
+                            if (kandidat && StrICmp(kandidat->DejOznaceni(), nazev) == 0) t = kandidat;
+                        }
+                    }
+                }
+            if (t && !(t->Flags & (TELESO_ZNACKA_40 | TELESO_ZNACKA_200)))
+            {
+                PripojTeleso(t);
+                if (Spotrebic) Spotrebic->cislo = cislo;
+                if (RegSpot && s.RegSpot) *RegSpot = *s.RegSpot;
+            }
+        }
+    }
+    // The fixed extra loss follows the consumer.
     if (Spotrebic) Spotrebic->dpFix = zs->dpFix;
 }
 
@@ -161,8 +217,10 @@ void CUsek::PripojSpotrebic(CSpotrebic* s, int prevzit)
     }
     if (prevzit && Vetev)
     {
-        s->tw1 = chlazeni ? Vetev->tw1_C : Vetev->tw1_H;
-        bool vlastniDt = s->typ == 1;  // a radiator keeps its own difference only with catalogue data
+        s->Nastav_tw1_T(Vetev->tw1_H);
+        s->Nastav_tw1_Ch(Vetev->tw1_C);
+        // A radiator specified from the catalogue keeps its own temperature difference.
+        const bool vlastniDt = s->typ == 1 && (!s->teleso || s->teleso->KatPolozka);
         if (!vlastniDt)
         {
             s->Nastav_dt_T(Vetev->dt_H);
@@ -180,6 +238,122 @@ void CUsek::PripojSpotrebic(CSpotrebic* s, int prevzit)
     else
         M = Platne(Ms) ? Ms : 0.0;
     PodlaziHodnota = s->DejPodlazi();
+    Udaj2 = 1;
+}
+
+int CUsek::InfoDelkySmycek = 1;
+
+namespace {
+
+// The two temperature warnings show every point of the finished text as a comma.
+void UkazVarovaniTeploty(CString text)
+{
+    text.Replace('.', ',');
+    AfxMessageBox(text, MB_OK);
+}
+
+} // namespace
+
+int CUsek::NezobrazovatUpozorneniTW1 = 0;
+
+void CUsek::PripojTeleso(CTeleso* t)
+{
+    if (!t) return;
+    CSpotrebic* s = new (std::nothrow) CSpotrebic;
+    if (!s) return;
+    if (!(Priznaky & USEK_SPOTREBIC_V_PUDORYSU)) t->Flags &= ~(unsigned)(TELESO_ZNACKA_200 | TELESO_ZNACKA_400);
+    const bool chlazeni = VychoziVetve.Chlazeni != 0;
+    const double tSpec = chlazeni ? t->tw1_C : t->tw1_H;
+    const double dtSpec = chlazeni ? t->dt_C : t->dt_H;
+    t->Flags |= chlazeni ? 0x2000 : 0x1000;
+    s->usek = this;
+    *s = *t;
+    // A radiator without its own output takes what the room still lacks.
+    if (!(Platne(t->QTp_H) && t->QTp_H > 50.0) && t->Mistnost)
+        s->Nastav_Q_T(RoundToInt(t->Mistnost->DejQPozadovany() - t->Mistnost->SumaQTr()));
+    // The consumer's outputs are the radiator's own (its setters write them there).
+    if (!(Platne(t->QTp_H) && t->QTp_H >= 50.0)) s->Nastav_Q_T(50);
+    if (!(Platne(t->QTp_C) && t->QTp_C >= 20.0)) s->Nastav_Q_Ch(20);
+    PripojSpotrebic(s, 1);
+    if (!NezobrazovatUpozorneniTW1 && Vetev && t->KatPolozka)
+    {
+        const double tVetve = chlazeni ? Vetev->tw1_C : Vetev->tw1;
+        if (tSpec != tVetve)
+        {
+            structUpozorneniTW1 upozorneni;
+            upozorneni.Nezobrazovat = 0;
+            FormatCString(upozorneni.Text,
+                          "Specifikace tělesa byla provedenena pro teploty %.0f/%.0f\nTěleso je připojováno na větev která "
+                          "má teploty %.0f/%.0f.\nRedukovaný výkon QTr tělesa bude přepočítán na teploty větve.\nZměnu "
+                          "teplotního spádu dt tělesa můžete provést z karty Spotřebiče v okně Parametry spotřebiče.",
+                          tSpec, chlazeni ? tSpec + dtSpec : tSpec - dtSpec, tVetve, Vetev->Dej_tw2());
+            AfxDoModal(IDD_UPOZORNENI_TW1, nullptr, &upozorneni);
+            NezobrazovatUpozorneniTW1 = upozorneni.Nezobrazovat;
+        }
+    }
+    Udaj2 = 1;
+}
+
+void CUsek::PripojSmycku(CSmycka* l, int varovat)
+{
+    if (!l) return;
+    CSpotrebic* s = new (std::nothrow) CSpotrebic;
+    if (!s) return;
+    if (InfoDelkySmycek)
+    {
+        auto jina = [](const CUsek* u, double d) { return u && u->delka > 0.0 && u->delka != d; };
+        const bool rozdil = jina(this, l->Dej_Delku(4)) || (Protejsi && Protejsi->Spotrebic && jina(Protejsi, l->Dej_Delku(5))) ||
+                            (Protejsi2 && Protejsi2->Spotrebic && jina(Protejsi2, l->Dej_Delku(5)));
+        if (rozdil)
+        {
+            AfxMessageBox("Délky přívodů ke smyčce budou při výpočtu nahrazeny hodnotami Lpu a Lzu zadanými na kartě Návrh "
+                          "smyček.",
+                          MB_OK | MB_ICONINFORMATION);
+            InfoDelkySmycek = 0;
+        }
+    }
+    if (!(Priznaky & USEK_SPOTREBIC_V_PUDORYSU)) l->flags &= ~0x60u;
+    s->usek = this;
+    *s = *l;
+    const bool chlazeni = VychoziVetve.Chlazeni != 0;
+    l->flags |= chlazeni ? 0x400 : 0x800;
+    if (varovat && Vetev)
+    {
+        const double tv = chlazeni ? Vetev->tw1_C : Vetev->tw1_H;
+        const double ts = chlazeni ? l->tw1_C : l->tw1;
+        if (tv != ts)
+        {
+            CString t;
+            FormatCString(t, "Větev %s má zadánu teplotu tw1 = %.1f °C,\nsmyčka %s byla navržena pro teplotu rozdělovače tr = %.1f °C",
+                          Vetev->DejOznaceni(), tv, s->Dej_Nazev(), ts);
+            UkazVarovaniTeploty(t);
+        }
+    }
+    PripojSpotrebic(s, 1);
+    Udaj2 = 1;
+}
+
+void CUsek::PripojKlimaSystem(CKlimaSystem* k, int varovat)
+{
+    if (!k) return;
+    CSpotrebic* s = new (std::nothrow) CSpotrebic;
+    if (!s) return;
+    s->usek = this;
+    *s = *k;
+    if (varovat && Vetev)
+    {
+        const bool chlazeni = VychoziVetve.Chlazeni != 0;
+        const double tv = chlazeni ? Vetev->tw1_C : Vetev->tw1_H;
+        const double ts = chlazeni ? k->tw1_C : k->tw1_H;
+        if (tv != ts)
+        {
+            CString t;
+            FormatCString(t, "Větev %s má zadánu teplotu tw1 = %.1f °C,\nklima systém %s byl navržen pro teplotu tw1 = %.1f °C",
+                          Vetev->DejOznaceni(), tv, s->Dej_Nazev(), ts);
+            UkazVarovaniTeploty(t);
+        }
+    }
+    PripojSpotrebic(s, 1);
     Udaj2 = 1;
 }
 
@@ -341,6 +515,16 @@ int CUsek::Pripoj_Spotrebic(CAbstractSpotrebic* abstraktni)
         return 0;
     }
     PripojSpotrebic(s, 1);
+    // A loop brings the pipe of its heated area's floor.
+    CDNTrubky* radek = (s->typ == 6 && s->smycka) ? s->smycka->Dej_RozmerTrubky() : nullptr;
+    if (radek)
+    {
+        RozmerTrubky = radek;
+        DN = radek->DN;
+        TypTrubky = radek->Typ;
+        if (radek->Typ) ZaznamTrubky = radek->Typ->KatUdaje;
+        Priznaky |= 0x10;
+    }
     if (Vetev && (Vetev->typ == 0 || Vetev->typ == 3 || Vetev->typ == 4 || Vetev->typ == 5) && Protejsi)
     {
         Protejsi->RozmerTrubky = RozmerTrubky;
@@ -383,6 +567,26 @@ void CUsek::OdpojSpotrebic()
     delete RegSpot;
     RegSpot = nullptr;
     ZmenaUlohy = PotrebaPrepoctu = 1;
+}
+
+int CUsek::Pripoj_Spotrebic(CAbstractSpotrebicPud* abstraktni)
+{
+    CALL_STACK_MESSAGE("CUsek::Pripoj_Spotrebic");
+    CSpotrebicPudorysu* p = dynamic_cast<CSpotrebicPudorysu*>(abstraktni);
+    if (!p) return 0;
+    if (!JeVolny())
+    {
+        CString t;
+        t.Format("Pokoušíte se připojit spotřebič %s mezi úseky %d a %d\nSpotřebič lze připojit jen na volný úsek.",
+                 p->oznaceni, cislo, pcislo);
+        AfxMessageBox(t, MB_OK | MB_ICONERROR);
+        return 0;
+    }
+    CSpotrebic* s = new (std::nothrow) CSpotrebic(*p);
+    if (!s) return 0;
+    PripojSpotrebic(s, 1);
+    PotrebaPrepoctu = 1;
+    return 1;
 }
 
 CAbstractSpotrebic* CUsek::DejSpotrebic()
@@ -666,6 +870,31 @@ enum
     IDD_PASIVNI_PRVEK = 328,
 };
 
+namespace {
+
+// An element the user confirmed: the section takes it, and a copy of its own is remembered
+// for the next "the same again".
+template <class T> int PrijmiPrvek(T* prvek, TIdPtrArray<T>& seznam, CVentil* ventilKopie, CPasivniPrvek* pasivniKopie)
+{
+    ZmenaUlohy = PotrebaPrepoctu = 1;
+    if (ventilKopie || pasivniKopie)
+    {
+        delete CUsek::PosledniVentil;
+        delete CUsek::PosledniPasivni;
+        CUsek::PosledniVentil = ventilKopie;
+        CUsek::PosledniPasivni = pasivniKopie;
+    }
+    const int cislo = prvek->CisloPrvku;
+    if (seznam.Array.Add(prvek) < 0)
+    {
+        delete prvek;
+        return -1;
+    }
+    return cislo;
+}
+
+} // namespace
+
 int CUsek::VlozPrvek(int druh)
 {
     CVentil* ventil = new (std::nothrow) CVentil;
@@ -694,25 +923,7 @@ int CUsek::VlozPrvek(int druh)
             vysledek = AfxDoModal(IDD_VENTIL, nullptr, ventil);
         const bool uplny = ventil->Velikost && (k != 2 || ventil->Delka > 0);
         if (vysledek == IDOK && uplny)
-        {
-            ZmenaUlohy = PotrebaPrepoctu = 1;
-            // The remembered element is a copy of its own: the inserted one may be deleted.
-            CVentil* pamet = new (std::nothrow) CVentil(*ventil);
-            if (pamet)
-            {
-                delete PosledniVentil;
-                delete PosledniPasivni;
-                PosledniVentil = pamet;
-                PosledniPasivni = nullptr;
-            }
-            const int cislo = ventil->CisloPrvku;
-            if (AktivniPrvky.Array.Add(ventil) < 0)
-            {
-                delete ventil;
-                return -1;
-            }
-            return cislo;
-        }
+            return PrijmiPrvek(ventil, AktivniPrvky, new (std::nothrow) CVentil(*ventil), nullptr);
         delete ventil;
         return -1;
     }
@@ -729,24 +940,7 @@ int CUsek::VlozPrvek(int druh)
     p->Usek = this;
     const INT_PTR vysledek = AfxDoModal(IDD_PASIVNI_PRVEK, nullptr, p);
     if (vysledek == IDOK && !JePrazdnyOdkazNaKatalog(p->KatUdaje))
-    {
-        ZmenaUlohy = PotrebaPrepoctu = 1;
-        CPasivniPrvek* pamet = new (std::nothrow) CPasivniPrvek(*p);
-        if (pamet)
-        {
-            delete PosledniVentil;
-            delete PosledniPasivni;
-            PosledniVentil = nullptr;
-            PosledniPasivni = pamet;
-        }
-        const int cislo = p->CisloPrvku;
-        if (PasivniPrvky.Array.Add(p) < 0)
-        {
-            delete p;
-            return -1;
-        }
-        return cislo;
-    }
+        return PrijmiPrvek(p, PasivniPrvky, nullptr, new (std::nothrow) CPasivniPrvek(*p));
     delete p;
     return -1;
 }
@@ -952,6 +1146,72 @@ int CUsek::KontrolaCyklu(int& n, int strana) const
     return 1;
 }
 
+int CUsek::PocetOdbocekKUseku(const CUsek* cil, int& n) const
+{
+    const CUsek* u = this;
+    for (int krok = 0; u && krok < MAX_KROKU; krok++)
+    {
+        if (u == cil) return n;
+        if (u->Predchozi)
+        {
+            if (u->Predchozi->Nasledujici.Count > 1) n++;
+            u = u->Predchozi;
+        }
+        else
+            u = u->Vetev ? u->Vetev->PripojnyUsek : nullptr;
+    }
+    return 0;
+}
+
+namespace {
+
+const unsigned USEKY_STANICE = 0x100000 | 0x400000 | 0x800000;
+
+} // namespace
+
+CUsek* CUsek::NejvzdalenejsiSpotrebic() const
+{
+    if (!Vetev) return nullptr;
+    CUsek* nejlepsi = nullptr;
+    int nejvic = 0;
+    for (int i = 0; i < Vetev->PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = Vetev->PrivodniUseky.Array.At(i);
+        if (!s || !s->Spotrebic || (s->Priznaky & USEKY_STANICE)) continue;
+        int n = 0;
+        const int pocet = s->PocetOdbocekKUseku(this, n);
+        if (pocet > nejvic)
+        {
+            nejvic = pocet;
+            nejlepsi = s;
+        }
+    }
+    return nejlepsi;
+}
+
+CUsek* CUsek::PrvniNasledujici() const
+{
+    for (int i = 0; i < Nasledujici.Count; i++)
+        if (!(Nasledujici.At(i)->Priznaky & USEKY_STANICE)) return Nasledujici.At(i);
+    return nullptr;
+}
+
+CUsek* CUsek::KoncovyUsekStanice() const
+{
+    CUsek* f = nullptr;
+    for (int i = 0; i < Nasledujici.Count && !f; i++)
+        if (Nasledujici.At(i)->Priznaky & (0x100000 | 0x400000)) f = Nasledujici.At(i);
+    if (!f) return nullptr;
+    if (f->Spotrebic) return f;
+    if (!Vetev) return nullptr;
+    for (int i = 0; i < Vetev->PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = Vetev->PrivodniUseky.Array.At(i);
+        if (s && s->Spotrebic && s->JePredchudce(f) && (s->Priznaky & (0x100000 | 0x400000))) return s;
+    }
+    return nullptr;
+}
+
 int CUsek::Precisluj(int n)
 {
     // Numbers fall from the start towards the ends of the tree; each section is numbered once.
@@ -1039,6 +1299,72 @@ int CUsek::DejDNTKusu(int kod, int out[4]) const
     return 1;
 }
 
+int CUsek::DejRozmeryTKusu(int kod, CDNTrubky* out[4]) const
+{
+    CDNTrubky* r[4] = {nullptr, nullptr, nullptr, nullptr};
+    auto dn = [](const CDNTrubky* x) { return x ? x->DN : 0; };
+    if (kod == 0x1000)
+    {
+        if (!RozmerTrubky || !Predchozi || !Predchozi->RozmerTrubky || Predchozi->Nasledujici.Count < 2) return 0;
+        const CUsek* f0 = Predchozi->Nasledujici.At(0);
+        const CUsek* f1 = Predchozi->Nasledujici.At(1);
+        if (!f0->RozmerTrubky || !f1->RozmerTrubky) return 0;
+        r[0] = Predchozi->RozmerTrubky;
+        r[1] = RozmerTrubky;
+        r[2] = f0 != this ? f0->RozmerTrubky : f1->RozmerTrubky;
+    }
+    else if (kod == 0x2000)
+    {
+        if (!RozmerTrubky || Nasledujici.Count < 2 || !Nasledujici.At(0)->RozmerTrubky || !Nasledujici.At(1)->RozmerTrubky)
+            return 0;
+        r[0] = Nasledujici.At(0)->RozmerTrubky;
+        r[1] = RozmerTrubky;
+        r[2] = Nasledujici.At(1)->RozmerTrubky;
+    }
+    else if (kod == 0x4000)
+    {
+        if (!RozmerTrubky || Nasledujici.Count != 3) return 0;
+        for (int i = 0; i < 3; i++)
+            if (!Nasledujici.At(i)->RozmerTrubky) return 0;
+        r[0] = RozmerTrubky;
+        int odbocek = 0;
+        bool pruchod = false;
+        for (int i = 0; i < 3; i++)
+        {
+            const CUsek* f = Nasledujici.At(i);
+            if (Oznaceny(f))
+            {
+                if (odbocek == 0) r[1] = f->RozmerTrubky;
+                else if (odbocek == 1) r[3] = f->RozmerTrubky;
+                odbocek++;
+            }
+            else if (!pruchod)
+            {
+                r[2] = f->RozmerTrubky;
+                pruchod = true;
+            }
+        }
+        if (dn(r[1]) < dn(r[3]))
+        {
+            CDNTrubky* t = r[1];
+            r[1] = r[3];
+            r[3] = t;
+        }
+        for (int i = 0; i < 4; i++) out[i] = r[i];
+        return 1;
+    }
+    else
+        return 1;
+    if (dn(r[0]) < dn(r[2]))
+    {
+        CDNTrubky* t = r[0];
+        r[0] = r[2];
+        r[2] = t;
+    }
+    for (int i = 0; i < 3; i++) out[i] = r[i];
+    return 1;
+}
+
 // ---- pressure losses along the network ----------------------------------------------------------------
 
 double CUsek::Dej_RoVetve() const
@@ -1074,7 +1400,9 @@ int CUsek::Dej_dp()
 int CUsek::Dej_dpSpotrebice()
 {
     if (!Spotrebic) return BEZ_VYSLEDKU;
-    return Spotrebic->Dej_dpPriM(Dej_M());
+    const double ro = Dej_RoVetve();
+    if (!Platne(ro) || !(ro > 0.0)) return BEZ_VYSLEDKU;
+    return Spotrebic->Dej_dpPriM(Dej_M(), ro);
 }
 
 namespace {
@@ -1096,13 +1424,34 @@ CUsek* DalsiNaCeste(const CUsek* u, bool preskakovatVetve, bool& bezProtejsiho)
     return z;
 }
 
+// Losses of the foot elements of one circuit (1 the parent's flow, 2 the branch's own).
 int SoucetPrvkuPaty(CVetev* v, int skupina)
 {
-    (void)v;
-    (void)skupina;
-    // The foot elements compute their own losses with the branch calculation; until they do,
-    // a foot adds nothing to the path.
-    return 0;
+    if (!v) return 0;
+    return skupina == 1 ? v->Pata.Dej_dpPrvku1() : v->Pata.Dej_dpPrvku2();
+}
+
+// The sections from u up to the start of the path (through the parent branches), u first;
+// each section once. `bezProtejsiho` when a return path finds no partner of the parent section.
+std::vector<CUsek*> CestaKZdroji(CUsek* u, bool& bezProtejsiho)
+{
+    std::vector<CUsek*> cesta;
+    bezProtejsiho = false;
+    while (u && (int)cesta.size() < MAX_KROKU)
+    {
+        bool byl = false;
+        for (CUsek* c : cesta) byl = byl || c == u;
+        if (byl) break;
+        cesta.push_back(u);
+        bool chybi = false;
+        u = DalsiNaCeste(u, true, chybi);
+        if (chybi)
+        {
+            bezProtejsiho = true;
+            break;
+        }
+    }
+    return cesta;
 }
 
 } // namespace
@@ -1128,54 +1477,26 @@ int CUsek::Dej_dpOdZacatkuVetve()
 
 int CUsek::Dej_dpCesty()
 {
-    std::vector<CUsek*> cesta;
-    CUsek* u = this;
     bool bezProtejsiho = false;
-    while (u && (int)cesta.size() < MAX_KROKU)
-    {
-        bool byl = false;
-        for (CUsek* c : cesta) byl = byl || c == u;
-        if (byl) break;
-        cesta.push_back(u);
-        bool chybi = false;
-        u = DalsiNaCeste(u, true, chybi);
-        if (chybi)
-        {
-            bezProtejsiho = true;
-            break;
-        }
-    }
+    const std::vector<CUsek*> cesta = CestaKZdroji(this, bezProtejsiho);
     if (bezProtejsiho) return dpCesty;
     int suma = 0;
     for (size_t i = cesta.size(); i-- > 0;)
     {
         suma += cesta[i]->Dej_dp();
-        cesta[i]->dpCesty = suma;
         CVetev* v = cesta[i]->Vetev;
-        const bool prvni = !cesta[i]->Predchozi;
-        if (prvni && v && (v->Stav & 0x4) && !(cesta[i]->Priznaky & 0x2))
-        {
+        if (!cesta[i]->Predchozi && v && (v->Stav & 0x4) && !(cesta[i]->Priznaky & 0x2))
             suma += SoucetPrvkuPaty(v, 1) + SoucetPrvkuPaty(v, 2);
-            cesta[i]->dpCesty = suma;
-        }
+        cesta[i]->dpCesty = suma;
     }
     return dpCesty;
 }
 
 int CUsek::Dej_dpOdZdroje()
 {
-    std::vector<CUsek*> cesta;
-    CUsek* u = this;
-    while (u && (int)cesta.size() < MAX_KROKU)
-    {
-        bool byl = false;
-        for (CUsek* c : cesta) byl = byl || c == u;
-        if (byl) break;
-        cesta.push_back(u);
-        bool chybi = false;
-        u = DalsiNaCeste(u, true, chybi);
-        if (chybi) return 0;
-    }
+    bool bezProtejsiho = false;
+    const std::vector<CUsek*> cesta = CestaKZdroji(this, bezProtejsiho);
+    if (bezProtejsiho) return 0;
     int suma = 0;
     for (CUsek* c : cesta)
     {
@@ -1188,18 +1509,9 @@ int CUsek::Dej_dpOdZdroje()
 
 double CUsek::Dej_LOdZdroje()
 {
-    std::vector<CUsek*> cesta;
-    CUsek* u = this;
-    while (u && (int)cesta.size() < MAX_KROKU)
-    {
-        bool byl = false;
-        for (CUsek* c : cesta) byl = byl || c == u;
-        if (byl) break;
-        cesta.push_back(u);
-        bool chybi = false;
-        u = DalsiNaCeste(u, true, chybi);
-        if (chybi) return LCesty;
-    }
+    bool bezProtejsiho = false;
+    const std::vector<CUsek*> cesta = CestaKZdroji(this, bezProtejsiho);
+    if (bezProtejsiho) return LCesty;
     if (cesta.size() == 1) return Platne(delka) ? delka : 0.0;
     double suma = 0.0;
     for (size_t i = cesta.size(); i-- > 0;)
@@ -1223,7 +1535,11 @@ int CUsek::Dej_dpOkruhu(int c)
         hotove.push_back(u);
         if (u->M > 0.0 && u->Spotrebic)
         {
-            suma += u->Spotrebic->Dej_dpPriM(u->M) - u->Dej_dpGrav();
+            {
+                const double roS = u->Dej_RoVetve();
+                if (Platne(roS) && roS > 0.0) suma += u->Spotrebic->Dej_dpPriM(u->M, roS);
+                suma -= u->Dej_dpGrav();
+            }
             if (u->RegSpot && u->Vetev)
             {
                 const double ro = u->Dej_RoVetve();
@@ -1267,7 +1583,11 @@ int CUsek::Dej_dpOkruhuKUseku(CUsek* cil)
             }
             else
             {
-                suma += u->Spotrebic->Dej_dpPriM(u->M) - u->Dej_dpGrav();
+                {
+                const double roS = u->Dej_RoVetve();
+                if (Platne(roS) && roS > 0.0) suma += u->Spotrebic->Dej_dpPriM(u->M, roS);
+                suma -= u->Dej_dpGrav();
+            }
                 if (u->Protejsi && cil->Protejsi)
                     suma += u->Protejsi->Dej_dpOkruhuKUseku(cil->Protejsi);
                 else if (u->Protejsi2 && cil->Protejsi2)
@@ -1329,9 +1649,12 @@ const char* CUsek::Dej_ProvedeniRP(int druh)
 
 double CUsek::Dej_VyskuNadZdrojem()
 {
-    if (!Podlazi || !Spotrebic || Spotrebic->typ == 5) return 0.0;
-    TIndirectArray<CAbstractPodlazi>* seznam = Uloha ? Uloha->Dej_SeznamPodlazi() : nullptr;
-    if (!seznam) return 0.0;
+    return Dej_VyskuNadZdrojem(Uloha ? Uloha->Dej_SeznamPodlazi() : nullptr);
+}
+
+double CUsek::Dej_VyskuNadZdrojem(TIndirectArray<CAbstractPodlazi>* seznam)
+{
+    if (!Podlazi || !Spotrebic || Spotrebic->typ == 5 || !seznam) return 0.0;
     int poz = -1;
     for (int i = 0; i < seznam->Count; i++)
         if (seznam->At(i) == Podlazi) poz = i;
@@ -1355,11 +1678,207 @@ double CUsek::Dej_VyskuNadZdrojem()
 
 int CUsek::Dej_dpGrav()
 {
+    return Dej_dpGravPriVysce(Dej_VyskuNadZdrojem());
+}
+
+int CUsek::Dej_dpGravPriVysce(double vyska)
+{
     if (!Spotrebic || !Vetev || !Vetev->Kapalina) return 0;
     const double dt = Spotrebic->Dej_dt();
-    if (!Platne(dt) || !Platne(Vetev->tw1) || !Platne(Vetev->ro) || !Platne(Vetev->u)) return 0;
+    if (!Platne(dt) || !Platne(Vetev->tw1) || !Platne(Vetev->ro) || !Platne(Vetev->u) || !Platne(vyska)) return 0;
     const double t = VychoziVetve.Chlazeni ? Vetev->tw1 + dt : Vetev->tw1 - dt;
     const double rt = Vetev->Kapalina->Dej_ro(t);
     if (!Platne(rt)) return 0;
-    return RoundToInt(Dej_VyskuNadZdrojem() * (rt - Vetev->ro) * 9.81 * Vetev->u);
+    return RoundToInt(vyska * (rt - Vetev->ro) * 9.81 * Vetev->u);
+}
+
+// ---- connections ------------------------------------------------------------------------------------
+
+namespace {
+
+bool JednotrubkovyVentil(const CKUVentilu* t)
+{
+    return t && (t->Model == 180 || t->Model == 181);
+}
+
+// One regulation element (0 = 1.RP, 1 = 2.RP, 2 = 3.RP) of the owner's regulation record from
+// the connection.
+void PrevezmiPrvekRP(CUsek* vlastnik, int i, const CPripojka& c, bool J, bool jednotrubkovaVetev)
+{
+    CKUVentilu* typ = i == 0 ? c.TypRP1 : (i == 1 ? c.TypRP2 : c.TypRP3);
+    CDNVentilu* velikost = i == 0 ? c.VelikostRP1 : (i == 1 ? c.VelikostRP2 : c.VelikostRP3);
+    CRegSpot*& r = vlastnik->RegSpot;
+    if (!r)
+    {
+        if (!typ) return;
+        r = new (std::nothrow) CRegSpot;
+        if (!r) return;
+    }
+    r->Usek = vlastnik;
+    if (!typ)
+    {
+        r->InicializujPrvek(i + 1);
+        return;
+    }
+    if (i == 0 && J) r->FixNastaveni[0] = 1;
+    // A valve made for one-pipe rings goes only into one-pipe branches.
+    if (i != 2 && JednotrubkovyVentil(typ) && !jednotrubkovaVetev) return;
+    r->Typ[i] = typ;
+    r->KatUdaje[i] = c.KatUdajeRP[i];
+    if (velikost)
+    {
+        r->Velikost[i] = velikost;
+        r->DN[i] = c.DNRP[i];
+        r->IndexDN[i] = c.IndexDNRP[i];
+        if (i == 0) r->dpMax1 = c.dpMax1;
+        if (i == 1) r->NpMin2 = c.NpMin2;
+        if (i == 2) r->Nastaveni3 = c.Nastaveni3;
+    }
+    else if (i == 0)
+    {
+        if (typ->SeznamDN.Array.Count > 1 && r->Velikost[0] && r->Velikost[0]->Typ != typ)
+        {
+            r->Velikost[0] = nullptr;
+            r->DN[0] = r->IndexDN[0] = 0;
+            r->dpMax1 = 10000;
+        }
+    }
+    else
+    {
+        r->Velikost[i] = nullptr;
+        r->DN[i] = r->IndexDN[i] = 0;
+        if (i == 1) r->NpMin2 = 0.0;
+        if (i == 2) r->Nastaveni3 = 0.0;
+    }
+}
+
+template <class T> void NahradPrvky(CUsek* u, TIdPtrArray<T>& cil, const TIdPtrArray<T>& zdroj)
+{
+    cil.Array.DeleteAll();
+    for (int i = 0; i < zdroj.Array.Count; i++)
+    {
+        const T* p = zdroj.Array.At(i);
+        if (!p) continue;
+        T* kopie = new (std::nothrow) T(*p);
+        if (!kopie) continue;
+        kopie->Usek = u;
+        if (cil.Array.Add(kopie) < 0) delete kopie;
+    }
+}
+
+} // namespace
+
+CUsek& CUsek::operator=(const CPripojka& c)
+{
+    CALL_STACK_MESSAGE("CUsek::operator=(CPripojka)");
+    const bool J = Vetev && Vetev->typ == 7;
+    const bool jednotrubkovaVetev = Vetev && (Vetev->typ == 6 || Vetev->typ == 7);
+    const bool zpatecka = (Priznaky & ZPATECKA) != 0;
+    const structCastPripojky& cast = zpatecka ? c.Zpatecka : c.Privod;
+    PismenoPripojky = c.Pismeno;
+    if (!VychoziVetve.RezimKresleni && (zpatecka || !J) && cast.Delka > 0.0) delka = cast.Delka;
+    ZaznamTrubky = cast.Trubka;
+    TypTrubky = zpatecka ? c.TrubkaZ : c.TrubkaP;
+    RozmerTrubky = TypTrubky ? TypTrubky->Dej_DN(cast.DN) : nullptr;
+    DN = RozmerTrubky ? cast.DN : 0;
+    if (DN >= 1)
+        Priznaky |= 0x10;
+    else
+        Priznaky &= ~0x10u;
+    zadany_soucinitel_Z = cast.ZadanaSumaZeta;
+    for (int i = 0; i < Odpory.Array.Count;)
+    {
+        if (Odpory.Array.At(i) && Odpory.Array.At(i)->typ > 10)
+            Odpory.Array.Delete(i);
+        else
+            i++;
+    }
+    const TIdPtrArray<COdporZ>& odpory = zpatecka ? c.OdporyZ : c.OdporyP;
+    for (int i = 0; i < odpory.Array.Count; i++)
+    {
+        if (!odpory.Array.At(i)) continue;
+        COdporZ* kopie = new (std::nothrow) COdporZ(*odpory.Array.At(i));
+        if (kopie && Odpory.Array.Add(kopie) < 0) delete kopie;
+    }
+    if (zpatecka)
+    {
+        CUsek* N = DejProtejsi();
+        if (!J && N && N != this) PrevezmiPrvekRP(N, 1, c, J, jednotrubkovaVetev);
+        NahradPrvky(this, AktivniPrvky, c.VentilyZ);
+        NahradPrvky(this, PasivniPrvky, c.PasivniZ);
+    }
+    else
+    {
+        PrevezmiPrvekRP(this, 0, c, J, jednotrubkovaVetev);
+        PrevezmiPrvekRP(this, 2, c, J, jednotrubkovaVetev);
+        if (RegSpot)
+        {
+            if (!J && c.TypRP2)
+                PrevezmiPrvekRP(this, 1, c, J, jednotrubkovaVetev);
+            else
+                RegSpot->InicializujPrvek(2);
+        }
+        if (!J)
+        {
+            NahradPrvky(this, AktivniPrvky, c.VentilyP);
+            NahradPrvky(this, PasivniPrvky, c.PasivniP);
+        }
+    }
+    return *this;
+}
+
+int CUsek::ShodujeSeSPripojkou(const CPripojka& c)
+{
+    const bool zpatecka = (Priznaky & ZPATECKA) != 0;
+    const structCastPripojky& cast = zpatecka ? c.Zpatecka : c.Privod;
+    if ((PismenoPripojky & 0x7F) != c.Pismeno) return 0;
+    if (cast.Delka > 0.0 && delka != cast.Delka) return 0;
+    if (Platne(zadany_soucinitel_Z) && Platne(cast.ZadanaSumaZeta) && cast.ZadanaSumaZeta > 0.0 &&
+        zadany_soucinitel_Z != cast.ZadanaSumaZeta)
+        return 0;
+    CKUTrubky* typ = zpatecka ? c.TrubkaZ : c.TrubkaP;
+    if (typ && TypTrubky != typ) return 0;
+    if (cast.DN > 0 && DN != cast.DN) return 0;
+    if (!zpatecka)
+    {
+        CRegSpot* R = RegSpot;
+        CUsek* N = DejProtejsi();
+        if (c.TypRP1 && (!R || R->Typ[0] != c.TypRP1)) return 0;
+        if (c.VelikostRP1 && (!R || R->Velikost[0] != c.VelikostRP1 || R->dpMax1 != c.dpMax1)) return 0;
+        if (N && c.TypRP2 && (!R || R->Typ[1] != c.TypRP2)) return 0;
+        if (N && c.VelikostRP2 && (!R || R->Velikost[1] != c.VelikostRP2 || R->NpMin2 != c.NpMin2)) return 0;
+        if (R)
+        {
+            if (R->Typ[0] != c.TypRP1 || R->Typ[1] != c.TypRP2) return 0;
+            if (R->Velikost[0] && c.VelikostRP1 && R->Velikost[0] != c.VelikostRP1) return 0;
+            if (N && R->Velikost[1] && c.VelikostRP2 && R->Velikost[1] != c.VelikostRP2) return 0;
+        }
+    }
+    const TIdPtrArray<COdporZ>& odpory = zpatecka ? c.OdporyZ : c.OdporyP;
+    int vlastnich = 0;
+    for (int i = 0; i < Odpory.Array.Count; i++)
+    {
+        const COdporZ* r = Odpory.Array.At(i);
+        if (r && r->typ >= 10 && r->typ != 14) vlastnich++;
+    }
+    if (vlastnich != odpory.Array.Count) return 0;
+    for (int k = 0; k < odpory.Array.Count; k++)
+    {
+        const COdporZ* o = odpory.Array.At(k);
+        bool nalezen = false;
+        for (int i = 0; i < Odpory.Array.Count && !nalezen; i++)
+        {
+            const COdporZ* r = Odpory.Array.At(i);
+            nalezen = r && o && r->typ >= 10 && r->typ != 14 && r->typ == o->typ && r->pocet == o->pocet;
+        }
+        if (!nalezen) return 0;
+    }
+    return 1;
+}
+
+int CUsek::JePrazdny() const
+{
+    return !(delka > 0.0) && JePrazdnyOdkazNaKatalog(ZaznamTrubky) && JePrazdnyOdkazNaKatalog(ZaznamIzolace) &&
+           !VentilUseku && !RegSpot && !Spotrebic && Odpory.Array.Count == 0 && AktivniPrvky.Array.Count == 0 &&
+           PasivniPrvky.Array.Count == 0;
 }

@@ -10,9 +10,17 @@
 #include <string.h>
 
 #include <new>
+#include <vector>
 
 #include "CallStack.h"
+#include "DataTalvek.h"
+#include "Globals.h"
+#include "Smycka.h"
+#include "Uloha.h"
+#include "Ventil.h"
+#include "afxseams.h"
 #include "KUTrubky.h"
+#include "KUZakKontejner.h"
 #include "KUZak.h"
 #include "Spotrebic.h"
 #include "Usek.h"
@@ -48,12 +56,6 @@ structBarvyBunky VychoziBarvy()
     return b;
 }
 
-// The number at the start of a text (0 when it starts with no digit).
-int CisloNaZacatku(const char* text)
-{
-    return isdigit((unsigned char)text[0]) ? atoi(text) : 0;
-}
-
 } // namespace
 
 int CVetev::KopieCeleUlohy = 0;
@@ -82,14 +84,23 @@ CVetev::~CVetev()
 {
     // The parent's consumer standing for this branch goes first, so that the parent section
     // never points to a deleted branch.
-    if ((Stav & STAV_PRIPOJENA) && PripojnyUsek && PripojnyUsek->Spotrebic)
-        PripojnyUsek->OdpojVetev();
+    Odpoj();
     ZpatecniUseky.Array.DeleteAll();
     PrivodniUseky.Array.DeleteAll();
 }
 
+void CVetev::Odpoj()
+{
+    if ((Stav & STAV_PRIPOJENA) && PripojnyUsek && PripojnyUsek->Spotrebic && PripojnyUsek->Spotrebic->typ == 5 &&
+        PripojnyUsek->Spotrebic->vetev == this)
+        PripojnyUsek->OdpojVetev();
+}
+
 CAbstractVetev* CVetev::Inicializuj()
 {
+    // A reset branch is connected nowhere: the parent's consumer standing for it goes with
+    // the link, or it would point to a branch that no longer hangs there.
+    Odpoj();
     const structVychoziVetve& j = VychoziVetve;
     Priznaky = 0;
     Stav = 0;
@@ -201,6 +212,13 @@ int CVetev::Nuluj_Vysledky()
     return NulujVysledkyVetve();
 }
 
+void CVetev::NastavDocasnou()
+{
+    Stav |= 0x40;
+    PrivodniUseky.Array.DeleteMode = 0;
+    ZpatecniUseky.Array.DeleteMode = 0;
+}
+
 int CVetev::operator>(const CVetev& jina) const
 {
     return cislo > jina.cislo || (cislo == jina.cislo && (signed char)index > (signed char)jina.index);
@@ -222,33 +240,6 @@ const char* CVetev::DejOznaceni()
 
 // ---- copies ----------------------------------------------------------------------------------------
 
-namespace {
-
-// Renumbers a section's room designation by the offset and links the section to the room of
-// the new designation. The designation field holds 7 characters: a number that would not
-// fit leaves the designation as it was.
-void PrecislujMistnost(CUsek* c, int posun, bool triCasti)
-{
-    (void)triCasti;
-    if (!c->OznaceniMistnosti[0]) return;
-    char mala[sizeof c->OznaceniMistnosti];
-    StrCpyN(mala, c->OznaceniMistnosti, sizeof mala);
-    for (char* p = mala; *p; p++) *p = (char)tolower((unsigned char)*p);
-    StrCpyN(c->OznaceniMistnosti, mala, sizeof c->OznaceniMistnosti);
-    size_t n = strlen(mala);
-    char pismeno = mala[n - 1];
-    int cislo = CisloNaZacatku(mala);
-    if (cislo <= 0) return;
-    char nove[sizeof c->OznaceniMistnosti];
-    int delka = (pismeno >= 'a' && pismeno <= 'z') ? snprintf(nove, sizeof nove, "%d%c", cislo + posun, pismeno)
-                                                   : snprintf(nove, sizeof nove, "%d", cislo + posun);
-    if (delka < 0 || delka >= (int)sizeof nove) return;
-    StrCpyN(c->OznaceniMistnosti, nove, sizeof c->OznaceniMistnosti);
-    // The rooms of the job are found by the job; without it the section keeps no room.
-    c->Mistnost = nullptr;
-}
-
-} // namespace
 
 CVetev& CVetev::operator=(const CVetev& z)
 {
@@ -323,44 +314,35 @@ CVetev& CVetev::operator=(const CVetev& z)
     ObjemAkumulatoru = z.ObjemAkumulatoru;
     VyskaRozdelovace = z.VyskaRozdelovace;
 
+    // The sections in the source's order, with their numbers; the supply sections carry
+    // their consumers over, the return sections their renumbered rooms.
     const int posun = z.PosunCisel;
-    PrivodniUseky.Array.DeleteAll();
-    PrivodniUseky.Array.ResetState();
-    for (int i = 0; i < z.PrivodniUseky.Array.Count; i++)
+    for (int strana = 0; strana < 2; strana++)
     {
-        const CUsek* s = z.PrivodniUseky.Array.At(i);
-        if (!s) continue;
-        CUsek* c = new (std::nothrow) CUsek(*s);
-        if (!c)
+        TIdPtrArray<CUsek>& cil = strana == 0 ? PrivodniUseky : ZpatecniUseky;
+        const TIdPtrArray<CUsek>& zdroj = strana == 0 ? z.PrivodniUseky : z.ZpatecniUseky;
+        cil.Array.DeleteAll();
+        cil.Array.ResetState();
+        for (int i = 0; i < zdroj.Array.Count; i++)
         {
-            TRACE_ERROR("operátor = CVetev má málo paměti");
-            continue;
+            const CUsek* s = zdroj.Array.At(i);
+            if (!s) continue;
+            CUsek* c = new (std::nothrow) CUsek(*s);
+            if (!c)
+            {
+                TRACE_ERROR("operátor = CVetev má málo paměti");
+                continue;
+            }
+            c->cislo = s->cislo;
+            c->pcislo = s->pcislo;
+            c->xcislo = s->xcislo;
+            c->Vetev = this;
+            if (strana == 0)
+                c->PrevezmiSpotrebicKopie(*s, posun, false);
+            else if (posun != 0)
+                c->PrecislujMistnost(posun);
+            if (cil.Array.Add(c) < 0) delete c;
         }
-        c->cislo = s->cislo;
-        c->pcislo = s->pcislo;
-        c->xcislo = s->xcislo;
-        c->Vetev = this;
-        c->PrevezmiSpotrebicKopie(*s, posun, false);
-        if (PrivodniUseky.Array.Add(c) < 0) delete c;
-    }
-    ZpatecniUseky.Array.DeleteAll();
-    ZpatecniUseky.Array.ResetState();
-    for (int i = 0; i < z.ZpatecniUseky.Array.Count; i++)
-    {
-        const CUsek* s = z.ZpatecniUseky.Array.At(i);
-        if (!s) continue;
-        CUsek* c = new (std::nothrow) CUsek(*s);
-        if (!c)
-        {
-            TRACE_ERROR("operátor = CVetev má málo paměti");
-            continue;
-        }
-        c->cislo = s->cislo;
-        c->pcislo = s->pcislo;
-        c->xcislo = s->xcislo;
-        c->Vetev = this;
-        if (posun != 0) PrecislujMistnost(c, posun, true);
-        if (ZpatecniUseky.Array.Add(c) < 0) delete c;
     }
     ObnovVazbyUseku();
     return *this;
@@ -379,7 +361,7 @@ CAbstractUsek* CVetev::Pridej_KopiiUseku(CAbstractUsek* zdroj)
     TIdPtrArray<CUsek>* seznam;
     if (c->Priznaky & USEK_ZPATECKA)
     {
-        if (PosunCisel != 0) PrecislujMistnost(c, PosunCisel, true);
+        if (PosunCisel != 0) c->PrecislujMistnost(PosunCisel);
         seznam = &ZpatecniUseky;
     }
     else
@@ -658,13 +640,6 @@ double CVetev::Dej_M1()
     return s ? s->Dej_M() : 0.0;
 }
 
-double CVetev::Dej_dt()
-{
-    CUsek* z = Dej_PrvniUsekZpatecky();
-    if (!z || !Platne(z->tk) || !Platne(tw1)) return NoValue;
-    return fabs(tw1 - z->tk);
-}
-
 double CVetev::Dej_M2()
 {
     double M1 = Dej_M1();
@@ -692,28 +667,200 @@ int CVetev::Dej_QSpotrebicu()
     return RoundToInt(suma);
 }
 
-int CVetev::Dej_Qu() const
+int CVetev::Dej_QskutSpotrebicu()
+{
+    int suma = 0;
+    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = PrivodniUseky.Array.At(i);
+        if (!s || !s->Spotrebic) continue;
+        const int q = VychoziVetve.Chlazeni ? s->Spotrebic->Vypocet_Qskut_Ch() : s->Spotrebic->Vypocet_Qskut_T();
+        if (q > 0) suma += q;
+    }
+    return suma;
+}
+
+namespace {
+
+// Order of the resistance totals: kind, pipe type, DN of the row.
+int PorovnejSouhrn(const SouhrnOdporu& a, int druh, const CDNTrubky* radek)
+{
+    if (a.Druh != druh) return a.Druh < druh ? -1 : 1;
+    if (a.dnTrubky == radek) return 0;
+    const CKUTrubky* ta = a.dnTrubky ? a.dnTrubky->Typ : nullptr;
+    const CKUTrubky* tb = radek ? radek->Typ : nullptr;
+    if (ta && tb && ta != tb)
+    {
+        if (*ta > *tb) return 1;
+        if (*tb > *ta) return -1;
+    }
+    const int da = a.dnTrubky ? a.dnTrubky->DN : 0, db = radek ? radek->DN : 0;
+    if (da != db) return da < db ? -1 : 1;
+    // Rows of the same DN in different types that order alike stay apart by address.
+    return a.dnTrubky < radek ? -1 : 1;
+}
+
+} // namespace
+
+void CVetev::SectiOdpory(int druh, TIndirectArray<SouhrnOdporu>& seznam, int bezVyrobku)
+{
+    for (TIdPtrArray<CUsek>* l : {&PrivodniUseky, &ZpatecniUseky})
+        for (int i = 0; i < l->Array.Count; i++)
+        {
+            CUsek* s = l->Array.At(i);
+            if (!s || !s->RozmerTrubky) continue;
+            if (bezVyrobku && (s->Priznaky & 0x400)) continue;
+            for (int k = 0; k < s->Odpory.Array.Count; k++)
+            {
+                const COdporZ* r = s->Odpory.Array.At(k);
+                if (!r || r->typ != druh) continue;
+                int lo = 0, hi = seznam.Count - 1, poz = seznam.Count;
+                SouhrnOdporu* nalezeny = nullptr;
+                while (lo <= hi)
+                {
+                    const int m = (lo + hi) / 2;
+                    const int c = PorovnejSouhrn(*seznam.At(m), druh, s->RozmerTrubky);
+                    if (c == 0)
+                    {
+                        nalezeny = seznam.At(m);
+                        break;
+                    }
+                    if (c < 0)
+                        lo = m + 1;
+                    else
+                        hi = m - 1;
+                }
+                if (nalezeny)
+                {
+                    nalezeny->Pocet += r->pocet;
+                    continue;
+                }
+                poz = lo;
+                if (seznam.State != etNone) continue;
+                SouhrnOdporu* novy = new (std::nothrow) SouhrnOdporu;
+                if (!novy) continue;
+                novy->dnTrubky = s->RozmerTrubky;
+                novy->Druh = druh;
+                StrCpyN(novy->Nazev, r->nazev, sizeof novy->Nazev);
+                novy->Pocet = r->pocet;
+                seznam.Insert(poz, novy);
+                if (seznam.State != etNone) delete novy;
+            }
+        }
+}
+
+namespace {
+
+// Rounded sum of one heat output of every section (supply and return) where it is above 0.
+int SoucetVykonu(const CVetev& v, double CUsek::*vykon)
 {
     double suma = 0.0;
-    for (const TIdPtrArray<CUsek>* seznam : {&PrivodniUseky, &ZpatecniUseky})
+    for (const TIdPtrArray<CUsek>* seznam : {&v.PrivodniUseky, &v.ZpatecniUseky})
         for (int i = 0; i < seznam->Array.Count; i++)
         {
             const CUsek* s = seznam->Array.At(i);
-            if (s && Platne(s->Qu) && s->Qu > 0.0) suma += s->Qu;
+            if (s && Platne(s->*vykon) && s->*vykon > 0.0) suma += s->*vykon;
         }
     return RoundToInt(suma);
 }
 
+} // namespace
+
+namespace {
+
+// Order of the fitting totals: pipe type of the first row, then the DNs of the four rows.
+bool PredchaziTvarovka(const SouhrnTvarovek& a, const SouhrnTvarovek& b)
+{
+    const CKUTrubky* ta = a.Rozmery[0] ? a.Rozmery[0]->Typ : nullptr;
+    const CKUTrubky* tb = b.Rozmery[0] ? b.Rozmery[0]->Typ : nullptr;
+    if (ta && tb && ta != tb)
+    {
+        if (*tb > *ta) return true;
+        if (*ta > *tb) return false;
+    }
+    for (int i = 0; i < 4; i++)
+    {
+        const int da = a.Rozmery[i] ? a.Rozmery[i]->DN : 0, db = b.Rozmery[i] ? b.Rozmery[i]->DN : 0;
+        if (da != db) return da < db;
+    }
+    return false;
+}
+
+// Adds one fitting total: counted with an equal one, else inserted in order.
+void PridejTvarovku(TIndirectArray<SouhrnTvarovek>& seznam, const SouhrnTvarovek& t)
+{
+    for (int i = 0; i < seznam.Count; i++)
+    {
+        SouhrnTvarovek* e = seznam.At(i);
+        bool stejne = e->Rozmery[0] == t.Rozmery[0] && e->Rozmery[1] == t.Rozmery[1] && e->Rozmery[2] == t.Rozmery[2];
+        // A T-piece (three rows) and a cross (four) are never the same fitting.
+        if (stejne) stejne = (e->Rozmery[3] == nullptr) == (t.Rozmery[3] == nullptr) && e->Rozmery[3] == t.Rozmery[3];
+        if (stejne)
+        {
+            e->Pocet++;
+            return;
+        }
+    }
+    int poz = 0;
+    while (poz < seznam.Count && !PredchaziTvarovka(t, *seznam.At(poz))) poz++;
+    if (seznam.State != etNone)
+    {
+        seznam.ResetState();
+        return;
+    }
+    SouhrnTvarovek* novy = new (std::nothrow) SouhrnTvarovek(t);
+    if (!novy) return;
+    seznam.Insert(poz, novy);
+    if (seznam.State != etNone)
+    {
+        delete novy;
+        seznam.ResetState();
+    }
+}
+
+} // namespace
+
+void CVetev::SectiTvarovky(TIndirectArray<SouhrnTvarovek>& seznam)
+{
+    for (int strana = 0; strana < 2; strana++)
+    {
+        TIdPtrArray<CUsek>& l = strana == 0 ? PrivodniUseky : ZpatecniUseky;
+        bool konec = false;
+        for (int i = 0; i < l.Array.Count && !konec; i++)
+        {
+            CUsek* s = l.Array.At(i);
+            if (!s) continue;
+            int kody[2] = {0, 0};
+            if (s->Priznaky & 0x1000) kody[0] = 0x1000;
+            if (s->Priznaky & 0x2000)
+                kody[1] = 0x2000;
+            else if (s->Priznaky & 0x4000)
+                kody[1] = 0x4000;
+            for (int kod : kody)
+            {
+                if (!kod) continue;
+                SouhrnTvarovek t = {{nullptr, nullptr, nullptr, nullptr}, 1};
+                if (!s->DejRozmeryTKusu(kod, t.Rozmery))
+                {
+                    konec = true;
+                    break;
+                }
+                PridejTvarovku(seznam, t);
+            }
+        }
+        // A failed filling ends the supply side, and the whole count on the return side.
+        if (konec && strana == 1) return;
+    }
+}
+
+int CVetev::Dej_Qu() const
+{
+    return SoucetVykonu(*this, &CUsek::Qu);
+}
+
 int CVetev::Dej_QuBiz() const
 {
-    double suma = 0.0;
-    for (const TIdPtrArray<CUsek>* seznam : {&PrivodniUseky, &ZpatecniUseky})
-        for (int i = 0; i < seznam->Array.Count; i++)
-        {
-            const CUsek* s = seznam->Array.At(i);
-            if (s && Platne(s->Qu_biz) && s->Qu_biz > 0.0) suma += s->Qu_biz;
-        }
-    return RoundToInt(suma);
+    return SoucetVykonu(*this, &CUsek::Qu_biz);
 }
 
 double CVetev::Dej_ObjemTrubek()
@@ -770,6 +917,26 @@ double CVetev::Dej_Stabilita()
     return x > 0.0 ? sqrt(x) : NoValue;
 }
 
+int CVetev::Dej_dpJednotrubky()
+{
+    int suma = 0;
+    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = PrivodniUseky.Array.At(i);
+        if (!s) continue;
+        s->Priznaky &= ~0x8u;
+        suma += s->Dej_dpPriHustote(ro);
+        if (s->RegSpot && Platne(ro) && ro > 0.0)
+        {
+            s->RegSpot->VypocetZtraty1(ro, s->Dej_M());
+            suma += s->RegSpot->dp[0];
+        }
+    }
+    for (int i = 0; i < ZpatecniUseky.Array.Count; i++)
+        if (ZpatecniUseky.Array.At(i)) suma += ZpatecniUseky.Array.At(i)->Dej_dpPriHustote(ro);
+    return suma;
+}
+
 double CVetev::Dej_Rmax() const
 {
     return ZpusobDN == 2 ? Rmax : 1.7976931348623157e308;
@@ -810,25 +977,34 @@ const char* CVetev::Dej_TextPata()
 
 const char* CVetev::Dej_TextTw1()
 {
-    snprintf(TextVetve, sizeof TextVetve, "tw1 = %.1f °C", tw1);
+    FormatBuffer(TextVetve, sizeof TextVetve, "tw1 = %.1f °C", tw1);
     return TextVetve;
 }
 
 const char* CVetev::Dej_TextDtVyp()
 {
-    snprintf(TextVetve, sizeof TextVetve, "dtvyp = %.1f K", dtVyp);
+    if (!Platne(dtVyp))
+        StrCpyN(TextVetve, "dtvyp = ? K", sizeof TextVetve);
+    else
+        FormatBuffer(TextVetve, sizeof TextVetve, "dtvyp = %.1f K", dtVyp);
     return TextVetve;
 }
 
 const char* CVetev::Dej_TextDpmin1()
 {
-    snprintf(TextVetve, sizeof TextVetve, "dpmin1 = %d Pa", dpmin1);
+    if (dpmin1 <= 0)
+        StrCpyN(TextVetve, "dpmin1 = ? Pa", sizeof TextVetve);
+    else
+        snprintf(TextVetve, sizeof TextVetve, "dpmin1 = %d Pa", dpmin1);
     return TextVetve;
 }
 
 const char* CVetev::Dej_TextZadDT1()
 {
-    snprintf(TextVetve, sizeof TextVetve, "ZadDT1 = %d Pa", ZadDT1);
+    if (ZadDT1 <= 0)
+        StrCpyN(TextVetve, "ZadDT1 = ? Pa", sizeof TextVetve);
+    else
+        snprintf(TextVetve, sizeof TextVetve, "ZadDT1 = %d Pa", ZadDT1);
     return TextVetve;
 }
 
@@ -875,17 +1051,54 @@ int CVetev::Dej_Udaj(int druh, int& format, double& realne, int& cele, CString& 
     return 1;
 }
 
-int CVetev::Dej_ZbytekDT(CAbstractUsek*, CAbstractUsek*, int&, char&)
+int CVetev::Dej_ZbytekDT(CAbstractUsek* a, CAbstractUsek* b, int& tlak, char& znacka)
 {
-    return 0;
+    CUsek* u1 = dynamic_cast<CUsek*>(a);
+    CUsek* u2 = dynamic_cast<CUsek*>(b);
+    if (!u1 || !u2) return 0;
+    const bool z1 = (u1->Priznaky & USEK_ZPATECKA) != 0, z2 = (u2->Priznaky & USEK_ZPATECKA) != 0;
+    if (z1 == z2) return 0;
+    CUsek* q = z1 ? u2 : u1;
+    CUsek* r = z1 ? u1 : u2;
+    int p;
+    if (VychoziVetve.JakoJednaVetev)
+    {
+        CVetev* h = Dej_HlavniVetev();
+        p = h ? h->ZadDT1 : ZadDT1;
+        for (int strana = 0; strana < 2; strana++)
+        {
+            // Up the chain and through the parents' sections; each section once.
+            std::vector<CUsek*> hotove;
+            CUsek* u = strana == 0 ? q : r;
+            while (u && (int)hotove.size() < 100000)
+            {
+                bool byl = false;
+                for (CUsek* h2 : hotove) byl = byl || h2 == u;
+                if (byl) break;
+                hotove.push_back(u);
+                p -= u->Dej_dp();
+                if (u->Predchozi)
+                    u = u->Predchozi;
+                else if (u->Vetev && u->Vetev->PripojnyUsek)
+                    u = strana == 0 ? u->Vetev->PripojnyUsek : u->Vetev->PripojnyUsek->Protejsi;
+                else
+                    u = nullptr;
+            }
+        }
+    }
+    else
+    {
+        p = ZadDT1;
+        for (CUsek* zacatek : {q, r})
+        {
+            int krok = 0;
+            for (CUsek* u = zacatek; u && krok < 100000; u = u->Predchozi, krok++) p -= u->Dej_dp();
+        }
+    }
+    tlak = p;
+    znacka = JeZadDT1Platny() ? 0 : 1;
+    return 1;
 }
-
-int CVetev::Dej_dpMeziUseky(CAbstractUsek*, CAbstractUsek*)
-{
-    return 0;
-}
-
-void CVetev::UrciTkusy() {}
 
 // ---- links between the sections -----------------------------------------------------------------------
 
@@ -968,6 +1181,25 @@ void CVetev::ObnovVazbyUseku()
 
     Pata.Vetev = this;
     Pata.NastavVazbyPrvku();
+
+    // In the drawing modes a loop's supply section (and its partner) takes the loop's pipe.
+    if (VychoziVetve.RezimKresleni)
+        for (int i = 0; i < nP; i++)
+        {
+            CUsek* s = PrivodniUseky.Array.At(i);
+            if (!s || !s->Spotrebic || s->Spotrebic->typ != 6 || !s->Spotrebic->smycka) continue;
+            CDNTrubky* R = s->Spotrebic->smycka->Dej_RozmerTrubky();
+            if (!R) continue;
+            for (CUsek* u : {s, TypSPartnerem(typ) ? s->Protejsi : nullptr})
+            {
+                if (!u) continue;
+                u->RozmerTrubky = R;
+                u->DN = R->DN;
+                u->Priznaky |= 0x10;
+                u->TypTrubky = R->Typ;
+                if (R->Typ) u->ZaznamTrubky = R->Typ->KatUdaje;
+            }
+        }
 }
 
 void CVetev::OznacNeuplneUseky()
@@ -999,25 +1231,84 @@ void CVetev::OznacNeuplneUseky()
     }
 }
 
-int CVetev::DotazTeplotaSmycek(CWnd*)
+int CVetev::DotazTeplotaSmycek(CWnd* okno)
 {
-    // The loops do not keep their inlet temperatures in this build: no loop can differ.
+    const bool chlazeni = VychoziVetve.Chlazeni != 0;
+    int pocet = 0;
+    double tr = NoValue;
+    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = PrivodniUseky.Array.At(i);
+        if (!s || !s->Spotrebic || s->Spotrebic->typ != 6 || !s->Spotrebic->smycka) continue;
+        const double t = chlazeni ? s->Spotrebic->smycka->tw1_C : s->Spotrebic->smycka->tw1;
+        // A temperature that is not a number differs from every branch temperature.
+        if (t == tw1) continue;
+        pocet++;
+        tr = t;
+    }
+    if (pocet == 0) return 0;
+    CString text;
+    if (okno)
+    {
+        if (pocet == 1)
+            FormatCString(text,
+                          "Smyčka připojená k větvi V%d byla počítána pro vstupní teplotou\ntr = %.1f°C.\nPokud zvolíte povel ANO, "
+                          "vložíte zadanou hodnotu\ntw1 = %.1f°C\n jako vstupní teplotu pro výpočet smyčky.\nVýkon smyčky a "
+                          "její teplotní spád bude přepočítán a je potřeba si ověřit jejich nové hodnoty.\nPoužít teplotu tw1 "
+                          "větve pro přepočet smyčky?",
+                          cislo, tr, tw1);
+        else
+            FormatCString(text,
+                          "Smyčky připojené k větvi V%d byly počítány s jinou vstupní teplotou.\nPokud zvolíte povel ANO, vložíte "
+                          "zadanou hodnotu\ntw1 = %.1f°C\njako vstupní teplotu pro výpočet smyček.\nVýkony smyček a jejich "
+                          "teplotní spády budou přepočítány a je potřeba si ověřit jejich nové hodnoty.\nPoužít teplotu tw1 větve "
+                          "pro přepočet smyček?",
+                          cislo, tw1);
+        return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION);
+    }
+    if (pocet == 1)
+        FormatCString(text,
+                      "Smyčka připojená k větvi V%d byla počítána pro vstupní teplotou tr = %.1f°C.\nStisknutím NE bude výkon "
+                      "smyčky a její teplotní spád přepočítán na teplotu tw1 = %.1f°C a bude potřeba si ověřit jejich nové "
+                      "hodnoty.\nStisknutím ANO se otevře okno Parametry větve a budete mít možnost upravit teplotu tw1 "
+                      "větve.\nPřejete si upravit teplotu tw1 větve?",
+                      cislo, tr, tw1);
+    else
+        FormatCString(text,
+                      "Smyčky připojené k větvi V%d byly počítány s jinou vstupní teplotou.\nPokud zvolíte povel NE, budou výkony "
+                      "smyček a jejich teplotní spády přepočítány na teplotu tw1 = %.1f°C a bude potřeba si ověřit jejich nové "
+                      "hodnoty.\nStisknutím ANO se otevře se okno Parametry větve a budete mít možnost upravit teplotu tw1 "
+                      "větve.\nPřejete si upravit teplotu tw1 větve?",
+                      cislo, tw1);
+    if (AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        OtevriParametry(-1, nullptr);
+    else
+    {
+        ZmenaUlohy = 1;
+        if (Uloha) Uloha->Vypocet_ulohy(1);
+    }
     return 0;
 }
 
-int CVetev::OtevriParametry(int, CWnd*)
+int CVetev::OtevriParametry(int argument, CWnd* rodic)
 {
-    return 0;
+    structDialogVetve zaznam = {this, argument, 0};
+    const INT_PTR vysledek = AfxDoModal(IDD_PARAMETRY_VETVE, rodic, &zaznam);
+    if (vysledek == IDOK)
+    {
+        ZmenaUlohy |= (int)zaznam.Zmeny;
+        PotrebaPrepoctu |= (int)zaznam.Zmeny;
+    }
+    return (int)vysledek;
 }
 
-void CVetev::OtevriPatu(CWnd*) {}
-
-int CVetev::Nastav_VentilySpotrebicu(XVentil*, XDN*, XVentil*, XDN*)
+void CVetev::OtevriPatu(CWnd* rodic)
 {
-    return 0;
+    structDialogVetve zaznam = {this, 0, 0};
+    AfxDoModal(IDD_PATA_VETVE, rodic, &zaznam);
+    ZmenaUlohy |= (int)zaznam.Zmeny;
+    PotrebaPrepoctu |= (int)zaznam.Zmeny;
 }
-
-void CVetev::Nastav_VentilPaty(XVentil*, XDN*) {}
 
 // ---- section list editing ----------------------------------------------------------------------------
 
@@ -1033,8 +1324,18 @@ CAbstractUsek* CVetev::Novy_Usek(int n, int p, unsigned f)
     const bool zpatecka = (f & 1) != 0, spolecny = (f & 2) != 0;
     if (Priznaky & 0x10)
     {
-        // The job's special pipe set has no source yet: the section takes nothing from it.
-        if (!spolecny)
+        // The return of a distributor's outlet that feeds a panel branch takes that branch's
+        // pipe; other connection sections are short ones with two bends. The job's special
+        // pipe set has no source yet: the section takes no pipe from it.
+        CUsek* privod = (zpatecka && !spolecny && typ == 4) ? Dej_Usek(n) : nullptr;
+        CVetev* panelova = (privod && privod->Spotrebic && privod->Spotrebic->typ == 5) ? privod->Spotrebic->vetev : nullptr;
+        CUsek* vzor = (panelova && panelova->MaPanely()) ? panelova->Dej_PrvniUsekZpatecky() : nullptr;
+        if (vzor && vzor->RozmerTrubky)
+        {
+            s->DN = vzor->DN;
+            s->RozmerTrubky = vzor->RozmerTrubky;
+        }
+        else if (!spolecny)
         {
             s->Priznaky |= 0x10 | 0x8000000;
             s->delka = 0.5;
@@ -1042,10 +1343,16 @@ CAbstractUsek* CVetev::Novy_Usek(int n, int p, unsigned f)
         }
     }
     else
+    {
         s->ZaznamTrubky = KatTrubky;
+        s->TypTrubky = KUZakUlohy ? dynamic_cast<CKUTrubky*>(KUZakUlohy->Najdi(KatTrubky)) : nullptr;
+    }
     if ((IzolovatUseky == 1 || (IzolovatUseky == 2 && spolecny)) && Izolace.Array.Count > 0 &&
         Izolace.Array.At(0))
+    {
         s->ZaznamIzolace = Izolace.Array.At(0)->KatUdaje;
+        s->TypIzolace = KUZakUlohy ? dynamic_cast<CKUIzolace*>(KUZakUlohy->Najdi(s->ZaznamIzolace)) : nullptr;
+    }
     s->Lambda0 = lambda0;
     if (!(Priznaky & 0x10) && spolecny) s->delka = DelkaSpolecna;
     TIdPtrArray<CUsek>& seznam = zpatecka ? ZpatecniUseky : PrivodniUseky;
@@ -1072,6 +1379,28 @@ int CVetev::Pridej_Usek(CAbstractUsek* abstraktni, int strana)
                          << " do V" << cislo << " delka useku = " << s->delka);
     if (s->cislo == 0) return 0;
     s->NulujVysledky();
+    if (s->Spotrebic)
+    {
+        // The radiator is on a branch again.
+        if (s->Spotrebic->typ == 1 && s->Spotrebic->teleso) s->Spotrebic->teleso->Flags &= ~(unsigned)TELESO_ZNACKA_400;
+        CSmycka* l = s->Spotrebic->typ == 6 ? s->Spotrebic->smycka : nullptr;
+        if (l)
+        {
+            const double tl = VychoziVetve.Chlazeni ? l->tw1_C : l->tw1;
+            if (tw1 != tl)
+            {
+                CString t;
+                FormatCString(t,
+                              "Na rozdělovač V%d byla připojena smyčka %s\nTeplota rozdělovače %.1f °C je jiná než návrhová "
+                              "teplota smyčky %.f °C.\nTeplota smyčky bude nastavena na teplotu rozdělovače.\nVýkon smyčky a "
+                              "její teplotní spád bude přepočítán a je potřeba si ověřit jejich nové hodnoty.",
+                              cislo, s->Spotrebic->Dej_Nazev(), tw1, tl);
+                AfxMessageBox(t, MB_OK);
+            }
+            l->flags &= ~0x200u;
+        }
+        if (VychoziVetve.RezimPudorysu) s->Spotrebic->flags &= ~0x40u;
+    }
     if (strana == 0)
         s->Priznaky &= ~USEK_ZPATECKA;
     else if (strana == 1)
@@ -1110,6 +1439,12 @@ CAbstractUsek* CVetev::Vyjmi_Usek(int n, int strana)
                 for (int j = t->Nasledujici.Count - 1; j >= 0; j--)
                     if (t->Nasledujici.At(j) == s) t->Nasledujici.Detach(j);
             }
+        if (s->Spotrebic)
+        {
+            if (s->Spotrebic->typ == 1 && s->Spotrebic->teleso) s->Spotrebic->teleso->Flags |= TELESO_ZNACKA_400;
+            if (s->Spotrebic->typ == 6 && s->Spotrebic->smycka) s->Spotrebic->smycka->flags |= 0x200;
+            if (VychoziVetve.RezimPudorysu) s->Spotrebic->flags |= 0x40;
+        }
         s->cislo = s->pcislo = s->xcislo = s->Udaj1 = 0;
         s->Vetev = nullptr;
         s->Predchozi = s->Protejsi = s->Protejsi2 = nullptr;

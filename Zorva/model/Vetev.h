@@ -51,6 +51,7 @@ struct structVychoziVetve
     structKatUdaje Kapalina;   // the job's fluid record
     int RezimKresleni;         // the program runs in a drawing mode (-rG, -rP)
     double VyskaZdroje;        // height of the heat source, m
+    int RezimPudorysu;         // the plan drawing mode (-rP)
 };
 extern structVychoziVetve VychoziVetve;
 
@@ -88,6 +89,11 @@ public:
     CUsek* Dej_UsekPrvku() const;
     // Volume flow (l/h, from M / ρ × 1000), 0 without flow.
     double Dej_V() const;
+    // Pressure loss at the flow of its circuit (Pa), the control valve's authority and the
+    // velocity in the chosen size (m/s).
+    int Dej_dp();
+    double Dej_Autorita();
+    double Dej_w(double M, double ro) const;
 
     int flags;                 // 0x1 fixed: setting and kv entered
     int typ_prvku;             // element kind, -1 none
@@ -157,6 +163,26 @@ public:
     // The element's circuit from the foot type; pairs not in the rule leave it.
     void UrciPrimSek(CPrvekPatyVetve* prvek) const;
     void DoplnPrimSek();
+
+    // Losses of the elements by circuit, of the regulator and of the balancing valve VP.
+    int Dej_dpPrvku1();
+    int Dej_dpPrvku2();
+    int Dej_dpRDT();
+    int Dej_dpVP();
+    double Dej_Autorita();
+    int ObsahujePrvek(int druh) const;
+    int ObsahujeSkupinu(int skupina) const;
+    // Whether an element's valve type has that catalogue kind and sub-kind (INT_MIN: any).
+    int MaTypVentilu(int druhKatalogu, int podtyp) const;
+    // Design of the valve elements, the foot's requirement, its state, the pump check.
+    void Navrh_Armatur();
+    void Update_dpPaty();
+    int Nastav_Stav();
+    int LzeVlozitPrvek(int druh) const;
+    void Nuluj_Vysledky();
+    int KontrolaCerpadla();
+    // The foot's state code as the pages show it: "A" to "H", "" for 0.
+    static const char* TextStavu(int stav);
 
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
@@ -231,12 +257,35 @@ int NoveIdSestavy();
 extern TIndirectArray<CSestavaRozdelovace> KonvertovaneSestavy;
 void VyprazdniKonvertovaneSestavy();
 
+// What the branch dialogs (branch parameters, template 135; branch foot, template 347) get
+// through the modal-dialog seam: the branch, the caller's argument, and the change marks the
+// dialog collects for the job's two modified marks.
+struct structDialogVetve
+{
+    CVetev* Vetev;
+    int Argument;
+    unsigned Zmeny;
+};
+enum
+{
+    IDD_PARAMETRY_VETVE = 135,
+    IDD_PATA_VETVE = 347,
+};
+
 // One local-resistance total of the report: pipe size row, kind, name and count.
 struct SouhrnOdporu
 {
     CDNTrubky* dnTrubky;
     int Druh;
     char Nazev[31];
+    int Pocet;
+};
+
+// One fitting total of the report: the pipe rows meeting at a T-piece (three) or a cross
+// (four), and the count.
+struct SouhrnTvarovek
+{
+    CDNTrubky* Rozmery[4];
     int Pocet;
 };
 
@@ -295,6 +344,8 @@ public:
     double Dej_M2Usek();
     int Dej_Q() const { return Q; }
     int Dej_QSpotrebicu();
+    // Real outputs of the supply sections' consumers where they can be computed (W).
+    int Dej_QskutSpotrebicu();
     int Dej_Qu() const;
     int Dej_QuBiz() const;
     double Dej_ObjemTrubek();
@@ -303,10 +354,71 @@ public:
     int JeZadDT1Platny() const;
     double Dej_Stabilita();
     double Dej_Rmax() const;
+    // Loss of every section at the branch's density, with the first regulation element of
+    // each consumer section (one-pipe branches).
+    int Dej_dpJednotrubky();
     // Absolute difference between the branch's entry temperature and the end temperature
     // of its first return section; the no-value when it cannot be formed.
     double Dej_dt();
     const char* Dej_TextPriznaku();
+    // Adds the branch's local resistances of the kind to the caller's list of totals (sorted
+    // by kind, pipe type and DN); with `bezVyrobku` sections marked "Ne - výrobky" are left out.
+    void SectiOdpory(int druh, TIndirectArray<SouhrnOdporu>& seznam, int bezVyrobku);
+    // Adds the branch's T-pieces and crosses to the caller's list of fitting totals.
+    void SectiTvarovky(TIndirectArray<SouhrnTvarovek>& seznam);
+
+    // Makes this a temporary branch over sections that another branch owns (the flow
+    // distribution of a sub-tree works on such a branch): its lists never delete their
+    // sections, so each section keeps exactly one owner. Marked with Stav 0x40.
+    void NastavDocasnou();
+
+
+    // ---- flows, velocities and cooling along the section trees ----
+    void Update_M(int vynulovatPodrizene);
+    void Update_Q();
+    void UrciPrutokyTUV();
+    void Update_wR();
+    void Update_wRSit();
+    void PrenesPrutokUseku(CUsek* usek);
+    void OchlazeniPrivodu();
+    void OchlazeniOdRodice(double tBiz, double tMiz, double t, int prevzitTeplotu);
+    void PrenesTeploty();
+    void OchlazeniZpatecky(int bezOchlazeni);
+    void NavrhIzolace();
+    void NulujZtraty();
+    void Urceni_Izolace();
+    // Heat capacity of the branch's fluid (else the job's) at t, J/(kg·K).
+    double Dej_c(double t);
+    double Dej_tw1Vstup();
+    double Dej_tkZpatecky();
+    double Dej_tkZpateckyUlozena();
+    double Dej_tZacPrivodu();
+    double Dej_tw2();
+    double Dej_tw2_H() const;
+    double Dej_tw2_C() const;
+    // Whether no other section of the side continues from the section.
+    int JeKoncovyUsek(const CUsek* usek) const;
+    // Largest pressure difference of the consumer circuits (INT_MIN without one), the lowest
+    // ratio of real to design output with its consumer, and the reference consumer sections of
+    // the flow distribution (the one with the most branch nodes above it).
+    int Dej_dpvyp();
+    int Dej_dpvypSite();
+    double Dej_MinPomerQ(CSpotrebic** spotrebic);
+    CUsek* Dej_RefUsek();
+    CUsek* Dej_RefUsekNV();
+    CUsek* Dej_RefUsekSite();
+    CUsek* Hledej_RefUsekSite(CUsek* cil, int* pocet);
+
+    // ---- membership tests and foot pressures ----
+    int MaPodrizeneVetve();
+    int MaPripojeneVetve();
+    int JeSamostatna();
+    int JeChlazeni();
+    int JeTopeni();
+    int MaVybranyUsek();
+    int Dej_dpNaVP();
+    void Update_SkDT1();
+    void Odeber_PrvekPaty(CPrvekPatyVetve* prvek);
 
     // ---- section list editing ----
     // Empties the results of the branch, its foot and its sections (always 0).
@@ -436,6 +548,8 @@ public:
 
 private:
     BOOL Nacti(CIdStream& stream, int verze);
+    // Takes the branch off its parent section (the consumer standing for it is deleted).
+    void Odpoj();
     int PrecislujOdZacatku(TIdPtrArray<CUsek>& seznam, CUsek* zacatek, int pocet, TIndirectArray<CUsek>& hotove);
     static void SeradPodleCisel(TIdPtrArray<CUsek>& seznam);
 };

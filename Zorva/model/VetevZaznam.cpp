@@ -57,6 +57,9 @@ BOOL RegistrujTridyVetve(CIdStream& stream, int mode)
 {
     if (mode != 0)
         return TRUE;
+    // Every job file is read through a fresh registration: assemblies that an earlier read
+    // converted and nobody took over (a failed load) must not reach this job.
+    VyprazdniKonvertovaneSestavy();
     return RegistrujOdVerze<CVetev, CVetev::Verze>(stream) && RegistrujOdVerze<CPataVetve, CPataVetve::Verze>(stream) &&
            RegistrujOdVerze<CPrvekPatyVetve, CPrvekPatyVetve::Verze>(stream) && RegistrujCIzolace(stream, FALSE) &&
            RegistrujOdVerze<CSestavaRozdelovace, 0>(stream) && RegistrujOdVerze<CKomponentRozdelovace, 0>(stream);
@@ -160,11 +163,7 @@ BOOL CVetev::Load(CIdStream& s, int verze)
     Inicializuj();
     VerzeNactena = verze;
     BOOL ok = Nacti(s, verze);
-    if (!ok)
-    {
-        Inicializuj();
-        VerzeNactena = verze;
-    }
+    if (!ok) Inicializuj();
     return ok;
 }
 

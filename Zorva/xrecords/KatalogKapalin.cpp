@@ -25,16 +25,9 @@ void KatalogKapalin_DejCestu(char* cesta, size_t velikost)
         StrCpyN(cesta, cestaProTest, (int)velikost);
         return;
     }
-    char program[MAX_PATH] = "";
-    DWORD delka = GetModuleFileNameA(NULL, program, MAX_PATH);
-    if (delka == 0 || delka >= MAX_PATH) return;
-    char slozka[MAX_PATH] = "";
-    char nadrazena[MAX_PATH] = "";
-    GetFileDirectory(program, slozka);
-    GetFileDirectory(slozka, nadrazena);
-    CString vysledek = nadrazena;
-    AddBackslashCStr(vysledek);
-    vysledek += "Spolecne\\" SORVINKA_DLL;
+    CString vysledek = DejSdilenouSlozku();
+    if (vysledek.IsEmpty()) return;
+    vysledek += SORVINKA_DLL;
     StrCpyN(cesta, vysledek, (int)velikost);
 }
 

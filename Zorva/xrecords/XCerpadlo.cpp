@@ -65,13 +65,16 @@ bool Kladne(double x)
 
 void XCerpadlo::NastavPozadavek(double navrhovyPrutok, double tlakovyRozdil, double faktorKapaliny)
 {
-    PozPrutok = Kladne(navrhovyPrutok) ? navrhovyPrutok / 1000.0 : 15.0;
-    PozVyska = (Kladne(tlakovyRozdil) && Kladne(faktorKapaliny)) ? tlakovyRozdil / faktorKapaliny : 1.5;
+    // With nothing to go by, the library is asked for 1.5 m3/h at 15 kPa, the duty every
+    // pump check of the suite falls back to.
+    PozPrutok = Kladne(navrhovyPrutok) ? navrhovyPrutok / 1000.0 : 1.5;
+    PozVyska = (Kladne(tlakovyRozdil) && Kladne(faktorKapaliny)) ? tlakovyRozdil / faktorKapaliny : 15.0;
 }
 
 void XCerpadlo::UpravPracovniBod(int vysledekKontroly)
 {
     if (vysledekKontroly != 1 || Druh.IsEmpty() || Druh[0] != 'E') return;
-    if (isnan(PracovniBod.Prutok) || isnan(PozPrutok)) return;
-    if (PracovniBod.Prutok < PozPrutok) PracovniBod.Prutok = PozPrutok;
+    // A regulated pump holds the required head at the working point.
+    if (isnan(PracovniBod.Vyska) || isnan(PozVyska)) return;
+    if (PracovniBod.Vyska < PozVyska) PracovniBod.Vyska = PozVyska;
 }

@@ -30,12 +30,12 @@ public:
     XCerpadlo& operator=(const XCerpadlo& zdroj);
     virtual ~XCerpadlo();
 
-    // The duty the program asks for: the design flow divided by 1000 (15.0 when it is not
-    // positive) and the required pressure difference divided by the fluid's factor (1.5
-    // when either is not positive).
+    // The duty the program asks for: the design flow divided by 1000 (1.5 m3/h when it is
+    // not positive) and the required pressure difference divided by the fluid's factor
+    // (15 kPa when either is not positive).
     void NastavPozadavek(double navrhovyPrutok, double tlakovyRozdil, double faktorKapaliny);
     // After the library's answer: for a pump whose kind text begins with "E", a working
-    // flow below the required flow is raised to it when the working-point check answered 1.
+    // head below the required head is raised to it when the working-point check answered 1.
     void UpravPracovniBod(int vysledekKontroly);
 
     int CerpadloID;      // 0x04 pump identifier within the catalogue

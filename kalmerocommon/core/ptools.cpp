@@ -533,6 +533,21 @@ void CloseStartupLogo()
         g_StartupLogoCloser();
 }
 
+CString DejSdilenouSlozku()
+{
+    char program[MAX_PATH] = "";
+    DWORD delka = GetModuleFileNameA(NULL, program, MAX_PATH);
+    if (delka == 0 || delka >= MAX_PATH) return CString();
+    char slozka[MAX_PATH] = "";
+    char nadrazena[MAX_PATH] = "";
+    GetFileDirectory(program, slozka);
+    GetFileDirectory(slozka, nadrazena);
+    CString vysledek = nadrazena;
+    AddBackslashCStr(vysledek);
+    vysledek += "Spolecne\\";
+    return vysledek;
+}
+
 BOOL DejNazevRegistru(const char* folder, CString& name)
 {
     name.Empty();

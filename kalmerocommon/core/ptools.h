@@ -96,6 +96,10 @@ void TrimSpaces(const char* source, char* destination);
 // holds the registration text file "register.txt": line 1 the program family name, line 2
 // the registry root name, line 3 the edition code.
 
+// The shared folder beside the running program's folder: "<parent of the program's
+// folder>\Spolecne\"; empty when the program's path cannot be read.
+CString DejSdilenouSlozku();
+
 // The registry root name: line 2 of the registration text file of the given shared folder.
 // The name is emptied first; 0 (with an error trace) when the file is missing or line 2 is
 // empty. Callers use "KALMERO" when the name stays empty.

@@ -21,5 +21,8 @@ suite_test(enb_calc_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/ucely_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tabulky_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/geometrie_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/hodnoceni_obalky_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/seznamy_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mala_budova_test.cpp
   LIBS enb_calc)
 target_include_directories(enb_calc_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})

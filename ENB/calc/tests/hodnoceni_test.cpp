@@ -45,6 +45,22 @@ TEST_F(Hodnoceni, BoundsAreClosedAtTheBottom)
     EXPECT_NEAR(m.DejOdchylku(3000.0), 500.0, 1e-9);
 }
 
+// A value that is exactly a bound (the product as a double holds it) belongs to the class above
+// it, whatever precision the products are formed in.
+TEST_F(Hodnoceni, ExactBoundsOfAnyReference)
+{
+    const double faktory[] = {0.75, 1.5, 2.0, 2.5};
+    for (double rb : {0.4, 0.7, 0.3, 123.456, 1e-3})
+        for (double k : faktory)
+        {
+            volatile double hb = k * rb;
+            CMezeTridy m;
+            volatile double dolni = m.Urci(rb, hb);
+            EXPECT_EQ(dolni, hb) << rb << " " << k;
+            EXPECT_EQ(m.Dolni, hb) << rb << " " << k;
+        }
+}
+
 TEST_F(Hodnoceni, PartialClasses)
 {
     EXPECT_EQ(DejTriduUcelu(800.0, 1000.0), 2);

@@ -23,8 +23,17 @@ suite_test(vamu_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/soustava_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kontrola_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vypocet_vetve_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cirkulace_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vypocet_ulohy_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pouziti_test.cpp
   LIBS vamu_model)
 target_include_directories(vamu_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
   add_dependencies(vamu_model_tests Sorvinka)
 endif()
+
+# The speed of the job calculation on generated jobs (a program run by hand, not a test).
+add_executable(vamu_model_bench ${CMAKE_CURRENT_LIST_DIR}/../bench/vypocet_bench.cpp)
+target_link_libraries(vamu_model_bench PRIVATE vamu_model)
+target_include_directories(vamu_model_bench PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+set_target_properties(vamu_model_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_TEST_DIR}")

@@ -427,17 +427,18 @@ TEST(XRecordsDefaults, InsulationAndPumpRecords)
 
 TEST(XRecordsPump, RequiredDutyFromTheDesignValues)
 {
+    // Without a usable value the library is asked for 1.5 m3/h at 15 kPa.
     struct Pripad
     {
         double prutok, tlak, faktor;
         double pozPrutok, pozVyska;
     } const pripady[] = {
         { 2500.0, 30000.0, 10000.0, 2.5, 3.0 },
-        { 0.0, 30000.0, 10000.0, 15.0, 3.0 },
-        { -10.0, 30000.0, 10000.0, 15.0, 3.0 },
-        { 2500.0, 0.0, 10000.0, 2.5, 1.5 },
-        { 2500.0, 30000.0, 0.0, 2.5, 1.5 },
-        { NoValue, NoValue, 10000.0, 15.0, 1.5 },
+        { 0.0, 30000.0, 10000.0, 1.5, 3.0 },
+        { -10.0, 30000.0, 10000.0, 1.5, 3.0 },
+        { 2500.0, 0.0, 10000.0, 2.5, 15.0 },
+        { 2500.0, 30000.0, 0.0, 2.5, 15.0 },
+        { NoValue, NoValue, 10000.0, 1.5, 15.0 },
     };
     for (const Pripad& p : pripady) {
         XCerpadlo c;
@@ -447,27 +448,29 @@ TEST(XRecordsPump, RequiredDutyFromTheDesignValues)
     }
 }
 
-TEST(XRecordsPump, WorkingFlowOfAnEPumpIsRaisedToTheRequiredFlow)
+TEST(XRecordsPump, WorkingHeadOfAnEPumpIsRaisedToTheRequiredHead)
 {
     struct Pripad
     {
         const char* druh;
         int kontrola;
-        double prutok, ocekavano;
+        double vyska, ocekavano;
     } const pripady[] = {
-        { "E-regulované", 1, 1.0, 2.5 },
-        { "E-regulované", 1, 3.0, 3.0 },   // above the required flow: unchanged
-        { "E-regulované", 0, 1.0, 1.0 },   // the check did not answer 1
-        { "standard", 1, 1.0, 1.0 },
-        { "", 1, 1.0, 1.0 },
+        { "E-regulované", 1, 20.0, 25.0 },
+        { "E-regulované", 1, 30.0, 30.0 },   // above the required head: unchanged
+        { "E-regulované", 0, 20.0, 20.0 },   // the check did not answer 1
+        { "standard", 1, 20.0, 20.0 },
+        { "", 1, 20.0, 20.0 },
     };
     for (const Pripad& p : pripady) {
         XCerpadlo c;
         c.Druh = p.druh;
-        c.PozPrutok = 2.5;
-        c.PracovniBod.Prutok = p.prutok;
+        c.PozVyska = 25.0;
+        c.PracovniBod.Prutok = 1.0;
+        c.PracovniBod.Vyska = p.vyska;
         c.UpravPracovniBod(p.kontrola);
-        EXPECT_EQ(p.ocekavano, c.PracovniBod.Prutok) << p.druh << " " << p.kontrola << " " << p.prutok;
+        EXPECT_EQ(p.ocekavano, c.PracovniBod.Vyska) << p.druh << " " << p.kontrola << " " << p.vyska;
+        EXPECT_EQ(1.0, c.PracovniBod.Prutok);
     }
 }
 

@@ -133,6 +133,17 @@ TEST(Paths, RegistryRootNameFromTheSharedFolder)
     EXPECT_STREQ("", name);
 }
 
+TEST(Paths, SharedFolderBesideTheProgramFolder)
+{
+    // Test programs run in <root>\tests: the shared folder is <root>\Spolecne\.
+    char program[MAX_PATH] = "";
+    GetModuleFileNameA(NULL, program, MAX_PATH);
+    std::string cesta = program;
+    cesta = cesta.substr(0, cesta.rfind('\\'));
+    cesta = cesta.substr(0, cesta.rfind('\\'));
+    EXPECT_EQ(cesta + "\\Spolecne\\", std::string((const char*)DejSdilenouSlozku()));
+}
+
 TEST(Paths, RootOfDriveAndSharePaths)
 {
     struct { const char* path; const char* root; } cases[] = {
