@@ -257,7 +257,6 @@ void CUloha::Inicializuj()
     DruhaVyska = 0.0;
 
     UpozornitNaDelkyPrivodu = 1;
-    if (this == Uloha || !Uloha) PredejVychoziVetvi();
 }
 
 void CUloha::PredejVychoziVetvi() const
@@ -384,6 +383,7 @@ CUloha& CUloha::operator=(const CUloha& z)
     CALL_STACK_MESSAGE("CUloha::operator=()");
     if (this == &z) return *this;
     Inicializuj();
+    KopirovaniUlohy = 1;
     CVetev::KopieCeleUlohy = 1;
 
     KopirujNastaveni(z);
@@ -415,6 +415,7 @@ CUloha& CUloha::operator=(const CUloha& z)
     Zmeneno = 1;
     ZmenenoProVypocet = 1;
     CVetev::KopieCeleUlohy = 0;
+    KopirovaniUlohy = 0;
     return *this;
 }
 

@@ -152,7 +152,9 @@ public:
 
     // Back to a new, empty job with the program's current defaults.
     void Inicializuj();
-    // The program's job hands its current settings to the defaults of new branches.
+    // Hands the job's current settings to the defaults of new branches; the shell calls it for
+    // the program's job when the settings change (the branches keep defaults of their own
+    // until then).
     void PredejVychoziVetvi() const;
 
     // The job record (UlohaZaznam.cpp). UlozZaznam writes the newest layout; Nacti reads a

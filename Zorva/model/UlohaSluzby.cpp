@@ -168,7 +168,6 @@ void CUloha::ZmenTeplotniSpad(double novy, int jenShodne)
         dtChlazeni = novy;
     else
         dt = novy;
-    if (this == Uloha) PredejVychoziVetvi();
 }
 
 void CUloha::ZmenVstupniTeplotu(double novy, int jenShodne)
@@ -206,5 +205,4 @@ void CUloha::ZmenVstupniTeplotu(double novy, int jenShodne)
         tw1Chlazeni = novy;
     else
         tw1 = novy;
-    if (this == Uloha) PredejVychoziVetvi();
 }
