@@ -72,7 +72,7 @@ void PrevezmiOdporTelesa(CSpotrebic* s, CKUTelesa* k)
         s->MDef = 0.0;
         s->dpFix = 0;
     } else if (druh == 3) {
-        s->hodnotaOdporu = Uloha && Uloha->RezimVypoctu == 1 ? s->M_C : s->M_H;
+        s->hodnotaOdporu = s->Dej_M();
         s->dpDef = k->dpDef;
         s->MDef = k->MDef;
         s->dpFix = k->dpFix;

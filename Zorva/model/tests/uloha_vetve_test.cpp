@@ -639,3 +639,45 @@ TEST_F(UlohaVetve, AssembliesFromPlainRecords)
     EXPECT_EQ(a->Sestava, nullptr);
     VyprazdniZaznamySestav();
 }
+
+namespace {
+std::vector<WPARAM> obnovy;
+void ZaznamenejObnovu(WPARAM wParam, LPARAM)
+{
+    obnovy.push_back(wParam);
+}
+} // namespace
+
+// A copied branch takes the copy's catalogue fluid of its key, or the copy's own fluid when
+// the catalogue has none; taking a branch out asks the job window to refresh.
+TEST_F(UlohaVetve, CopiedBranchesPointIntoTheCopy)
+{
+    CUloha zdroj;
+    CKapalina* voda = new CKapalina;
+    voda->KatUdaje = Kat(14871, "kapaliny.kat", 0, 1, 100);
+    ASSERT_EQ(zdroj.KUZak.Zarad(voda), 1);
+    CVetev* s = Vetev(zdroj, 1);
+    s->KatUdajeKapaliny = voda->KatUdaje;
+    CVetev* bez = Vetev(zdroj, 2);
+    bez->KatUdajeKapaliny = Kat(14871, "jine.kat", 0, 1, 7);
+    Usek(s, 1)->delka = 3.0;
+
+    CUloha kopie(zdroj);
+    ASSERT_EQ(kopie.Vetve.Array.Count, 2);
+    CVetev* k1 = kopie.Vetve.Array.At(0);
+    EXPECT_NE(k1, s);
+    ASSERT_EQ(kopie.KUZak.Kapaliny.Array.Count, 1);
+    EXPECT_EQ(k1->Kapalina, kopie.KUZak.Kapaliny.Array.At(0));
+    EXPECT_EQ(kopie.Vetve.Array.At(1)->Kapalina, &kopie.Kapalina);
+    ASSERT_EQ(k1->PrivodniUseky.Array.Count, 1);
+    EXPECT_EQ(k1->PrivodniUseky.Array.At(0)->delka, 3.0);
+    EXPECT_NE(k1->PrivodniUseky.Array.At(0), s->PrivodniUseky.Array.At(0));
+
+    obnovy.clear();
+    ObnovaOknaUlohy puvodni = NastavObnovuOknaUlohy(ZaznamenejObnovu);
+    std::unique_ptr<CAbstractVetev> vyjmuta(kopie.VyjmiVetev(2, 0));
+    NastavObnovuOknaUlohy(puvodni);
+    EXPECT_NE(vyjmuta.get(), nullptr);
+    ASSERT_EQ(obnovy.size(), 1u);
+    EXPECT_EQ(obnovy[0], 0u);
+}
