@@ -4,6 +4,7 @@
 
 #include "Globals.h"
 #include "SouborUlohy.h"
+#include "ZamekSouboru.h"
 #include "model_test_util.h"
 
 namespace {
@@ -61,4 +62,46 @@ TEST_F(SouborUlohy, SignatureAgainstTheModeAndTheFormatNumber)
     EXPECT_STREQ(PodpisUlohy(), "VW032");
     RezimVykresuPud = 1;
     EXPECT_STREQ(PodpisUlohy(), "VP032");
+}
+
+// The lock file of an opened job: its text, gone when its holder closes it, and a second
+// opener is told who holds the job.
+TEST_F(SouborUlohy, LockFileOfAnOpenedJob)
+{
+    const std::string uloha = PathOf("zamek.zvw");
+    const std::string zamek = PathOf("zamek.lockzv");
+    WriteBytes(uloha, Bytes{1, 2, 3});
+    DeleteFileA(zamek.c_str());
+
+    HANDLE h = ZamkniSoubor(uloha.c_str(), "lockzv");
+    ASSERT_NE(h, (HANDLE)NULL);
+    HANDLE cteni =
+        CreateFileA(zamek.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
+                    OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(cteni, INVALID_HANDLE_VALUE);
+    char buffer[512] = {};
+    DWORD precteno = 0;
+    ReadFile(cteni, buffer, sizeof buffer - 1, &precteno, NULL);
+    CloseHandle(cteni);
+    const std::string obsah(buffer);
+    EXPECT_EQ(obsah.rfind("Název PC: ", 0), 0u) << obsah;
+    EXPECT_NE(obsah.find("\r\nJméno uživatele: "), std::string::npos) << obsah;
+    EXPECT_EQ(obsah.substr(obsah.size() - 2), "\r\n");
+
+    {
+        BoxRecorder boxy;
+        EXPECT_EQ(JeSouborZamcen(uloha.c_str(), "lockzv"), 1);
+        ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+        EXPECT_EQ(BoxRecorder::Texts()[0],
+                  "Soubor:\n" + uloha + "\nje otevřený na:\n" + obsah +
+                      "\nPro možnost změny v souboru musí uvedený uživatel zakázku uzavřít a "
+                      "zde soubor znovu načíst.");
+    }
+    CloseHandle(h);
+    EXPECT_EQ(GetFileAttributesA(zamek.c_str()), INVALID_FILE_ATTRIBUTES); // deleted on close
+    BoxRecorder boxy;
+    EXPECT_EQ(JeSouborZamcen(uloha.c_str(), "lockzv"), 0);
+    EXPECT_EQ(ZamkniSoubor("bez_pripony", "lockzv"), (HANDLE)NULL);
+    EXPECT_EQ(JeSouborZamcen("bez_pripony", "lockzv"), 0);
+    EXPECT_TRUE(BoxRecorder::Texts().empty());
 }
