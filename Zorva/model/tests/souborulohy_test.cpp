@@ -1,9 +1,14 @@
 // The signature check of job files: the mode of the program against the signature's prefix,
 // and its format number against the program's own.
+#include <stdio.h>
+
 #include <string>
 
+#include "CallStack.h"
 #include "Globals.h"
+#include "RegistraceUlohy.h"
 #include "SouborUlohy.h"
+#include "Uloha.h"
 #include "ZamekSouboru.h"
 #include "model_test_util.h"
 
@@ -104,4 +109,81 @@ TEST_F(SouborUlohy, LockFileOfAnOpenedJob)
     EXPECT_EQ(ZamkniSoubor("bez_pripony", "lockzv"), (HANDLE)NULL);
     EXPECT_EQ(JeSouborZamcen("bez_pripony", "lockzv"), 0);
     EXPECT_TRUE(BoxRecorder::Texts().empty());
+}
+
+namespace {
+
+// A job file as the save command writes it: the signature, then the job record of the
+// present version (whose body this build keeps empty).
+void ZapisUlohu(const std::string& cesta, const char* podpis)
+{
+    Bytes b;
+    PutShortString(b, podpis);
+    Put16(b, 14000);
+    Put16(b, AktualniVerzeUlohy());
+    FILE* f = fopen(cesta.c_str(), "wb");
+    fwrite(b.data(), 1, b.size(), f);
+    fclose(f);
+}
+
+} // namespace
+
+// Which file each mode reads, by extension and signature, with the message of each refusal.
+TEST_F(SouborUlohy, ReaderByModeExtensionAndSignature)
+{
+    CCallStack zasobnik;
+    const struct
+    {
+        int rezim; // 0 main, 1 drawing, 2 drawing pro
+        const char* jmeno;
+        const char* podpis;
+        int vysledek;
+        const char* zprava; // %s: the file's path
+    } pripady[] = {
+        {0, "a.zvw", "ZV032", 1, nullptr},
+        {1, "a.zvw", "ZV032", 0, "Soubor %s není souborem pro program VKR."},
+        {0, "b.zvw", "ZV033", 0,
+         "Pro načtení souboru %s je třeba vyšší verze programu ZORVA.\nKontaktujte firmu Kalmero"},
+        {0, "c.vkp", "VP032", 0,
+         "Pro načtení souboru s příponou 'VKP' je třeba spustit program v režimu VKP."},
+        {2, "d.vkw", "VW032", 0,
+         "Pro načtení souboru s příponou 'VKW' je třeba spustit program v režimu VKR."},
+        {1, "e.vkw", "ZV032", 1, nullptr}, // the drawing programs' files: the signature is not tested
+        {0, "bezpripony", "ZV032", 0, "Soubor\n%s\nnení archivem programu ZORVA."},
+        {0, "f.txt", "ZV032", 0, "Soubor\n%s\nnení archivem programu ZORVA."},
+    };
+    for (const auto& p : pripady) {
+        RezimVykresu = p.rezim >= 1;
+        RezimVykresuPud = p.rezim == 2;
+        const std::string cesta = PathOf(p.jmeno);
+        ZapisUlohu(cesta, p.podpis);
+        CUloha u;
+        u.SetFileName("puvodni.zvw");
+        BoxRecorder boxy;
+        EXPECT_EQ(CtiUlohu(cesta.c_str(), &u), p.vysledek) << p.jmeno;
+        if (p.zprava) {
+            char ocekavana[512];
+            snprintf(ocekavana, sizeof ocekavana, p.zprava, cesta.c_str());
+            ASSERT_EQ(BoxRecorder::Texts().size(), 1u) << p.jmeno;
+            EXPECT_EQ(BoxRecorder::Texts()[0], ocekavana);
+        } else {
+            EXPECT_TRUE(BoxRecorder::Texts().empty()) << p.jmeno;
+            EXPECT_NE(ZamekUlohy, (HANDLE)NULL);
+            const std::string vlastni = p.rezim == 0 ? ".zvw" : ".vkw";
+            EXPECT_EQ(std::string(u.ArchivniJmeno), cesta.substr(0, cesta.rfind('.')) + vlastni);
+        }
+        if (ZamekUlohy)
+            CloseHandle(ZamekUlohy);
+        ZamekUlohy = NULL;
+    }
+
+    RezimVykresu = RezimVykresuPud = 0;
+    BoxRecorder boxy;
+    CUloha u;
+    const std::string chybi = PathOf("neni.zvw");
+    EXPECT_EQ(CtiUlohu(chybi.c_str(), &u), 0);
+    ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+    EXPECT_EQ(BoxRecorder::Texts()[0],
+              "Nepodařilo se otevřít soubor:\n" + chybi + "\nChyba při otevírání souboru");
+    EXPECT_STREQ(u.ArchivniJmeno, "");
 }
