@@ -8,6 +8,7 @@
 #include "Uloha.h"
 #include "ZamekSouboru.h"
 #include "idstream.h"
+#include "ptools.h"
 #include "Globals.h"
 #include "afxseams.h"
 #include "afxstr.h"
@@ -242,4 +243,51 @@ int CtiUlohu(const char* soubor, CUloha* uloha)
         uloha->SetFileName("");
     CteniZalohy = 0;
     return vysledek;
+}
+
+int UlozUlohu(const char* soubor, CUloha* uloha)
+{
+    CALL_STACK_MESSAGE("UlozUlohu()");
+    if (!uloha || !soubor || UlohaZamcena)
+        return 0;
+    if (strlen(soubor) < 5)
+        return 0;
+    CIdStream s;
+    BOOL ok = s.Open(soubor, "wb", TRUE) && RegistrujTridyUlohy(s, 0);
+    if (ok) {
+        StrCpyN(uloha->VerzeUlozeni, VerzeProgramu, sizeof uloha->VerzeUlozeni);
+        ok = s.WriteShortString(PodpisUlohy()) && s.Put(*uloha);
+    }
+    ok = s.Close2() && ok;
+    if (!ok) {
+        CString text;
+        text.Format("Nepodařilo se uložit soubor:\n%s\n%s", soubor, (const char*)s.GetStatusText());
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    return 1;
+}
+
+int UlozChybovouKopii(CUloha* uloha, const char* text)
+{
+    if (!uloha)
+        return 0;
+    CString jmeno = uloha->ArchivniJmeno;
+    const int tecka = jmeno.ReverseFind('.');
+    const int lomitko = jmeno.ReverseFind('\\');
+    if (tecka > lomitko)
+        jmeno = jmeno.Left(tecka);
+    if (text && *text) {
+        jmeno += "-";
+        jmeno += text;
+    }
+    jmeno += ".ChybaVKR";
+    const int priznaky = uloha->Priznaky;
+    const int zamcena = UlohaZamcena;
+    uloha->Priznaky |= 2;
+    UlohaZamcena = 0;
+    const int ok = UlozUlohu(jmeno, uloha);
+    uloha->Priznaky = priznaky;
+    UlohaZamcena = zamcena;
+    return ok;
 }

@@ -33,3 +33,15 @@ extern int CteniZalohy;
 extern int UlohaZamcena;
 // The lock file this program holds for its open job, or null.
 extern HANDLE ZamekUlohy;
+
+// The save of a job file: declines while the job was found locked by another user, refuses
+// names shorter than 5 characters; writes through a work file (so a failed save leaves the
+// previous file as it was) the mode's signature and the job, the job stamped with the
+// program's version. A failure shows "Nepodařilo se uložit soubor:\n%s\n%s". 1 when saved.
+int UlozUlohu(const char* soubor, CUloha* uloha);
+
+// The error copy of a job that the drawing library reported an error for: the job's name
+// with the extension replaced by ".ChybaVKR" (the reported text and a hyphen before it when
+// there is a text), saved with the faulty-drawing bit of the job's flags set for that save
+// only, so that the readers refuse the copy. 1 when saved.
+int UlozChybovouKopii(CUloha* uloha, const char* text);

@@ -187,3 +187,70 @@ TEST_F(SouborUlohy, ReaderByModeExtensionAndSignature)
               "Nepodařilo se otevřít soubor:\n" + chybi + "\nChyba při otevírání souboru");
     EXPECT_STREQ(u.ArchivniJmeno, "");
 }
+
+namespace {
+int zapisDoSelhani = -1; // writes left before the injected fault; -1: none
+size_t ZapisSeSelhanim(const void* data, size_t size, size_t count, FILE* file)
+{
+    if (zapisDoSelhani == 0)
+        return 0;
+    if (zapisDoSelhani > 0)
+        zapisDoSelhani--;
+    return fwrite(data, size, count, file);
+}
+} // namespace
+
+// A save that fails at any of its writes leaves the previous file as it was, byte for byte,
+// and says so; without a fault the file holds the signature and the job.
+TEST_F(SouborUlohy, FailedSaveKeepsThePreviousFile)
+{
+    CCallStack zasobnik;
+    const std::string cesta = PathOf("ulozena.zvw");
+    const Bytes stary = {'s', 't', 'a', 'r', 'y', 0, 1, 2};
+    CUloha u;
+    IdStreamWriteFunction puvodni = SetIdStreamWriteFunction(ZapisSeSelhanim);
+    int selhani = 0;
+    for (int k = 0; k < 50; k++) {
+        WriteBytes(cesta, stary);
+        zapisDoSelhani = k;
+        BoxRecorder boxy;
+        const int ok = UlozUlohu(cesta.c_str(), &u);
+        if (ok) {
+            EXPECT_TRUE(BoxRecorder::Texts().empty());
+            break; // k writes were enough: every shorter run failed
+        }
+        selhani++;
+        EXPECT_EQ(ReadBytes(cesta), stary) << k;
+        ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+        EXPECT_EQ(BoxRecorder::Texts()[0].rfind("Nepodařilo se uložit soubor:\n" + cesta + "\n", 0), 0u);
+    }
+    zapisDoSelhani = -1;
+    SetIdStreamWriteFunction(puvodni);
+    EXPECT_GT(selhani, 0);
+    const Bytes novy = ReadBytes(cesta);
+    ASSERT_GE(novy.size(), 6u);
+    EXPECT_EQ(std::string(novy.begin(), novy.begin() + 6), std::string("\x05ZV032"));
+
+    // The locked job and a name too short are declined without a save.
+    UlohaZamcena = 1;
+    EXPECT_EQ(UlozUlohu(cesta.c_str(), &u), 0);
+    UlohaZamcena = 0;
+    EXPECT_EQ(UlozUlohu("a.zv", &u), 0);
+}
+
+// The error copy is saved under its own name; the job has the faulty-drawing bit only for
+// that save.
+TEST_F(SouborUlohy, ErrorCopyOfTheJob)
+{
+    CCallStack zasobnik;
+    CUloha u;
+    const std::string jmeno = PathOf("vykres.zvw");
+    u.SetFileName(jmeno.c_str());
+    ASSERT_EQ(UlozChybovouKopii(&u, "Chyba"), 1);
+    EXPECT_EQ(u.Priznaky, 256);
+    const Bytes kopie = ReadBytes(PathOf("vykres-Chyba.ChybaVKR"));
+    ASSERT_GE(kopie.size(), 10u);
+    EXPECT_EQ(std::string(kopie.begin(), kopie.begin() + 6), std::string("\x05ZV032"));
+    EXPECT_EQ(UlozChybovouKopii(&u, nullptr), 1);
+    EXPECT_FALSE(ReadBytes(PathOf("vykres.ChybaVKR")).empty());
+}
