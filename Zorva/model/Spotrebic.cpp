@@ -8,17 +8,31 @@
 
 #include "CallStack.h"
 #include "DataTalvek.h"
+#include "Globals.h"
 #include "KUTelesa.h"
 #include "KUVerze.h"
 #include "KlimaSystem.h"
+#include "KUVentil.h"
+#include "KUZak.h"
+#include "Plocha.h"
+#include "Smycka.h"
+#include "Ventil.h"
 #include "Usek.h"
+#include "Uloha.h"
 #include "Vetev.h"
+#include "afxseams.h"
 #include "commdef.h"
 #include "idstream.h"
 #include "ptools.h"
 #include "str.h"
 
 namespace {
+
+// A branch's marks that it serves one mode only.
+const unsigned VETEV_JEN_TOPENI = 0x20;
+const unsigned VETEV_JEN_CHLAZENI = 0x40;
+// The branch's state that it hangs on a section as a consumer.
+const unsigned VETEV_PRIPOJENA = 0x4;
 
 // One buffer for the texts the consumers answer; callers copy what they keep.
 char s_text[256];
@@ -82,6 +96,87 @@ int PorovnejKlice(const CUsek* a, const CUsek* b)
     if ((unsigned char)pa != (unsigned char)pb) return (unsigned char)pa < (unsigned char)pb ? -1 : 1;
     if (ua != ub) return ua < ub ? -1 : 1;
     return 0;
+}
+
+CMistnost* MistnostSmycky(const CSmycka* s)
+{
+    return s && s->plocha ? s->plocha->Mistnost : nullptr;
+}
+
+// Output of the loop area of a mode, rounded. The loop's connection pipes laid in rooms add
+// their output here once the rooms data sum them per loop.
+int VykonSmycky(const CSmycka& s, bool chlazeni)
+{
+    return RoundToInt(SanitizeDouble(chlazeni ? s.QAs_C : s.QAs));
+}
+
+// The job's loop of the operating group with the label, compared without regard to case.
+CSmycka* NajdiSmyckuVDatech(const char* oznaceni, int cislo, char index)
+{
+    if (!DataMistnostiUlohy) return nullptr;
+    CProvozniSkupina* ps = DataMistnostiUlohy->NajdiProvozniSkupinu(cislo, index);
+    for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
+    {
+        CMistnost* m = ps->Mistnosti.Array.At(i);
+        for (int p = 0; m && p < m->Plochy.Count; p++)
+        {
+            CPlocha* plocha = m->Plochy.Array.At(p);
+            for (int k = 0; plocha && k < plocha->Smycky.Count; k++)
+            {
+                CSmycka* s = plocha->Smycky.Array.At(k);
+                if (s && StrICmp(s->Dej_Oznaceni(), oznaceni) == 0) return s;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void SkupinaMistnosti(const CMistnost* m, int& cislo, char& pismeno)
+{
+    cislo = 0;
+    pismeno = 0;
+    if (m && m->ProvozniSkupina)
+    {
+        cislo = m->ProvozniSkupina->Cislo;
+        pismeno = m->ProvozniSkupina->Index;
+    }
+}
+
+// The fluid of the branch that holds the section, at a water temperature: c in J/(kg·K),
+// ρ in kg/m³; NoValue without a section, branch, fluid or temperature.
+double CKapaliny(const CUsek* u, double t)
+{
+    const CKapalina* k = u && u->Vetev ? u->Vetev->Kapalina : nullptr;
+    if (!k || !MaHodnotu(t)) return NoValue;
+    return SanitizeDouble(k->Dej_c(t));
+}
+
+double RoKapaliny(const CUsek* u, double t)
+{
+    const CKapalina* k = u && u->Vetev ? u->Vetev->Kapalina : nullptr;
+    if (!k || !MaHodnotu(t)) return NoValue;
+    return SanitizeDouble(k->Dej_ro(t));
+}
+
+// A one-pipe branch feeds its consumers at the section's own start temperature.
+bool JeJednotrubkova(const CVetev* v)
+{
+    return v && (v->typ == 6 || v->typ == 7);
+}
+
+// The real output of a sub-branch: its supply sections' consumers, where positive.
+int VykonPodvetve(CVetev* v)
+{
+    if (!v) return 0;
+    double suma = 0;
+    for (int i = 0; i < v->PrivodniUseky.Count; i++)
+    {
+        CUsek* u = v->PrivodniUseky.Array.At(i);
+        if (!u || !u->Spotrebic) continue;
+        const int Q = u->Spotrebic->Dej_Qskut();
+        if (Q > 0) suma += Q;
+    }
+    return RoundToInt(suma);
 }
 
 } // namespace
@@ -219,7 +314,7 @@ CSpotrebic::CSpotrebic(const CSpotrebicPudorysu& z)
     MDef = z.MDef;
     dpFix = z.dpFix;
     objem = z.objem;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -238,6 +333,12 @@ CSpotrebic::~CSpotrebic()
             teleso->CisloVetve = 0;
             teleso->CisloUseku = 0;
         }
+        else if (typ == 6 && smycka)
+        {
+            smycka->flags &= ~(unsigned)(SMYCKA_SPOTREBIC | SMYCKA_SPOTREBIC_PUDORYSU | SMYCKA_Z_VYKRESU_2);
+            smycka->cisloVetve = 0;
+            smycka->cisloUseku = 0;
+        }
         else if (typ == 7 && klimaSystem)
         {
             klimaSystem->Priznaky &= ~1u;
@@ -246,6 +347,12 @@ CSpotrebic::~CSpotrebic()
         }
     }
     if (usek && usek->Spotrebic == this) usek->Spotrebic = nullptr;
+    // A sub-branch no longer hangs on the section.
+    if (typ == 5 && vetev && !(flags & SPOTREBIC_PRACOVNI_KOPIE))
+    {
+        vetev->PripojnyUsek = nullptr;
+        vetev->Stav &= ~VETEV_PRIPOJENA;
+    }
 }
 
 void CSpotrebic::Inicializuj()
@@ -261,7 +368,7 @@ void CSpotrebic::Inicializuj()
     jednotkaV = 0;
     oznaceni[0] = specifikace[0] = mistnost[0] = popisMistnosti[0] = 0;
     ti_H = NoValue;
-    ti_C = UlohaMistnosti.TeplotaOkoliChl;
+    ti_C = Uloha->toChlazeni;
     Q_H = Q_C = 50;
     pomocneCislo = 0;
     M_H = M_C = NoValue;
@@ -330,7 +437,7 @@ CSpotrebic& CSpotrebic::operator=(const CSpotrebic& z)
     pomocneCislo3 = z.pomocneCislo3;
     znacka = 0;
     usek = nullptr;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -353,6 +460,7 @@ const char* CSpotrebic::Dej_Nazev() const
         const char* n = teleso->DejOznaceni();
         return n ? n : "";
     }
+    if (typ == 6 && smycka) return smycka->Dej_Oznaceni();
     return oznaceni;
 }
 
@@ -441,7 +549,10 @@ BOOL RegistrujTridySpotrebice(CIdStream& stream, int mode)
 
 bool CSpotrebic::JeTopeni() const
 {
+    if (usek && usek->Vetev && (usek->Vetev->Priznaky & VETEV_JEN_CHLAZENI)) return false;
+    if (typ == 5 && vetev) return !(vetev->Priznaky & VETEV_JEN_CHLAZENI);
     if (typ == 1 && teleso) return (teleso->Flags & TELESO_TOPI) != 0;
+    if (typ == 6 && smycka) return (smycka->flags & SMYCKA_TOPENI) != 0;
     if (typ == 7 && klimaSystem) return MaHodnotu(klimaSystem->M_H) && klimaSystem->M_H > 0;
     if (typ == 8 && panel) return panel->DejQ_H() > 0;
     return (flags & SPOTREBIC_TOPI) != 0;
@@ -449,7 +560,10 @@ bool CSpotrebic::JeTopeni() const
 
 bool CSpotrebic::JeChlazeni() const
 {
+    if (usek && usek->Vetev && (usek->Vetev->Priznaky & VETEV_JEN_TOPENI)) return false;
+    if (typ == 5 && vetev) return !(vetev->Priznaky & VETEV_JEN_TOPENI);
     if (typ == 1 && teleso) return (teleso->Flags & TELESO_CHLADI) != 0;
+    if (typ == 6 && smycka) return (smycka->flags & SMYCKA_CHLAZENI) != 0;
     if (typ == 7 && klimaSystem) return MaHodnotu(klimaSystem->M_C) && klimaSystem->M_C > 0;
     if (typ == 8 && panel) return panel->DejQ_C() > 0;
     return (flags & SPOTREBIC_CHLADI) != 0;
@@ -475,6 +589,7 @@ double CSpotrebic::Dej_Objem() const
         const double v = SanitizeDouble(teleso->KatPolozka->Objem);
         if (MaHodnotu(v) && v > 0) return v;
     }
+    if (smycka) return smycka->Dej_Objem();
     if ((typ == 2 || typ == 3) && MaHodnotu(objem) && objem > 0) return objem;
     return 0;
 }
@@ -483,6 +598,9 @@ double CSpotrebic::DejPodlazi() const
 {
     const char* m = mistnost;
     if (typ == 1 && teleso && teleso->Mistnost) return teleso->Mistnost->Podlazi;
+    if (typ == 6 && MistnostSmycky(smycka)) return MistnostSmycky(smycka)->Podlazi;
+    if (typ == 8 && panel && panel->Mistnost) return panel->Mistnost->Podlazi;
+    if (typ == 7 && klimaSystem && klimaSystem->Mistnost) return klimaSystem->Mistnost->Podlazi;
     if (!m[0]) return NoValue;
     char cislice[3] = {m[0], strlen(m) > 3 ? m[1] : (char)0, 0};
     return atoi(cislice);
@@ -502,7 +620,7 @@ const char* CSpotrebic::DejTextMistnosti()
 {
     const char* m = mistnost;
     if (typ == 1 && teleso && teleso->Mistnost)
-        m = UlohaMistnosti.UzivatelskeCisloMistnosti ? teleso->Mistnost->UzivatelskeCislo
+        m = Uloha->UzivatelskeCisloMistnosti ? teleso->Mistnost->UzivatelskeCislo
                                                       : teleso->Mistnost->DejOznaceni();
     snprintf(s_text, sizeof s_text, "-%s-", m ? m : "");
     return s_text;
@@ -510,23 +628,22 @@ const char* CSpotrebic::DejTextMistnosti()
 
 const char* CSpotrebic::DejTextNazev()
 {
-    const char* n = oznaceni;
-    if (typ == 1 && teleso)
-    {
-        const int bylo = UlohaMistnosti.SestavaNeboOznaceniSpotrebice;
-        UlohaMistnosti.SestavaNeboOznaceniSpotrebice = 1;
-        n = teleso->DejOznaceni();
-        StrCpyN(s_text, n ? n : "", 255);
-        UlohaMistnosti.SestavaNeboOznaceniSpotrebice = bylo;
-        return s_text;
-    }
-    StrCpyN(s_text, n, 255);
+    const int bylo = SestavaNeboOznaceniSpotrebice;
+    SestavaNeboOznaceniSpotrebice = 1;
+    const char* n = Dej_Nazev();
+    StrCpyN(s_text, n ? n : "", 255);
+    SestavaNeboOznaceniSpotrebice = bylo;
     return s_text;
 }
 
 const char* CSpotrebic::DejTextTyp()
 {
     if (typ == 2 || typ == 3) return specifikace[0] ? specifikace : "Spec. ???";
+    if (typ == 6 && smycka)
+    {
+        StrCpyN(specifikace, smycka->Dej_TextTypu(), sizeof specifikace);
+        return specifikace;
+    }
     return "";
 }
 
@@ -539,19 +656,6 @@ const char* CSpotrebic::DejTextPismeno()
         snprintf(s_text, sizeof s_text, "%cu", (char)(p & 0x7F));
     else
         snprintf(s_text, sizeof s_text, "%c", (char)p);
-    return s_text;
-}
-
-
-const char* CSpotrebic::DejText_dpS()
-{
-    StrCpyN(s_text, "dpS = ? Pa", sizeof s_text);
-    return s_text;
-}
-
-const char* CSpotrebic::DejTextAs()
-{
-    StrCpyN(s_text, "As = ? m2", sizeof s_text);
     return s_text;
 }
 
@@ -623,6 +727,8 @@ void CSpotrebicPudorysu::Inicializuj()
     pomocnaHodnota = NoValue;
     if (teleso)
         teleso->Flags &= ~(unsigned)TELESO_ZNACKA_200;
+    else if (bylTyp == 6 && smycka)
+        smycka->flags &= ~(unsigned)SMYCKA_SPOTREBIC_PUDORYSU;
     else if (bylTyp == 7 && klimaSystem)
         klimaSystem->Priznaky &= ~0x20u;
     else if (bylTyp == 8 && panel)
@@ -665,7 +771,7 @@ CSpotrebicPudorysu& CSpotrebicPudorysu::operator=(const CSpotrebicPudorysu& z)
     pomocneCislo2 = z.pomocneCislo2;
     hodnotaOdporu = z.hodnotaOdporu;
     pomocnaHodnota = z.pomocnaHodnota;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -705,7 +811,7 @@ CSpotrebicPudorysu& CSpotrebicPudorysu::operator=(const CSpotrebic& z)
     pomocneCislo2 = z.pomocneCislo2;
     hodnotaOdporu = z.hodnotaOdporu;
     pomocnaHodnota = z.pomocnaHodnota;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -785,49 +891,12 @@ const char* CSpotrebicPudorysu::DejTextPismeno()
     return s_text;
 }
 
-const char* CSpotrebicPudorysu::DejTextAs()
-{
-    StrCpyN(s_text, "As = ? m2", sizeof s_text);
-    return s_text;
-}
 // ---- Operations of the interface not built yet: neutral answers, no change -------------------
 
 // CSpotrebic
 
-void CSpotrebic::NastavPlochuSmycky(double /*plocha*/) {}
-
-void CSpotrebic::NastavPlochu2Smycky(double /*plocha*/) {}
-
-void CSpotrebic::NastavPripojeniSmycky(double /*delka*/, int /*privod*/) {}
 
 
-
-
-
-
-const char* CSpotrebic::DejTextRP1(int /*kv*/)
-{
-    return "";
-}
-
-const char* CSpotrebic::DejTextRP2(int /*kv*/)
-{
-    return "";
-}
-
-const char* CSpotrebic::DejTextRP3(int /*kv*/)
-{
-    return "";
-}
-
-
-
-
-
-const char* CSpotrebic::DejTextQAs()
-{
-    return "";
-}
 
 const char* CSpotrebic::DejTextQpr()
 {
@@ -835,91 +904,17 @@ const char* CSpotrebic::DejTextQpr()
 }
 
 
-const char* CSpotrebic::DejTextM()
-{
-    return "";
-}
-
-const char* CSpotrebic::DejTextV()
-{
-    return "";
-}
-
-
-
-
-const char* CSpotrebic::DejText_dp1max()
-{
-    return "";
-}
-
-const char* CSpotrebic::DejTextR()
-{
-    return "";
-}
-
-int CSpotrebic::DejRoztec(int /*druha*/)
-{
-    return 0;
-}
-
-
-
-
-
-int CSpotrebic::Edituj(int /*pozice*/, CWnd* /*rodic*/)
-{
-    return 0;
-}
 
 
 
 
 // CSpotrebicPudorysu
 
-void CSpotrebicPudorysu::NastavPlochuSmycky(double /*plocha*/) {}
-
-void CSpotrebicPudorysu::NastavPlochu2Smycky(double /*plocha*/) {}
-
-void CSpotrebicPudorysu::NastavPripojeniSmycky(double /*delka*/, int /*privod*/) {}
-
-
-
-
-
-
-
-const char* CSpotrebicPudorysu::DejTextQAs()
-{
-    return "";
-}
-
 const char* CSpotrebicPudorysu::DejTextQpr()
 {
     return "";
 }
 
-
-
-
-
-
-int CSpotrebicPudorysu::Dej_Status()
-{
-    return 0;
-}
-
-const char* CSpotrebicPudorysu::DejTextR()
-{
-    return "";
-}
-
-int CSpotrebicPudorysu::DejRoztec(int /*druha*/)
-{
-    return 0;
-}
-
-void CSpotrebicPudorysu::Edituj(CWnd* /*rodic*/) {}
 
 // ---- CSpotrebic: radiator consumers -----------------------------------------------------------
 
@@ -957,7 +952,7 @@ bool NeumiChladit(const CTeleso* t)
 
 int RezimUlohy()
 {
-    return UlohaMistnosti.RezimVypoctu == 1 ? 1 : 0;
+    return Uloha->RezimVypoctu == 1 ? 1 : 0;
 }
 
 class CHledaniUSpotrebice : public CHledaniDtRed
@@ -1128,19 +1123,21 @@ void CSpotrebic::Nastav_ti_Ch(double hodnota)
 double CSpotrebic::Dej_ti_T() const
 {
     if (typ == 1 && teleso && teleso->Mistnost) return teleso->Mistnost->ti_H;
+    if (typ == 6 && MistnostSmycky(smycka)) return MistnostSmycky(smycka)->ti_H;
     if ((typ == 2 || typ == 3) && MaHodnotu(ti_H)) return ti_H;
     if (typ == 7 && klimaSystem && klimaSystem->Mistnost) return klimaSystem->Mistnost->ti_H;
     if (usek && MaHodnotu(usek->tOkoli)) return usek->tOkoli;
-    return UlohaMistnosti.TeplotaOkoli;
+    return Uloha->to;
 }
 
 double CSpotrebic::Dej_ti_Ch() const
 {
     if (typ == 1 && teleso && teleso->Mistnost) return teleso->Mistnost->ti_C;
+    if (typ == 6 && MistnostSmycky(smycka)) return MistnostSmycky(smycka)->ti_C;
     if ((typ == 2 || typ == 3) && MaHodnotu(ti_C)) return ti_C;
     if (typ == 7 && klimaSystem && klimaSystem->Mistnost) return klimaSystem->Mistnost->ti_C;
     if (usek && MaHodnotu(usek->tOkoli)) return usek->tOkoli;
-    return UlohaMistnosti.TeplotaOkoliChl;
+    return Uloha->toChlazeni;
 }
 
 double CSpotrebic::Dej_ti() const
@@ -1148,10 +1145,13 @@ double CSpotrebic::Dej_ti() const
     return RezimUlohy() == 1 ? Dej_ti_Ch() : Dej_ti_T();
 }
 
-// The branch keeps no supply temperature of its own yet: the emitter's, else the own one.
+// On a branch the branch's supply temperature (the section's start temperature on a
+// one-pipe branch); off a branch the emitter's, else the own one.
 double CSpotrebic::Dej_tw1_T() const
 {
+    if (usek && usek->Vetev) return JeJednotrubkova(usek->Vetev) ? usek->tZacatek : usek->Vetev->tw1_H;
     if (typ == 1 && teleso) return teleso->tw1_H;
+    if (typ == 6 && smycka) return smycka->tw1;
     if (typ == 7 && klimaSystem) return klimaSystem->tw1_H;
     if (typ == 8 && panel) return panel->tw1_H;
     return tw1;
@@ -1160,14 +1160,26 @@ double CSpotrebic::Dej_tw1_T() const
 double CSpotrebic::Dej_dt_T() const
 {
     if (typ == 1 && teleso) return teleso->dt_H;
+    if (typ == 6 && smycka) return smycka->sigma;
     if (typ == 7 && klimaSystem) return klimaSystem->dt_H;
+    if (typ == 5 && vetev)
+    {
+        const double d = vetev->Dej_dt();
+        return MaHodnotu(d) ? d : vetev->dt_H;
+    }
     return dt_H;
 }
 
 double CSpotrebic::Dej_dt_Ch() const
 {
     if (typ == 1 && teleso) return teleso->dt_C;
+    if (typ == 6 && smycka) return smycka->dt_C;
     if (typ == 7 && klimaSystem) return klimaSystem->dt_C;
+    if (typ == 5 && vetev)
+    {
+        const double d = vetev->Dej_dt();
+        return MaHodnotu(d) ? d : vetev->dt_C;
+    }
     return dt_C;
 }
 
@@ -1182,8 +1194,10 @@ int CSpotrebic::Dej_Q_T() const
     if (!JeTopeni()) return 0;
     if (flags & SPOTREBIC_PEVNE_HODNOTY) return Q_H;
     if (typ == 1 && teleso) return RoundToInt(SanitizeDouble(teleso->QTp_H));
+    if (typ == 6 && smycka) return VykonSmycky(*smycka, false);
     if (typ == 7 && klimaSystem) return klimaSystem->Q_H;
     if (typ == 8 && panel) return RoundToInt(SanitizeDouble(panel->DejQ_H()));
+    if (typ == 5) return vetev ? vetev->Dej_Q() : 0;
     if (typ == 2 || typ == 3) return Dej_Qskut_T();
     return Q_H;
 }
@@ -1196,8 +1210,22 @@ int CSpotrebic::Vypocet_Qskut_T() const
     if (!usek) return -1;
     double t1 = SanitizeDouble(usek->tZacatek);
     if (!MaHodnotu(t1)) t1 = SanitizeDouble(Dej_tw1_T());
-    const double ti = SanitizeDouble(Dej_ti());
     const double dt = SanitizeDouble(Dej_dt());
+    return VykonTopeni(t1, SanitizeDouble(Dej_ti()), dt, dt);
+}
+
+int CSpotrebic::VypocetQPri_tw1_T(double t1) const
+{
+    CALL_STACK_MESSAGE("CSpotrebic::VypocetQPri_tw1_T(%g)", t1);
+    if (!JeTopeni()) return 0;
+    if (typ == 2 && RezimUlohy() != 1) return Q_H;
+    if (!usek) return -1;
+    return VykonTopeni(SanitizeDouble(t1), SanitizeDouble(Dej_ti_T()), SanitizeDouble(Dej_dt_T()),
+                       SanitizeDouble(Dej_dt()));
+}
+
+int CSpotrebic::VykonTopeni(double t1, double ti, double dt, double dtZadany) const
+{
     if (!MaHodnotu(t1) || !MaHodnotu(dt) || !MaHodnotu(ti) || !(t1 > dt)) return -1;
     const double dT = StredniRozdilTeplot(t1, t1 - dt, ti);
     if (!MaHodnotu(dT)) return -1;
@@ -1215,6 +1243,13 @@ int CSpotrebic::Vypocet_Qskut_T() const
     }
     case 2:
         return Q_H;
+    case 3:
+    case 4:
+        return VykonZPrutoku(t1, dtZadany, false);
+    case 5:
+        return VykonPodvetve(vetev);
+    case 6:
+        return smycka ? VykonSmycky(*smycka, false) : -1;
     case 7:
         return klimaSystem ? RoundToInt(SanitizeDouble(klimaSystem->DejQ_H())) : -1;
     case 8:
@@ -1222,6 +1257,25 @@ int CSpotrebic::Vypocet_Qskut_T() const
     default:
         return -1;
     }
+}
+
+int CSpotrebic::VykonZPrutoku(double t1, double dt, bool chlazeni) const
+{
+    const double c = CKapaliny(usek, t1);
+    double Q = NoValue;
+    if (typ == 3)
+    {
+        const double Ms = chlazeni ? M_C : M_H;
+        if (MaHodnotu(Ms) && MaHodnotu(c) && MaHodnotu(dt)) Q = c * Ms * dt / (jednotkaM == 1 ? 3600.0 : 1.0);
+    }
+    else
+    {
+        const double ro = RoKapaliny(usek, t1);
+        if (MaHodnotu(V) && MaHodnotu(c) && MaHodnotu(ro) && MaHodnotu(dt))
+            Q = dt * ro * V * c / (jednotkaV == 1 ? 3600.0 : 1000.0);
+    }
+    if (!MaHodnotu(SanitizeDouble(Q))) return -1;
+    return RoundToInt(Q);
 }
 
 void CSpotrebic::Vypocet_dtRed_T()
@@ -1247,8 +1301,11 @@ int CSpotrebic::Dej_Q_Ch() const
 {
     if (!JeChlazeni()) return 0;
     if (typ == 1 && teleso) return RoundToInt(SanitizeDouble(teleso->QTp_C));
+    if (typ == 6 && smycka) return VykonSmycky(*smycka, true);
     if (typ == 7 && klimaSystem) return klimaSystem->Q_C;
     if (typ == 8 && panel) return RoundToInt(SanitizeDouble(panel->DejQ_C()));
+    if (typ == 5) return vetev ? vetev->Dej_Q() : 0;
+    if (typ == 2 || typ == 3) return Dej_Qskut_Ch();
     return Q_C;
 }
 
@@ -1272,8 +1329,10 @@ int CSpotrebic::Link()
                                     : nullptr;
         return teleso != nullptr;
     case 6:
+        smycka = NajdiSmyckuVDatech(oznaceni, cisloSkupiny, pismenoSkupiny);
+        return smycka != nullptr;
     case 7:
-        // Loops and panel circuits are not searched for yet: the consumer stays without one.
+        // Panel circuits carry no label to be found by yet: the consumer stays without one.
         return 0;
     default:
         return 1;
@@ -1338,12 +1397,17 @@ const char* CSpotrebic::DejTextQTr()
 const char* CSpotrebic::DejText_dt()
 {
     const double dt = SanitizeDouble(Dej_dt());
-    return MaHodnotu(dt) && dt > 0 ? Text("dt = %.1f K", dt) : Prazdny();
+    if (!MaHodnotu(dt) || !(dt > 0) || dt > 1e9) return Prazdny();
+    Text("dt = %.1f K", dt);
+    if (typ == 6 && smycka && smycka->fixSpad) StrCpyN(s_text + strlen(s_text), "   Fix", 64);
+    return s_text;
 }
 
 double CSpotrebic::DejRozmer1()
 {
     if (teleso && teleso->KatPolozka) return teleso->KatPolozka->LT * 1000;
+    if (typ == 6 && smycka) return smycka->Dej_Delku(2);
+    if (typ == 7 && klimaSystem) return klimaSystem->Rozmer1;
     return 0;
 }
 
@@ -1444,6 +1508,19 @@ int CSpotrebic::Dej_Status()
         }
         if (teleso->Flags & 0x8000) status |= 0x40;
     }
+    if (typ == 6 && smycka)
+    {
+        status |= 0x8;
+        if (smycka->flags & SMYCKA_Z_VYKRESU) status |= 0x20;
+        if (smycka->flags & SMYCKA_STAV_40) status |= 0x40;
+    }
+    int odchylka = 0;
+    if (Odchylka(usek, odchylka) && odchylka > ToleranceObarveni)
+    {
+        status |= 0x1;
+        if (usek->RegSpot && usek->RegSpot->dpMax1 < usek->DTRS) status |= 0x10;
+    }
+    if (usek->Priznaky & USEK_ZVYRAZNENY) status |= 0x2;
     return status;
 }
 
@@ -1463,7 +1540,20 @@ int CSpotrebic::Vypocet_Qskut_Ch() const
     if (!JeChlazeni()) return 0;
     if (typ == 2 && RezimUlohy() == 1) return Q_C;
     if (!usek || !MaHodnotu(SanitizeDouble(usek->tZacatek))) return -1;
-    const double t1 = SanitizeDouble(Dej_tw1_Ch());
+    return VykonChlazeni(SanitizeDouble(Dej_tw1_Ch()));
+}
+
+int CSpotrebic::VypocetQPri_tw1_Ch(double t1) const
+{
+    CALL_STACK_MESSAGE("CSpotrebic::VypocetQPri_tw1_Ch(%g)", t1);
+    if (!JeChlazeni()) return 0;
+    if (typ == 2 && RezimUlohy() == 1) return Q_C;
+    if (!usek) return -1;
+    return VykonChlazeni(SanitizeDouble(t1));
+}
+
+int CSpotrebic::VykonChlazeni(double t1) const
+{
     const double ti = SanitizeDouble(Dej_ti_Ch());
     const double dt = SanitizeDouble(Dej_dt_Ch());
     switch (typ)
@@ -1482,6 +1572,13 @@ int CSpotrebic::Vypocet_Qskut_Ch() const
     }
     case 2:
         return Q_C;
+    case 3:
+    case 4:
+        return VykonZPrutoku(t1, SanitizeDouble(Dej_dt()), true);
+    case 5:
+        return VykonPodvetve(vetev);
+    case 6:
+        return smycka ? VykonSmycky(*smycka, true) : -1;
     case 7:
         return klimaSystem ? RoundToInt(SanitizeDouble(klimaSystem->DejQ_C())) : -1;
     case 8:
@@ -1491,20 +1588,189 @@ int CSpotrebic::Vypocet_Qskut_Ch() const
     }
 }
 
+int CSpotrebic::Vypocet_Qskut() const
+{
+    return RezimUlohy() == 1 ? Vypocet_Qskut_Ch() : Vypocet_Qskut_T();
+}
+
+// The last text that applies stands.
 const char* CSpotrebic::DejTextQ()
 {
     const bool ucast = RezimUlohy() == 1 ? JeChlazeni() : JeTopeni();
     if (!ucast) return Text("Qs = 0 W");
     s_text[0] = 0;
-    if (typ == 7) return s_text;   // the circuit's real output is not known here
-    const int Q = Dej_Q();
-    if (Q > 0) Text("Qp = %d W", Q);
+    if (typ == 6)
+    {
+        const int Q = Dej_Qskut();
+        if (Q > 0) Text("Qs = %d W", Q);
+    }
+    else if (typ == 8)
+    {
+        const int Q = Dej_Qskut();
+        if (Q > 0) Text("Qpn = %d W", Q);
+    }
+    if (typ == 7)
+    {
+        const int Q = Dej_Qskut();
+        if (Q > 0) Text("Qks = %d W", Q);
+    }
+    else if (usek && usek->Vetev && usek->Vetev->MzQ)
+    {
+        const int Q = Dej_Qskut();
+        if (Q > 0) Text("Qr = %d W", Q);
+    }
+    else
+    {
+        const int Q = Dej_Q();
+        if (Q > 0) Text("Qp = %d W", Q);
+    }
     return s_text;
+}
+
+const char* CSpotrebic::DejTextM()
+{
+    if (!(RezimUlohy() == 1 ? JeChlazeni() : JeTopeni())) return Text("M = 0 kg/h");
+    if (typ == 6)
+    {
+        if (smycka && smycka->M > 0 && smycka->M < 1e15) return Text("M = %.1f kg/h", smycka->M);
+        return Text("M = ? kg/h");
+    }
+    const double M = usek && usek->Vetev && usek->Vetev->MzQ ? Dej_Mskut() : Dej_M();
+    if (MaHodnotu(M) && M > 0 && M < 1e15) return Text("M = %.1f kg/h", M);
+    return Text("M = ? kg/h");
+}
+
+const char* CSpotrebic::DejTextV()
+{
+    if (typ == 6)
+    {
+        // The loop's flow at the density of the job's own fluid at the loop's supply temperature.
+        if (!smycka || !MaHodnotu(smycka->tw1) || !(smycka->M > 0)) return Text("V=? l/min");
+        const double ro = KapalinaUlohy ? SanitizeDouble(KapalinaUlohy->Dej_ro(smycka->tw1)) : NoValue;
+        if (!MaHodnotu(ro) || !(ro > 0)) return Text("V=? l/min");
+        const double V_ = smycka->M / ro * 1000 / 60;
+        return V_ > 0 && V_ < 1e15 ? Text("V=%.2f l/min", V_) : Text("V=? l/min");
+    }
+    if (typ == 5 || !usek || !usek->Vetev) return Prazdny();
+    const double t = SanitizeDouble(usek->tZacatek);
+    if (!MaHodnotu(t)) return Prazdny();
+    const double ro = RoKapaliny(usek, t);
+    const double M = SanitizeDouble(usek->Dej_M());
+    if (!MaHodnotu(ro) || !(ro > 0) || !MaHodnotu(M)) return Text("V=? l/h");
+    const double V_ = M / ro * 1000;
+    return V_ > 0 && V_ < 1e15 ? Text("V=%.1f l/h", V_) : Text("V=? l/h");
+}
+
+const char* CSpotrebic::DejText_dp1max()
+{
+    if (!usek || usek->DTRS < 0 || !usek->RegSpot || !usek->RegSpot->Velikost[0]) return Prazdny();
+    const CRegSpot& r = *usek->RegSpot;
+    int odchylka = usek->DTRS;
+    if (r.dp[1] >= 1) odchylka -= r.dp[1];
+    if (r.dp[2] > 0) odchylka -= r.dp[2];
+    if (r.dpMax1 < usek->DTRS && odchylka - ToleranceObarveni > 0)
+        return Text("dp1max %d < DTRS %d", r.dpMax1, usek->DTRS);
+    return Prazdny();
+}
+
+// ---- regulation elements -----------------------------------------------------------------------
+
+namespace {
+
+// The setting as a label shows it: "/" and the value with the decimals of the element, the
+// trailing zeros and the separator they leave removed; "/0" for exactly 0; nothing without value.
+void TextNastaveni(double np, const char* format, char* text, int velikost)
+{
+    text[0] = 0;
+    if (!MaHodnotu(np)) return;
+    if (np == 0)
+    {
+        StrCpyN(text, "/0", velikost);
+        return;
+    }
+    if (np < 0 || np > 1e9) return;
+    FormatBuffer(text, velikost, format, np);
+    int n = (int)strlen(text);
+    while (n > 1 && text[n - 1] == '0') text[--n] = 0;
+    while (n > 1 && text[n - 1] == ',') text[--n] = 0;
+    const char* oddelovac = LocaleDecimalSeparator();
+    const int delka = oddelovac ? (int)strlen(oddelovac) : 0;
+    if (delka > 0 && n > delka && strcmp(text + n - delka, oddelovac) == 0) text[n - delka] = 0;
+}
+
+} // namespace
+
+const char* CSpotrebic::DejTextRP(int i, int kv)
+{
+    if (!usek || !usek->RegSpot) return Prazdny();
+    const CRegSpot& r = *usek->RegSpot;
+    const CKUVentilu* typVentilu = r.Typ[i];
+    const CDNVentilu* velikost = r.Velikost[i];
+    if (!typVentilu) return Prazdny();
+    char N[sizeof typVentilu->OznaceniTypu];
+    StrCpyN(N, typVentilu->OznaceniTypu, sizeof N);
+    if (!velikost) return Text("%s/?", N);
+
+    char S[40];
+    S[0] = 0;
+    if (!kv)
+        TextNastaveni(r.Nastaveni[i], i == 0 ? "/%.2f" : "/%.1f", S, sizeof S);
+    else if (MaHodnotu(r.kv[i]) && r.kv[i] > 0 && r.kv[i] < 1e9)
+        FormatBuffer(S, sizeof S, "/%.3f", r.kv[i]);
+    else
+        StrCpyN(S, "/0", sizeof S);
+    const int model = typVentilu->Kod;
+    const char* E = (!kv && !(model == 129 && typVentilu->IndexKodu == 11)) ? "ot." : " ";
+    const int DN = velikost->DN;
+    const double K = velikost->kvs;
+    const bool sKvs = typVentilu->MaViceVariantDN(DN) != 0 && MaHodnotu(K) && fabs(K) < 1e9;
+    char vlastni[sizeof r.Text[0]];
+    StrCpyN(vlastni, r.Text[i], sizeof vlastni);
+    char nastaveni[sizeof r.TextNastaveni[0]];
+    StrCpyN(nastaveni, r.TextNastaveni[i], sizeof nastaveni);
+
+    if (model == 221)
+    {
+        if (typVentilu->IndexKodu == 23) return Text("%s/%d%s", N, DN, S);
+        if (MaHodnotu(K) && K > 0 && K < 1e9) return Text("%s/%d/%.2f%s", vlastni, DN, K, S);
+        return Text("%s/%d%s", vlastni, DN, S);
+    }
+    switch (model)
+    {
+    case 110:
+        return sKvs ? Text("%s/%d kvs%.2f", N, DN, K) : Text("%s/%d", N, DN);
+    case 129:
+    case 223:
+        return sKvs ? Text("%s/%d kvs%.2f %s%s", N, DN, K, S, E) : Text("%s/%d%s%s", N, DN, S, E);
+    case 167:
+        return sKvs ? Text("%s/%d kvs%.2f %s/%s", N, DN, K, S, nastaveni) : Text("%s/%d%s/%s", N, DN, S, nastaveni);
+    case 205:
+        return sKvs ? Text("%s/%d kvs%.2f %s%%", N, DN, K, S) : Text("%s/%d%s%%", N, DN, S);
+    default:
+        return sKvs ? Text("%s/%d kvs%.2f %s", N, DN, K, S) : Text("%s/%d%s", N, DN, S);
+    }
+}
+
+const char* CSpotrebic::DejTextRP1(int kv)
+{
+    return DejTextRP(0, kv);
+}
+
+const char* CSpotrebic::DejTextRP2(int kv)
+{
+    return DejTextRP(1, kv);
+}
+
+const char* CSpotrebic::DejTextRP3(int kv)
+{
+    return DejTextRP(2, kv);
 }
 
 double CSpotrebic::Dej_tw1_Ch() const
 {
+    if (usek && usek->Vetev) return JeJednotrubkova(usek->Vetev) ? usek->tZacatek : usek->Vetev->tw1_C;
     if (typ == 1 && teleso) return teleso->tw1_C;
+    if (typ == 6 && smycka) return smycka->tw1_C;
     if (typ == 7 && klimaSystem) return klimaSystem->tw1_C;
     if (typ == 8 && panel) return panel->tw1_C;
     return tw1;
@@ -1519,4 +1785,431 @@ bool CSpotrebic::KontrolaTeplot() const
 {
     return KontrolaTeplot(SanitizeDouble(Dej_tw1()), SanitizeDouble(Dej_dt()), SanitizeDouble(Dej_ti()),
                           RezimUlohy());
+}
+
+// ---- loop consumers ----------------------------------------------------------------------------
+
+int ToleranceObarveni = 0;
+
+CSpotrebic& CSpotrebic::operator=(CSmycka& s)
+{
+    CALL_STACK_MESSAGE("CSpotrebic::operator=(CSmycka)");
+    idPrvku = 1;
+    PrazdneKatUdaje(katUdaje);
+    SkupinaMistnosti(MistnostSmycky(&s), cisloSkupiny, pismenoSkupiny);
+    typ = 6;
+    teleso = nullptr;
+    vetev = nullptr;
+    panel = nullptr;
+    klimaSystem = nullptr;
+    smycka = &s;
+    NastavOznaceni(s.Dej_Oznaceni());
+    if (usek && (usek->Priznaky & USEK_SPOTREBIC_V_PUDORYSU))
+        s.flags |= SMYCKA_SPOTREBIC_PUDORYSU;
+    else
+        s.flags |= SMYCKA_SPOTREBIC;
+    return *this;
+}
+
+CSpotrebicPudorysu& CSpotrebicPudorysu::operator=(CSmycka& s)
+{
+    CALL_STACK_MESSAGE("CSpotrebicPudorysu::operator=(CSmycka)");
+    PrazdneKatUdaje(katUdaje);
+    SkupinaMistnosti(MistnostSmycky(&s), cisloSkupiny, pismenoSkupiny);
+    typ = 6;
+    smycka = &s;
+    StrCpyN(oznaceni, s.Dej_Oznaceni(), sizeof oznaceni);
+    s.flags |= SMYCKA_SPOTREBIC_PUDORYSU;
+    s.cisloVetve = 0;
+    s.pismenoVetve = 0;
+    s.cisloUseku = 0;
+    return *this;
+}
+
+// A loop that takes its geometry from the drawing takes these values from it.
+void CSpotrebic::NastavPlochuSmycky(double plocha)
+{
+    if (typ == 6 && smycka && (smycka->flags & SMYCKA_Z_VYKRESU)) smycka->As = plocha;
+}
+
+void CSpotrebic::NastavPlochu2Smycky(double plocha)
+{
+    if (typ == 6 && smycka && (smycka->flags & SMYCKA_Z_VYKRESU)) smycka->AOZ = plocha;
+}
+
+void CSpotrebic::NastavPripojeniSmycky(double delka, int privod)
+{
+    if (typ == 6 && smycka && (smycka->flags & SMYCKA_Z_VYKRESU))
+    {
+        if (privod)
+            smycka->Lcp = delka;
+        else
+            smycka->Lcz = delka;
+    }
+}
+
+void CSpotrebicPudorysu::NastavPlochuSmycky(double plocha)
+{
+    if (typ == 6 && smycka && (smycka->flags & SMYCKA_Z_VYKRESU)) smycka->As = plocha;
+}
+
+void CSpotrebicPudorysu::NastavPlochu2Smycky(double plocha)
+{
+    if (typ == 6 && smycka && (smycka->flags & SMYCKA_Z_VYKRESU)) smycka->AOZ = plocha;
+}
+
+void CSpotrebicPudorysu::NastavPripojeniSmycky(double delka, int privod)
+{
+    if (typ == 6 && smycka)
+    {
+        if (privod)
+            smycka->Lcp = delka;
+        else
+            smycka->Lcz = delka;
+    }
+}
+
+const char* CSpotrebic::DejTextQAs()
+{
+    if (typ == 6 && smycka)
+    {
+        const double Q = SanitizeDouble(RezimUlohy() == 1 ? smycka->QAs_C : smycka->QAs);
+        if (MaHodnotu(Q) && Q >= 0) return Text("QAs = %.0f W", Q);
+    }
+    return Prazdny();
+}
+
+const char* CSpotrebicPudorysu::DejTextQAs()
+{
+    if (typ == 6 && smycka)
+    {
+        const double Q = SanitizeDouble(RezimUlohy() == 1 ? smycka->QAs_C : smycka->QAs);
+        if (MaHodnotu(Q) && Q >= 0) return Text("QAs = %.0f W", Q);
+    }
+    return Prazdny();
+}
+
+const char* CSpotrebic::DejText_dpS()
+{
+    if (typ == 6 && smycka && MaHodnotu(SanitizeDouble(smycka->dpS)) && fabs(smycka->dpS) < 1e15)
+        return Text("dpS = %.0f Pa", smycka->dpS);
+    return Text("dpS = ? Pa");
+}
+
+const char* CSpotrebic::DejTextAs()
+{
+    if (typ == 6 && smycka && smycka->As > 0 && smycka->As < 1e15) return Text("As = %.1f m2", smycka->As);
+    return Text("As = ? m2");
+}
+
+const char* CSpotrebicPudorysu::DejTextAs()
+{
+    if (typ == 6 && smycka && smycka->As > 0 && smycka->As < 1e15) return Text("As = %.1f m2", smycka->As);
+    return Text("As = ? m2");
+}
+
+const char* CSpotrebic::DejTextR()
+{
+    if (typ == 6 && smycka)
+    {
+        if (smycka->AOZ > 0) return Text("R=%d/%d mm", smycka->roztecPZ, smycka->roztecOZ);
+        return Text("R=%d mm", smycka->roztecPZ);
+    }
+    return Prazdny();
+}
+
+const char* CSpotrebicPudorysu::DejTextR()
+{
+    if (typ == 6 && smycka)
+    {
+        if (smycka->AOZ > 0) return Text("R = %d mm / %d mm", smycka->roztecPZ, smycka->roztecOZ);
+        return Text("R = %d mm", smycka->roztecPZ);
+    }
+    return Prazdny();
+}
+
+int CSpotrebic::DejRoztec(int druha)
+{
+    if (typ == 6 && smycka) return druha ? smycka->roztecOZ : smycka->roztecPZ;
+    return 0;
+}
+
+int CSpotrebicPudorysu::DejRoztec(int druha)
+{
+    if (typ == 6 && smycka) return druha ? smycka->roztecOZ : smycka->roztecPZ;
+    return 0;
+}
+
+int CSpotrebicPudorysu::Dej_Status()
+{
+    if (typ == 6 && smycka) return (smycka->flags & SMYCKA_Z_VYKRESU) ? 3 : 1;
+    return 0;
+}
+
+// ---- mass flows and pressure losses ------------------------------------------------------------
+
+// Flow of an entered output Q at the temperature difference and supply temperature of a mode,
+// in the consumer's unit; 0 when it cannot be formed or would be negative.
+double CSpotrebic::PrutokZVykonu(int Q, double dt, double tw1_) const
+{
+    const double c = CKapaliny(usek, tw1_);
+    if (!MaHodnotu(dt) || !MaHodnotu(c)) return 0;
+    const double jmenovatel = dt * c;
+    if (jmenovatel == 0) return 0;
+    const double F = Q / jmenovatel * (jednotkaM == 1 ? 3600.0 : 1.0);
+    return F > 0 ? F : 0;
+}
+
+// The design (skutecny false) or real flow of a mode (1 cooling, 0 heating).
+double CSpotrebic::Prutok(int rezim, bool skutecny) const
+{
+    const bool chlazeni = rezim == 1;
+    switch (typ)
+    {
+    case 1:
+    case 2:
+    {
+        int Q;
+        if (skutecny)
+            Q = chlazeni ? Dej_Qskut_Ch() : Dej_Qskut_T();
+        else
+            Q = chlazeni ? Dej_Q_Ch() : Dej_Q_T();
+        return PrutokZVykonu(Q, chlazeni ? Dej_dt_Ch() : Dej_dt_T(), chlazeni ? Dej_tw1_Ch() : Dej_tw1_T());
+    }
+    case 3:
+    {
+        const double Ms = chlazeni ? M_C : M_H;
+        return MaHodnotu(Ms) ? Ms : 0;
+    }
+    case 4:
+    {
+        const double ro = RoKapaliny(usek, chlazeni ? Dej_tw1_Ch() : Dej_tw1_T());
+        return MaHodnotu(ro) && MaHodnotu(V) ? ro * V : 0;
+    }
+    case 5:
+    {
+        if (!vetev) return 0;
+        const double M2 = SanitizeDouble(vetev->Dej_M2());
+        return MaHodnotu(M2) ? M2 : 0;
+    }
+    case 6:
+        return smycka && MaHodnotu(smycka->M) ? smycka->M : 0;
+    case 7:
+        if (!klimaSystem) return 0;
+        return SanitizeDouble(chlazeni ? klimaSystem->M_C : klimaSystem->M_H);
+    default:
+        return 0;
+    }
+}
+
+double CSpotrebic::Dej_M_Jedn() const
+{
+    if (!(RezimUlohy() == 1 ? JeChlazeni() : JeTopeni()) || !usek) return 0;
+    if (flags & SPOTREBIC_PEVNE_HODNOTY) return M_H;
+    if (typ == 8) return panel ? SanitizeDouble(RezimUlohy() == 1 ? panel->M_C : panel->M_H) : 0;
+    return Prutok(RezimUlohy(), false);
+}
+
+double CSpotrebic::Dej_M_T() const
+{
+    return typ == 8 ? 0 : Prutok(0, false);
+}
+
+double CSpotrebic::Dej_M_Ch() const
+{
+    return typ == 8 ? 0 : Prutok(1, false);
+}
+
+// The real flows turn a negative or missing result into 0.
+static double NezapornyPrutok(double M)
+{
+    return M == M && !IsNoValue(M) && M > 0 ? M : 0;
+}
+
+double CSpotrebic::Dej_Mskut_Jedn() const
+{
+    if (!(RezimUlohy() == 1 ? JeChlazeni() : JeTopeni())) return 0;
+    if (flags & SPOTREBIC_PEVNE_HODNOTY) return M_H;
+    if (typ == 8) return 0;
+    return NezapornyPrutok(Prutok(RezimUlohy(), true));
+}
+
+double CSpotrebic::Dej_Mskut_T() const
+{
+    if (typ == 8) return panel ? NezapornyPrutok(SanitizeDouble(RezimUlohy() == 1 ? panel->M_C : panel->M_H)) : 0;
+    return NezapornyPrutok(Prutok(0, true));
+}
+
+double CSpotrebic::Dej_Mskut_Ch() const
+{
+    if (typ == 8) return 0;
+    return NezapornyPrutok(Prutok(1, true));
+}
+
+double CSpotrebic::Dej_M() const
+{
+    if (flags & SPOTREBIC_PEVNE_HODNOTY) return M_H;
+    return Dej_M_Jedn() * (jednotkaM == 1 ? 1.0 : 3600.0);
+}
+
+double CSpotrebic::Dej_Mskut() const
+{
+    return Dej_Mskut_Jedn() * (jednotkaM == 1 ? 1.0 : 3600.0);
+}
+
+// The sub-branch's loss as the network sees it: none behind a heat source; the sub-branch's
+// minimal pressure difference when the system is evaluated as one branch.
+int CSpotrebic::ZtrataPodvetve() const
+{
+    if (usek && usek->Vetev && usek->Vetev->Pata.typ_paty > 50) return 0;
+    if (VychoziVetve.JakoJednaVetev) return vetev->dpmin1;
+    return 0;
+}
+
+int CSpotrebic::Dej_dp() const
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Dej_dp()");
+    const double M = Dej_M();
+    const double ro = RoKapaliny(usek, SanitizeDouble(Dej_tw1()));
+    if (typ == 5 && vetev) return ZtrataPodvetve();
+    if (typ == 6 && smycka)
+    {
+        if (!MaHodnotu(ro) || ro == 0) return 0;
+        return ZtrataSmycky(1);
+    }
+    int dp = 0;
+    if (MaHodnotu(hodnotaOdporu) && hodnotaOdporu > 0)
+    {
+        if (!MaHodnotu(ro) || ro == 0) return 0;
+        if (druhOdporu == ODPOR_Z && d == 0) return 0;
+        dp = RoundToInt(TlakovaZtrataOdporu((int)druhOdporu, hodnotaOdporu, d, dpDef, MDef, M, ro));
+    }
+    if (MaHodnotu(M) && M >= 0 && dpFix > 0) dp += dpFix;
+    return dp;
+}
+
+int CSpotrebic::Dej_dpskut() const
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Dej_dpskut()");
+    const double M = Dej_Mskut();
+    const double ro = RoKapaliny(usek, SanitizeDouble(Dej_tw1()));
+    if (!MaHodnotu(ro)) return 0;
+    if (typ == 5 && vetev) return ZtrataPodvetve();
+    if (typ == 6 && smycka) return ro == 0 ? 0 : ZtrataSmycky(1);
+    if (!MaHodnotu(hodnotaOdporu) || hodnotaOdporu <= 0 || ro == 0) return 0;
+    if (druhOdporu == ODPOR_Z && d == 0) return 0;
+    int dp = RoundToInt(TlakovaZtrataOdporu((int)druhOdporu, hodnotaOdporu, d, dpDef, MDef, M, ro));
+    if (MaHodnotu(M) && M >= 0 && dpFix > 0) dp += dpFix;
+    return dp;
+}
+
+// The loop's loss over a length kind with the fluid and temperatures of the section's branch.
+int CSpotrebic::ZtrataSmycky(int druh) const
+{
+    const CVetev* v = usek ? usek->Vetev : nullptr;
+    if (!smycka || !v) return 0;
+    return smycka->Dej_Ztratu(v->Kapalina, v->tw1_H, v->tw1_C, druh);
+}
+
+int CSpotrebic::Dej_dpPriM(double M) const
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Dej_dpPriM(%g)", M);
+    if (typ == 5 && vetev) return 0;
+    if (typ == 6 && smycka)
+    {
+        // The loop is asked at the given flow and then gets its own flow back.
+        const double vlastni = smycka->M;
+        smycka->M = M;
+        const int dp = ZtrataSmycky(2);
+        smycka->M = vlastni;
+        return dp;
+    }
+    return Dej_dpPriM(M, RoKapaliny(usek, SanitizeDouble(Dej_tw1())));
+}
+
+int CSpotrebic::Dej_Qkat() const
+{
+    if (!(RezimUlohy() == 1 ? JeChlazeni() : JeTopeni())) return 0;
+    if (teleso && teleso->KatPolozka)
+        return RoundToInt(SanitizeDouble(RezimUlohy() == 1 ? teleso->KatPolozka->QTc : teleso->KatPolozka->QTn));
+    return Dej_Q();
+}
+
+// ---- editing ----------------------------------------------------------------------------------
+
+const CKapalina* KapalinaUlohy = nullptr;
+
+int EditujSpotrebic(CSpotrebic& s, int pozice, CWnd* rodic)
+{
+    CALL_STACK_MESSAGE("EditujSpotrebic(, %d)", pozice);
+    UINT sablona = IDD_SPOTREBIC;
+    if (s.typ == 6 && s.smycka)
+        sablona = IDD_SMYCKA;
+    else if (s.typ == 7 && s.klimaSystem)
+        sablona = IDD_KLIMA_SYSTEM;
+    else if (RezimUlohy() == 1 || s.JeChlazeni())
+        sablona = IDD_SPOTREBIC_TCH;
+    structEditaceSpotrebice zaznam = {&s, pozice};
+    const INT_PTR vysledek = AfxDoModal(sablona, rodic, &zaznam);
+    if (vysledek != IDOK) return (int)vysledek;
+    ZmenaUlohy = 1;
+    PotrebaPrepoctu = 1;
+    return 1;
+}
+
+int CSpotrebic::Edituj(int pozice, CWnd* rodic)
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Edituj(%d)", pozice);
+    if (!(flags & SPOTREBIC_PRACOVNI_KOPIE)) return EditujSpotrebic(*this, pozice, rodic);
+    if (!usek) return 0;
+    // A working copy is edited on a branch of its own whose supply temperature is the
+    // emitter's (or the job's); the section keeps its own branch and links.
+    CVetev docasna;
+    if (typ == 1 && teleso)
+        docasna.tw1_H = teleso->tw1_H;
+    else if (typ == 6 && smycka)
+        docasna.tw1_H = smycka->tw1;
+    else
+        docasna.tw1_H = VychoziVetve.tw1_H;
+    docasna.tw1 = docasna.tw1_H;
+    CVetev* puvodni = usek->Vetev;
+    if (puvodni) docasna.Kapalina = puvodni->Kapalina;
+    docasna.PrivodniUseky.Array.Add(usek);
+    CVetev* byla = vetev;
+    vetev = &docasna;
+    usek->Vetev = &docasna;
+    const int vysledek = EditujSpotrebic(*this, -1, rodic);
+    usek->Vetev = puvodni;
+    vetev = byla;
+    docasna.PrivodniUseky.Array.DetachAll();
+    return vysledek;
+}
+
+void CSpotrebicPudorysu::Edituj(CWnd* rodic)
+{
+    CALL_STACK_MESSAGE("CSpotrebicPudorysu::Edituj()");
+    CSpotrebic docasny(*this);
+    CVetev vetev;
+    CUsek usek;
+    if (docasny.typ == 1 && docasny.teleso)
+        vetev.tw1_H = docasny.teleso->tw1_H;
+    else if (typ == 6 && smycka)
+        vetev.tw1_H = smycka->tw1;
+    else
+        vetev.tw1_H = VychoziVetve.tw1_H;
+    vetev.tw1 = vetev.tw1_H;
+    vetev.PrivodniUseky.Array.Add(&usek);
+    usek.Vetev = &vetev;
+    docasny.usek = &usek;
+    docasny.vetev = &vetev;
+    // The temporary consumer only borrows the emitter: its end must leave the marks alone.
+    docasny.flags |= SPOTREBIC_PRACOVNI_KOPIE;
+    const int vysledek = EditujSpotrebic(docasny, -1, rodic);
+    docasny.flags &= ~(unsigned)SPOTREBIC_PRACOVNI_KOPIE;
+    if (vysledek == 1) *this = docasny;
+    docasny.flags |= SPOTREBIC_PRACOVNI_KOPIE;
+    docasny.usek = nullptr;
+    docasny.vetev = nullptr;
+    usek.Vetev = nullptr;
+    vetev.PrivodniUseky.Array.DetachAll();
 }

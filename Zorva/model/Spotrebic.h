@@ -15,6 +15,7 @@ class CPanel;
 class CKlimaSystem;
 class CKUTelesa;
 class CSpotrebicPudorysu;
+class CSpotrebic;
 
 // Bits of a consumer's flags.
 enum
@@ -31,6 +32,36 @@ enum
 
 // The section's mark that a consumer hanging on it stands in the floor plan.
 const unsigned USEK_SPOTREBIC_V_PUDORYSU = 0x4000000;
+
+// The section's mark that it is shown in bold in the branch tree.
+const unsigned USEK_ZVYRAZNENY = 0x40000;
+
+// The program setting "Tolerance odchylky pro obarvení těles na výkrese" (Pa): a consumer whose
+// section leaves its regulation more than this is coloured in the drawing. The shell sets it
+// from its settings.
+extern int ToleranceObarveni;
+
+// The job's own fluid, whose density gives a loop's volume flow; the job sets it when it
+// makes or loads its fluid. None: the loop's volume flow is not known.
+class CKapalina;
+extern const CKapalina* KapalinaUlohy;
+
+// Template ids of the consumer's edit dialogs: heating, heating and cooling, the loop and
+// the panel circuit. A dialog gets the record below and edits the consumer in it.
+const UINT IDD_SPOTREBIC = 131;
+const UINT IDD_SPOTREBIC_TCH = 117;
+const UINT IDD_SMYCKA = 295;
+const UINT IDD_KLIMA_SYSTEM = 297;
+
+struct structEditaceSpotrebice
+{
+    CSpotrebic* Spotrebic;
+    int Pozice;     // 1 first row, 2 last row, 0 another, -1 no previous and next buttons
+};
+
+// Opens the dialog that fits the consumer; on OK the job is marked changed and due for
+// calculation. Answers 1 for OK, else the dialog's result.
+int EditujSpotrebic(CSpotrebic& spotrebic, int pozice, CWnd* rodic);
 
 // Forms of a consumer's own resistance (druhOdporu).
 enum
@@ -96,6 +127,8 @@ public:
 
     // The consumer stands for a room radiator (expects to hang on its section already).
     CSpotrebic& operator=(CTeleso& teleso);
+    // The consumer stands for a floor-heating loop.
+    CSpotrebic& operator=(CSmycka& smycka);
     // The radiator gets another catalogue item.
     void NastavKatalogTelesa(const CKUTelesa& zaznam);
     void NastavTopeni(bool zapnout);
@@ -135,7 +168,25 @@ public:
     void Vypocet_dtRed_T();
     bool JeTopeni() const;
     bool JeChlazeni() const;
-    // Pressure loss of its own resistance at M kg/h (kinds without an emitter), Pa.
+    // Real output of the current mode, and the outputs at a supply temperature a caller
+    // tries (-1 when they cannot be computed).
+    int Vypocet_Qskut() const;
+    int VypocetQPri_tw1_T(double tw1) const;
+    int VypocetQPri_tw1_Ch(double tw1) const;
+    // The catalogue's nominal output of a radiator in the current mode, else Dej_Q.
+    int Dej_Qkat() const;
+    // Mass flows: Dej_M and Dej_Mskut in kg/h, the others in the consumer's unit jednotkaM.
+    double Dej_M() const;
+    double Dej_M_Jedn() const;
+    double Dej_M_T() const;
+    double Dej_M_Ch() const;
+    double Dej_Mskut() const;
+    double Dej_Mskut_Jedn() const;
+    double Dej_Mskut_T() const;
+    double Dej_Mskut_Ch() const;
+    // Pressure losses, Pa: at the design flow, at the real flow and at a flow of M kg/h.
+    int Dej_dp() const;
+    int Dej_dpskut() const;
     int Dej_dpPriM(double M) const;
     int Dej_dpPriM(double M, double ro) const;
     double Dej_Objem() const;
@@ -223,6 +274,15 @@ public:
     CKlimaSystem* klimaSystem; // kind 7
 
 private:
+    int VykonTopeni(double t1, double ti, double dt, double dtZadany) const;
+    int VykonChlazeni(double t1) const;
+    int VykonZPrutoku(double t1, double dt, bool chlazeni) const;
+    double PrutokZVykonu(int Q, double dt, double tw1) const;
+    double Prutok(int rezim, bool skutecny) const;
+    int ZtrataPodvetve() const;
+    int ZtrataSmycky(int druh) const;
+    // Label of regulation element i (0 1.RP, 1 2.RP, 2 3.RP) of the section's record.
+    const char* DejTextRP(int i, int kv);
     void KopirujZ(const CSpotrebic& z);
     BOOL Nacti(CIdStream& s, int verze);
 };
@@ -243,6 +303,8 @@ public:
     CSpotrebicPudorysu& operator=(const CSpotrebicPudorysu& zdroj);
     // From a consumer; idPrvku and pismenoPripojky stay.
     CSpotrebicPudorysu& operator=(const CSpotrebic& zdroj);
+    // Stands for the loop: its label, group and kind; flags, idPrvku and the values stay.
+    CSpotrebicPudorysu& operator=(CSmycka& smycka);
     WORD GetClassID() const override { return ClassID; }
 
     void Inicializuj();

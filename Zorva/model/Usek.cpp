@@ -215,6 +215,8 @@ CUsek::~CUsek()
 
 void CUsek::UvolniVlastni()
 {
+    // A sub-branch hanging on this section must not keep pointing to it.
+    if (Spotrebic && Spotrebic->typ == 5) OdpojVetev();
     delete Spotrebic;
     Spotrebic = nullptr;
     delete RegSpot;
@@ -294,8 +296,21 @@ void CUsek::NulujVysledky()
     DTRS = -1;
     R = w = tw = NoValue;
     ts_biz = ts_iz = ts = ts_miz = NoValue;
-    // Without a branch there is no supply temperature to start from.
+    // The water starts at the branch's supply temperature and leaves at the consumers'
+    // return temperature; without a branch there is nothing to start from.
     tZacatek = tk = NoValue;
+    if (Vetev)
+    {
+        tZacatek = VychoziVetve.Chlazeni ? Vetev->tw1_C : Vetev->tw1_H;
+        tk = tZacatek;
+        for (const CUsek* p : {Protejsi, Protejsi2})
+            if (p && p->Spotrebic)
+            {
+                const double dt = p->Spotrebic->Dej_dt();
+                if (Platne(dt) && Platne(tk)) tk -= dt;
+            }
+    }
+    NeuplnyUsek = 0;
     tZacatek_biz = tZacatek_miz = tk_biz = tk_miz = NoValue;
     Qu = Qu_biz = Qu_miz = NoValue;
     Priznaky &= ~(0x8u | 0x10000u | 0x1000000u | 0xF000u);
@@ -965,14 +980,42 @@ double CUsek::Dej_Delku()
     return delka;
 }
 
-const char* CUsek::DejNazevTrubky(int /*volba*/)
+const char* CUsek::DejNazevTrubky(int volba)
 {
-    return "";
+    TextUseku[0] = 0;
+    if (!TypTrubky) return TextUseku;
+    if (volba == 1)
+        StrCpyN(TextUseku, TypTrubky->NazevTypu, sizeof TextUseku);
+    else
+        StrCpyN(TextUseku, TypTrubky->Dej_Oznaceni(), sizeof TextUseku);
+    return TextUseku;
 }
 
 const char* CUsek::DejRozmerTrubky()
 {
-    return "";
+    TextUseku[0] = 0;
+    if (!TypTrubky) return TextUseku;
+    const int format = TypTrubky->FormatKoty;
+    if (format == 0)
+    {
+        if (RozmerTrubky) snprintf(TextUseku, sizeof TextUseku, "DN %d", RozmerTrubky->DN);
+        return TextUseku;
+    }
+    if (format < 1 || format > 5 || !RozmerTrubky || !Kladne(RozmerTrubky->d1) || !Kladne(RozmerTrubky->s))
+        return TextUseku;
+    char D[32], t[32];
+    Orizni(D, sizeof D, RozmerTrubky->d1);
+    Orizni(t, sizeof t, RozmerTrubky->s);
+    const CString T = TypTrubky->Dej_Oznaceni();
+    switch (format)
+    {
+    case 1: snprintf(TextUseku, sizeof TextUseku, "%sx%s", D, t); break;
+    case 2: snprintf(TextUseku, sizeof TextUseku, "%s/DN %d", (const char*)T, RozmerTrubky->DN); break;
+    case 3: snprintf(TextUseku, sizeof TextUseku, "%s/%sx%s", (const char*)T, D, t); break;
+    case 4: snprintf(TextUseku, sizeof TextUseku, "%sDN%d", (const char*)T, RozmerTrubky->DN); break;
+    case 5: snprintf(TextUseku, sizeof TextUseku, "%s%sx%s", (const char*)T, D, t); break;
+    }
+    return TextUseku;
 }
 
 const char* CUsek::DejDxS()
@@ -988,19 +1031,73 @@ const char* CUsek::DejDxS()
     return TextUseku;
 }
 
+namespace {
+
+// Inner diameter and thickness of an insulation size, each trimmed, "x" between them.
+void RozmeryIzolace(char* cil, size_t velikost, const CDNIzolace* r)
+{
+    cil[0] = 0;
+    char a[32], b[32];
+    bool prumer = false;
+    if (Kladne(r->d2))
+    {
+        Orizni(a, sizeof a, r->d2);
+        StrCpyN(cil, a, (int)velikost);
+        prumer = true;
+    }
+    if (Kladne(r->Tloustka))
+    {
+        Orizni(b, sizeof b, r->Tloustka);
+        size_t n = strlen(cil);
+        snprintf(cil + n, velikost - n, "%s%s", prumer ? "x" : "", b);
+    }
+}
+
+} // namespace
+
+int CUsek::TextIzolace = 0;
+
 const char* CUsek::DejOznaceniIzolace()
 {
-    return "";
+    TextUseku[0] = 0;
+    if (TypIzolace) StrCpyN(TextUseku, TypIzolace->Dej_Oznaceni(), sizeof TextUseku);
+    return TextUseku;
 }
 
 const char* CUsek::DejTextIzolace()
 {
-    return "";
+    TextUseku[0] = 0;
+    const CDNIzolace* r = TypIzolace ? TypIzolace->Dej_Radek(RadaID, DNIzolace) : nullptr;
+    if (!r) return TextUseku;
+    char rozmery[96];
+    RozmeryIzolace(rozmery, sizeof rozmery, r);
+    const CString o = TypIzolace->Dej_Oznaceni();
+    if (TextIzolace == 0)
+        StrCpyN(TextUseku, rozmery, sizeof TextUseku);
+    else if (TextIzolace == 1)
+        snprintf(TextUseku, sizeof TextUseku, "%s/%s", (const char*)o, rozmery);
+    else if (TextIzolace == 2)
+        snprintf(TextUseku, sizeof TextUseku, "%s%s", (const char*)o, rozmery);
+    return TextUseku;
 }
 
 const char* CUsek::DejPopisIzolace()
 {
-    return "";
+    TextUseku[0] = 0;
+    const CDNIzolace* r = TypIzolace ? TypIzolace->Dej_Radek(RadaID, DNIzolace) : nullptr;
+    if (r)
+    {
+        char rozmery[96];
+        RozmeryIzolace(rozmery, sizeof rozmery, r);
+        snprintf(TextUseku, sizeof TextUseku, "%s/%s", (const char*)TypIzolace->Dej_Oznaceni(), rozmery);
+    }
+    else if (RozmerTrubky && TypIzolace)
+        StrCpyN(TextUseku, "nenalezena", sizeof TextUseku);
+    else if (Priznaky & 0x2000000)
+        StrCpyN(TextUseku, "neizolovat", sizeof TextUseku);
+    else if (!TypIzolace)
+        StrCpyN(TextUseku, "bez izolace", sizeof TextUseku);
+    return TextUseku;
 }
 
 int CUsek::Dej_DTku()
@@ -1015,6 +1112,14 @@ double CUsek::Dej_w()
 
 double CUsek::Dej_M()
 {
+    // A section that carries the hot water of apartment stations answers their design flows.
+    if (!PrutokyTUV.empty())
+    {
+        double suma = 0.0;
+        for (const str_MTV_MTel& z : PrutokyTUV)
+            if (Platne(z.M)) suma += z.M;
+        return suma;
+    }
     if (!Platne(M)) M = 0.0;
     return M;
 }
@@ -1022,35 +1127,6 @@ double CUsek::Dej_M()
 int CUsek::Dej_Q()
 {
     return Q;
-}
-
-int CUsek::Pripoj_Vetev(CAbstractVetev* /*vetev*/, int /*pripojit*/)
-{
-    return 0;
-}
-
-int CUsek::OdpojPodvetev()
-{
-    return 0;
-}
-
-int CUsek::Pripoj_Spotrebic(CAbstractSpotrebicPud* /*spotrebic*/)
-{
-    CALL_STACK_MESSAGE("CUsek::PripojSpotrebic");
-    return 0;
-}
-
-int CUsek::Pripoj_Spotrebic(CAbstractSpotrebic* /*spotrebic*/)
-{
-    CALL_STACK_MESSAGE("CUsek::PripojSpotrebic");
-    return 0;
-}
-
-void CUsek::OdpojSpotrebic() {}
-
-CAbstractSpotrebic* CUsek::DejSpotrebic()
-{
-    return nullptr;
 }
 
 int CUsek::OtevriUsek(int /*pozice*/, CWnd* /*rodic*/)
@@ -1071,42 +1147,11 @@ void CUsek::NastavZvyrazneni(int zvyraznit)
         Priznaky &= ~0x40000u;
 }
 
-void CUsek::KopirujData(CAbstractUsek* /*zdroj*/)
-{
-    CALL_STACK_MESSAGE("CUsek::KopirujData(CUsek)");
-}
-
-int CUsek::VlozPrvek(int /*druh*/)
-{
-    return 0;
-}
-
-int CUsek::OdstranPrvek(int /*idPrvku*/)
-{
-    return 0;
-}
-
 void CUsek::OtevriPrvek(int /*idPrvku*/) {}
-
-CAbstractPrvek* CUsek::NajdiPrvek(int /*idPrvku*/)
-{
-    return nullptr;
-}
 
 int CUsek::OtevriPrvky()
 {
     return 0;
-}
-
-CAbstractUsek* CUsek::Kopie()
-{
-    // A new section the caller owns, with this one's numbers. The consumer is copied once the
-    // consumer carries its own data.
-    CUsek* kopie = new CUsek(*this);
-    kopie->cislo = cislo;
-    kopie->pcislo = pcislo;
-    kopie->xcislo = xcislo;
-    return kopie;
 }
 
 // ---- COkruhTelesaJJ ------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include "Registrace.h"
 #include "Ventil.h"
 
+#include <vector>
+
 class CSpotrebic;
 class CVetev;
 class CKUTrubky;
@@ -16,6 +18,29 @@ class CKUIzolace;
 class CMistnost;
 class CPodlazi;
 class COkruhTelesaJJ;
+class CPripojka;
+
+// The hot-water share of one apartment-station branch fed through a section (kg/h).
+struct str_MTV_MTel
+{
+    int CisloVetve;
+    char Text[32];
+    double MTV;    // hot-water flow of the branch's first section
+    double MTel;   // that section's heating flow
+    double M;      // design flow chosen for this section
+};
+
+// Cooling of the water over one pipe of length L (m) with the thermal resistance R per metre
+// (m·K/W), flow M (kg/h) and heat capacity c (J/(kg·K)) from T1 at the ambient ta: the end
+// temperature, the mean water temperature and the heat loss (W). The exponential is taken
+// only down to -708; below it the water leaves at the ambient temperature.
+struct structOchlazeni
+{
+    double tk;
+    double ts;
+    double Qu;
+};
+structOchlazeni OchlazeniTrubky(double T1, double ta, double M, double R, double L, double c);
 
 // Pipe section (class 14300, version 14; 13 to 0 read).
 //
@@ -116,11 +141,86 @@ public:
     double Dej_MaxDiNasledujicich();
     // The job's option of computing fittings with their own inner diameter.
     static int PouzitD2f;
+    // The job's option of the insulation text: 0 dimensions, 1 designation "/" dimensions,
+    // 2 designation and dimensions.
+    static int TextIzolace;
 
     // Required heat-transfer value of the insulation (W/(m·K)) for the branch's table
     // selector (0 to 4): by the outer diameter or by DN.
     double Dej_Upoz(int volba) const;
     static double Upoz(int volba, double D, int DN);
+
+    // Order of the branch's section lists: by number.
+    int operator>(const CUsek& jiny) const { return cislo > jiny.cislo; }
+    int operator==(const CUsek& jiny) const { return cislo == jiny.cislo; }
+
+    // ---- hydraulics along the network ----
+    double Dej_V();
+    // Density of the branch: its stored one when valid, else its fluid's at tw1; the no-value
+    // without a branch or fluid.
+    double Dej_RoVetve() const;
+    int Dej_dpZVetve();
+    int Dej_dp();
+    int Dej_dpSpotrebice();
+    int Dej_dpOdZacatkuVetve();
+    int Dej_dpCesty();
+    int Dej_dpOdZdroje();
+    double Dej_LOdZdroje();
+    int Dej_dpOkruhu(int cislo);
+    int Dej_dpOkruhuKUseku(CUsek* cil);
+    int NavrhniRP(double ro);
+    int NavrhniRPVetve();
+    CKUVentilu* Dej_TypRP(int druh);
+    const char* Dej_ProvedeniRP(int druh);
+    double Dej_VyskuNadZdrojem();
+    int Dej_dpGrav();
+
+    // ---- consumers and sub-branches ----
+    // The core of every connection: the section owns the consumer afterwards. Connecting the
+    // consumer the section already holds keeps it.
+    void PripojSpotrebic(CSpotrebic* spotrebic, int prevzit);
+    // Connects the branch as a sub-branch; refuses (0, with a message) a section that is not
+    // free, the own branch, a branch above this one in its tree, a warmer branch and foot
+    // types that do not go together.
+    int PripojVetev(CVetev* vetev);
+    int PripojVetev(int cisloVetve, char pismenoVetve);
+    int OdpojVetev();
+    bool JeVolny() const { return Nasledujici.Count == 0; }
+    // Takes over the consumer of the copied section s (own consumers are copied); with an
+    // offset the room designation is renumbered.
+    void PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku);
+    // The room designation renumbered by the offset ("3b" + 10 = "13b"); a designation that
+    // would not fit its field stays as it was.
+    void PrecislujMistnost(int posun);
+
+    // ---- copies and small operations ----
+    void PrevezmiData(CUsek* zdroj);
+    CUsek* Duplikuj();
+    int DejRegulacniPrvky() const;
+    int MaZadaneOdpory() const;
+    int OdeberPrvek(unsigned idPrvku);
+    void NastavOdTohoto(int barva);
+    void NastavIzolaci(int priznaky);
+
+    // ---- connections ----
+    // Takes over the connection's side (supply or return, by the section's side): length,
+    // pipe, entered coefficients, resistances, regulation elements and inserted elements.
+    CUsek& operator=(const CPripojka& pripojka);
+    // Whether the section still carries the connection's data.
+    int ShodujeSeSPripojkou(const CPripojka& pripojka);
+    // Empty: no length, no catalogue items, no valve, regulation, consumer or elements.
+    int JePrazdny() const;
+
+    // ---- T-pieces and the section tree ----
+    void UrciTkusy();
+    void NastavPripojeniNaTvarovky();
+    int ShodnySPartnerem();
+    void UpravStredniVyvody();
+    int Precisluj(int n);
+    CUsek* DejProtejsi() const { return Protejsi ? Protejsi : Protejsi2; }
+    int JePredchudce(const CUsek* usek) const;
+    int KontrolaCyklu(int& n, int strana) const;
+    int DejDNTKusu(int kod, int out[4]) const;
 
     // The operations of the interface. Those whose behaviour is not built yet answer a
     // neutral value (an empty text, 0, no object) and change nothing.
@@ -164,6 +264,37 @@ public:
     CAbstractPrvek* NajdiPrvek(int idPrvku) override;
     int OtevriPrvky() override;
     CAbstractUsek* Kopie() override;
+
+
+    // ---- flows, velocities and cooling along the tree ----
+    // Flows M and M_TUV of the subtree summed from the consumers (branches of types 6, 7
+    // untouched); outputs Q of the subtree.
+    void SectiPrutoky();
+    void SectiVykony();
+    // Design flow of each hot-water record by the number of stations heating water at once.
+    void UrciPrutokyTUV();
+    void PridejPrutokTUV(const str_MTV_MTel& zaznam);
+    int Dej_PocetSoucasnychTUV() const;
+    // Flow sums that keep the consumer sections' flows and copy them to the partners; the
+    // network form also descends into connected branches.
+    void SectiM();
+    void SectiMSit();
+    // Velocity at the density; the no-value when it cannot be computed.
+    void Vypocet_w(double ro);
+    void Vypocet_DTku();
+    void Vypocet_DTRS(int dtPata);
+    // Cooling of the water: the actual state only, the three states of the supply, the
+    // return; the designed minimal insulation; the losses cleared.
+    void Ochlazeni(double t1);
+    void OchlazeniPrivod(double tBiz, double tMiz, double t, int prevzitTeplotu);
+    void OchlazeniZpatecka(int bezOchlazeni);
+    void TeplotyNaZacatkuZpatecky(int bezOchlazeni);
+    void NavrhIzolace();
+    void NulujZtraty();
+    // Thickness design from 1 mm up to 499 mm for the largest allowed coefficient; answers the
+    // resistance of the designed layer (with `sUcinnosti` the insulation condition counts).
+    double NavrhTloustky(int sUcinnosti);
+    std::vector<str_MTV_MTel> PrutokyTUV;  // ordered by falling MTV; not stored
 
     // ---- stored fields, in the record's order ----
     unsigned Priznaky;
@@ -226,6 +357,12 @@ public:
     CKUTrubky* TypTrubky;
     CDNTrubky* RozmerTrubky;
     CKUIzolace* TypIzolace;
+    int NeuplnyUsek;              // input incomplete (no pipe, length or local losses)
+
+    // The element inserted last, kept as a copy of its own so that the next "insert the same
+    // again" never reads an element that was deleted meanwhile. One for the program.
+    static CVentil* PosledniVentil;
+    static CPasivniPrvek* PosledniPasivni;
 
     // ---- results ----
     double M_TUV;
@@ -278,6 +415,11 @@ public:
     CUsek usekObtok;            // its T-piece of kind 2 takes the second flow from Protejsi2
     CUsek* kruh;                // the ring section that owns the circuit; not stored
 };
+
+// The name of a radiator consumer ("3-01") with its room number raised by the offset and the
+// room letter, if any ("13-01", "13b-01"); false when the name has no room number or the new
+// name would not fit the buffer.
+bool NovyNazevTelesa(const char* nazev, int posun, char pismeno, char* cil, size_t velikost);
 
 // CUsek (14, then 13 to 0), then the one-pipe circuit (1); nothing with a mode other than 0.
 BOOL RegistrujTridyUseku(CIdStream& stream, int mode);

@@ -2,6 +2,7 @@
 // stored forms of the panel systems.
 #include <vector>
 
+#include "HydrOkruh.h"
 #include "KlimaSystem.h"
 #include "RegistraceUlohy.h"
 #include "Uloha.h"
@@ -265,16 +266,16 @@ TEST_F(RegistraceTest, ClassWithoutStoredFormRefusesToReadAndWrite)
         CIdStream stream;
         ASSERT_TRUE(RegistrujTridyUlohy(stream, 0));
         ASSERT_TRUE(stream.Open(cesta.c_str(), "wb", TRUE));
-        CVetev vetev;
-        EXPECT_FALSE(stream.Put(vetev));
+        CHydraulickyOkruh okruh;
+        EXPECT_FALSE(stream.Put(okruh));
         EXPECT_EQ(stream.Status, idsWrite);
         EXPECT_FALSE(stream.Close2());
     }
     EXPECT_EQ(ReadBytes(cesta), (Bytes{1, 2, 3}));
 
     Bytes b;
-    Put16(b, 14100);
-    Put16(b, 22);
+    Put16(b, 14020);
+    Put16(b, 0);
     Put32(b, 0);
     WriteBytes(cesta, b);
     CIdStream stream;

@@ -126,6 +126,8 @@ ZORVA_ABSTRAKTNI_ZAKLADY(TEST_ZAKLADU)
 // all their operations, and deletes them through the base.
 TEST(ModelRozhrani, ModelClassesAnswerThroughTheBases)
 {
+    // Some operations ask the user; the recorder answers in the user's place.
+    BoxRecorder boxy;
     CUloha* uloha = new CUloha;
     EXPECT_EQ(TridaObjektu_CAbstractUloha(uloha), 14000);
     EXPECT_EQ(Zavolej_CAbstractUloha(uloha), 56);

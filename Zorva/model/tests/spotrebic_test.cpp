@@ -10,9 +10,11 @@
 #include <string>
 
 #include "DataTalvek.h"
+#include "Globals.h"
 #include "KUTelesa.h"
 #include "KlimaSystem.h"
 #include "Spotrebic.h"
+#include "Uloha.h"
 #include "Usek.h"
 #include "commdef.h"
 #include "prvky_test_util.h"
@@ -26,11 +28,11 @@ protected:
     void SetUp() override
     {
         PrvkyTest::SetUp();
-        InicializujUlohuMistnosti();
+        Uloha->Inicializuj();
     }
     void TearDown() override
     {
-        InicializujUlohuMistnosti();
+        Uloha->Inicializuj();
         PrvkyTest::TearDown();
     }
 };
@@ -219,7 +221,7 @@ TEST_F(SpotrebicTest, EveryVersionReadsAndMissingFieldsKeepDefaults)
         EXPECT_EQ(s.pomocneCislo3, verze >= 3 ? 90 : 100);
         EXPECT_EQ(s.pomocneCislo, verze >= 4 ? 12 : 0);
         EXPECT_EQ(s.Q_C, verze >= 5 ? 800 : 50);
-        EXPECT_EQ(s.ti_C, verze >= 5 ? 26.0 : UlohaMistnosti.TeplotaOkoliChl);
+        EXPECT_EQ(s.ti_C, verze >= 5 ? 26.0 : Uloha->toChlazeni);
         EXPECT_EQ(s.dt_C, verze >= 5 ? 4.0 : 2.0);
         EXPECT_EQ(s.objem, verze >= 6 ? 0.012 : 0.0);
         EXPECT_EQ(s.M_C, verze >= 7 ? 90.0 : NoValue);
@@ -384,9 +386,9 @@ TEST_F(SpotrebicTest, CopiesKeepEveryField)
     EXPECT_EQ(Vypis(prirazeni), Vypis(s));
 
     // The undo copy leaves the emitters out and keeps every value.
-    UlohaMistnosti.KopieUndo = 1;
+    KopieUndo = 1;
     CSpotrebic zpet(s);
-    UlohaMistnosti.KopieUndo = 0;
+    KopieUndo = 0;
     CSpotrebic bezOdkazu(s);
     bezOdkazu.klimaSystem = nullptr;
     bezOdkazu.panel = nullptr;
@@ -412,9 +414,9 @@ TEST_F(SpotrebicTest, PlanConsumerCopyKeepsVolumeResistanceAndPanelLinks)
     EXPECT_EQ(kopie.dpFix, 300);
     EXPECT_EQ(kopie.panel, &panel);
 
-    UlohaMistnosti.KopieUndo = 1;
+    KopieUndo = 1;
     CSpotrebicPudorysu zpet(p);
-    UlohaMistnosti.KopieUndo = 0;
+    KopieUndo = 0;
     EXPECT_EQ(zpet.panel, nullptr);
     EXPECT_EQ(zpet.klimaSystem, nullptr);
     EXPECT_EQ(zpet.objem, 0.004);
@@ -745,12 +747,12 @@ TEST_F(TelesoTest, SettersOfTheModes)
     s.Nastav_Q(-5);
     EXPECT_EQ(s.Q_H, 50);
     EXPECT_EQ(s.Q_C, 50);
-    UlohaMistnosti.RezimVypoctu = 1;
+    Uloha->RezimVypoctu = 1;
     s.Nastav_Q(700);
     EXPECT_EQ(s.Q_C, 700);
     EXPECT_EQ(teleso.QTp_C, 700.0);
     EXPECT_EQ(s.Q_H, 50);
-    UlohaMistnosti.RezimVypoctu = 0;
+    Uloha->RezimVypoctu = 0;
     s.Nastav_dt(12);
     EXPECT_EQ(teleso.dt_H, 12.0);
     EXPECT_EQ(s.Dej_dt(), 12.0);
@@ -974,9 +976,9 @@ TEST_F(TelesoTest, CoolingOutputOfARadiator)
     CSpotrebic zadany;
     zadany.flags = SPOTREBIC_CHLADI;
     zadany.Q_C = 700;
-    UlohaMistnosti.RezimVypoctu = 1;
+    Uloha->RezimVypoctu = 1;
     EXPECT_EQ(zadany.Vypocet_Qskut_Ch(), 700);
-    UlohaMistnosti.RezimVypoctu = 0;
+    Uloha->RezimVypoctu = 0;
     EXPECT_EQ(zadany.Vypocet_Qskut_Ch(), -1);   // outside cooling mode it needs its section
 }
 

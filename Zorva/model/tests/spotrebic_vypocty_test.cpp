@@ -1,0 +1,555 @@
+// Consumers on a branch: participation and temperatures from the branch, design and real mass
+// flows, real outputs of entered flows and of sub-branches, pressure losses at the design, the
+// real and a given flow, the labels of outputs, flows and regulation elements, the status bits
+// and the consumer's dialogs.
+#include <string.h>
+
+#include <memory>
+#include <string>
+
+#include "DataTalvek.h"
+#include "Globals.h"
+#include "KUPdl.h"
+#include "KUTelesa.h"
+#include "KUTrubky.h"
+#include "KUVentil.h"
+#include "KUZak.h"
+#include "Plocha.h"
+#include "Smycka.h"
+#include "Spotrebic.h"
+#include "Usek.h"
+#include "Ventil.h"
+#include "Vetev.h"
+#include "afxseams.h"
+#include "commdef.h"
+#include "prvky_test_util.h"
+#include "ptools.h"
+#include "str.h"
+
+namespace {
+
+// A fluid of constant properties: ρ 1000 kg/m³, c 4000 J/(kg·K), ν 1 mm²/s.
+void StalaKapalina(CKapalina& k)
+{
+    strcpy(k.Kod, "10");
+    for (double t : {0.0, 100.0})
+    {
+        CParametryKapaliny* r = new CParametryKapaliny;
+        r->t = t;
+        r->ro = 1000;
+        r->c = 4000;
+        r->ni = 1.0;
+        k.Parametry.Array.Add(r);
+    }
+}
+
+// An entered consumer on a section of a two-pipe branch: supply 70 °C heating, 15 °C cooling.
+class NaVetviTest : public PrvkyTest
+{
+protected:
+    void SetUp() override
+    {
+        PrvkyTest::SetUp();
+        InicializujUlohuMistnosti();
+        m_vychozi = VychoziVetve;
+        StalaKapalina(kapalina);
+        vetev.reset(new CVetev);
+        vetev->Kapalina = &kapalina;
+        vetev->tw1_H = 70;
+        vetev->tw1_C = 15;
+        usek.reset(new CUsek);
+        usek->Vetev = vetev.get();
+        usek->tZacatek = 70;
+        usek->tOkoli = 20;
+        s.usek = usek.get();
+        s.typ = 2;
+        s.flags = SPOTREBIC_TOPI;
+        s.Q_H = 1000;
+        s.dt_H = 10;
+        s.dt_C = 5;
+    }
+    void TearDown() override
+    {
+        s.usek = nullptr;
+        usek->Spotrebic = nullptr;
+        usek.reset();
+        vetev.reset();
+        VychoziVetve = m_vychozi;
+        ToleranceObarveni = 0;
+        ZmenaUlohy = PotrebaPrepoctu = 0;
+        InicializujUlohuMistnosti();
+        PrvkyTest::TearDown();
+    }
+    CKapalina kapalina;
+    std::unique_ptr<CVetev> vetev;
+    std::unique_ptr<CUsek> usek;
+    CSpotrebic s;
+
+private:
+    structVychoziVetve m_vychozi;
+};
+
+TEST_F(NaVetviTest, TemperaturesAndParticipationFromTheBranch)
+{
+    EXPECT_EQ(s.Dej_tw1_T(), 70.0);
+    EXPECT_EQ(s.Dej_tw1_Ch(), 15.0);
+    vetev->typ = 6;   // one-pipe: the section's start temperature
+    usek->tZacatek = 64;
+    EXPECT_EQ(s.Dej_tw1_T(), 64.0);
+    s.usek = nullptr;
+    s.tw1 = 55;
+    EXPECT_EQ(s.Dej_tw1_T(), 55.0);
+    s.usek = usek.get();
+
+    s.flags = SPOTREBIC_TOPI | SPOTREBIC_CHLADI;
+    EXPECT_TRUE(s.JeTopeni());
+    EXPECT_TRUE(s.JeChlazeni());
+    vetev->Priznaky = 0x20;   // heating only
+    EXPECT_TRUE(s.JeTopeni());
+    EXPECT_FALSE(s.JeChlazeni());
+    vetev->Priznaky = 0x40;   // cooling only
+    EXPECT_FALSE(s.JeTopeni());
+    EXPECT_TRUE(s.JeChlazeni());
+}
+
+TEST_F(NaVetviTest, DesignFlowOfAnEnteredOutput)
+{
+    // 1000 W / (10 K · 4000 J/(kg·K)) = 0.025 kg/s = 90 kg/h.
+    EXPECT_NEAR(s.Dej_M_Jedn(), 90.0, 1e-9);
+    EXPECT_NEAR(s.Dej_M(), 90.0, 1e-9);
+    EXPECT_NEAR(s.Dej_M_T(), 90.0, 1e-9);
+    EXPECT_NEAR(s.Dej_Mskut(), 90.0, 1e-9);
+    s.jednotkaM = 0;   // kg/s
+    EXPECT_NEAR(s.Dej_M_Jedn(), 0.025, 1e-12);
+    EXPECT_NEAR(s.Dej_M(), 90.0, 1e-9);
+    s.jednotkaM = 1;
+
+    s.flags |= SPOTREBIC_PEVNE_HODNOTY;
+    s.M_H = 123;
+    EXPECT_EQ(s.Dej_M(), 123.0);
+    s.flags = SPOTREBIC_CHLADI;   // takes no part in heating
+    EXPECT_EQ(s.Dej_M(), 0.0);
+    s.flags = SPOTREBIC_TOPI;
+    s.usek = nullptr;             // no section
+    EXPECT_EQ(s.Dej_M(), 0.0);
+    s.usek = usek.get();
+    s.dt_H = 0;                   // Δt · c = 0
+    EXPECT_EQ(s.Dej_M(), 0.0);
+}
+
+TEST_F(NaVetviTest, EnteredFlowsAndTheirOutputs)
+{
+    // Kind 3 in cooling mode with kg/s: M = M_C · 3600.
+    UlohaMistnosti.RezimVypoctu = 1;
+    s.typ = 3;
+    s.flags = SPOTREBIC_CHLADI;
+    s.jednotkaM = 0;
+    s.M_C = 0.05;
+    EXPECT_NEAR(s.Dej_M(), 180.0, 1e-9);
+    UlohaMistnosti.RezimVypoctu = 0;
+
+    // Kind 3 heating, 90 kg/h: c · M · Δt / 3600 = 4000 · 90 · 10 / 3600 = 1000 W.
+    s.flags = SPOTREBIC_TOPI;
+    s.jednotkaM = 1;
+    s.M_H = 90;
+    EXPECT_EQ(s.Vypocet_Qskut_T(), 1000);
+    EXPECT_EQ(s.Dej_Q_T(), 1000);
+    EXPECT_NEAR(s.Dej_M(), 90.0, 1e-9);
+    s.M_H = NoValue;
+    EXPECT_EQ(s.Vypocet_Qskut_T(), -1);
+    EXPECT_EQ(s.Dej_M(), 0.0);
+
+    // Kind 4, 0.05 l/s: Δt · ρ · V · c / 1000 = 10 · 1000 · 0.05 · 4000 / 1000 = 2000 W;
+    // the flow is ρ · V in the unit of V.
+    s.typ = 4;
+    s.V = 0.05;
+    s.jednotkaV = 0;
+    EXPECT_EQ(s.Vypocet_Qskut_T(), 2000);
+    EXPECT_NEAR(s.Dej_M_Jedn(), 50.0, 1e-9);
+    s.jednotkaV = 1;   // m³/h: 10 · 1000 · 0.05 · 4000 / 3600 = 555.6 → 556 W
+    EXPECT_EQ(s.Vypocet_Qskut_T(), 556);
+
+    // At a supply temperature a caller tries: the mean temperature difference is not asked
+    // of kinds 3 and 4, but t1 must stay above Δt.
+    s.typ = 3;
+    s.M_H = 90;
+    EXPECT_EQ(s.VypocetQPri_tw1_T(60), 1000);
+    EXPECT_EQ(s.VypocetQPri_tw1_T(8), -1);
+}
+
+TEST_F(NaVetviTest, PressureLossesAtTheDesignAndTheRealFlow)
+{
+    // 4000 W at Δt 10 K: M = 4000 / (10 · 4000) · 3600 = 360 kg/h.
+    s.Q_H = 4000;
+    s.druhOdporu = ODPOR_AT;
+    s.hodnotaOdporu = 1.0;
+    EXPECT_EQ(s.Dej_dp(), 1000);        // 360² · 7.716049383 / 1000
+    s.druhOdporu = ODPOR_KV;
+    EXPECT_EQ(s.Dej_dpskut(), 12960);   // 360² · 100 / 1000
+    s.dpFix = 40;
+    EXPECT_EQ(s.Dej_dp(), 13000);
+    EXPECT_EQ(s.Dej_dpPriM(360), 13000);
+    EXPECT_EQ(s.Dej_dpPriM(0), 0);      // no flow: no fixed loss either
+
+    // Without a resistance value only the fixed loss stays at the design flow.
+    s.hodnotaOdporu = NoValue;
+    s.dpFix = 500;
+    EXPECT_EQ(s.Dej_dp(), 500);
+    EXPECT_EQ(s.Dej_dpskut(), 0);
+    // The zeta form without a diameter gives nothing, not even the fixed loss.
+    s.druhOdporu = ODPOR_Z;
+    s.hodnotaOdporu = 5;
+    s.d = 0;
+    EXPECT_EQ(s.Dej_dp(), 0);
+    // Without a fluid there is no density to work with.
+    vetev->Kapalina = nullptr;
+    s.d = 15;
+    EXPECT_EQ(s.Dej_dp(), 0);
+    EXPECT_EQ(s.Dej_dpskut(), 0);
+}
+
+TEST_F(NaVetviTest, SubBranchConsumer)
+{
+    CVetev pod;
+    pod.dt_H = 15;
+    pod.Q = 1500;
+    pod.dpmin1 = 7000;
+    const int vykony[] = {700, 300, -1};
+    for (int Q : vykony)
+    {
+        CUsek* u = new CUsek;
+        u->Vetev = &pod;
+        CSpotrebic* c = new CSpotrebic;
+        c->flags = SPOTREBIC_TOPI;
+        if (Q < 0)
+            c->typ = 1;   // a radiator consumer without its radiator: no output
+        else
+            c->Q_H = Q;
+        c->usek = u;
+        u->Spotrebic = c;
+        pod.PrivodniUseky.Array.Add(u);
+    }
+    s.typ = 5;
+    s.flags = 0;
+    s.vetev = &pod;
+    EXPECT_TRUE(s.JeTopeni());
+    EXPECT_EQ(s.Dej_Q_T(), 1500);
+    EXPECT_EQ(s.Dej_dt_T(), 15.0);
+    // The sum of the positive real outputs of its consumers.
+    EXPECT_EQ(s.Vypocet_Qskut_T(), 1000);
+    pod.Priznaky = 0x40;   // the sub-branch cools only
+    EXPECT_FALSE(s.JeTopeni());
+    pod.Priznaky = 0;
+
+    // As one branch the sub-branch's minimal pressure difference; behind a heat source none.
+    VychoziVetve.JakoJednaVetev = 1;
+    EXPECT_EQ(s.Dej_dp(), 7000);
+    vetev->Pata.typ_paty = 51;
+    EXPECT_EQ(s.Dej_dp(), 0);
+
+    // The consumer that goes lets the sub-branch go.
+    pod.PripojnyUsek = usek.get();
+    pod.Stav |= 0x4;
+    {
+        CSpotrebic* c = new CSpotrebic;
+        c->typ = 5;
+        c->vetev = &pod;
+        delete c;
+    }
+    EXPECT_EQ(pod.PripojnyUsek, nullptr);
+    EXPECT_EQ(pod.Stav & 0x4, 0u);
+    s.vetev = nullptr;
+}
+
+// A loop of 63 m (40 + 10 in the area, 7 supply, 6 return) in pipe 17 × 2 with ζ 10.
+struct SmyckaNaUseku
+{
+    CMistnost mistnost;
+    CPlocha plocha;
+    CKonstrukce konstrukce;
+    CKUTrubky trubka;
+    CDNTrubky radek;
+    CSmycka* smycka;
+    SmyckaNaUseku()
+    {
+        StrCpyN(mistnost.Cislo, "2", sizeof mistnost.Cislo);
+        plocha.Mistnost = &mistnost;
+        plocha.kod = "f1";
+        radek.d1 = 17;
+        radek.s = 2;
+        konstrukce.Trubka = &trubka;
+        konstrukce.RadekTrubky = &radek;
+        plocha.Konstrukce = &konstrukce;
+        smycka = new CSmycka;
+        smycka->plocha = &plocha;
+        smycka->cislo = 1;
+        smycka->Lpz = 40;
+        smycka->Loz = 10;
+        smycka->Lpu = 5;
+        smycka->Lcp = 7;
+        smycka->Lzu = 6;
+        smycka->zeta = 10;
+        smycka->sigma = 10;
+        smycka->M = 50;
+        smycka->flags = SMYCKA_TOPENI;
+        plocha.Smycky.Array.Add(smycka);
+    }
+    ~SmyckaNaUseku()
+    {
+        konstrukce.Trubka = nullptr;
+        konstrukce.RadekTrubky = nullptr;
+    }
+};
+
+TEST_F(NaVetviTest, LoopConsumerLossesAtTheLoopsAndAGivenFlow)
+{
+    SmyckaNaUseku sm;
+    s = *sm.smycka;
+    // At 36 kg/h, laminar in d = 0.013 m with ν 1 mm²/s: R = 14.280 Pa/m (see the loop tests);
+    // the whole loop 63 · 14.280 = 900 Pa plus the local 28 Pa.
+    EXPECT_EQ(s.Dej_dpPriM(36), 928);
+    EXPECT_EQ(sm.smycka->M, 50.0);   // the loop has its own flow back
+    // At the loop's own flow over the area's 50 m: w = 0.10464 m/s, Re = 1360.3,
+    // λ = 64/Re = 0.047048, R = 0.047048·0.8114·(50/3600)²/(1000·3.71293e-10) = 19.833 Pa/m,
+    // 50 · 19.836 = 992 Pa; local (50/3600)²/1000·10·0.8114/0.013⁴ = 54.8 → 55 Pa.
+    EXPECT_EQ(s.Dej_dp(), 992 + 55);
+    EXPECT_NEAR(s.Dej_M(), 50.0, 1e-12);
+    s.smycka = nullptr;
+}
+
+TEST_F(NaVetviTest, LabelsOfOutputsFlowsAndTemperatures)
+{
+    s.Q_H = 4000;   // 360 kg/h
+    EXPECT_STREQ(s.DejTextQ(), "Qp = 4000 W");
+    EXPECT_STREQ(s.DejTextM(), "M = 360.0 kg/h");
+    vetev->MzQ = 1;   // the branch works with the reduced outputs
+    EXPECT_STREQ(s.DejTextQ(), "Qr = 4000 W");
+    vetev->MzQ = 0;
+    usek->M = 360;
+    EXPECT_STREQ(s.DejTextV(), "V=360.0 l/h");
+    usek->tZacatek = NoValue;
+    EXPECT_STREQ(s.DejTextV(), "");
+    usek->tZacatek = 70;
+
+    // Not taking part in the job's cooling mode.
+    UlohaMistnosti.RezimVypoctu = 1;
+    EXPECT_STREQ(s.DejTextQ(), "Qs = 0 W");
+    EXPECT_STREQ(s.DejTextM(), "M = 0 kg/h");
+    UlohaMistnosti.RezimVypoctu = 0;
+
+    SmyckaNaUseku sm;
+    sm.smycka->fixSpad = 1;
+    sm.smycka->sigma = 5;
+    sm.smycka->QAs = 750;
+    CSpotrebic c;
+    c.usek = usek.get();
+    c = *sm.smycka;
+    EXPECT_STREQ(c.DejText_dt(), "dt = 5.0 K   Fix");
+    EXPECT_STREQ(c.DejTextQ(), "Qp = 750 W");
+    EXPECT_STREQ(c.DejTextM(), "M = 50.0 kg/h");
+    EXPECT_STREQ(c.DejTextTyp(), "Sm 17x2.0 (50.0/63.0 m)");
+    EXPECT_STREQ(c.specifikace, "Sm 17x2.0 (50.0/63.0 m)");
+    EXPECT_DOUBLE_EQ(c.DejRozmer1(), 63.0);
+    EXPECT_STREQ(c.DejText_dpS(), "dpS = 0 Pa");
+    sm.smycka->M = 0;
+    EXPECT_STREQ(c.DejTextM(), "M = ? kg/h");
+    // The loop's volume flow needs the job's fluid.
+    EXPECT_STREQ(c.DejTextV(), "V=? l/min");
+    sm.smycka->M = 60;
+    sm.smycka->tw1 = 40;
+    KapalinaUlohy = &kapalina;
+    EXPECT_STREQ(c.DejTextV(), "V=1.00 l/min");   // 60 / 1000 · 1000 / 60
+    KapalinaUlohy = nullptr;
+    c.usek = nullptr;
+}
+
+// The decimal separator as the user's settings give it.
+std::string Cislo(const char* text)
+{
+    std::string s = text;
+    const size_t tecka = s.find('.');
+    if (tecka != std::string::npos) s.replace(tecka, 1, LocaleDecimalSeparator());
+    return s;
+}
+
+TEST_F(NaVetviTest, RegulationElementLabels)
+{
+    EXPECT_STREQ(s.DejTextRP1(0), "");   // no regulation record
+    usek->RegSpot = new CRegSpot;
+    CRegSpot& r = *usek->RegSpot;
+    EXPECT_STREQ(s.DejTextRP1(0), "");   // no valve type
+
+    CKUVentilu typ;
+    StrCpyN(typ.OznaceniTypu, "RV", sizeof typ.OznaceniTypu);
+    typ.Kod = 205;
+    CDNVentilu* dn15 = new CDNVentilu;
+    dn15->DN = 15;
+    dn15->kvs = 1.25;
+    ASSERT_GE(typ.ZaradDN(dn15), 0);
+    r.Typ[0] = &typ;
+    EXPECT_STREQ(s.DejTextRP1(0), "RV/?");
+    r.Velikost[0] = dn15;
+    r.Nastaveni[0] = 2.5;
+    EXPECT_EQ(std::string(s.DejTextRP1(0)), Cislo("RV/15/2.5%"));
+    r.Nastaveni[0] = 0;
+    EXPECT_STREQ(s.DejTextRP1(0), "RV/15/0%");
+    r.Nastaveni[0] = NoValue;
+    EXPECT_STREQ(s.DejTextRP1(0), "RV/15%");
+    r.kv[0] = 0.4;
+    EXPECT_EQ(std::string(s.DejTextRP1(1)), Cislo("RV/15/0.400%"));
+    r.kv[0] = 0;
+    EXPECT_STREQ(s.DejTextRP1(1), "RV/15/0%");
+
+    // A second size of DN 15: the kvs forms; 2.RP with one decimal.
+    CDNVentilu* dn15b = new CDNVentilu;
+    dn15b->DN = 15;
+    dn15b->IndexDN = 1;
+    dn15b->kvs = 2.5;
+    ASSERT_GE(typ.ZaradDN(dn15b), 0);
+    typ.Kod = 110;
+    EXPECT_STREQ(s.DejTextRP1(0), "RV/15 kvs1.25");
+    r.Typ[1] = &typ;
+    r.Velikost[1] = dn15;
+    r.Nastaveni[1] = 3.0;
+    typ.Kod = 300;
+    EXPECT_STREQ(s.DejTextRP2(0), "RV/15 kvs1.25 /3");
+    typ.Kod = 129;
+    EXPECT_STREQ(s.DejTextRP2(0), "RV/15 kvs1.25 /3ot.");
+    EXPECT_STREQ(s.DejTextRP2(1), "RV/15 kvs1.25 /0 ");
+
+    // Model 221 names the element by its own text.
+    typ.Kod = 221;
+    StrCpyN(r.Text[2], "Vlastni", sizeof r.Text[2]);
+    r.Typ[2] = &typ;
+    r.Velikost[2] = dn15;
+    r.Nastaveni[2] = NoValue;
+    EXPECT_STREQ(s.DejTextRP3(0), "Vlastni/15/1.25");
+    typ.IndexKodu = 23;
+    EXPECT_STREQ(s.DejTextRP3(0), "RV/15");
+    r.Typ[0] = r.Typ[1] = r.Typ[2] = nullptr;
+    r.Velikost[0] = r.Velikost[1] = r.Velikost[2] = nullptr;
+}
+
+TEST_F(NaVetviTest, StatusAndDeviationLabels)
+{
+    usek->RegSpot = new CRegSpot;
+    CRegSpot& r = *usek->RegSpot;
+    usek->DTRS = 3000;
+    r.dp[1] = 1200;
+    r.dpMax1 = 2000;
+    CDNVentilu dn;
+    r.Velikost[0] = &dn;
+    EXPECT_STREQ(s.DejTextOdchylka(), "Odchylka = 1800 Pa");
+    EXPECT_EQ(s.Dej_Status(), 0x1 | 0x10);
+    EXPECT_STREQ(s.DejText_dp1max(), "dp1max 2000 < DTRS 3000");
+    ToleranceObarveni = 1800;   // not above the tolerance
+    EXPECT_EQ(s.Dej_Status(), 0);
+    EXPECT_STREQ(s.DejText_dp1max(), "");
+    usek->Priznaky |= USEK_ZVYRAZNENY;
+    EXPECT_EQ(s.Dej_Status(), 0x2);
+    usek->DTRS = -1;
+    EXPECT_STREQ(s.DejTextOdchylka(), "Odchylka = ? Pa");
+    r.Velikost[0] = nullptr;
+}
+
+struct Zaznam
+{
+    int pocet = 0;
+    int pozice = 99;
+    double tw1 = 0;
+    CVetev* vetevUseku = nullptr;
+};
+
+void Vypln(CDialog*, void* data, void* kontext)
+{
+    structEditaceSpotrebice* e = static_cast<structEditaceSpotrebice*>(data);
+    Zaznam* z = static_cast<Zaznam*>(kontext);
+    z->pocet++;
+    z->pozice = e->Pozice;
+    z->tw1 = e->Spotrebic->Dej_tw1_T();
+    z->vetevUseku = e->Spotrebic->usek ? e->Spotrebic->usek->Vetev : nullptr;
+    e->Spotrebic->Q_H = 1234;
+}
+
+TEST_F(NaVetviTest, DialogsOfTheConsumer)
+{
+    Zaznam z;
+    {
+        AfxModalAnswerScope odpoved(IDD_SPOTREBIC, IDOK, Vypln, &z);
+        EXPECT_EQ(s.Edituj(2, nullptr), 1);
+    }
+    EXPECT_EQ(z.pocet, 1);
+    EXPECT_EQ(z.pozice, 2);
+    EXPECT_EQ(s.Q_H, 1234);
+    EXPECT_EQ(ZmenaUlohy, 1);
+    EXPECT_EQ(PotrebaPrepoctu, 1);
+
+    // A consumer that cools gets the dialog of both modes; Cancel marks nothing.
+    ZmenaUlohy = PotrebaPrepoctu = 0;
+    s.flags |= SPOTREBIC_CHLADI;
+    {
+        AfxModalAnswerScope odpoved(IDD_SPOTREBIC_TCH, IDCANCEL);
+        EXPECT_EQ(s.Edituj(0, nullptr), IDCANCEL);
+        EXPECT_EQ(odpoved.Count(), 1);
+    }
+    EXPECT_EQ(ZmenaUlohy, 0);
+
+    // A working copy is edited on a branch of its own at the job's supply temperature; its
+    // section keeps its branch.
+    VychoziVetve.tw1_H = 65;
+    CSpotrebic kopie(s);
+    kopie.flags |= SPOTREBIC_PRACOVNI_KOPIE;
+    kopie.usek = usek.get();
+    Zaznam zk;
+    {
+        AfxModalAnswerScope odpoved(IDD_SPOTREBIC_TCH, IDOK, Vypln, &zk);
+        EXPECT_EQ(kopie.Edituj(0, nullptr), 1);
+    }
+    EXPECT_EQ(zk.pozice, -1);
+    EXPECT_EQ(zk.tw1, 65.0);
+    EXPECT_NE(zk.vetevUseku, vetev.get());
+    EXPECT_EQ(usek->Vetev, vetev.get());
+    EXPECT_EQ(kopie.vetev, nullptr);
+    kopie.usek = nullptr;
+    // Without a section a working copy opens nothing.
+    {
+        AfxModalAnswerScope odpoved(IDD_SPOTREBIC_TCH, IDOK);
+        EXPECT_EQ(kopie.Edituj(0, nullptr), 0);
+        EXPECT_EQ(odpoved.Count(), 0);
+    }
+
+    // A loop consumer gets the loop dialog.
+    SmyckaNaUseku sm;
+    CSpotrebic c;
+    c = *sm.smycka;
+    {
+        AfxModalAnswerScope odpoved(IDD_SMYCKA, IDOK);
+        EXPECT_EQ(c.Edituj(0, nullptr), 1);
+        EXPECT_EQ(odpoved.Count(), 1);
+    }
+}
+
+TEST_F(NaVetviTest, PlanConsumerTakesTheEditsOnlyOnOk)
+{
+    CSpotrebicPudorysu p;
+    p.Q_H = 500;
+    p.idPrvku = 77;
+    p.pismenoPripojky = 'c';
+    Zaznam z;
+    {
+        AfxModalAnswerScope odpoved(IDD_SPOTREBIC, IDCANCEL, Vypln, &z);
+        p.Edituj(nullptr);
+    }
+    EXPECT_EQ(z.pocet, 1);
+    EXPECT_EQ(p.Q_H, 500);
+    {
+        AfxModalAnswerScope odpoved(IDD_SPOTREBIC, IDOK, Vypln, &z);
+        p.Edituj(nullptr);
+    }
+    EXPECT_EQ(p.Q_H, 1234);
+    EXPECT_EQ(p.idPrvku, 77);
+    EXPECT_EQ(p.pismenoPripojky, 'c');
+    EXPECT_EQ(p.flags & SPOTREBIC_PRACOVNI_KOPIE, 0u);
+}
+
+} // namespace

@@ -1,0 +1,817 @@
+// Sections in their network: connecting consumers and sub-branches (and what is refused),
+// editing the section lists, copies of section data, T-pieces and crosses, renumbering, the
+// pressure losses summed along the network and the pipe and insulation texts. The reconnect
+// and insert cases run under the checking allocator, which shows any use of a freed block.
+#include <string.h>
+
+#include <string>
+
+#include "KUIzolace.h"
+#include "KUTrubky.h"
+#include "KUVentil.h"
+#include "Pripojka.h"
+#include "Spotrebic.h"
+#include "Usek.h"
+#include "Vetev.h"
+#include "afxseams.h"
+#include "commdef.h"
+#include "hlidanapamet.h"
+#include "prvky_test_util.h"
+#include "str.h"
+
+namespace {
+
+class UsekPripojeniTest : public PrvkyTest
+{
+protected:
+    void SetUp() override
+    {
+        PrvkyTest::SetUp();
+        m_vychozi = VychoziVetve;
+        VychoziVetve.Chlazeni = 0;
+        VychoziVetve.tw1_H = 80.0;
+        VychoziVetve.dt_H = 20.0;
+    }
+    void TearDown() override
+    {
+        VychoziVetve = m_vychozi;
+        PrvkyTest::TearDown();
+    }
+    static CUsek* Usek(CVetev& v, int cislo, int pcislo, bool zpatecka = false)
+    {
+        CUsek* u = new CUsek;
+        u->cislo = cislo;
+        u->pcislo = pcislo;
+        u->Vetev = &v;
+        if (zpatecka) u->Priznaky |= 0x2;
+        (zpatecka ? v.ZpatecniUseky : v.PrivodniUseky).Array.Add(u);
+        return u;
+    }
+
+private:
+    structVychoziVetve m_vychozi;
+};
+
+// Answers every question with Yes and keeps the texts.
+std::vector<std::string>& Otazky()
+{
+    static std::vector<std::string> t;
+    return t;
+}
+int OdpovedAno(HWND, LPCSTR text, LPCSTR, UINT)
+{
+    Otazky().push_back(text ? text : "");
+    return IDYES;
+}
+
+int PocetDruhu(const CUsek* u, int druh)
+{
+    int n = 0;
+    for (int i = 0; i < u->Odpory.Array.Count; i++)
+        if (u->Odpory.Array.At(i)->typ == druh) n++;
+    return n;
+}
+
+// ---- sub-branches ----------------------------------------------------------------------------
+
+TEST_F(UsekPripojeniTest, BranchBelowItsOwnDescendantIsRefusedAndNothingChanges)
+{
+    BoxRecorder boxy;
+    CVetev A, B, C;
+    A.cislo = 1;
+    B.cislo = 2;
+    C.cislo = 3;
+    CUsek* a1 = Usek(A, 1, 0);
+    CUsek* b1 = Usek(B, 1, 0);
+    CUsek* c1 = Usek(C, 1, 0);
+    ASSERT_EQ(a1->PripojVetev(&B), 1);
+    ASSERT_EQ(b1->PripojVetev(&C), 1);
+    EXPECT_TRUE(BoxRecorder::Texts().empty());
+
+    EXPECT_EQ(c1->PripojVetev(&A), 0);
+    EXPECT_EQ(b1->PripojVetev(&B), 0);
+    ASSERT_EQ(BoxRecorder::Texts().size(), 2u);
+    EXPECT_EQ(BoxRecorder::Texts()[0], "Nepovolená vazba.");
+    EXPECT_EQ(BoxRecorder::Texts()[1], "Nepovolená vazba.");
+    EXPECT_EQ(c1->Spotrebic, nullptr);
+    EXPECT_EQ(A.PripojnyUsek, nullptr);
+    EXPECT_EQ(A.Stav & 0x4u, 0u);
+    EXPECT_EQ(b1->Spotrebic->vetev, &C);
+    EXPECT_EQ(C.Dej_HlavniVetev(), &A);
+
+    TIndirectArray<CVetev> pod(4, 4, 0);
+    A.Dej_PodrizeneVetve(pod);
+    ASSERT_EQ(pod.Count, 2);
+    EXPECT_EQ(pod.At(0), &B);
+    EXPECT_EQ(pod.At(1), &C);
+    EXPECT_TRUE(A.JePodrizena(&C));
+    EXPECT_FALSE(C.JePodrizena(&A));
+}
+
+// Should a damaged job hold a ring of branches, the walks over the tree still end.
+TEST_F(UsekPripojeniTest, WalksOverADamagedRingEnd)
+{
+    CVetev A, B;
+    CUsek* a1 = Usek(A, 1, 0);
+    CUsek* b1 = Usek(B, 1, 0);
+    ASSERT_EQ(a1->PripojVetev(&B), 1);
+    // A ring made behind the checks' back.
+    CSpotrebic* k = new CSpotrebic;
+    k->typ = 5;
+    k->vetev = &A;
+    k->usek = b1;
+    b1->Spotrebic = k;
+    A.PripojnyUsek = b1;
+    A.Stav |= 0x4;
+
+    TIndirectArray<CVetev> pod(4, 4, 0);
+    A.Dej_PodrizeneVetve(pod);
+    EXPECT_EQ(pod.Count, 2);
+    TIndirectArray<CSpotrebic> spotrebice(4, 4, 0);
+    A.Dej_Spotrebice(spotrebice);
+    EXPECT_EQ(spotrebice.Count, 0);
+    EXPECT_EQ(A.Dej_QSpotrebicu(), 0);
+    CVetev* h = A.Dej_HlavniVetev();
+    EXPECT_TRUE(h == &A || h == &B);
+}
+
+TEST_F(UsekPripojeniTest, SubBranchTemperatureAndFootTypes)
+{
+    BoxRecorder boxy;
+    CVetev p;
+    p.tw1 = 70.0;
+    CUsek* s = Usek(p, 1, 0);
+    CVetev q;
+    q.cislo = 2;
+    q.tw1 = 70.1;
+    EXPECT_EQ(s->PripojVetev(&q), 0);
+    ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+    EXPECT_EQ(BoxRecorder::Texts()[0],
+              "Vstupní teplota tw1 připojované větve V2 je vyšší než vstupní teplota tw1 nadřízené větve V1.\nVětev nelze pripojit.");
+    q.tw1 = 70.0;
+    EXPECT_EQ(s->PripojVetev(&q), 1);
+    EXPECT_EQ(s->RegSpot, nullptr);
+    EXPECT_EQ(s->Spotrebic->typ, 5u);
+    EXPECT_STREQ(s->Spotrebic->oznaceni, "V2");
+
+    struct Pripad
+    {
+        int hlavni, pripojovana, povoleno;
+    };
+    const Pripad pripady[] = {{51, 29, 0}, {49, 31, 0}, {50, 20, 1}, {50, 40, 1}, {51, 30, 1},
+                              {20, 30, 1}, {51, -1, 1}, {53, 31, 1}, {12, 12, 1}};
+    for (const Pripad& c : pripady)
+    {
+        BoxRecorder b;
+        CVetev h, v;
+        h.Pata.typ_paty = c.hlavni;
+        v.Pata.typ_paty = c.pripojovana;
+        EXPECT_EQ(h.KontrolaPaty(&v), c.povoleno) << c.hlavni << "/" << c.pripojovana;
+        EXPECT_EQ(BoxRecorder::Texts().size(), c.povoleno ? 0u : 1u);
+    }
+    BoxRecorder b;
+    CVetev h, v;
+    h.Pata.typ_paty = 51;
+    v.Pata.typ_paty = 29;
+    h.KontrolaPaty(&v);
+    EXPECT_EQ(BoxRecorder::Texts()[0], "Připojovaná větev V1 má typ paty 29.\nHlavní větev soustavy V1 má typ paty 51.\nV "
+                                       "soustavě se zdrojem 51 - 53 smí mít podřízená větev jen patu 31 - 34.");
+}
+
+TEST_F(UsekPripojeniTest, ConnectedBranchMovesOnlyWhenConfirmed)
+{
+    CVetev p, q;
+    q.cislo = 2;
+    CUsek* s1 = Usek(p, 1, 0);
+    CUsek* s2 = Usek(p, 2, 1);
+    CUsek* s3 = Usek(p, 3, 1);
+    p.ObnovVazbyUseku();
+    {
+        BoxRecorder boxy;
+        EXPECT_EQ(s1->PripojVetev(&q), 0);  // not a free section
+        EXPECT_EQ(BoxRecorder::Texts()[0],
+                  "Pokoušíte se připojit větev V2 mezi úseky 1 a 0\nVětev lze připojit jen na volný úsek.");
+        ASSERT_EQ(s2->PripojVetev(&q), 1);
+        // The same branch on the same section again: nothing to ask, nothing changes.
+        CSpotrebic* k = s2->Spotrebic;
+        EXPECT_EQ(s2->PripojVetev(&q), 1);
+        EXPECT_EQ(s2->Spotrebic, k);
+        // Moving it elsewhere asks; the recorder's answer is not Yes.
+        EXPECT_EQ(s3->PripojVetev(&q), 0);
+        EXPECT_EQ(q.PripojnyUsek, s2);
+    }
+    AfxMessageBoxHandlerScope ano(OdpovedAno);
+    Otazky().clear();
+    EXPECT_EQ(s3->PripojVetev(&q), 1);
+    ASSERT_EQ(Otazky().size(), 1u);
+    EXPECT_EQ(Otazky()[0], "Odpojit větev V2 od úseku 2 větve V1?");
+    EXPECT_EQ(s2->Spotrebic, nullptr);
+    EXPECT_EQ(q.PripojnyUsek, s3);
+    EXPECT_EQ(s3->OdpojVetev(), 1);
+    EXPECT_EQ(q.PripojnyUsek, nullptr);
+    EXPECT_EQ(q.Stav & 0x4u, 0u);
+    EXPECT_EQ(s3->OdpojVetev(), 0);
+}
+
+TEST_F(UsekPripojeniTest, DeletingEitherSideOfAConnectionLeavesNoLinkBehind)
+{
+    CHlidanaPamet pamet;
+    CVetev* p = new CVetev;
+    CVetev q;
+    CUsek* s = Usek(*p, 1, 0);
+    ASSERT_EQ(s->PripojVetev(&q), 1);
+    delete p;  // the parent with its section and the consumer standing for q
+    EXPECT_EQ(q.PripojnyUsek, nullptr);
+    EXPECT_EQ(q.Stav & 0x4u, 0u);
+
+    CVetev r;
+    CVetev* podrizena = new CVetev;
+    CUsek* t = Usek(r, 1, 0);
+    ASSERT_EQ(t->PripojVetev(podrizena), 1);
+    delete podrizena;
+    EXPECT_EQ(t->Spotrebic, nullptr);
+}
+
+// ---- consumers -------------------------------------------------------------------------------
+
+TEST_F(UsekPripojeniTest, ReconnectingTheSameConsumerKeepsIt)
+{
+    CHlidanaPamet pamet;
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    v.ObnovVazbyUseku();
+    CSpotrebic* k = new CSpotrebic;
+    k->typ = 2;
+    k->Q_H = 900;
+    s->PripojSpotrebic(k, 1);
+    s->PripojSpotrebic(k, 1);
+    EXPECT_EQ(s->Pripoj_Spotrebic(k), 1);
+    EXPECT_FALSE(pamet.BylUvolnen(k));
+    EXPECT_EQ(s->Spotrebic, k);
+    EXPECT_EQ(k->usek, s);
+    EXPECT_EQ(k->Q_H, 900);
+    EXPECT_EQ(s->Udaj2, 1);
+    EXPECT_NE(s->RegSpot, nullptr);
+    EXPECT_TRUE(k->flags & SPOTREBIC_TOPI);
+
+    // Another consumer replaces it, and the first one goes.
+    CSpotrebic* jiny = new CSpotrebic;
+    s->PripojSpotrebic(jiny, 1);
+    EXPECT_TRUE(pamet.BylUvolnen(k));
+    EXPECT_EQ(s->Spotrebic, jiny);
+}
+
+TEST_F(UsekPripojeniTest, ConsumerOnlyOnAFreeSection)
+{
+    BoxRecorder boxy;
+    CVetev v;
+    CUsek* s1 = Usek(v, 1, 0);
+    Usek(v, 2, 1);
+    v.ObnovVazbyUseku();
+    CSpotrebic* k = new CSpotrebic;
+    StrCpyN(k->oznaceni, "K1", sizeof k->oznaceni);
+    EXPECT_EQ(s1->Pripoj_Spotrebic(k), 0);
+    EXPECT_EQ(s1->Spotrebic, nullptr);
+    ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+    EXPECT_EQ(BoxRecorder::Texts()[0],
+              "Pokoušíte se připojit spotřebič K1 mezi úseky 1 a 0\nSpotřebič lze připojit jen na volný úsek.");
+    delete k;
+}
+
+// ---- elements ----------------------------------------------------------------------------------
+
+struct VyberVentilu
+{
+    CDNVentilu* velikost;
+    int model;
+};
+void VyplnVentil(CDialog*, void* data, void* kontext)
+{
+    CVentil* v = static_cast<CVentil*>(data);
+    const VyberVentilu* vyber = static_cast<const VyberVentilu*>(kontext);
+    v->Velikost = vyber->velikost;
+    if (vyber->model) v->KatUdaje.ModelID = vyber->model;
+}
+void VyplnPasivni(CDialog*, void* data, void*)
+{
+    CPasivniPrvek* p = static_cast<CPasivniPrvek*>(data);
+    p->KatUdaje.ModelID = 55;
+    StrCpyN(p->KatUdaje.Soubor, "PRVKY.KAT", sizeof p->KatUdaje.Soubor);
+}
+
+TEST_F(UsekPripojeniTest, InsertingTheSameElementAgainUsesAKeptCopy)
+{
+    CHlidanaPamet pamet;
+    CDNVentilu velikost;
+    CUsek u;
+    int prvni;
+    {
+        VyberVentilu vyber = {&velikost, 77};
+        AfxModalAnswerScope odpoved(327, IDOK, VyplnVentil, &vyber);
+        prvni = u.VlozPrvek(1);
+        EXPECT_EQ(odpoved.Count(), 1);
+    }
+    ASSERT_EQ(prvni, 1);
+    CAbstractPrvek* vlozeny = u.NajdiPrvek(1);
+    ASSERT_NE(vlozeny, nullptr);
+    EXPECT_EQ(u.OdstranPrvek(1), 1);
+    EXPECT_TRUE(pamet.BylUvolnen(vlozeny));
+    {
+        VyberVentilu vyber = {&velikost, 0};
+        AfxModalAnswerScope odpoved(327, IDOK, VyplnVentil, &vyber);
+        EXPECT_EQ(u.VlozPrvek(-1), 2);
+    }
+    ASSERT_EQ(u.AktivniPrvky.Array.Count, 1);
+    const CVentil* znovu = u.AktivniPrvky.Array.At(0);
+    EXPECT_EQ(znovu->KatUdaje.ModelID, 77);
+    EXPECT_EQ(znovu->Druh, 1);
+    EXPECT_EQ(znovu->Usek, &u);
+
+    // Cancelled: nothing inserted, but the number is spent.
+    {
+        AfxModalAnswerScope odpoved(327, IDCANCEL);
+        EXPECT_EQ(u.VlozPrvek(3), -1);
+    }
+    {
+        VyberVentilu vyber = {&velikost, 1};
+        AfxModalAnswerScope odpoved(327, IDOK, VyplnVentil, &vyber);
+        EXPECT_EQ(u.VlozPrvek(4), 4);
+    }
+    // Passive elements count from 65537.
+    {
+        AfxModalAnswerScope odpoved(328, IDOK, VyplnPasivni, nullptr);
+        EXPECT_EQ(u.VlozPrvek(12), 0x10001);
+        EXPECT_EQ(u.VlozPrvek(-1), 0x10002);
+    }
+    EXPECT_NE(u.NajdiPrvek(0x10002), nullptr);
+    EXPECT_EQ(u.NajdiPrvek(65535), nullptr);
+    for (int i = 0; i < u.AktivniPrvky.Array.Count; i++) u.AktivniPrvky.Array.At(i)->Velikost = nullptr;
+}
+
+// ---- copies ----------------------------------------------------------------------------------
+
+TEST_F(UsekPripojeniTest, DataCopyReplacesOnlyEnteredResistances)
+{
+    CUsek zdroj, cil;
+    zdroj.NastavOdpor(21, 2);
+    zdroj.NastavOdpor(3, 1);
+    zdroj.delka = 7.5;
+    cil.NastavOdpor(14, 1);
+    cil.NastavOdpor(5, 1);
+    cil.RegSpot = new CRegSpot;
+    cil.KopirujData(&zdroj);
+    ASSERT_EQ(cil.Odpory.Array.Count, 2);
+    EXPECT_EQ(cil.Odpory.Array.At(0)->typ, 5);
+    EXPECT_EQ(cil.Odpory.Array.At(1)->typ, 21);
+    EXPECT_EQ(cil.Odpory.Array.At(1)->pocet, 2);
+    EXPECT_EQ(cil.delka, 7.5);
+    EXPECT_EQ(cil.RegSpot, nullptr);
+
+    CUsek kolena;
+    kolena.NastavOdpor(10, 1);
+    cil.KopirujData(&kolena);
+    EXPECT_EQ(PocetDruhu(&cil, 21), 0);
+    EXPECT_EQ(PocetDruhu(&cil, 10), 1);
+    EXPECT_EQ(cil.MaZadaneOdpory(), 1);
+}
+
+TEST_F(UsekPripojeniTest, TakingOverDataMovesTheRegulationAndFromItselfDoesNothing)
+{
+    CHlidanaPamet pamet;
+    CUsek u;
+    CRegSpot* r = new CRegSpot;
+    u.RegSpot = r;
+    r->Usek = &u;
+    u.delka = 3.0;
+    u.PrevezmiData(&u);
+    EXPECT_EQ(u.RegSpot, r);
+    EXPECT_FALSE(pamet.BylUvolnen(r));
+    EXPECT_EQ(u.delka, 3.0);
+
+    CUsek cil;
+    cil.PrevezmiData(&u);
+    EXPECT_EQ(cil.RegSpot, r);
+    EXPECT_EQ(r->Usek, &cil);
+    EXPECT_EQ(u.RegSpot, nullptr);
+    EXPECT_EQ(cil.delka, 3.0);
+}
+
+TEST_F(UsekPripojeniTest, RegulatingElementsMask)
+{
+    CKUVentilu typ;
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    CUsek* z = Usek(v, 1, 0, true);
+    v.ObnovVazbyUseku();
+    EXPECT_EQ(z->DejRegulacniPrvky(), 0);
+    s->RegSpot = new CRegSpot;
+    s->RegSpot->Typ[1] = &typ;
+    EXPECT_EQ(z->DejRegulacniPrvky(), 1);
+    EXPECT_EQ(s->DejRegulacniPrvky(), 0);
+    s->RegSpot->Typ[0] = &typ;
+    s->RegSpot->Typ[2] = &typ;
+    EXPECT_EQ(s->DejRegulacniPrvky(), 3);
+    EXPECT_EQ(z->Dej_TypRP(1), &typ);
+    StrCpyN(typ.Provedeni, "rohove", sizeof typ.Provedeni);
+    EXPECT_STREQ(z->Dej_ProvedeniRP(1), "rohove");
+    EXPECT_STREQ(z->Dej_ProvedeniRP(4), "");
+    for (int i = 0; i < 3; i++) s->RegSpot->Typ[i] = nullptr;
+}
+
+// ---- section lists --------------------------------------------------------------------------------
+
+TEST_F(UsekPripojeniTest, NewAndAddedSectionsReportWhatTheyDid)
+{
+    BoxRecorder boxy;
+    CVetev v;
+    v.DelkaSpolecna = 4.0;
+    CUsek* s = static_cast<CUsek*>(v.Novy_Usek(3, 2, 2));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->delka, 4.0);
+    EXPECT_EQ(s->tk, v.tw1);
+    CUsek* z = static_cast<CUsek*>(v.Novy_Usek(3, 2, 1));
+    ASSERT_NE(z, nullptr);
+    EXPECT_TRUE(z->Priznaky & 0x2);
+    EXPECT_EQ(v.Novy_Usek(3, 1, 0), nullptr);  // number 3 is taken
+    EXPECT_EQ(v.PrivodniUseky.Array.Count, 1);
+    EXPECT_EQ(BoxRecorder::Texts().size(), 1u);
+
+    CVetev spec;
+    spec.Priznaky = 0x10;
+    CUsek* p = static_cast<CUsek*>(spec.Novy_Usek(1, 0, 0));
+    EXPECT_EQ(p->delka, 0.5);
+    EXPECT_EQ(p->Priznaky & 0x8000010u, 0x8000010u);
+    EXPECT_EQ(p->Dej_PocetOdporu(23), 2);
+
+    CUsek* cizi = new CUsek;
+    cizi->cislo = 3;
+    EXPECT_EQ(v.Pridej_Usek(cizi, 0), 0);
+    EXPECT_EQ(v.PrivodniUseky.Array.Count, 1);
+    cizi->cislo = 0;
+    EXPECT_EQ(v.Pridej_Usek(cizi, 0), 0);
+    cizi->cislo = 5;
+    EXPECT_EQ(v.Pridej_Usek(cizi, 2), 1);
+    EXPECT_EQ(cizi->Vetev, &v);
+    EXPECT_EQ(v.PrivodniUseky.Array.Count + v.ZpatecniUseky.Array.Count, 2);
+    EXPECT_EQ(v.Pridej_Usek(cizi, 1), 1);
+    EXPECT_EQ(v.Dej_UsekZpatecky(5), cizi);
+
+    EXPECT_EQ(v.Vyjmi_Usek(9, 0), nullptr);
+    CUsek* vyjmuty = static_cast<CUsek*>(v.Vyjmi_Usek(5, 1));
+    ASSERT_EQ(vyjmuty, cizi);
+    EXPECT_EQ(cizi->cislo, 0);
+    EXPECT_EQ(cizi->Vetev, nullptr);
+    delete cizi;
+}
+
+TEST_F(UsekPripojeniTest, DeletingASupplySectionTakesItsPartner)
+{
+    CVetev v;
+    Usek(v, 1, 0);
+    Usek(v, 2, 1);
+    Usek(v, 1, 0, true);
+    Usek(v, 2, 1, true);
+    v.ObnovVazbyUseku();
+    EXPECT_EQ(v.Odeber_Usek(2, 0), 1);
+    EXPECT_EQ(v.PrivodniUseky.Array.Count, 1);
+    EXPECT_EQ(v.ZpatecniUseky.Array.Count, 1);
+    EXPECT_EQ(v.Dej_Usek(1)->Nasledujici.Count, 0);
+    EXPECT_EQ(v.Odeber_Usek(7, 1), 0);
+}
+
+TEST_F(UsekPripojeniTest, RenumberingFromTheStartKeepsTheListsSorted)
+{
+    BoxRecorder boxy;
+    CVetev v;
+    // A chain 10 - 20 - 30 with a branch-off 40 from 20.
+    Usek(v, 10, 0);
+    Usek(v, 20, 10);
+    Usek(v, 30, 20);
+    Usek(v, 40, 20);
+    for (int c : {10, 20, 30, 40}) Usek(v, c, c == 10 ? 0 : (c == 20 ? 10 : 20), true);
+    v.PrecislujVetev();
+    EXPECT_TRUE(BoxRecorder::Texts().empty());
+    for (TIdPtrArray<CUsek>* l : {&v.PrivodniUseky, &v.ZpatecniUseky})
+    {
+        ASSERT_EQ(l->Array.Count, 4);
+        for (int i = 1; i < 4; i++) EXPECT_LT(l->Array.At(i - 1)->cislo, l->Array.At(i)->cislo);
+    }
+    // From the start 4; its follower 3; then the two sections after it.
+    CUsek* start = v.Dej_Usek(4);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->pcislo, 0);
+    EXPECT_EQ(v.Dej_Usek(3)->pcislo, 4);
+    EXPECT_EQ(v.Dej_Usek(2)->pcislo, 3);
+    EXPECT_EQ(v.Dej_Usek(1)->pcislo, 3);
+    EXPECT_EQ(v.Dej_Usek(2)->Predchozi, v.Dej_Usek(3));
+    EXPECT_EQ(v.Dej_Usek(1)->Predchozi, v.Dej_Usek(3));
+
+    // A chain of five numbered from its start: 5, 4, 3, 2, 1, nothing left over.
+    CVetev r;
+    CUsek* prvni = Usek(r, 1, 0);
+    for (int c = 2; c <= 5; c++) Usek(r, c, c - 1);
+    r.ObnovVazbyUseku();
+    EXPECT_EQ(prvni->Precisluj(5), 0);
+    EXPECT_EQ(prvni->cislo, 5);
+
+    CVetev dva;
+    CUsek* a = Usek(dva, 1, 0);
+    CUsek* b = Usek(dva, 2, 0);
+    dva.PrecislujVetev();
+    ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+    EXPECT_EQ(BoxRecorder::Texts()[0], "Sekce přívodů má víc začátků.\nKoncové úseky jsou zobrazeny tučně.");
+    EXPECT_EQ(a->ZnackaRadku, 1);
+    EXPECT_EQ(b->ZnackaRadku, 1);
+}
+
+// ---- T-pieces --------------------------------------------------------------------------------
+
+TEST_F(UsekPripojeniTest, TPiecesAndCrossesByTheMarksOfTheSections)
+{
+    struct Pripad
+    {
+        bool zpatecka;
+        int vlastni;
+        int znacky[3];
+        int pocet;
+        unsigned priznak;         // flag on the section
+        int druhy[3];             // kind added to each follower (0 none)
+        int symboly[3];
+        int vlastniDruh;          // kind added to the section itself
+    };
+    const Pripad pripady[] = {
+        {false, 0, {1, 0}, 2, 0, {3, 1}, {12, 13}, 0},
+        {false, 0, {0, 3}, 2, 0, {1, 3}, {13, 12}, 0},
+        {true, 0, {1, 0}, 2, 0, {4, 2}, {42, 43}, 0},
+        {false, 2, {1, 1}, 2, 0x2000, {5, 5}, {22, 23}, 0},
+        {true, 3, {0, 0}, 2, 0x2000, {6, 6}, {32, 33}, 0},
+        {false, 0, {1, 1}, 2, 0x8000, {0, 0}, {0, 0}, 0},
+        {false, 0, {1, 0, 3}, 3, 0x4000, {3, 0, 3}, {0, 0, 0}, 1},
+        {true, 0, {1, 0, 3}, 3, 0x4000, {0, 4, 0}, {0, 0, 0}, 0},
+        {false, 0, {1, 0, 0}, 3, 0x8000, {0, 0, 0}, {0, 0, 0}, 0},
+    };
+    int n = 0;
+    for (const Pripad& p : pripady)
+    {
+        CVetev v;
+        CUsek* s = Usek(v, 1, 0, p.zpatecka);
+        s->stredni_vyvod_Tkusu = p.vlastni;
+        CUsek* f[3] = {};
+        for (int i = 0; i < p.pocet; i++)
+        {
+            f[i] = Usek(v, 2 + i, 1, p.zpatecka);
+            f[i]->stredni_vyvod_Tkusu = p.znacky[i];
+        }
+        v.ObnovVazbyUseku();
+        s->UrciTkusy();
+        EXPECT_EQ(s->Priznaky & 0xF000u, p.priznak) << "case " << n;
+        for (int i = 0; i < p.pocet; i++)
+        {
+            EXPECT_EQ(f[i]->Odpory.Array.Count, p.druhy[i] ? 1 : 0) << "case " << n << " follower " << i;
+            if (p.druhy[i] && f[i]->Odpory.Array.Count) EXPECT_EQ(f[i]->Odpory.Array.At(0)->typ, p.druhy[i]);
+            EXPECT_EQ(f[i]->SymbolTKusu, p.symboly[i]) << "case " << n << " follower " << i;
+        }
+        EXPECT_EQ(PocetDruhu(s, 1), p.vlastniDruh == 1 ? 1 : 0) << "case " << n;
+        n++;
+    }
+
+    // Determining twice without a reset adds the coefficients twice; the reset takes them away.
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    Usek(v, 2, 1)->stredni_vyvod_Tkusu = 1;
+    Usek(v, 3, 1);
+    v.UrciTkusy();
+    v.UrciTkusy();
+    EXPECT_EQ(PocetDruhu(v.Dej_Usek(2), 3), 2);
+    v.Nuluj_Vysledky();
+    EXPECT_EQ(v.Dej_Usek(2)->Odpory.Array.Count, 0);
+    EXPECT_EQ(s->Priznaky & 0xF000u, 0u);
+}
+
+TEST_F(UsekPripojeniTest, TPieceMarksAreNormalised)
+{
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    CUsek* a = Usek(v, 2, 1);
+    CUsek* b = Usek(v, 3, 1);
+    v.ObnovVazbyUseku();
+    a->stredni_vyvod_Tkusu = b->stredni_vyvod_Tkusu = 1;
+    s->UpravStredniVyvody();
+    EXPECT_EQ(a->stredni_vyvod_Tkusu, 0);
+    EXPECT_EQ(b->stredni_vyvod_Tkusu, 1);
+    s->stredni_vyvod_Tkusu = 3;
+    s->UpravStredniVyvody();
+    EXPECT_EQ(b->stredni_vyvod_Tkusu, 0);
+
+    CUsek* jediny = Usek(v, 4, 2);
+    v.ObnovVazbyUseku();
+    jediny->stredni_vyvod_Tkusu = 3;
+    a->stredni_vyvod_Tkusu = 3;
+    a->UpravStredniVyvody();
+    EXPECT_EQ(jediny->stredni_vyvod_Tkusu, 2);
+    EXPECT_EQ(a->stredni_vyvod_Tkusu, 1);
+}
+
+TEST_F(UsekPripojeniTest, ConnectionsToNarrowerFittings)
+{
+    CDNTrubky radek;
+    radek.d1 = 28.0;
+    radek.s = 1.5;  // inner 25 mm
+    radek.d2f = 0.020;
+    CUsek u;
+    u.RozmerTrubky = &radek;
+    u.NastavOdpor(21, 2);
+    u.NastavOdpor(23, 1);
+    u.NastavOdpor(22, 3);
+    u.NastavPripojeniNaTvarovky();
+    EXPECT_EQ(u.Dej_PocetOdporu(8), 4);
+    radek.d2f = 0.025;
+    CUsek stejny;
+    stejny.RozmerTrubky = &radek;
+    stejny.NastavPripojeniNaTvarovky();
+    EXPECT_EQ(stejny.Dej_PocetOdporu(8), 0);
+    u.RozmerTrubky = stejny.RozmerTrubky = nullptr;
+}
+
+// ---- pressure losses along the network -------------------------------------------------------------
+
+TEST_F(UsekPripojeniTest, PathSumsCrossIntoTheParentBranch)
+{
+    // Each section: friction 2 m × 100 Pa/m = 200 Pa and an entered valve loss of 50 Pa.
+    auto nastav = [](CUsek* u, double L) {
+        u->delka = L;
+        u->R = 100.0;
+        u->dpVl = 50;
+        u->M = 100.0;
+    };
+    CVetev A, B;
+    A.ro = B.ro = 977.8;
+    CUsek* a1 = Usek(A, 1, 0);
+    CUsek* a2 = Usek(A, 2, 1);
+    CUsek* a3 = Usek(A, 3, 2);
+    CUsek* z1 = Usek(A, 1, 0, true);
+    CUsek* z2 = Usek(A, 2, 1, true);
+    CUsek* z3 = Usek(A, 3, 2, true);
+    for (CUsek* u : {a1, a2, a3, z1, z2, z3}) nastav(u, 2.0);
+    A.ObnovVazbyUseku();
+    EXPECT_EQ(a3->Dej_dp(), 250);
+    EXPECT_EQ(a3->Dej_dpOdZacatkuVetve(), 750);
+    EXPECT_EQ(a2->dpCesty, 500);
+    EXPECT_DOUBLE_EQ(a3->Dej_LOdZacatkuVetve(), 6.0);
+    // The circuit from section 3 back to section 1: the losses of 3 and 2.
+    EXPECT_EQ(a3->Dej_dpOkruhu(1), 500);
+    EXPECT_EQ(a3->Dej_dpOkruhuKUseku(a1), 500);
+    EXPECT_EQ(a3->Dej_dpOkruhuKUseku(nullptr), 0);
+
+    CUsek* b1 = Usek(B, 1, 0);
+    CUsek* bz = Usek(B, 1, 0, true);
+    nastav(b1, 1.0);
+    nastav(bz, 1.0);
+    B.ObnovVazbyUseku();
+    ASSERT_EQ(a3->PripojVetev(&B), 1);
+    a3->M = 100.0;
+    // 150 of its own plus 750 up to the source.
+    EXPECT_EQ(b1->Dej_dpOdZdroje(), 900);
+    EXPECT_EQ(b1->Dej_dpCesty(), 900);
+    EXPECT_EQ(b1->dpCesty, 900);
+    EXPECT_DOUBLE_EQ(b1->Dej_LOdZdroje(), 7.0);
+    EXPECT_EQ(bz->Dej_dpOdZdroje(), 900);
+    // Without the parent's return partner the return path has no start: 0, stored value kept.
+    a3->Protejsi = nullptr;
+    bz->dpCesty = 123;
+    EXPECT_EQ(bz->Dej_dpOdZdroje(), 0);
+    EXPECT_EQ(bz->Dej_dpCesty(), 123);
+    // Without a usable density nothing is summed.
+    A.ro = NoValue;
+    EXPECT_EQ(a1->Dej_dp(), 0);
+    EXPECT_EQ(a1->Dej_dpZVetve(), (int)0x80000000);
+    EXPECT_EQ(a1->Dej_dpSpotrebice(), (int)0x80000000);
+}
+
+// ---- connections ---------------------------------------------------------------------------------
+
+TEST_F(UsekPripojeniTest, SectionTakesOverAConnectionAndStillMatchesIt)
+{
+    CKUTrubky trubky;
+    CDNTrubky* dn20 = new CDNTrubky;
+    dn20->DN = 20;
+    trubky.Prumery.Array.Add(dn20);
+    CKUVentilu ventil, jednotrubkovy;
+    ventil.Model = 150;
+    jednotrubkovy.Model = 181;
+    CDNVentilu velikost;
+    CPripojka c;
+    c.Pismeno = 'A';
+    c.Privod.Delka = 3.0;
+    c.Privod.ZadanaSumaZeta = 1.5;
+    c.Privod.DN = 20;
+    c.TrubkaP = &trubky;
+    COdporZ* kolena = new COdporZ(21);
+    kolena->pocet = 2;
+    c.OdporyP.Array.Add(kolena);
+    c.TypRP1 = &ventil;
+    c.VelikostRP1 = &velikost;
+    c.DNRP[0] = 15;
+    c.dpMax1 = 8000;
+    c.VentilyZ.Array.Add(new CVentil);
+
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    v.ObnovVazbyUseku();
+    *s = c;
+    EXPECT_EQ(s->PismenoPripojky, 'A');
+    EXPECT_EQ(s->delka, 3.0);
+    EXPECT_EQ(s->DN, 20);
+    EXPECT_EQ(s->RozmerTrubky, dn20);
+    EXPECT_TRUE(s->Priznaky & 0x10);
+    EXPECT_EQ(s->zadany_soucinitel_Z, 1.5);
+    EXPECT_EQ(s->Dej_PocetOdporu(21), 2);
+    ASSERT_NE(s->RegSpot, nullptr);
+    EXPECT_EQ(s->RegSpot->Typ[0], &ventil);
+    EXPECT_EQ(s->RegSpot->Velikost[0], &velikost);
+    EXPECT_EQ(s->RegSpot->DN[0], 15);
+    EXPECT_EQ(s->RegSpot->dpMax1, 8000);
+    EXPECT_EQ(s->ShodujeSeSPripojkou(c), 1);
+    // Calculated T-pieces and a reduction added later do not make it another connection.
+    s->NastavOdpor(3, 1);
+    s->NastavOdpor(14, 1);
+    EXPECT_EQ(s->ShodujeSeSPripojkou(c), 1);
+    s->NastavOdpor(21, 3);
+    EXPECT_EQ(s->ShodujeSeSPripojkou(c), 0);
+    s->NastavOdpor(21, 2);
+    s->delka = 4.0;
+    EXPECT_EQ(s->ShodujeSeSPripojkou(c), 0);
+
+    // A one-pipe valve is not taken into an ordinary branch.
+    c.TypRP1 = &jednotrubkovy;
+    CUsek* t = Usek(v, 2, 1);
+    *t = c;
+    ASSERT_NE(t->RegSpot, nullptr);
+    EXPECT_EQ(t->RegSpot->Typ[0], nullptr);
+
+    // A return section of a one-pipe branch: its supply partner's regulation stays, its own
+    // elements are replaced.
+    CVetev j;
+    j.typ = 7;
+    CUsek* sj = Usek(j, 1, 0);
+    CUsek* zj = Usek(j, 1, 0, true);
+    j.ObnovVazbyUseku();
+    c.TypRP2 = &ventil;
+    *zj = c;
+    EXPECT_EQ(sj->RegSpot, nullptr);
+    ASSERT_EQ(zj->AktivniPrvky.Array.Count, 1);
+    EXPECT_EQ(zj->AktivniPrvky.Array.At(0)->Usek, zj);
+    EXPECT_EQ(zj->JePrazdny(), 0);
+    CUsek prazdny;
+    EXPECT_EQ(prazdny.JePrazdny(), 1);
+    for (CUsek* u : {s, t})
+        for (int i = 0; i < 3; i++) u->RegSpot->Typ[i] = nullptr;
+}
+
+// ---- texts ----------------------------------------------------------------------------------------
+
+TEST_F(UsekPripojeniTest, PipeAndInsulationTexts)
+{
+    CKUTrubky typ;
+    StrCpyN(typ.ZkratkaZnacky, "CU", sizeof typ.ZkratkaZnacky);
+    typ.KatUdaje.TypID = 12;
+    StrCpyN(typ.NazevTypu, "Měď", sizeof typ.NazevTypu);
+    CDNTrubky radek;
+    radek.DN = 15;
+    radek.d1 = 18.0;
+    radek.s = 1.0;
+    CUsek u;
+    EXPECT_STREQ(u.DejNazevTrubky(1), "");
+    EXPECT_STREQ(u.DejRozmerTrubky(), "");
+    u.TypTrubky = &typ;
+    u.RozmerTrubky = &radek;
+    EXPECT_STREQ(u.DejNazevTrubky(1), "Měď");
+    EXPECT_STREQ(u.DejNazevTrubky(0), " CU 12");
+    struct Pripad
+    {
+        int format;
+        const char* text;
+    };
+    for (const Pripad& p : {Pripad{0, "DN 15"}, Pripad{2, " CU 12/DN 15"}, Pripad{4, " CU 12DN15"}, Pripad{9, ""}})
+    {
+        typ.FormatKoty = p.format;
+        EXPECT_STREQ(u.DejRozmerTrubky(), p.text) << p.format;
+    }
+    radek.s = 0.0;
+    typ.FormatKoty = 2;
+    EXPECT_STREQ(u.DejRozmerTrubky(), "");
+
+    EXPECT_STREQ(u.DejOznaceniIzolace(), "");
+    EXPECT_STREQ(u.DejPopisIzolace(), "bez izolace");
+    u.Priznaky |= 0x2000000;
+    EXPECT_STREQ(u.DejPopisIzolace(), "neizolovat");
+    CKUIzolace izolace;
+    u.TypIzolace = &izolace;
+    EXPECT_STREQ(u.DejPopisIzolace(), "nenalezena");
+    EXPECT_STREQ(u.DejTextIzolace(), "");
+    u.TypTrubky = nullptr;
+    u.RozmerTrubky = nullptr;
+    u.TypIzolace = nullptr;
+}
+
+} // namespace
