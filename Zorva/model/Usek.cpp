@@ -319,6 +319,8 @@ void CUsek::NulujVysledky()
         const COdporZ* odpor = Odpory.Array.At(i);
         if (odpor && odpor->typ < 10) Odpory.Array.Delete(i);
     }
+    // The one-pipe circuit puts its T-pieces back, so that each is there once per calculation.
+    if (OkruhJJ) OkruhJJ->Vynuluj();
 }
 
 void CUsek::NastavZpetneOdkazy()
@@ -1158,10 +1160,7 @@ int CUsek::OtevriPrvky()
 
 COkruhTelesaJJ::COkruhTelesaJJ() : kruh(nullptr)
 {
-    usekZpatecka.Priznaky |= PRIZNAK_ZPATECKA;
-    usekObtok.Priznaky |= PRIZNAK_OBTOK;
-    usekPrivod.Protejsi = &usekZpatecka;
-    usekZpatecka.Protejsi = &usekPrivod;
+    Inicializuj();
 }
 
 BOOL COkruhTelesaJJ::Load(CIdStream& s)
