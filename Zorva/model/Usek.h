@@ -266,6 +266,12 @@ public:
     CAbstractUsek* Kopie() override;
 
 
+    // ---- branch calculation ----
+    // The least loss of the consumer's 1.RP and 2.RP (2.RP at the consumer's return density).
+    int Dej_dpMinRegulace();
+    // Presetting of the section valve and of the consumer's regulation elements.
+    void Nastav_Ventily();
+
     // ---- flows, velocities and cooling along the tree ----
     // Flows M and M_TUV of the subtree summed from the consumers (branches of types 6, 7
     // untouched); outputs Q of the subtree.

@@ -7,6 +7,8 @@
 #include "Registrace.h"
 #include "afxstr.h"
 
+#include <vector>
+
 class CUsek;
 class CSpotrebic;
 class CKapalina;
@@ -54,6 +56,10 @@ struct structVychoziVetve
     int RezimPudorysu;         // the plan drawing mode (-rP)
 };
 extern structVychoziVetve VychoziVetve;
+
+// Raised while the operating-states window recalculates the job: no new pipe sizes, no new
+// valve settings; velocities, gradients and pressures only.
+extern int PonechatNastaveniVentilu;
 
 // ---------------------------------------------------------------------------------------
 // Element of a branch foot (class 14210, version 6; 5 to 0 read).
@@ -389,6 +395,45 @@ public:
     void Update_SkDT1();
     void Odeber_PrvekPaty(CPrvekPatyVetve* prvek);
 
+    // ---- branch calculation ----
+    // Pipe sizes, valve sizes, fittings and the pressure requirement (always 1).
+    int Vypocet();
+    int Urceni_DN();
+    void Urceni_DNVentilu();
+    void NastavPripojeniNaTvarovky();
+    // The minimal pressure requirement at the branch start with its critical consumer, the
+    // available pressure, the consumers' DT_RS and their presettings; the new dpmin1.
+    int Update_Pmin1();
+    // The same for a main branch with all branches below it as one network; 0 for a branch
+    // that feeds none.
+    int Update_Pmin1_JednaVetev();
+    void Nastav_DT_RS(int P);
+    // A main branch recalculated with its sub-branches.
+    void Prepocet();
+    // Summed loss of all sections at ro (one-pipe branches), clearing the critical marks.
+    int Dej_dpJednotrubky();
+
+    // ---- input and result checks ----
+    int KontrolaZadani(int zobrazit);
+    int MaUzavrenouSmycku();
+    int KontrolaPropojeniSekci(int zobrazit);
+    int KontrolaVysledku();
+    int KontrolaPrutokuArmatur(int zobrazit);
+
+    // ---- one-pipe branches, temperatures ----
+    int Dej_QJednotrubky();
+    double Vypocet_MJednotrubky();
+    void Vypocet_TeplotJednotrubky();
+    void Vypocet_Jednotrubka();
+    // dt of a one-pipe branch that makes its requirement meet ZadDT1. The search is bounded;
+    // a search that ends without meeting it says so in a message.
+    double Nastav_dtPodleZadDT1();
+    void Nastav_dt(double dt, int jenShodne);
+    void Nastav_dt_Ch(double dt, int jenShodne);
+    void Uprav_dtTeles();
+    void Iterace_dtTeles();
+    void Prepocet_Prutoku();
+
     // ---- section list editing ----
     // Empties the results of the branch, its foot and its sections (always 0).
     int NulujVysledkyVetve();
@@ -516,6 +561,8 @@ public:
     static int KopieCeleUlohy;
 
 private:
+    int UlozPozadavek(long long p, CUsek* kriticky);
+    void PrepocetVetve(std::vector<CVetev*>& cesta);
     BOOL Nacti(CIdStream& stream, int verze);
     int PrecislujOdZacatku(TIdPtrArray<CUsek>& seznam, CUsek* zacatek, int pocet, TIndirectArray<CUsek>& hotove);
     static void SeradPodleCisel(TIdPtrArray<CUsek>& seznam);
