@@ -60,6 +60,8 @@ extern structVychoziVetve VychoziVetve;
 // Raised while the operating-states window recalculates the job: no new pipe sizes, no new
 // valve settings; velocities, gradients and pressures only.
 extern int PonechatNastaveniVentilu;
+// Raised while the exchange-file import builds branches: their input check only repairs.
+extern int ImportVERIZE;
 
 // ---------------------------------------------------------------------------------------
 // Element of a branch foot (class 14210, version 6; 5 to 0 read).
