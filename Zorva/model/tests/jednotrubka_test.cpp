@@ -3,6 +3,9 @@
 #include <math.h>
 #include <string.h>
 
+#include <algorithm>
+#include <string>
+
 #include "DataTalvek.h"
 #include "KUZak.h"
 #include "Spotrebic.h"
@@ -182,4 +185,168 @@ TEST_F(JednotrubkaTest, NothingWithoutRadiatorOrRingFlow)
     okruh.usekPrivod.Spotrebic = nullptr;
     okruh.Vypocet();
     EXPECT_EQ(0.0, okruh.usekPrivod.M);
+}
+
+// ---- one-pipe valve rings ("JV") ---------------------------------------------------------------
+
+namespace {
+
+// Ring 1 → 2 with a 1000 W radiator on each section taking half of the ring flow, the return
+// 1; every section a kv 0.5 resistance. ρ = 1000, c = 4190.
+class JVTest : public ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        StalaKapalina(kapalina);
+        ochlazovani = Uloha->VypocetOchlazovani;
+        Uloha->VypocetOchlazovani = 0;
+        chlazeni = VychoziVetve.Chlazeni;
+        VychoziVetve.Chlazeni = 0;
+        v.typ = 7;
+        v.cislo = 4;
+        v.Kapalina = &kapalina;
+        v.tw1 = v.tw1_H = 70.0;
+        v.dt = v.dt_H = 20.0;
+        for (int n = 1; n <= 2; n++)
+        {
+            CUsek* u = static_cast<CUsek*>(v.Novy_Usek(n, n - 1, 0));
+            u->kvVl = 0.5;
+            u->delka = 0.0;
+            telesa[n - 1].Flags = TELESO_TOPI;
+            telesa[n - 1].QTp_H = 1000.0;
+            telesa[n - 1].HodnotaI = 0.5;
+            telesa[n - 1].dt_H = 20.0;
+            CSpotrebic* s = new CSpotrebic;
+            s->typ = 1;
+            s->flags |= SPOTREBIC_TOPI;
+            s->teleso = &telesa[n - 1];
+            s->usek = u;
+            u->Spotrebic = s;
+        }
+        CUsek* z = static_cast<CUsek*>(v.Novy_Usek(1, 0, 1));
+        z->kvVl = 0.5;
+        z->delka = 0.0;
+        v.ObnovVazbyUseku();
+    }
+    void TearDown() override
+    {
+        for (int n = 1; n <= 2; n++) v.Dej_Usek(n)->Spotrebic->teleso = nullptr;
+        v.Kapalina = nullptr;
+        Uloha->VypocetOchlazovani = ochlazovani;
+        VychoziVetve.Chlazeni = chlazeni;
+        ModelTest::TearDown();
+    }
+    // The ring's requirement at dt: three kv 0.5 losses at M = 2000 / (4190·dt) · 3600.
+    static int Pozadavek(double dt)
+    {
+        const double M = 2000.0 / (4190.0 * dt) * 3600.0;
+        return 3 * Ztrata(0.5, M);
+    }
+    CKapalina kapalina;
+    CTeleso telesa[2];
+    CVetev v;
+    int ochlazovani = 0, chlazeni = 0;
+};
+
+} // namespace
+
+TEST_F(JVTest, RingFlowTemperaturesAndRadiatorDrops)
+{
+    const double M = 2000.0 / (4190.0 * 20.0) * 3600.0;
+    EXPECT_EQ(2000, v.Dej_QJednotrubky());
+    EXPECT_NEAR(M, v.Vypocet_MJednotrubky(), 1e-9);
+    EXPECT_NEAR(M, v.Dej_UsekZpatecky(1)->M, 1e-9);
+    v.Vypocet_TeplotJednotrubky();
+    // Each radiator takes M/2 and 1000 W: 1000 / (4190 · M/2) · 3600 = 20 K; the second
+    // radiator starts at 70 − 1000 · 20 / 2000 = 60 °C.
+    EXPECT_NEAR(70.0, v.Dej_Usek(1)->tk, 1e-9);
+    EXPECT_NEAR(60.0, v.Dej_Usek(2)->tk, 1e-9);
+    EXPECT_NEAR(60.0, v.Dej_Usek(2)->Spotrebic->tw1, 1e-9);
+    EXPECT_NEAR(20.0, v.Dej_Usek(1)->Spotrebic->Dej_dt(), 1e-9);
+    EXPECT_EQ(2000, v.Dej_Usek(2)->Q);
+    EXPECT_EQ(2000, v.Dej_UsekZpatecky(1)->Q);
+    // The requirement of the ring is the sum of all its sections.
+    v.ro = 1000.0;
+    EXPECT_EQ(Pozadavek(20.0), v.Dej_dpJednotrubky());
+}
+
+TEST_F(JVTest, WithoutOutputTheRingKeepsItsTemperatures)
+{
+    telesa[0].QTp_H = 0.0;
+    telesa[1].QTp_H = 0.0;
+    v.Dej_Usek(2)->tk = 55.0;
+    v.Vypocet_TeplotJednotrubky();
+    EXPECT_EQ(55.0, v.Dej_Usek(2)->tk);
+    EXPECT_EQ(0.0, v.Vypocet_MJednotrubky());
+    EXPECT_EQ(0.0, v.Dej_Usek(1)->M);
+}
+
+TEST_F(JVTest, TemperatureDifferenceForTheAvailablePressure)
+{
+    BoxRecorder boxy;
+    // 8859 Pa at 20 K; 5000 Pa needs about 20 · √(8859/5000) = 26.6 K.
+    ASSERT_EQ(8859, Pozadavek(20.0));
+    v.ZadDT1 = 5000;
+    v.dpmin1 = 0;
+    v.Nastav_dtPodleZadDT1();
+    EXPECT_NEAR(26.6, v.dt, 0.1);
+    EXPECT_LE(abs(5000 - Pozadavek(v.dt)), 10);
+    EXPECT_EQ(Pozadavek(v.dt), v.dpmin1);
+    // A requirement that ends above the entered pressure raises it.
+    EXPECT_EQ(std::max(5000, Pozadavek(v.dt)), v.ZadDT1);
+    EXPECT_TRUE(BoxRecorder::Texts().empty());
+
+    // Within 10 Pa already: dt stays.
+    const double dt = v.dt;
+    v.Nastav_dtPodleZadDT1();
+    EXPECT_EQ(dt, v.dt);
+}
+
+TEST_F(JVTest, UnreachablePressureEndsWithAMessage)
+{
+    BoxRecorder boxy;
+    // No dt gives a negative requirement: the search rises for a bounded number of steps.
+    v.ZadDT1 = -100;
+    v.Nastav_dtPodleZadDT1();
+    ASSERT_EQ(1u, BoxRecorder::Texts().size());
+    EXPECT_NE(std::string::npos, BoxRecorder::Texts()[0].find("nekonvergoval"));
+    EXPECT_GT(v.dt, 20.0);
+
+    // A ring without losses never reaches 5000 Pa: dt falls but stays above 0.
+    BoxRecorder dalsi;
+    for (CUsek* u : {v.Dej_Usek(1), v.Dej_Usek(2), v.Dej_UsekZpatecky(1)}) u->kvVl = 0.0;
+    v.dt = 20.0;
+    v.ZadDT1 = 5000;
+    v.Nastav_dtPodleZadDT1();
+    ASSERT_EQ(1u, BoxRecorder::Texts().size());
+    EXPECT_GT(v.dt, 0.0);
+}
+
+TEST_F(JVTest, BranchTemperatureDifferencesAndTheRadiatorRelaxation)
+{
+    // Only the radiators with the branch's present dt follow it.
+    telesa[1].dt_H = 15.0;
+    v.Nastav_dt(25.0, 1);
+    EXPECT_EQ(25.0, telesa[0].dt_H);
+    EXPECT_EQ(15.0, telesa[1].dt_H);
+    EXPECT_EQ(25.0, v.dt);
+    EXPECT_EQ(25.0, v.dt_H);
+    EXPECT_EQ(70.0 - 12.5, v.STT);
+
+    // a = tk − dt/2 = 70 − 10 = 60 above STT 55: c = 2 · (70 − 55) = 30, dt += 0.3 · |20 − 30|.
+    v.Dej_Usek(1)->tk = 70.0;
+    v.Dej_Usek(2)->tk = 55.0;
+    telesa[0].dt_H = 20.0;
+    telesa[1].dt_H = 40.0;
+    v.STT = 55.0;
+    v.Uprav_dtTeles();
+    EXPECT_NEAR(23.0, telesa[0].dt_H, 1e-12);
+    // a = 55 − 20 = 35 below STT: c = 2 · 0 → at least 1, dt −= 0.3 · |40 − 1| = 28.3.
+    EXPECT_NEAR(28.3, telesa[1].dt_H, 1e-12);
+    // Held within 1 to 30 K.
+    telesa[1].dt_H = 90.0;
+    v.Uprav_dtTeles();
+    EXPECT_EQ(30.0, telesa[1].dt_H);
 }
