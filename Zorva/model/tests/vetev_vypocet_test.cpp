@@ -291,3 +291,49 @@ TEST_F(VetevVypocetTest, PipeSizeByVelocityLimit)
     EXPECT_EQ(25, a->DN);
     EXPECT_NEAR(Rychlost(150.0, 0.025), a->w, 1e-9);
 }
+
+TEST_F(VetevVypocetTest, MainBranchWithItsSubBranchAsOneNetwork)
+{
+    // V1: supply 1 (kv 2) feeding V2, return 1 (kv 2). V2: supply 1 (kv 1) with a consumer of
+    // kv 0.5, return 1 (kv 1). Every flow 100 kg/h: kv 2 → 250 Pa, kv 1 → 1000, kv 0.5 → 4000.
+    CVetev hlavni, pod;
+    Pripoj(hlavni);
+    Pripoj(pod);
+    hlavni.cislo = 1;
+    pod.cislo = 2;
+    CUsek* h1 = Privod(hlavni, 1, 0, 2.0);
+    CUsek* hz = Zpatecka(hlavni, 1, 0, 2.0);
+    CUsek* p1 = Privod(pod, 1, 0, 1.0);
+    CUsek* pz = Zpatecka(pod, 1, 0, 1.0);
+    Spotrebic(p1, 100.0, 0.5);
+    CSpotrebic* k = new CSpotrebic;
+    k->typ = 5;
+    k->vetev = &pod;
+    k->usek = h1;
+    h1->Spotrebic = k;
+    pod.PripojnyUsek = h1;
+    pod.Stav |= 0x4;
+    hlavni.ObnovVazbyUseku();
+    pod.ObnovVazbyUseku();
+    for (CUsek* u : {h1, hz, p1, pz}) u->M = 100.0;
+    hlavni.ro = pod.ro = 1000.0;
+    ASSERT_TRUE(hlavni.MaPodrizeneVetve());
+    EXPECT_EQ(0, pod.Update_Pmin1_JednaVetev());  // feeds no branch
+
+    // Through the parent: 1000 + 250 to the consumer, 4000 in it, 1000 + 250 back.
+    const int v = Kv(1.0, 100.0) + Kv(2.0, 100.0) + Kv(0.5, 100.0) + Kv(1.0, 100.0) + Kv(2.0, 100.0);
+    EXPECT_EQ(6500, v);
+    EXPECT_EQ(v, hlavni.Update_Pmin1_JednaVetev());
+    EXPECT_EQ(v, hlavni.dpmin1);
+    EXPECT_EQ(v, hlavni.ZadDT1);
+    EXPECT_TRUE(p1->Priznaky & 0x8);
+    EXPECT_EQ(1250, p1->dpCesty);
+    EXPECT_EQ(0, p1->DTRS);
+    // An entered surplus goes to the consumer in the sub-branch.
+    hlavni.ZadDT1 = 8000;
+    hlavni.Update_Pmin1_JednaVetev();
+    EXPECT_EQ(1500, p1->DTRS);
+
+    h1->Spotrebic->vetev = nullptr;
+    pod.PripojnyUsek = nullptr;
+}
