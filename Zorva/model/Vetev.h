@@ -62,6 +62,10 @@ extern structVychoziVetve VychoziVetve;
 extern int PonechatNastaveniVentilu;
 // Raised while the exchange-file import builds branches: their input check only repairs.
 extern int ImportVERIZE;
+// The required flow of the flow distribution by flow (kg/h), set by the operating-states window.
+extern double ZadanyPrutokRozdeleni;
+// Set by a flow-distribution search that met its bound; the distribution reports it once.
+extern int RozdeleniNekonvergovalo;
 
 // ---------------------------------------------------------------------------------------
 // Element of a branch foot (class 14210, version 6; 5 to 0 read).
@@ -436,6 +440,20 @@ public:
     void Iterace_dtTeles();
     void Prepocet_Prutoku();
 
+    // ---- flow distribution ----
+    // Distribution of the real flows driven by ZadDT1 or by the required flow: 1 done, 0
+    // refused. The distributed flows end in the sections' M_Predchozi, the design flows in M.
+    int RozdeleniPrutoku_vetev();
+    int RozdeleniPrutoku_vetev_M();
+    // The outlet path from below the node down to the end section set to the loss ref.
+    int Nastav_Vyvod(CUsek* konec, CUsek* uzel, int ref);
+    int Nastav_VyvodVetve(CUsek* usek, int ref);
+    // The sub-tree below and with the top section distributed as a temporary branch.
+    int RozdeleniPrutoku_podstrom(CUsek* vrchol, int ref, int sit);
+    void UlozPrutoky();
+    void PrevezmiPrutoky();
+    CUsek* Dej_VolnyPodusek(CUsek* usek);
+
     // ---- section list editing ----
     // Empties the results of the branch, its foot and its sections (always 0).
     int NulujVysledkyVetve();
@@ -557,6 +575,7 @@ public:
     double M;
     int Uroven;
     double UdajF;
+    int dpvyp = 0;             // pressure difference at the distributed flows, Pa; not stored
 
     // Set while the job copies itself whole: the branch copy then keeps the fluid link the
     // job gave the new branch.
@@ -564,6 +583,8 @@ public:
 
 private:
     int UlozPozadavek(long long p, CUsek* kriticky);
+    int Rozdeleni(bool podleM);
+    void KontrolaRozdeleni();
     void PrepocetVetve(std::vector<CVetev*>& cesta);
     BOOL Nacti(CIdStream& stream, int verze);
     int PrecislujOdZacatku(TIdPtrArray<CUsek>& seznam, CUsek* zacatek, int pocet, TIndirectArray<CUsek>& hotove);

@@ -42,6 +42,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/jednotrubka_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_vypocet_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kontrola_vstupu_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rozdeleni_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hlidanapamet.cpp
   LIBS zorva_model zorva_model_testdll)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
