@@ -56,3 +56,8 @@ endif()
 if(TARGET Dunvera)
   add_dependencies(zorva_model_tests Dunvera)
 endif()
+
+# The benchmark of the flow distribution on a generated branch: a program, not a test.
+add_executable(zorva_model_bench ${CMAKE_CURRENT_LIST_DIR}/../bench/rozdeleni_bench.cpp)
+target_link_libraries(zorva_model_bench PRIVATE zorva_model)
+set_target_properties(zorva_model_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_TEST_DIR}")
