@@ -450,6 +450,11 @@ public:
     int Nastav_VyvodVetve(CUsek* usek, int ref);
     // The sub-tree below and with the top section distributed as a temporary branch.
     int RozdeleniPrutoku_podstrom(CUsek* vrchol, int ref, int sit);
+    // A branch that feeds connected sub-branches: their distributed flows given, every other
+    // path set node by node against a path whose flow is known.
+    int RozdeleniPrutoku_v_nv();
+    // The distributed flow the branch draws from its parent.
+    double Dej_M2Ulozeny();
     void UlozPrutoky();
     void PrevezmiPrutoky();
     CUsek* Dej_VolnyPodusek(CUsek* usek);

@@ -255,10 +255,16 @@ int CVetev::RozdeleniPrutoku_podstrom(CUsek* vrchol, int ref, int sit)
     }
     T.ObnovVazbyUseku();
 
-    // The network and parent-branch variants take over once they exist; a sub-tree is
-    // distributed by its pressure meanwhile.
+    // The network variant is not built: a sub-tree of a network is distributed by its
+    // pressure as a branch.
     (void)sit;
-    const int vysledek = T.RozdeleniPrutoku_vetev();
+    bool sPodvetvi = false;
+    for (int i = 0; i < T.PrivodniUseky.Array.Count; i++)
+    {
+        const CUsek* u = T.PrivodniUseky.Array.At(i);
+        if (u && u->Spotrebic && u->Spotrebic->typ == 5 && u->Spotrebic->vetev) sPodvetvi = true;
+    }
+    const int vysledek = sPodvetvi ? T.RozdeleniPrutoku_v_nv() : T.RozdeleniPrutoku_vetev();
 
     for (int i = 0; i < T.PrivodniUseky.Array.Count; i++)
         if (CUsek* u = T.PrivodniUseky.Array.At(i))
@@ -542,4 +548,148 @@ void CVetev::KontrolaRozdeleni()
         TRACE_INFO("***** Spotrebic " << s->Spotrebic->Dej_Nazev() << ", dps = " << dps << ", dpu = " << dpu
                                       << ", Puz = " << Puz);
     }
+}
+
+// ---- a branch that feeds connected sub-branches ------------------------------------------------
+
+double CVetev::Dej_M2Ulozeny()
+{
+    CUsek* s = Dej_PrvniUsek();
+    const double M1 = s ? s->M_Predchozi : 0.0;
+    if (!PripojnyUsek || !Cislo(dtVyp)) return M1;
+    const double d = Dej_dt();
+    if (Cislo(d) && d != 0.0) return M1 * dtVyp / d;
+    return M1;
+}
+
+namespace {
+
+bool JeHotovyNeboUzavreny(const CUsek* u)
+{
+    return u && (u->Priznaky & (USEK_HOTOVO | USEK_UZAVREN));
+}
+
+bool LeziPod(const CUsek* u, const CUsek* horni)
+{
+    int k = 0;
+    for (const CUsek* p = u->Predchozi; p && k < 100000; p = p->Predchozi, k++)
+        if (p == horni) return true;
+    return false;
+}
+
+// The known path below a node: its first finished sub-section when it has a consumer, else the
+// first finished consumer section below that sub-section.
+CUsek* RefUsekUzlu(CVetev& v, CUsek* uzel)
+{
+    CUsek* prvni = nullptr;
+    for (int i = 0; i < uzel->Nasledujici.Count && !prvni; i++)
+        if (JeHotovyNeboUzavreny(uzel->Nasledujici.At(i))) prvni = uzel->Nasledujici.At(i);
+    if (!prvni) return nullptr;
+    if (prvni->Spotrebic) return prvni;
+    for (int i = 0; i < v.PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* u = v.PrivodniUseky.Array.At(i);
+        if (u && u->Spotrebic && JeHotovyNeboUzavreny(u) && LeziPod(u, prvni)) return u;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int CVetev::RozdeleniPrutoku_v_nv()
+{
+    CALL_STACK_MESSAGE("CVetev::RozdeleniPrutoku_v_nv() V%d", cislo);
+    const bool docasna = (Stav & DOCASNA) != 0;
+    if (!docasna) RozdeleniNekonvergovalo = 0;
+    dpvyp = 0;
+    const double ulozeneU = u;
+    TRACE_INFO("##******** RozdeleniPrutoku v nv " << cislo);
+    if (typ == 1 || typ == 2)
+    {
+        TRACE_INFO("********** vetev " << cislo << " Tiechelmana a Nesymetrii zatim neumime");
+        return 0;
+    }
+    Stav |= ROZDELENI;
+    if (Kapalina) ro = Kapalina->Dej_ro(tw1);
+    UlozPrutoky();
+    ObnovVazbyUseku();
+    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = PrivodniUseky.Array.At(i);
+        if (!s || !s->Spotrebic || s->Spotrebic->typ != 5 || !s->Spotrebic->vetev) continue;
+        CVetev* S = s->Spotrebic->vetev;
+        const double F = S->Dej_M2Ulozeny();
+        s->M = F;
+        if (CUsek* z = ZpetnyPartner(s)) z->M = F;
+        s->Priznaky |= USEK_HOTOVO | USEK_UZAVREN | USEK_PODVETEV;
+        TRACE_INFO("   V useku " << s->cislo << " nastaveno M podrizene vetve V" << S->cislo);
+    }
+    Update_wR();
+
+    auto Dokonci = [&](int vysledek) {
+        u = ulozeneU;
+        Stav &= ~ROZDELENI;
+        dpvyp = Dej_dpvyp();
+        if (!docasna) Nastav_DT_RS(dpvyp);
+        PrevezmiPrutoky();
+        if (!docasna && RozdeleniNekonvergovalo)
+        {
+            CString t;
+            t.Format("Rozdělení průtoků ve větvi %s nekonvergovalo.\nVýsledné průtoky jsou jen přibližné.", DejOznaceni());
+            AfxMessageBox(t, MB_OK | MB_ICONWARNING);
+            RozdeleniNekonvergovalo = 0;
+        }
+        return vysledek;
+    };
+
+    CUsek* start = Dej_RefUsekNV();
+    if (!start) return Dokonci(0);
+    CUsek* r = VrcholRetezu(start);
+    CUsek* s = r->Predchozi;
+    CUsek* p = s ? RefUsekUzlu(*this, s) : nullptr;
+    // Up to the first node that has a known path below it.
+    for (int k = 0; s && !p && k < 100000; k++)
+    {
+        r = VrcholRetezu(s);
+        if (!r->Predchozi) return Dokonci(1);
+        s = r->Predchozi;
+        p = RefUsekUzlu(*this, s);
+    }
+    if (!s || !p) return Dokonci(1);
+
+    int predS = -1, predR = -1, predP = -1;
+    // Every node is finished once and every open sub-section set once: a bounded walk.
+    for (int kolo = 0; r && s && p && kolo < MAX_PRUCHODU; kolo++)
+    {
+        const int c = p->Dej_dpOkruhu(s->cislo);
+        TRACE_INFO("--Uzel " << s->cislo << ", usek " << r->cislo << ", ref usek uzlu " << p->cislo << ", M = "
+                             << p->M << ", dp_uz = " << c);
+        if (s->cislo == predS && r->cislo == predR && p->cislo == predP && c == 0 && p->M == 0.0)
+        {
+            Update_wR();
+            return Dokonci(1);
+        }
+        predS = s->cislo;
+        predR = r->cislo;
+        predP = p->cislo;
+        CUsek* konec = r;
+        for (int k = 0; k < 100000 && konec->Nasledujici.Count == 1; k++) konec = konec->Nasledujici.At(0);
+        if (konec->Nasledujici.Count > 1)
+            RozdeleniPrutoku_podstrom(r, c, 0);
+        else
+            Nastav_Vyvod(konec, s, c);
+        Update_wR();
+        r = Dej_VolnyPodusek(s);
+        while (!r)
+        {
+            OznacRetez(s);
+            CUsek* vrchol = VrcholRetezu(s);
+            if (!vrchol->Predchozi) return Dokonci(1);
+            s = vrchol->Predchozi;
+            p = RefUsekUzlu(*this, s);
+            r = Dej_VolnyPodusek(s);
+        }
+        if (!p) break;
+    }
+    return Dokonci(1);
 }

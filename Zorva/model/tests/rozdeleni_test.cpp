@@ -268,3 +268,49 @@ TEST_F(RozdeleniTest, PathWithoutLossEndsWithAMessage)
     EXPECT_FALSE(v.Stav & 0x20);
     EXPECT_DOUBLE_EQ(100.0, v.Dej_Usek(1)->M);
 }
+
+TEST_F(RozdeleniTest, ParentBranchSetsItsPathsAgainstTheSubBranchsFlow)
+{
+    // Sub-branch V8: one path, Σk = 0.1 + 0.4 + 0.1 = 0.6; at 5000 Pa F = √(5000/0.6).
+    CVetev pod;
+    Pripoj(pod);
+    pod.cislo = 8;
+    Usek(pod, 1, 0, 1.0);
+    Spotrebic(pod, 1, 100.0, 0.5);
+    Priprav(pod);
+    pod.ZadDT1 = 5000;
+    ASSERT_EQ(1, pod.RozdeleniPrutoku_vetev());
+    const double F = pod.Dej_Usek(1)->M_Predchozi;
+    EXPECT_NEAR(sqrt(5000.0 / 0.6), F, 0.1);
+
+    // Parent V7: 1 (kv 2) feeds 2 (kv 1, the sub-branch) and 3 (kv 1, a consumer kv 0.5).
+    CVetev v;
+    Pripoj(v);
+    Usek(v, 1, 0, 2.0);
+    Usek(v, 2, 1, 1.0);
+    Usek(v, 3, 1, 1.0);
+    Spotrebic(v, 3, 100.0, 0.5);
+    CUsek* s2 = v.Dej_Usek(2);
+    CSpotrebic* k = new CSpotrebic;
+    k->typ = 5;
+    k->vetev = &pod;
+    k->usek = s2;
+    s2->Spotrebic = k;
+    pod.PripojnyUsek = s2;
+    pod.Stav |= 0x4;
+    pod.dtVyp = NoValue;
+    Priprav(v);
+    pod.ObnovVazbyUseku();
+    EXPECT_DOUBLE_EQ(F, pod.Dej_M2Ulozeny());
+    EXPECT_EQ(1, v.RozdeleniPrutoku_v_nv());
+    // The sub-branch's section carries its flow; the radiator's circuit from node 1
+    // (0.6·m²) meets the sub-branch's path from the node (0.1·F² there and back) within 2 Pa.
+    EXPECT_NEAR(F, s2->M_Predchozi, 1e-9);
+    const double m = v.Dej_Usek(3)->M_Predchozi;
+    EXPECT_NEAR(F / sqrt(3.0), m, 0.1);
+    EXPECT_LE(fabs(0.6 * m * m - 0.2 * F * F), 3.0);
+    EXPECT_FALSE(v.Stav & 0x20);
+
+    s2->Spotrebic->vetev = nullptr;
+    pod.PripojnyUsek = nullptr;
+}
