@@ -8,6 +8,8 @@
 #include <math.h>
 #include <string.h>
 
+#include <new>
+
 #include "CallStack.h"
 #include "DataTalvek.h"
 #include "Globals.h"
@@ -22,6 +24,8 @@
 #include "Uloha.h"
 #include "Usek.h"
 #include "XCerpadlo.h"
+#include "XVentil.h"
+#include "KUZakKontejner.h"
 #include "afx.h"
 #include "afxseams.h"
 #include "commdef.h"
@@ -470,6 +474,18 @@ int CPataVetve::ObsahujeSkupinu(int skupina) const
     return 0;
 }
 
+int CPataVetve::MaTypVentilu(int druhKatalogu, int podtyp) const
+{
+    for (int i = 0; i < Prvky.Array.Count; i++)
+    {
+        const CPrvekPatyVetve* p = Prvky.Array.At(i);
+        if (p && p->kuVentilu && p->kuVentilu->Kod == druhKatalogu &&
+            (podtyp == INT_MIN || p->kuVentilu->IndexKodu == podtyp))
+            return 1;
+    }
+    return 0;
+}
+
 namespace {
 
 template <class F> int NejakySpotrebic(CVetev& v, F&& f)
@@ -545,6 +561,105 @@ int CVetev::MaVybranyUsek()
             const CUsek* u = seznam->Array.At(i);
             if (u && (u->Priznaky & 0x40000)) return 1;
         }
+    return 0;
+}
+
+
+// ---- distributor valves --------------------------------------------------------------------------------
+
+namespace {
+
+// The job's valve type for a catalogue valve: the equal one already in the job catalogue, or
+// a new one filed there; none when there is no record or the new type cannot be filed.
+CKUVentilu* TypVentiluUlohy(XVentil* zaznam)
+{
+    if (!zaznam || !Uloha) return nullptr;
+    CKUVentilu* novy = new (std::nothrow) CKUVentilu;
+    if (!novy) return nullptr;
+    novy->NastavZKatalogu(*zaznam);
+    if (CKUVentilu* byl = dynamic_cast<CKUVentilu*>(Uloha->KUZak.Najdi(novy->KatUdaje)))
+    {
+        delete novy;
+        return byl;
+    }
+    if (!Uloha->KUZak.Zarad(novy))
+    {
+        delete novy;
+        return nullptr;
+    }
+    return novy;
+}
+
+// Regulation element i (0 or 1) of a consumer takes the valve type and, when given, its size.
+void NastavPrvekRegulace(CRegSpot& r, int i, CKUVentilu* typ, const XDN* dn)
+{
+    if (!typ)
+    {
+        r.InicializujPrvek(i + 1);
+        return;
+    }
+    r.KatUdaje[i] = typ->KatUdaje;
+    r.Typ[i] = typ;
+    r.Velikost[i] = nullptr;
+    r.DN[i] = 0;
+    r.IndexDN[i] = 0;
+    if (!dn) return;
+    if (CDNVentilu* v = typ->Dej_DN(dn->DN, dn->IndexDN))
+    {
+        r.Velikost[i] = v;
+        r.DN[i] = dn->DN;
+        r.IndexDN[i] = dn->IndexDN;
+    }
+}
+
+} // namespace
+
+void CVetev::Nastav_VentilPaty(XVentil* ventil, XDN* dn)
+{
+    CALL_STACK_MESSAGE("CVetev::Nastav_VentilPaty()");
+    CKUVentilu* typ = TypVentiluUlohy(ventil);
+    if (!typ) return;
+    CPrvekPatyVetve* p = Pata.Dej_Prvek(131);
+    if (!p) p = new (std::nothrow) CPrvekPatyVetve;
+    if (!p) return;
+    p->Pata = &Pata;
+    p->typ_prvku = 131;
+    p->PrimSek = 1;
+    p->kuVentilu = typ;
+    p->Kat = typ->KatUdaje;
+    p->dnVentilu = nullptr;
+    p->DN = 0;
+    p->indexDN = 0;
+    if (dn)
+        if (CDNVentilu* v = typ->Dej_DN(dn->DN, dn->IndexDN))
+        {
+            p->dnVentilu = v;
+            p->DN = dn->DN;
+            p->indexDN = dn->IndexDN;
+        }
+    if (!Pata.ObsahujePrvek(131))
+    {
+        Pata.Prvky.Array.Add(p);
+        Pata.typ_paty = 12;
+        Pata.Vetev = this;
+    }
+}
+
+int CVetev::Nastav_VentilySpotrebicu(XVentil* privod, XDN* dnPrivodu, XVentil* zpatecka, XDN* dnZpatecky)
+{
+    CALL_STACK_MESSAGE("CVetev::Nastav_VentilySpotrebicu()");
+    CKUVentilu* typP = TypVentiluUlohy(privod);
+    CKUVentilu* typZ = TypVentiluUlohy(zpatecka);
+    if (typP) KatRozdelovac = typP->KatUdaje;
+    if (typZ) KatRozdelovac2 = typZ->KatUdaje;
+    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* u = PrivodniUseky.Array.At(i);
+        if (!u || !u->RegSpot || (u->Spotrebic && u->Spotrebic->typ == 5)) continue;
+        NastavPrvekRegulace(*u->RegSpot, 0, typP, dnPrivodu);
+        NastavPrvekRegulace(*u->RegSpot, 1, typZ, dnZpatecky);
+    }
+    ZmenaUlohy = PotrebaPrepoctu = 1;
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "KUZak.h"
 #include "Plocha.h"
 #include "Uloha.h"
+#include "Vetev.h"
 #include "commdef.h"
 #include "idstream.h"
 #include "ptools.h"
@@ -237,6 +238,11 @@ int CSmycka::Dej_Ztratu(const CKapalina* kapalina, double tw1Topeni, double tw1C
     int F = 0;
     if (MaHodnotu(L) && L > 0 && MaHodnotu(R) && R > 0) F = RoundToInt(L * R);
     return Z == INT_MIN ? F : F + Z;
+}
+
+int CSmycka::Dej_Ztratu(const CVetev& vetev, int druh) const
+{
+    return Dej_Ztratu(vetev.Kapalina, vetev.tw1_H, vetev.tw1_C, druh);
 }
 
 const char* CSmycka::Dej_TextTypu() const

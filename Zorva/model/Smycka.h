@@ -54,6 +54,8 @@ public:
     // Pressure loss over a length kind (Pa) with the branch's fluid, the mean water
     // temperature taken from the branch's supply temperature of the job's mode.
     int Dej_Ztratu(const CKapalina* kapalina, double tw1Topeni, double tw1Chlazeni, int druh) const;
+    // The same with the fluid and supply temperatures of the branch.
+    int Dej_Ztratu(const CVetev& vetev, int druh) const;
     // "Sm %s (%.1f/%.1f m)" with the pipe, the length laid and the whole length.
     const char* Dej_TextTypu() const;
 

@@ -13,6 +13,7 @@
 #include "KUVerze.h"
 #include "KlimaSystem.h"
 #include "KUVentil.h"
+#include "KUZakKontejner.h"
 #include "KUZak.h"
 #include "Plocha.h"
 #include "Smycka.h"
@@ -461,6 +462,7 @@ const char* CSpotrebic::Dej_Nazev() const
         return n ? n : "";
     }
     if (typ == 6 && smycka) return smycka->Dej_Oznaceni();
+    if (typ == 5 && vetev) return vetev->DejOznaceni();
     return oznaceni;
 }
 
@@ -616,13 +618,27 @@ bool CSpotrebic::KontrolaTeplot(double tw1_, double dt, double ti, int rezim) co
 
 // ---- CSpotrebic: texts ------------------------------------------------------------------------
 
+CMistnost* CSpotrebic::DejMistnostEmitoru() const
+{
+    if (typ == 1 && teleso) return teleso->Mistnost;
+    if (typ == 6) return MistnostSmycky(smycka);
+    if (typ == 8 && panel) return panel->Mistnost;
+    if (typ == 7 && klimaSystem) return klimaSystem->Mistnost;
+    return nullptr;
+}
+
 const char* CSpotrebic::DejTextMistnosti()
 {
-    const char* m = mistnost;
-    if (typ == 1 && teleso && teleso->Mistnost)
-        m = Uloha->UzivatelskeCisloMistnosti ? teleso->Mistnost->UzivatelskeCislo
-                                                      : teleso->Mistnost->DejOznaceni();
-    snprintf(s_text, sizeof s_text, "-%s-", m ? m : "");
+    char m[sizeof mistnost > 16 ? sizeof mistnost : 16];
+    StrCpyN(m, mistnost, sizeof m);
+    if (CMistnost* r = DejMistnostEmitoru())
+    {
+        if (Uloha->UzivatelskeCisloMistnosti)
+            StrCpyN(m, r->UzivatelskeCislo, (int)(sizeof r->UzivatelskeCislo < sizeof m ? sizeof r->UzivatelskeCislo : sizeof m));
+        else
+            StrCpyN(m, r->DejOznaceni(), sizeof m);
+    }
+    snprintf(s_text, sizeof s_text, "-%s-", m);
     return s_text;
 }
 
@@ -870,17 +886,32 @@ BOOL RegistrujTridySpotrebicePudorysu(CIdStream& stream, int mode)
     return KURegistruj<CSpotrebicPudorysu>(stream, mode != 0);
 }
 
+// The room of the radiator, of the loop's area or of the panel.
+static CMistnost* MistnostPudorysu(const CSpotrebicPudorysu& p)
+{
+    if (p.teleso) return p.teleso->Mistnost;
+    if (p.typ == 6 && p.smycka) return MistnostSmycky(p.smycka);
+    if (p.panel) return p.panel->Mistnost;
+    return nullptr;
+}
+
 const char* CSpotrebicPudorysu::DejTextMistnosti()
 {
-    const char* m = mistnost;
-    if (teleso && teleso->Mistnost) m = teleso->Mistnost->DejOznaceni();
-    snprintf(s_text, sizeof s_text, "-%s-", m ? m : "");
+    char m[16];
+    StrCpyN(m, mistnost, sizeof m);
+    if (CMistnost* r = MistnostPudorysu(*this)) StrCpyN(m, r->DejOznaceni(), sizeof m);
+    snprintf(s_text, sizeof s_text, "-%s-", m);
     return s_text;
 }
 
 const char* CSpotrebicPudorysu::DejTextTyp()
 {
     if (typ == 2 || typ == 3) return specifikace[0] ? specifikace : "Spec. ???";
+    if (typ == 6 && smycka)
+    {
+        StrCpyN(specifikace, smycka->Dej_TextTypu(), sizeof specifikace);
+        return specifikace;
+    }
     return "";
 }
 
@@ -971,7 +1002,101 @@ private:
     CSpotrebic& m_s;
 };
 
+// The same search in the job's current mode.
+class CHledaniVRezimu : public CHledaniDtRed
+{
+public:
+    explicit CHledaniVRezimu(CSpotrebic& s) : m_s(s) {}
+    int Qd() override { return m_s.Dej_Q(); }
+    int Qs() override { return m_s.Vypocet_Qskut(); }
+    void Nastav_dt(double dt) override
+    {
+        m_s.dt_red = dt;
+        m_s.Nastav_dt(dt);
+    }
+
+private:
+    CSpotrebic& m_s;
+};
+
 } // namespace
+
+void CSpotrebic::Vypocet_dtRed()
+{
+    CALL_STACK_MESSAGE("CSpotrebic::Vypocet_dtRed()");
+    dt_red = NoValue;
+    if (!teleso || !teleso->KatPolozka) return;
+    const double d0 = Dej_dt();
+    if (!MaHodnotu(d0))
+    {
+        flags &= ~(unsigned)SPOTREBIC_DT_RED;
+        return;
+    }
+    flags |= SPOTREBIC_DT_RED;
+    CHledaniVRezimu hledani(*this);
+    const double vysledek = hledani.Hledej(d0);
+    flags &= ~(unsigned)SPOTREBIC_DT_RED;
+    Nastav_dt(d0);
+    dt_red = vysledek;
+}
+
+void CSpotrebic::Nastav_ti(double hodnota)
+{
+    if (RezimUlohy() == 1)
+        Nastav_ti_Ch(hodnota);
+    else
+        Nastav_ti_T(hodnota);
+}
+
+void CSpotrebic::Nastav_tw1(double hodnota)
+{
+    tw1 = hodnota;
+    if (RezimUlohy() == 1)
+        Nastav_tw1_Ch(hodnota);
+    else
+        Nastav_tw1_T(hodnota);
+}
+
+void CSpotrebic::Nastav_tw1_T(double hodnota)
+{
+    tw1 = hodnota;
+    if (typ == 1 && teleso)
+        teleso->tw1_H = hodnota;
+    else if (typ == 6 && smycka)
+        smycka->tw1 = hodnota;
+    else if (typ == 7 && klimaSystem)
+        klimaSystem->tw1_H = hodnota;
+    else if (typ == 8 && panel)
+        panel->tw1_H = hodnota;
+}
+
+void CSpotrebic::Nastav_tw1_Ch(double hodnota)
+{
+    if (typ == 1 && teleso)
+        teleso->tw1_C = hodnota;
+    else if (typ == 6 && smycka)
+        smycka->tw1_C = hodnota;
+    else if (typ == 7 && klimaSystem)
+        klimaSystem->tw1_C = hodnota;
+    else if (typ == 8 && panel)
+        panel->tw1_C = hodnota;
+}
+
+double CSpotrebic::Dej_SoucinitelVykonu() const
+{
+    if (RezimUlohy() == 1) return 1.0;
+    const double t1 = SanitizeDouble(Dej_tw1());
+    const double ti = SanitizeDouble(Dej_ti());
+    const double dt = SanitizeDouble(Dej_dt());
+    if (!MaHodnotu(t1) || !MaHodnotu(ti) || !MaHodnotu(dt) || t1 <= dt) return 1.0;
+    const double dT = StredniRozdilTeplot(t1, t1 - dt, ti);
+    if (!MaHodnotu(dT)) return 1.0;
+    if (typ != 1 || !teleso || !teleso->KatPolozka || JePrazdnyOdkazNaKatalog(teleso->KatUdaje)) return 1.0;
+    const CKUTelesa* k = teleso->KatPolozka;
+    const double dTn = (k->tw1 + k->tw2) / 2 - k->tD;
+    const double u = (k->n > 0 && dTn > 0 && dT > 0) ? pow(dT / dTn, k->n) : 1.0;
+    return k->FaktorVykonu * teleso->f1 * teleso->f2 * teleso->f3 * k->KorekceVykonu * u;
+}
 
 CSpotrebic& CSpotrebic::operator=(CTeleso& t)
 {
@@ -1335,8 +1460,58 @@ int CSpotrebic::Link()
         // Panel circuits carry no label to be found by yet: the consumer stays without one.
         return 0;
     default:
+        if (usek && usek->RegSpot && KUZakUlohy) LinkRegulace(*usek->RegSpot, *KUZakUlohy);
         return 1;
     }
+}
+
+// The regulation elements find their valve types and sizes in the job catalogue again; 1.RP
+// of the table models takes its table row.
+void CSpotrebic::LinkRegulace(CRegSpot& r, const CKUZak& kuzak)
+{
+    CALL_STACK_MESSAGE("CSpotrebic::LinkRegulace()");
+    for (int i = 0; i < 3; i++)
+    {
+        r.Typ[i] = dynamic_cast<CKUVentilu*>(kuzak.Najdi(r.KatUdaje[i]));
+        r.Velikost[i] = r.Typ[i] ? r.Typ[i]->Dej_DN(r.DN[i], r.IndexDN[i]) : nullptr;
+    }
+    if (!r.Typ[0] || !r.Velikost[0]) return;
+    const TIdPtrArray<CNastA>& radky = r.Velikost[0]->NastaveniA;
+    if (r.Typ[0]->Kod == 180 && radky.Count >= 1)
+    {
+        r.RadekNastaveni[0] = radky.Array.At(0);
+        r.PoziceRadku1 = 0;
+    }
+    else if (r.Typ[0]->Kod == 181 && radky.Count >= 1 && r.PoziceRadku1 >= 0 && r.PoziceRadku1 < radky.Count - 1)
+        r.RadekNastaveni[0] = radky.Array.At(r.PoziceRadku1);
+}
+
+const CKUZak* KUZakUlohy = nullptr;
+
+CSpotrebic& CSpotrebic::operator=(CKlimaSystem& k)
+{
+    CALL_STACK_MESSAGE("CSpotrebic::operator=(CKlimaSystem)");
+    idPrvku = 1;
+    PrazdneKatUdaje(katUdaje);
+    SkupinaMistnosti(k.Mistnost, cisloSkupiny, pismenoSkupiny);
+    typ = 7;
+    teleso = nullptr;
+    smycka = nullptr;
+    vetev = nullptr;
+    panel = nullptr;
+    klimaSystem = &k;
+    // The circuit names itself once it keeps a label of its own; until then the consumer
+    // keeps the label it had.
+    k.Priznaky |= CKlimaSystem::PRIPOJEN;
+    int cisloVetve = 0, cisloUseku = 0;
+    char pismeno = 0;
+    if (KlicUseku(usek, cisloVetve, pismeno, cisloUseku))
+    {
+        k.CisloVetve = cisloVetve;
+        k.PismenoVetve = pismeno;
+        k.CisloUseku = cisloUseku;
+    }
+    return *this;
 }
 
 // ---- texts that need the numbers --------------------------------------------------------------
@@ -1360,7 +1535,7 @@ const char* Prazdny()
 
 const char* PopisMistnosti(const CSpotrebic& s)
 {
-    if (s.typ == 1 && s.teleso && s.teleso->Mistnost) return s.teleso->Mistnost->Popis;
+    if (CMistnost* r = s.DejMistnostEmitoru()) return r->Popis;
     return s.popisMistnosti;
 }
 
@@ -1424,14 +1599,16 @@ int CSpotrebic::DejKodTelesa()
 
 const char* CSpotrebicPudorysu::DejText_ti()
 {
-    if (!teleso || !teleso->Mistnost) return Prazdny();
-    const double ti = SanitizeDouble(teleso->Mistnost->ti_H);
-    return MaHodnotu(ti) ? Text("%.0f°C", ti) : Prazdny();
+    CMistnost* r = MistnostPudorysu(*this);
+    if (!r) return Prazdny();
+    const double ti = SanitizeDouble(r->ti_H);
+    return MaHodnotu(ti) && fabs(ti) < 1e9 ? Text("%.0f°C", ti) : Prazdny();
 }
 
 const char* CSpotrebicPudorysu::DejTextNazev()
 {
     if (typ == 1 && teleso) return Text("%.255s", teleso->DejOznaceni());
+    if (typ == 6 && smycka) return Text("%.255s", smycka->Dej_Oznaceni());
     return Prazdny();
 }
 
@@ -1442,22 +1619,36 @@ const char* CSpotrebicPudorysu::DejTextQ()
         const int Q = RoundToInt(SanitizeDouble(teleso->QTp_H));
         if (Q > 0) return Text("Qp = %d W", Q);
     }
+    else if (typ == 6 && smycka)
+    {
+        const int Q = VykonSmycky(*smycka, false);
+        if (Q > 0) return Text("Qs = %d W", Q);
+    }
+    else if (typ == 8 && panel)
+    {
+        const int Q = RoundToInt(SanitizeDouble(panel->DejQ_H()));
+        if (Q > 0) return Text("Q = %d W", Q);
+    }
     return Prazdny();
 }
 
 const char* CSpotrebicPudorysu::DejText_dt()
 {
+    double dt = NoValue;
     if (typ == 1 && teleso)
-    {
-        const double dt = SanitizeDouble(teleso->dt_H);
-        if (MaHodnotu(dt) && dt > 0) return Text("dt = %.1f K", dt);
-    }
-    return Prazdny();
+        dt = SanitizeDouble(teleso->dt_H);
+    else if (typ == 6 && smycka)
+        dt = SanitizeDouble(smycka->sigma);
+    if (!MaHodnotu(dt) || !(dt > 0) || dt > 1e9) return Prazdny();
+    Text("dt = %.1f K", dt);
+    if (typ == 6 && smycka->fixSpad) StrCpyN(s_text + strlen(s_text), "   Fix", 64);
+    return s_text;
 }
 
 double CSpotrebicPudorysu::DejRozmer1()
 {
     if (teleso && teleso->KatPolozka) return teleso->KatPolozka->LT * 1000;
+    if (typ == 6 && smycka) return smycka->Dej_Delku(2);
     return 0;
 }
 
@@ -1967,6 +2158,13 @@ double CSpotrebic::Prutok(int rezim, bool skutecny) const
     switch (typ)
     {
     case 1:
+        // On a one-pipe ring the radiator takes its share of the ring's flow.
+        if (teleso && usek && JeJednotrubkova(usek->Vetev) && MaHodnotu(teleso->HodnotaI) && teleso->HodnotaI > 0)
+        {
+            const double M1 = SanitizeDouble(usek->Vetev->Dej_M1());
+            return MaHodnotu(M1) ? M1 * teleso->HodnotaI : 0;
+        }
+        // fall through
     case 2:
     {
         int Q;
@@ -1995,8 +2193,11 @@ double CSpotrebic::Prutok(int rezim, bool skutecny) const
     case 6:
         return smycka && MaHodnotu(smycka->M) ? smycka->M : 0;
     case 7:
+    {
         if (!klimaSystem) return 0;
-        return SanitizeDouble(chlazeni ? klimaSystem->M_C : klimaSystem->M_H);
+        const double Mk = SanitizeDouble(chlazeni ? klimaSystem->M_C : klimaSystem->M_H);
+        return MaHodnotu(Mk) ? Mk : 0;
+    }
     default:
         return 0;
     }
@@ -2006,7 +2207,11 @@ double CSpotrebic::Dej_M_Jedn() const
 {
     if (!(RezimUlohy() == 1 ? JeChlazeni() : JeTopeni()) || !usek) return 0;
     if (flags & SPOTREBIC_PEVNE_HODNOTY) return M_H;
-    if (typ == 8) return panel ? SanitizeDouble(RezimUlohy() == 1 ? panel->M_C : panel->M_H) : 0;
+    if (typ == 8)
+    {
+        const double Mp = panel ? SanitizeDouble(RezimUlohy() == 1 ? panel->M_C : panel->M_H) : 0;
+        return MaHodnotu(Mp) ? Mp : 0;
+    }
     return Prutok(RezimUlohy(), false);
 }
 
@@ -2108,7 +2313,7 @@ int CSpotrebic::ZtrataSmycky(int druh) const
 {
     const CVetev* v = usek ? usek->Vetev : nullptr;
     if (!smycka || !v) return 0;
-    return smycka->Dej_Ztratu(v->Kapalina, v->tw1_H, v->tw1_C, druh);
+    return smycka->Dej_Ztratu(*v, druh);
 }
 
 int CSpotrebic::Dej_dpPriM(double M) const

@@ -16,6 +16,13 @@ class CKlimaSystem;
 class CKUTelesa;
 class CSpotrebicPudorysu;
 class CSpotrebic;
+class CMistnost;
+class CRegSpot;
+class CKUZak;
+
+// The job's catalogue in which the regulation elements of consumers' sections find their
+// valves again after loading; the job sets it. None: the elements keep their links.
+extern const CKUZak* KUZakUlohy;
 
 // Bits of a consumer's flags.
 enum
@@ -129,6 +136,8 @@ public:
     CSpotrebic& operator=(CTeleso& teleso);
     // The consumer stands for a floor-heating loop.
     CSpotrebic& operator=(CSmycka& smycka);
+    // The consumer stands for a panel circuit.
+    CSpotrebic& operator=(CKlimaSystem& klimaSystem);
     // The radiator gets another catalogue item.
     void NastavKatalogTelesa(const CKUTelesa& zaznam);
     void NastavTopeni(bool zapnout);
@@ -140,8 +149,16 @@ public:
     void Nastav_dt(double hodnota);
     void Nastav_dt_T(double hodnota);
     void Nastav_dt_Ch(double hodnota);
+    void Nastav_ti(double hodnota);
     void Nastav_ti_T(double hodnota);
     void Nastav_ti_Ch(double hodnota);
+    // tw1 itself, then the emitter's supply temperature of the mode (Nastav_tw1_T writes tw1
+    // as well, Nastav_tw1_Ch only the emitter's).
+    void Nastav_tw1(double hodnota);
+    void Nastav_tw1_T(double hodnota);
+    void Nastav_tw1_Ch(double hodnota);
+    // The room of the emitter (radiator, loop's area, panel, panel circuit), or null.
+    CMistnost* DejMistnostEmitoru() const;
 
     // Numbers of the consumer.
     double Dej_ti() const;
@@ -166,6 +183,9 @@ public:
     int Vypocet_Qskut_T() const;
     // The temperature difference at which a radiator's real output meets its design output.
     void Vypocet_dtRed_T();
+    void Vypocet_dtRed();
+    // Factor of a radiator's output at the operating temperatures (1.0 where it does not apply).
+    double Dej_SoucinitelVykonu() const;
     bool JeTopeni() const;
     bool JeChlazeni() const;
     // Real output of the current mode, and the outputs at a supply temperature a caller
@@ -281,6 +301,7 @@ private:
     double Prutok(int rezim, bool skutecny) const;
     int ZtrataPodvetve() const;
     int ZtrataSmycky(int druh) const;
+    static void LinkRegulace(CRegSpot& regulace, const CKUZak& kuzak);
     // Label of regulation element i (0 1.RP, 1 2.RP, 2 3.RP) of the section's record.
     const char* DejTextRP(int i, int kv);
     void KopirujZ(const CSpotrebic& z);

@@ -44,9 +44,14 @@ bool OhrevTV(const CSpotrebic* s)
     return (s->flags & SPOTREBIC_OHREV_TV) != 0;
 }
 
+// The branch a consumer stands for, unless it would lead back to the consumer's own branch
+// (a damaged tree): a sum must never go round in a circle.
 CVetev* PripojenaVetev(const CSpotrebic* s)
 {
-    return s && s->typ == 5 ? s->vetev : nullptr;
+    if (!s || s->typ != 5 || !s->vetev) return nullptr;
+    CVetev* vlastni = s->usek ? s->usek->Vetev : nullptr;
+    if (s->vetev == vlastni || (vlastni && s->vetev->JePodrizena(vlastni))) return nullptr;
+    return s->vetev;
 }
 
 // Flow of a consumer for the branch's choice of output (kg/h). A connected branch answers
@@ -59,6 +64,7 @@ double PrutokSpotrebice(CSpotrebic* s, int MzQ)
         if (!(b->Dej_M2() > 0.0)) b->Update_M(0);
         return b->Dej_M2();
     }
+    if (s->typ == 5) return 0.0;
     const double m = MzQ == 1 ? s->Dej_Mskut() : s->Dej_M();
     return Platne(m) ? m : 0.0;
 }
@@ -71,6 +77,8 @@ int VykonSpotrebice(CSpotrebic* s, int MzQ)
         if (b->Q < 1) b->Update_Q();
         return b->Q;
     }
+    // A sub-branch consumer without a usable branch carries nothing.
+    if (s->typ == 5) return 0;
     return MzQ == 1 ? s->Dej_Qskut() : s->Dej_Q();
 }
 
@@ -139,9 +147,8 @@ void CUsek::SectiPrutoky()
             s = Protejsi2->Spotrebic;
             zpatecka = true;
         }
-        if (s && s->typ == 5 && s->vetev)
+        if (CVetev* b = PripojenaVetev(s))
         {
-            CVetev* b = s->vetev;
             CUsek* z = zpatecka ? b->Dej_PrvniUsekZpatecky() : b->Dej_PrvniUsek();
             if (!z)
                 M = 0.0;

@@ -119,6 +119,73 @@ int CVetev::Dej_dpvyp()
     return nejvetsi;
 }
 
+namespace {
+
+// Loss from the source to the end of the section through the network: up the section's own
+// chain, then at the start of a connected branch (after its foot elements on the supply side)
+// on at the section it hangs on, or at that section's return partner; kept in dpCesty.
+int DpOdZdrojeVSiti(CUsek* usek)
+{
+    if (!usek) return 0;
+    const bool zpatecka = (usek->Priznaky & 0x2) != 0;
+    int suma = 0;
+    CUsek* u = usek;
+    for (int krok = 0; u && krok < MaxKroku; krok++)
+    {
+        suma += u->Dej_dp();
+        if (u->Predchozi)
+        {
+            u = u->Predchozi;
+            continue;
+        }
+        CVetev* v = u->Vetev;
+        if (!v || !(v->Stav & 0x4) || !v->PripojnyUsek) break;
+        if (!zpatecka)
+            for (int i = 0; i < v->Pata.Prvky.Array.Count; i++)
+                if (CPrvekPatyVetve* p = v->Pata.Prvky.Array.At(i)) suma += p->Dej_dp();
+        u = zpatecka ? v->PripojnyUsek->Protejsi : v->PripojnyUsek;
+    }
+    usek->dpCesty = suma;
+    return suma;
+}
+
+} // namespace
+
+int CVetev::Dej_dpvypSite()
+{
+    CALL_STACK_MESSAGE("CVetev::Dej_dpvypSite()");
+    TIndirectArray<CUsek> useky(8, 8, 0);
+    Dej_UsekySpotrebicu(useky);
+    const double roP = Hustota(*this, tw1);
+    const double roZ = Platne(dt) ? Hustota(*this, tw1 - dt) : NoValue;
+    int nejvetsi = INT_MIN;
+    for (int i = 0; i < useky.Count; i++)
+    {
+        CUsek* s = useky.At(i);
+        if (!s || !s->Spotrebic) continue;
+        int v = DpOdZdrojeVSiti(s);
+        if (!PodVetevUseku(s))
+        {
+            const double M = s->Dej_M();
+            if (CRegSpot* r = s->RegSpot)
+            {
+                if (Platne(roP) && roP > 0.0) r->VypocetZtraty1(roP, M);
+                if (Platne(roZ) && roZ > 0.0) r->VypocetZtraty2(roZ, M);
+                v += (r->Typ[0] ? r->dp[0] : 0) + (r->Typ[1] ? r->dp[1] : 0);
+            }
+            v += s->Spotrebic->Dej_dpPriM(M);
+            v -= s->Dej_dpGrav();
+        }
+        if (s->Protejsi2)
+            v += DpOdZdrojeVSiti(s->Protejsi2);
+        else if (s->Protejsi)
+            v += DpOdZdrojeVSiti(s->Protejsi);
+        if (v > nejvetsi) nejvetsi = v;
+    }
+    useky.DetachAll();
+    return nejvetsi;
+}
+
 double CVetev::Dej_MinPomerQ(CSpotrebic** spotrebic)
 {
     TIndirectArray<CSpotrebic> telesa(8, 8, 0);

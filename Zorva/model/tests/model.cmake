@@ -31,10 +31,15 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/pripojka_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mistnosti_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mistnosti_ulozeni_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mistnosti_v9_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mistnosti_plochy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usek_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/spotrebic_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/smycka_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/spotrebic_vypocty_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_prutoky_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pata_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vetev_vysledky_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usekpripojeni_test.cpp
@@ -44,6 +49,9 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/kontrola_vstupu_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rozdeleni_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hlidanapamet.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tabulky_vykresu_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/snimek_mistnosti_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tisk_sestavy_test.cpp
   LIBS zorva_model zorva_model_testdll)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
@@ -55,6 +63,10 @@ endif()
 # The pump catalogue stand-in that the foot's pump check loads from the shared folder.
 if(TARGET Dunvera)
   add_dependencies(zorva_model_tests Dunvera)
+endif()
+# Print sets print through the real engine, which its own build puts into the tests folder.
+if(TARGET KPV)
+  add_dependencies(zorva_model_tests KPV)
 endif()
 
 # The benchmark of the flow distribution on a generated branch: a program, not a test.

@@ -8,9 +8,14 @@
 
 #include "Dunvera.h"
 #include "KUCerpadla.h"
+#include "KUTrubky.h"
 #include "KUVentil.h"
 #include "KUZak.h"
 #include "KatalogCerpadel.h"
+#include "KUZakKontejner.h"
+#include "Uloha.h"
+#include "Ventil.h"
+#include "XVentil.h"
 #include "Spotrebic.h"
 #include "Usek.h"
 #include "Vetev.h"
@@ -277,6 +282,11 @@ TEST_F(PataTest, StateCodesAndTheirLetters)
     CPrvekPatyVetve* r116 = b.Prvek(116, 1);
     r116->kuVentilu = &t222;
     EXPECT_EQ(7, b.v.Pata.Nastav_Stav());
+    t222.IndexKodu = 21;
+    EXPECT_EQ(1, b.v.Pata.MaTypVentilu(222, INT_MIN));
+    EXPECT_EQ(1, b.v.Pata.MaTypVentilu(222, 21));
+    EXPECT_EQ(0, b.v.Pata.MaTypVentilu(222, 31));
+    EXPECT_EQ(0, b.v.Pata.MaTypVentilu(225, INT_MIN));
     r116->kuVentilu = nullptr;
     b.v.PripojnyUsek = nullptr;
 }
@@ -296,8 +306,44 @@ TEST_F(PataTest, FootRequirementByType)
         EXPECT_EQ(p[1], b.v.Pata.dpmin2) << p[0];
         EXPECT_EQ(p[1], b.v.Pata.ZadDT2) << p[0];
     }
+    // Type 13 with a designed regulator of kind 225: its set pressure, ZadDT1 and S.
+    CKUVentilu t225;
+    t225.Kod = 225;
+    CNastD radek;
+    radek.Fc = 12.5;  // kPa
+    CPrvekPatyVetve* r117 = b.Prvek(117, 1);
+    r117->kuVentilu = &t225;
+    r117->RadekNastaveni = &radek;
+    b.v.Pata.typ_paty = 13;
+    b.v.Pata.Update_dpPaty();
+    EXPECT_EQ(12500 + 8000 + 5000, b.v.Pata.dpmin2);
+    // Not designed: the requirement stays as it was.
+    r117->RadekNastaveni = nullptr;
+    b.v.Pata.dpmin2 = 4321;
+    b.v.Pata.Update_dpPaty();
+    EXPECT_EQ(4321, b.v.Pata.dpmin2);
+    r117->kuVentilu = nullptr;
+
+    // Clearing the results: the requirement that equals the computed one, the state, and the
+    // settings of elements that are not fixed (a kv fitting keeps its entered kv).
+    CPrvekPatyVetve* kv = b.Prvek(149, 1);
+    kv->kv = 3.0;
+    kv->Nastaveni = 2.0;
+    CPrvekPatyVetve* pevny = b.Prvek(131, 1);
+    pevny->flags |= 0x1;
+    pevny->kv = 1.5;
+    pevny->Nastaveni = 4.0;
+    zdroj->kv = 9.0;
+    b.v.Pata.Stav = 3;
+    b.v.Pata.Update_dpPaty();
     b.v.Pata.Nuluj_Vysledky();
     EXPECT_EQ(0, b.v.Pata.ZadDT2);
+    EXPECT_EQ(0, b.v.Pata.Stav);
+    EXPECT_TRUE(IsNoValue(kv->Nastaveni));
+    EXPECT_DOUBLE_EQ(3.0, kv->kv);
+    EXPECT_DOUBLE_EQ(0.0, zdroj->kv);
+    EXPECT_DOUBLE_EQ(4.0, pevny->Nastaveni);
+    EXPECT_DOUBLE_EQ(1.5, pevny->kv);
 }
 
 TEST_F(PataTest, WhichElementsAFootMayTake)
@@ -504,4 +550,151 @@ TEST_F(PataTest, CatalogPumpOfClassEHasItsHeadRaisedWhenItSuits)
     ASSERT_EQ(1u, boxy.Texts().size());
     EXPECT_EQ(std::string("Spuštění Dunvera.DLL bylo neuspěšné."), boxy.Texts()[0]);
     KatalogCerpadel_NastavSlozku(nullptr);
+}
+
+namespace {
+
+// A catalogue valve with one size DN 20 (index 0).
+void KatalogovyVentil(XVentil& x)
+{
+    x.VentilID = 7;
+    x.Kod = 160;
+    x.TypID = "12345";
+    x.SouborKat = "C:\\katalogy\\ventily.kat";
+    x.ModelID.Add(3);
+    XDN* d = new XDN;
+    d->DN = 20;
+    d->IndexDN = 0;
+    d->kvs = 2.5;
+    x.DNs.Add(d);
+}
+
+} // namespace
+
+TEST_F(PataTest, DistributorValvesHandedOverFromTheDrawing)
+{
+    ASSERT_EQ(0, Uloha->KUZak.Ventily.Array.Count);
+    XVentil x;
+    KatalogovyVentil(x);
+    XDN dn;
+    dn.DN = 20;
+    dn.IndexDN = 0;
+
+    CVetev v;
+    v.typ = 0;
+    v.Pata.typ_paty = 11;
+    CUsek* s = static_cast<CUsek*>(v.Novy_Usek(1, 0, 0));
+    s->RegSpot = new CRegSpot;
+    CUsek* k = static_cast<CUsek*>(v.Novy_Usek(2, 1, 0));
+    CSpotrebic* pod = new CSpotrebic;  // stands for a sub-branch without one linked
+    pod->typ = 5;
+    pod->usek = k;
+    k->Spotrebic = pod;
+    k->RegSpot = new CRegSpot;
+
+    // A foot without the balancing valve gets it and turns into type 12.
+    v.Nastav_VentilPaty(&x, &dn);
+    ASSERT_EQ(1, v.Pata.Prvky.Array.Count);
+    CPrvekPatyVetve* p = v.Pata.Dej_Prvek(131);
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(12, v.Pata.typ_paty);
+    EXPECT_EQ(1, p->PrimSek);
+    ASSERT_NE(nullptr, p->kuVentilu);
+    EXPECT_EQ(12345, p->Kat.TypID);
+    EXPECT_EQ(20, p->DN);
+    ASSERT_NE(nullptr, p->dnVentilu);
+    EXPECT_EQ(1, Uloha->KUZak.Ventily.Array.Count);
+
+    // Again, on a foot of another type: the element changes, the type stays; the same
+    // catalogue valve is one job type.
+    v.Pata.typ_paty = 19;
+    v.Nastav_VentilPaty(&x, nullptr);
+    EXPECT_EQ(1, v.Pata.Prvky.Array.Count);
+    EXPECT_EQ(19, v.Pata.typ_paty);
+    EXPECT_EQ(nullptr, p->dnVentilu);
+    EXPECT_EQ(0, p->DN);
+    EXPECT_EQ(1, Uloha->KUZak.Ventily.Array.Count);
+
+    // Consumer valves: the supply valve on 1.RP, no return fitting clears 2.RP; a sub-branch
+    // feeder keeps its own.
+    s->RegSpot->DN[1] = 15;
+    k->RegSpot->DN[0] = 32;
+    v.Nastav_VentilySpotrebicu(&x, &dn, nullptr, nullptr);
+    EXPECT_EQ(p->kuVentilu, s->RegSpot->Typ[0]);
+    EXPECT_EQ(20, s->RegSpot->DN[0]);
+    EXPECT_EQ(nullptr, s->RegSpot->Typ[1]);
+    EXPECT_EQ(0, s->RegSpot->DN[1]);
+    EXPECT_EQ(32, k->RegSpot->DN[0]);
+    EXPECT_EQ(12345, v.KatRozdelovac.TypID);
+    EXPECT_EQ(1, Uloha->KUZak.Ventily.Array.Count);
+
+    v.Pata.Prvky.Array.DeleteAll();
+    s->RegSpot->Inicializuj();
+    k->Spotrebic = nullptr;
+    pod->usek = nullptr;
+    delete pod;
+    Uloha->KUZak.Ventily.Array.DeleteAll();
+}
+
+TEST_F(PataTest, BalancingValvePresetForThePressureLeftOver)
+{
+    CVetev rodic;
+    rodic.typ = 0;
+    rodic.ZadDT1 = 20000;
+    CUsek* s = static_cast<CUsek*>(rodic.Novy_Usek(1, 0, 0));
+    rodic.Novy_Usek(1, 0, 1);
+    rodic.ObnovVazbyUseku();
+    s->dpCesty = 4000;  // A = 16000 Pa
+
+    Vetev b(500.0, 977.8);
+    b.v.PripojnyUsek = s;
+    b.v.Pata.typ_paty = 12;
+    Velikost vp(120, 2.5);  // a valve preset from its setting table
+    CPrvekPatyVetve* p = b.Prvek(131, 1);
+    p->dnVentilu = &vp.dn;
+    b.v.Pata.Navrh_Armatur();
+    // The valve must throttle its most open loss plus what is left over: 4091 + 16000 Pa.
+    ASSERT_TRUE(p->kv > 0.0);
+    const double dp = 500.0 * 500.0 / 977.8 * 100.0 / (p->kv * p->kv);
+    EXPECT_GT(dp, 4091.0);
+    EXPECT_LE(dp, 20091.0 + 1.0);
+    EXPECT_FALSE(IsNoValue(p->Nastaveni));
+
+    // A fixed valve keeps its setting.
+    p->flags |= 0x1;
+    p->Nastaveni = 1.0;
+    p->kv = 0.5;
+    b.v.Pata.Navrh_Armatur();
+    EXPECT_DOUBLE_EQ(1.0, p->Nastaveni);
+    EXPECT_DOUBLE_EQ(0.5, p->kv);
+    p->dnVentilu = nullptr;
+    b.v.PripojnyUsek = nullptr;
+}
+
+TEST_F(PataTest, PipeElementLossGrowsWithItsLength)
+{
+    Vetev b(720.0, 1000.0);
+    CKUTrubky typ;
+    typ.Lambda = 50.0;
+    typ.Drsnost = 0.045;
+    CDNTrubky rozmer;
+    rozmer.d1 = 22.0;
+    rozmer.s = 1.0;
+    rozmer.DN = 20;
+    CPrvekPatyVetve* p = b.Prvek(151, 2);
+    p->kuTrubky = &typ;
+    p->dnTrubky = &rozmer;
+    p->delka = 10.0;
+    p->Zp = 0.0;
+    const int dp10 = p->Dej_dp();
+    // 0.2 kg/s in 20 mm: about 0.64 m/s, a gradient of some hundreds of Pa/m.
+    EXPECT_GT(dp10, 1000);
+    EXPECT_LT(dp10, 10000);
+    p->delka = 20.0;
+    EXPECT_NEAR(2 * dp10, p->Dej_dp(), 1);
+    // No flow, no loss.
+    b.s1->M = 0.0;
+    EXPECT_EQ(0, p->Dej_dp());
+    p->kuTrubky = nullptr;
+    p->dnTrubky = nullptr;
 }

@@ -1016,3 +1016,74 @@ TEST_F(TelesoTest, VolumeAndAnotherCatalogueItem)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TelesoTest, OutputFactorAndTheSearchInTheCurrentMode)
+{
+    CSpotrebic& s = *spotrebic;
+    // Without a catalogue reference the factor does not apply.
+    EXPECT_EQ(s.Dej_SoucinitelVykonu(), 1.0);
+    StrCpyN(teleso.KatUdaje.Soubor, "TELESA.KAT", sizeof teleso.KatUdaje.Soubor);
+    // ΔT = (70 + 60)/2 − 20 = 45 K against ΔTn = 50 K: (45/50)^1.3 = 0.871998.
+    EXPECT_NEAR(s.Dej_SoucinitelVykonu(), 0.871998, 1e-6);
+    teleso.f1 = 0.5;
+    EXPECT_NEAR(s.Dej_SoucinitelVykonu(), 0.5 * 0.871998, 1e-6);
+    teleso.f1 = 1.0;
+    Uloha->RezimVypoctu = 1;
+    EXPECT_EQ(s.Dej_SoucinitelVykonu(), 1.0);
+    Uloha->RezimVypoctu = 0;
+
+    // In heating mode the search of the current mode is the heating search (18.4 K above).
+    teleso.QTp_H = 750;
+    s.Vypocet_dtRed();
+    EXPECT_NEAR(s.dt_red, 18.4, 1e-9);
+    EXPECT_EQ(teleso.dt_H, 10.0);
+    EXPECT_EQ(s.flags & SPOTREBIC_DT_RED, 0u);
+}
+
+TEST_F(TelesoTest, SupplyTemperatureReachesTheEmitterOfTheMode)
+{
+    CSpotrebic& s = *spotrebic;
+    s.Nastav_tw1_T(62);
+    EXPECT_EQ(teleso.tw1_H, 62.0);
+    EXPECT_EQ(s.tw1, 62.0);
+    s.Nastav_tw1_Ch(14);
+    EXPECT_EQ(teleso.tw1_C, 14.0);
+    EXPECT_EQ(s.tw1, 62.0);            // only the emitter's cooling temperature
+    Uloha->RezimVypoctu = 1;
+    s.Nastav_tw1(16);
+    EXPECT_EQ(s.tw1, 16.0);
+    EXPECT_EQ(teleso.tw1_C, 16.0);
+    EXPECT_EQ(teleso.tw1_H, 62.0);
+    s.Nastav_ti(26);
+    EXPECT_EQ(mistnost.ti_C, 26.0);
+    Uloha->RezimVypoctu = 0;
+}
+
+TEST_F(SpotrebicTest, RoomLabelOfTheEmittersRoomStaysInItsBuffer)
+{
+    CMistnost m;
+    StrCpyN(m.Cislo, "4.01", sizeof m.Cislo);
+    m.Index = 'b';
+    StrCpyN(m.Popis, "Ložnice", sizeof m.Popis);
+    memset(m.UzivatelskeCislo, 'U', sizeof m.UzivatelskeCislo);   // no terminator
+    CPanel panel;
+    panel.Mistnost = &m;
+    CSpotrebic s;
+    s.flags = SPOTREBIC_PRACOVNI_KOPIE;
+    s.typ = 8;
+    s.panel = &panel;
+    s.ti_H = 21;
+    EXPECT_STREQ(s.DejTextMistnosti(), "-4.01b-");
+    Uloha->UzivatelskeCisloMistnosti = 1;
+    EXPECT_STREQ(s.DejTextMistnosti(), "-UUUUUUUUUU-");
+    Uloha->UzivatelskeCisloMistnosti = 0;
+    Uloha->to = 19;   // a panel consumer takes the job's room temperature
+    EXPECT_STREQ(s.DejText_tiMistnost(), "19°C - Ložnice");
+    s.panel = nullptr;
+    StrCpyN(s.mistnost, "0.02", sizeof s.mistnost);
+    EXPECT_STREQ(s.DejTextMistnosti(), "-0.02-");
+}
+
+} // namespace

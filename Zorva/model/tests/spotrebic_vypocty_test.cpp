@@ -12,11 +12,14 @@
 #include "KUPdl.h"
 #include "KUTelesa.h"
 #include "KUTrubky.h"
+#include "KlimaSystem.h"
 #include "KUVentil.h"
 #include "KUZak.h"
+#include "KUZakKontejner.h"
 #include "Plocha.h"
 #include "Smycka.h"
 #include "Spotrebic.h"
+#include "Uloha.h"
 #include "Usek.h"
 #include "Ventil.h"
 #include "Vetev.h"
@@ -50,7 +53,7 @@ protected:
     void SetUp() override
     {
         PrvkyTest::SetUp();
-        InicializujUlohuMistnosti();
+        Uloha->Inicializuj();
         m_vychozi = VychoziVetve;
         StalaKapalina(kapalina);
         vetev.reset(new CVetev);
@@ -77,7 +80,7 @@ protected:
         VychoziVetve = m_vychozi;
         ToleranceObarveni = 0;
         ZmenaUlohy = PotrebaPrepoctu = 0;
-        InicializujUlohuMistnosti();
+        Uloha->Inicializuj();
         PrvkyTest::TearDown();
     }
     CKapalina kapalina;
@@ -140,13 +143,13 @@ TEST_F(NaVetviTest, DesignFlowOfAnEnteredOutput)
 TEST_F(NaVetviTest, EnteredFlowsAndTheirOutputs)
 {
     // Kind 3 in cooling mode with kg/s: M = M_C · 3600.
-    UlohaMistnosti.RezimVypoctu = 1;
+    Uloha->RezimVypoctu = 1;
     s.typ = 3;
     s.flags = SPOTREBIC_CHLADI;
     s.jednotkaM = 0;
     s.M_C = 0.05;
     EXPECT_NEAR(s.Dej_M(), 180.0, 1e-9);
-    UlohaMistnosti.RezimVypoctu = 0;
+    Uloha->RezimVypoctu = 0;
 
     // Kind 3 heating, 90 kg/h: c · M · Δt / 3600 = 4000 · 90 · 10 / 3600 = 1000 W.
     s.flags = SPOTREBIC_TOPI;
@@ -332,10 +335,10 @@ TEST_F(NaVetviTest, LabelsOfOutputsFlowsAndTemperatures)
     usek->tZacatek = 70;
 
     // Not taking part in the job's cooling mode.
-    UlohaMistnosti.RezimVypoctu = 1;
+    Uloha->RezimVypoctu = 1;
     EXPECT_STREQ(s.DejTextQ(), "Qs = 0 W");
     EXPECT_STREQ(s.DejTextM(), "M = 0 kg/h");
-    UlohaMistnosti.RezimVypoctu = 0;
+    Uloha->RezimVypoctu = 0;
 
     SmyckaNaUseku sm;
     sm.smycka->fixSpad = 1;
@@ -550,6 +553,168 @@ TEST_F(NaVetviTest, PlanConsumerTakesTheEditsOnlyOnOk)
     EXPECT_EQ(p.idPrvku, 77);
     EXPECT_EQ(p.pismenoPripojky, 'c');
     EXPECT_EQ(p.flags & SPOTREBIC_PRACOVNI_KOPIE, 0u);
+}
+
+TEST_F(NaVetviTest, LinkFindsTheRegulationValvesAgain)
+{
+    CKUZak kuzak;
+    CKUVentilu* typ = new CKUVentilu;
+    typ->KatUdaje.ClassID = CKUVentilu::ClassID;
+    StrCpyN(typ->KatUdaje.Soubor, "VENTILY.KAT", sizeof typ->KatUdaje.Soubor);
+    typ->KatUdaje.PolozkaID = 5;
+    typ->Kod = 181;
+    CDNVentilu* dn = new CDNVentilu;
+    dn->DN = 15;
+    for (int i = 0; i < 3; i++)
+    {
+        CNastA* radek = new CNastA;
+        radek->PC = i + 1;
+        dn->NastaveniA.Array.Add(radek);
+    }
+    ASSERT_GE(typ->ZaradDN(dn), 0);
+    ASSERT_EQ(kuzak.Zarad(typ), 1);
+
+    usek->RegSpot = new CRegSpot;
+    CRegSpot& r = *usek->RegSpot;
+    r.KatUdaje[0] = typ->KatUdaje;
+    r.DN[0] = 15;
+    r.IndexDN[0] = 0;
+    r.KatUdaje[1] = typ->KatUdaje;
+    r.DN[1] = 20;   // a size the type does not have
+    r.KatUdaje[2].ClassID = CKUVentilu::ClassID;
+    StrCpyN(r.KatUdaje[2].Soubor, "JINY.KAT", sizeof r.KatUdaje[2].Soubor);
+    r.PoziceRadku1 = 1;
+
+    s.Link();   // nothing to link without the job's catalogue
+    EXPECT_EQ(r.Typ[0], nullptr);
+    KUZakUlohy = &kuzak;
+    EXPECT_EQ(s.Link(), 1);
+    EXPECT_EQ(r.Typ[0], typ);
+    EXPECT_EQ(r.Velikost[0], dn);
+    EXPECT_EQ(r.RadekNastaveni[0], dn->NastaveniA.Array.At(1));
+    EXPECT_EQ(r.Typ[1], typ);
+    EXPECT_EQ(r.Velikost[1], nullptr);
+    EXPECT_EQ(r.Typ[2], nullptr);
+    EXPECT_EQ(r.Velikost[2], nullptr);
+
+    // Model 181 keeps its row only for a position before the last row.
+    r.RadekNastaveni[0] = nullptr;
+    r.PoziceRadku1 = 2;
+    s.Link();
+    EXPECT_EQ(r.RadekNastaveni[0], nullptr);
+    // Model 180 takes the first row.
+    typ->Kod = 180;
+    s.Link();
+    EXPECT_EQ(r.RadekNastaveni[0], dn->NastaveniA.Array.At(0));
+    EXPECT_EQ(r.PoziceRadku1, 0);
+    KUZakUlohy = nullptr;
+    for (int i = 0; i < 3; i++)
+    {
+        r.Typ[i] = nullptr;
+        r.Velikost[i] = nullptr;
+        r.RadekNastaveni[i] = nullptr;
+    }
+}
+
+TEST_F(NaVetviTest, PanelCircuitTakenByAConsumer)
+{
+    CKlimaSystem k;
+    CMistnost m;
+    CProvozniSkupina ps;
+    ps.Cislo = 4;
+    ps.Index = 'd';
+    m.ProvozniSkupina = &ps;
+    k.Mistnost = &m;
+    vetev->cislo = 3;
+    vetev->index = 'b';
+    usek->cislo = 12;
+    {
+        CSpotrebic c;
+        c.usek = usek.get();
+        c = k;
+        EXPECT_EQ(c.typ, 7u);
+        EXPECT_EQ(c.idPrvku, 1);
+        EXPECT_EQ(c.klimaSystem, &k);
+        EXPECT_EQ(c.cisloSkupiny, 4);
+        EXPECT_EQ(c.pismenoSkupiny, 'd');
+        EXPECT_EQ(k.Priznaky & CKlimaSystem::PRIPOJEN, (unsigned)CKlimaSystem::PRIPOJEN);
+        EXPECT_EQ(k.CisloVetve, 3);
+        EXPECT_EQ(k.PismenoVetve, 'b');
+        EXPECT_EQ(k.CisloUseku, 12);
+        c.usek = nullptr;
+    }
+    // The consumer that goes releases the circuit.
+    EXPECT_EQ(k.Priznaky & CKlimaSystem::PRIPOJEN, 0u);
+    EXPECT_EQ(k.CisloVetve, 0);
+    EXPECT_EQ(k.CisloUseku, 0);
+    m.ProvozniSkupina = nullptr;
+}
+
+TEST_F(NaVetviTest, RadiatorOnAOnePipeRingTakesItsShareOfTheRingFlow)
+{
+    CTeleso teleso;
+    CMistnost m;
+    teleso.Mistnost = &m;
+    teleso.Flags = TELESO_TOPI;
+    teleso.QTp_H = 1000;
+    teleso.dt_H = 10;
+    s.typ = 1;
+    s.teleso = &teleso;
+    s.flags = SPOTREBIC_PRACOVNI_KOPIE;
+    // Two-pipe: from its output, 1000 / (10 · 4000) · 3600 = 90 kg/h.
+    EXPECT_NEAR(s.Dej_M(), 90.0, 1e-9);
+    // One-pipe ring of 360 kg/h at its start, share 0.1: 36 kg/h.
+    vetev->typ = 7;
+    usek->M = 360;
+    vetev->PrivodniUseky.Array.Add(usek.get());
+    vetev->ObnovVazbyUseku();
+    teleso.HodnotaI = 0.1;
+    EXPECT_NEAR(s.Dej_M(), 36.0, 1e-9);
+    EXPECT_NEAR(s.Dej_Mskut(), 36.0, 1e-9);
+    teleso.HodnotaI = 0;   // no share: from its output again
+    usek->tZacatek = 70;
+    EXPECT_NEAR(s.Dej_M(), 90.0, 1e-9);
+    vetev->PrivodniUseky.Array.DetachAll();
+    s.teleso = nullptr;
+}
+
+TEST_F(NaVetviTest, FlowsOfPanelCircuitsAndPanels)
+{
+    CKlimaSystem k;
+    k.M_H = 120;
+    k.M_C = NoValue;
+    s.typ = 7;
+    s.flags = SPOTREBIC_PRACOVNI_KOPIE;
+    s.klimaSystem = &k;
+    EXPECT_TRUE(s.JeTopeni());          // its heating flow is above 0
+    EXPECT_FALSE(s.JeChlazeni());
+    EXPECT_EQ(s.Dej_M(), 120.0);
+    EXPECT_EQ(s.Dej_M_T(), 120.0);
+    EXPECT_EQ(s.Dej_M_Ch(), 0.0);       // no cooling flow: 0, not the no-value
+    EXPECT_EQ(s.Dej_Mskut_Ch(), 0.0);
+    s.klimaSystem = nullptr;
+
+    // A panel: its flow of the mode for the current-mode design flow and the heating real
+    // flow; nothing for the others.
+    CKUPanelGIH polozka;
+    polozka.Rozmer1 = 1000;
+    polozka.Rozmer2 = 600;
+    polozka.q_H = 100;   // 60 W: the panel heats
+    CPanel p;
+    p.Polozka = &polozka;
+    p.M_H = 80;
+    s.typ = 8;
+    s.panel = &p;
+    s.flags = SPOTREBIC_PRACOVNI_KOPIE | SPOTREBIC_TOPI;
+    EXPECT_EQ(s.Dej_M_Jedn(), 80.0);
+    EXPECT_EQ(s.Dej_M_T(), 0.0);
+    EXPECT_EQ(s.Dej_M_Ch(), 0.0);
+    EXPECT_EQ(s.Dej_Mskut_T(), 80.0);
+    EXPECT_EQ(s.Dej_Mskut_Ch(), 0.0);
+    EXPECT_EQ(s.Dej_Mskut_Jedn(), 0.0);
+    p.Polozka = nullptr;   // no output: takes no part
+    EXPECT_EQ(s.Dej_M_Jedn(), 0.0);
+    s.panel = nullptr;
 }
 
 } // namespace

@@ -197,6 +197,7 @@ TEST_F(VetevPrutokyTest, ConnectedBranchWithHotWaterScalesItsFlowByTheTemperatur
     b.Update_M(0);
     ASSERT_DOUBLE_EQ(400.0, b.Dej_Usek(1)->M);
     ASSERT_DOUBLE_EQ(50.0, b.Dej_Usek(1)->M_TUV);
+    s->tk = 70.0;                        // the water reaches the sub-branch at 70 °C
     b.Dej_UsekZpatecky(1)->tk = 50.0;  // Dej_dt = 20 K
     s->SectiPrutoky();
     EXPECT_DOUBLE_EQ(200.0, s->M);
@@ -350,9 +351,18 @@ TEST_F(VetevPrutokyTest, CoolingFollowsTheExponentialLawOverLengthsAndFlows)
 
 TEST_F(VetevPrutokyTest, VeryLongPipeWithATinyFlowEndsAtTheAmbientWithoutUnderflow)
 {
+    // The program traps underflow; here its flag is watched instead.
+    _clearfp();
     // x = −1e6 / (1 · (0.001/3600) · 4190) is far below −708.
     const structOchlazeni v = OchlazeniTrubky(70.0, 20.0, 0.001, 1.0, 1.0e6, 4190.0);
     EXPECT_DOUBLE_EQ(20.0, v.tk);
+    // Just above −708 with a tiny difference the remainder would fall below the normal range.
+    // x = −L / (R · Ms · c) = −707 with Ms · c = 1 W/K: Ms = 1/4190 kg/s.
+    const structOchlazeni w = OchlazeniTrubky(20.00001, 20.0, 3600.0 / 4190.0, 1.0, 707.0, 4190.0);
+    EXPECT_DOUBLE_EQ(20.0, w.tk);
+    // The whole difference is given off: Ms · c · (T1 − ta) = 1 W/K · 0.00001 K.
+    EXPECT_NEAR(0.00001, w.Qu, 1e-12);
+    EXPECT_EQ(0u, _statusfp() & _SW_UNDERFLOW);
 }
 
 namespace {
@@ -496,4 +506,140 @@ TEST_F(VetevPrutokyTest, ReturnStartTemperaturesAreHeldAtTheAmbient)
     ASSERT_GT(n.s2->tk - 20.0, 20.0);
     EXPECT_NEAR(n.s2->tk - 20.0, r2->tk, 1e-12);
     EXPECT_NEAR(r2->tk, r1->tk, 1e-9);
+}
+
+namespace {
+
+// A parent whose second supply section feeds a sub-branch of one section.
+struct Podsit
+{
+    CKapalina kapalina;
+    Trubka trubka{22.0, 1.0, 20};
+    CVetev b;  // declared first: it outlives its parent
+    CVetev p;
+    CUsek* p1;
+    CUsek* p2;
+    CUsek* b1;
+    static void Priprav(Trubka& t, CUsek* u)
+    {
+        t.Na(*u);
+        u->delka = 20.0;
+        u->tOkoli = 20.0;
+        u->M = 360.0;
+        u->w = 0.318;
+        u->Lambda0 = 0.04;
+    }
+    Podsit()
+    {
+        Kapalina(kapalina);
+        for (CVetev* v : {&b, &p})
+        {
+            v->typ = 0;
+            v->Kapalina = &kapalina;
+            v->UlozeniPotrubi = 0;
+        }
+        b.cislo = 2;
+        b1 = Privod(b, 1, 0);
+        Spotrebic(b1, 360.0, 8000);
+        Priprav(trubka, b1);
+        b.ObnovVazbyUseku();
+
+        p.cislo = 1;
+        p1 = Privod(p, 1, 0);
+        p2 = Privod(p, 2, 1);
+        Priprav(trubka, p1);
+        Priprav(trubka, p2);
+        CSpotrebic* k = new CSpotrebic;
+        k->typ = 5;
+        k->vetev = &b;
+        k->usek = p2;
+        p2->Spotrebic = k;
+        b.PripojnyUsek = p2;
+        b.Stav |= 0x4;
+        p.ObnovVazbyUseku();
+    }
+};
+
+} // namespace
+
+TEST_F(VetevPrutokyTest, SupplyCoolingContinuesIntoConnectedBranches)
+{
+    // Same supply temperature: the sub-branch starts where its feeding section ends.
+    Podsit s;
+    s.p.tw1 = s.b.tw1 = 70.0;
+    s.p.OchlazeniPrivodu();
+    EXPECT_DOUBLE_EQ(s.p2->tk, s.b1->tZacatek);
+    EXPECT_DOUBLE_EQ(70.0, s.b.tw1);
+
+    // Its own, different temperature: it starts from that one.
+    Podsit t;
+    t.p.tw1 = 70.0;
+    t.b.tw1 = 60.0;
+    t.p.OchlazeniPrivodu();
+    EXPECT_DOUBLE_EQ(60.0, t.b1->tZacatek);
+    // Carrying the temperatures down overwrites it with what reaches it.
+    t.p.PrenesTeploty();
+    EXPECT_DOUBLE_EQ(t.p2->tk, t.b.tw1);
+    EXPECT_DOUBLE_EQ(t.p2->tk, t.b1->tZacatek);
+    EXPECT_LT(t.b.tw1, 70.0);
+}
+
+TEST_F(VetevPrutokyTest, VelocitiesAndGradientsOfABranch)
+{
+    Podsit s;
+    s.p.tw1 = 70.0;
+    s.p.dt = 20.0;
+    CUsek* r1 = Zpatecka(s.p, 1, 0);
+    CUsek* r2 = Zpatecka(s.p, 2, 1);
+    Podsit::Priprav(s.trubka, r1);
+    Podsit::Priprav(s.trubka, r2);
+    s.p.ObnovVazbyUseku();
+    s.p2->M = 720.0;
+    s.p.Update_wR();
+    // The common section carries its only follower's flow; the partner takes it over.
+    EXPECT_DOUBLE_EQ(720.0, s.p1->M);
+    EXPECT_DOUBLE_EQ(720.0, s.p.M);
+    EXPECT_DOUBLE_EQ(720.0, r2->M);
+    // 4 · 0.2 kg/s / (π · 0.02² · 1000) = 0.6366 m/s; the gradient follows the velocity.
+    EXPECT_NEAR(0.6366, s.p1->w, 1e-4);
+    EXPECT_GT(s.p1->R, 0.0);
+    EXPECT_NEAR(0.6366, r1->w, 1e-4);
+
+    // Without a fluid nothing is recomputed and nothing faults.
+    s.p1->w = 1.0;
+    s.p.Kapalina = nullptr;
+    s.p.Update_wR();
+    EXPECT_DOUBLE_EQ(1.0, s.p1->w);
+}
+
+TEST_F(VetevPrutokyTest, DamagedTreeOfBranchesDoesNotSumInACircle)
+{
+    // Two branches each hanging on the other: the sums end, the circle counts nothing.
+    CVetev a, b;
+    for (CVetev* v : {&a, &b})
+    {
+        v->typ = 0;
+        CUsek* s = Privod(*v, 1, 0);
+        Spotrebic(Privod(*v, 2, 1), 100.0, 1000);
+        CUsek* k = Privod(*v, 3, 1);
+        (void)s;
+        CSpotrebic* c = new CSpotrebic;
+        c->typ = 5;
+        c->vetev = v == &a ? &b : &a;
+        c->usek = k;
+        k->Spotrebic = c;
+        v->ObnovVazbyUseku();
+    }
+    a.Update_M(0);
+    a.Update_Q();
+    EXPECT_DOUBLE_EQ(100.0, a.Dej_Usek(1)->M);
+    EXPECT_DOUBLE_EQ(0.0, a.Dej_Usek(3)->M);
+    EXPECT_EQ(1000, a.Q);
+    // Unhook before the branches go, so that neither reaches into the other.
+    for (CVetev* v : {&a, &b})
+    {
+        CUsek* k = v->Dej_Usek(3);
+        k->Spotrebic->vetev = nullptr;
+        k->Spotrebic->typ = 2;
+    }
 }
