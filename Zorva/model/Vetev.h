@@ -447,8 +447,6 @@ public:
     void Nastav_DT_RS(int P);
     // A main branch recalculated with its sub-branches.
     void Prepocet();
-    // Summed loss of all sections at ro (one-pipe branches), clearing the critical marks.
-    int Dej_dpJednotrubky();
 
     // ---- input and result checks ----
     int KontrolaZadani(int zobrazit);

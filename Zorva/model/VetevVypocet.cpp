@@ -326,31 +326,6 @@ void CVetev::Urceni_DNVentilu()
         if (CUsek* u = ZpatecniUseky.Array.At(i)) VlastniVentil(*u);
 }
 
-int CVetev::Dej_dpJednotrubky()
-{
-    const double r = RoVetve(*this);
-    long long p = 0;
-    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
-    {
-        CUsek* u = PrivodniUseky.Array.At(i);
-        if (!u) continue;
-        u->Priznaky &= ~KRITICKY;
-        if (!Kladne(r)) continue;
-        p += u->Dej_dpPriHustote(r);
-        if (u->RegSpot)
-        {
-            u->RegSpot->VypocetZtraty1(r, u->Dej_M());
-            p += u->RegSpot->dp[0];
-        }
-    }
-    for (int i = 0; i < ZpatecniUseky.Array.Count; i++)
-    {
-        CUsek* u = ZpatecniUseky.Array.At(i);
-        if (u && Kladne(r)) p += u->Dej_dpPriHustote(r);
-    }
-    return Secti(p);
-}
-
 namespace {
 
 // The partner's path loss that closes a consumer's circuit: partner2, else partner.
