@@ -484,6 +484,12 @@ public:
     int RozdeleniPrutoku_v_nv();
     // The distributed flow the branch draws from its parent.
     double Dej_M2Ulozeny();
+    // The whole network of a main branch at once ("jako 1 větev"), by ZadDT1 or by the
+    // required flow; the take-over of the flows is the job's. A connected sub-branch inside
+    // it balanced against the pressure ref_dp at its parent's node N0.
+    int RozdeleniPrutoku_v_siti();
+    int RozdeleniPrutoku_v_siti_M();
+    int RozdeleniPrutoku_vetev_v_siti(CUsek* N0, int ref_dp);
     void UlozPrutoky();
     void PrevezmiPrutoky();
     CUsek* Dej_VolnyPodusek(CUsek* usek);
@@ -618,6 +624,7 @@ public:
 private:
     int UlozPozadavek(long long p, CUsek* kriticky);
     int Rozdeleni(bool podleM);
+    int RozdeleniSit(bool podleM);
     void KontrolaRozdeleni();
     void PrepocetVetve(std::vector<CVetev*>& cesta);
     BOOL Nacti(CIdStream& stream, int verze);

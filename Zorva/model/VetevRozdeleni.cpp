@@ -1,5 +1,6 @@
 // The distribution of the real flows in a branch driven by its available pressure or by a
 // required flow, every consumer path balanced against one reference path.
+#include <limits.h>
 #include <math.h>
 #include <string.h>
 
@@ -255,16 +256,14 @@ int CVetev::RozdeleniPrutoku_podstrom(CUsek* vrchol, int ref, int sit)
     }
     T.ObnovVazbyUseku();
 
-    // The network variant is not built: a sub-tree of a network is distributed by its
-    // pressure as a branch.
-    (void)sit;
     bool sPodvetvi = false;
     for (int i = 0; i < T.PrivodniUseky.Array.Count; i++)
     {
         const CUsek* u = T.PrivodniUseky.Array.At(i);
         if (u && u->Spotrebic && u->Spotrebic->typ == 5 && u->Spotrebic->vetev) sPodvetvi = true;
     }
-    const int vysledek = sPodvetvi ? T.RozdeleniPrutoku_v_nv() : T.RozdeleniPrutoku_vetev();
+    const int vysledek = sit ? T.RozdeleniPrutoku_v_siti()
+                             : (sPodvetvi ? T.RozdeleniPrutoku_v_nv() : T.RozdeleniPrutoku_vetev());
 
     for (int i = 0; i < T.PrivodniUseky.Array.Count; i++)
         if (CUsek* u = T.PrivodniUseky.Array.At(i))
@@ -692,4 +691,374 @@ int CVetev::RozdeleniPrutoku_v_nv()
         if (!p) break;
     }
     return Dokonci(1);
+}
+
+// ---- the whole network of a main branch ---------------------------------------------------------
+
+int CVetev::RozdeleniPrutoku_vetev_v_siti(CUsek* N0, int ref_dp)
+{
+    CALL_STACK_MESSAGE("CVetev::RozdeleniPrutoku_vetev_v_siti(, %d) V%d", ref_dp, cislo);
+    dpvyp = 0;
+    Stav |= ROZDELENI;
+    TRACE_INFO("##******** RozdeleniPrutoku_vetev_v_siti *** V" << cislo << ", ref_dp = " << ref_dp);
+    if (typ == 1 || typ == 2)
+    {
+        TRACE_INFO("********** vetev " << cislo << " Tiechelmana a Nesymetrii zatim neumime");
+        return 0;
+    }
+    if (Kapalina) ro = Kapalina->Dej_ro(tw1);
+    Smer smer;
+    if (!PripojnyUsek || !N0)
+    {
+        TRACE_ERROR("Toto by nemelo nastat");
+        return 0;
+    }
+    if (PrivodniUseky.Array.Count == 0)
+    {
+        TRACE_INFO("Ve větvi nejsou zadne useky");
+        return 0;
+    }
+    ObnovVazbyUseku();
+    bool maUzel = false;
+    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+        if (CUsek* u = PrivodniUseky.Array.At(i)) maUzel = maUzel || u->Nasledujici.Count > 1;
+    if (!maUzel)
+    {
+        TRACE_INFO("Ve větvi musi byt alespon 1 rozboceni");
+        return 0;
+    }
+    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+        if (CUsek* u = PrivodniUseky.Array.At(i))
+        {
+            u->M = 0.0;
+            u->Priznaky &= ~(USEK_HOTOVO | USEK_REF);
+        }
+    for (int i = 0; i < ZpatecniUseky.Array.Count; i++)
+        if (CUsek* u = ZpatecniUseky.Array.At(i)) u->M = 0.0;
+
+    // The requirement of the sub-branch at the parent's node N0.
+    auto Pozadavek = [&]() -> double {
+        long long e = (long long)Dej_dpvyp() + Pata.Dej_dpPrvku1() + Pata.Dej_dpPrvku2();
+        PripojnyUsek->M = Dej_M2();
+        PrenesPrutokUseku(PripojnyUsek);
+        e += PripojnyUsek->Dej_dpOkruhu(N0->cislo);
+        return (double)e;
+    };
+    const double Z = ref_dp;
+    const int T = std::max(ref_dp / 1000, 2);
+    double E = 0.0;
+    int pruchody = 0;
+    for (;;)
+    {
+        CUsek* R = Dej_RefUsek();
+        if (!R) return 1;
+        R->Priznaky |= USEK_HOTOVO | USEK_REF;
+        R->M = R->M_Predchozi / 2.0;
+        double s = R->M_Predchozi / 5.0;
+        bool uzavren = false;
+        while (!uzavren)
+        {
+            if (++pruchody > MAX_PRUCHODU)
+            {
+                RozdeleniNekonvergovalo = 1;
+                TRACE_ERROR("***** VYPOCET UKONCEN PO " << MAX_PRUCHODU << " PRUCHODECH, V" << cislo);
+                return 1;
+            }
+            OznacRetez(R);
+            PrenesPrutokUseku(R);
+            CUsek* N = VrcholRetezu(R)->Predchozi;
+            int ref = N ? R->Dej_dpOkruhu(N->cislo) : 0;
+            while (N)
+            {
+                if (CUsek* K = Dej_VolnyPodusek(N))
+                {
+                    CUsek* konec = K;
+                    for (int k = 0; k < 100000 && konec->Nasledujici.Count == 1; k++) konec = konec->Nasledujici.At(0);
+                    if (konec->Nasledujici.Count > 1)
+                        RozdeleniPrutoku_podstrom(K, ref, 0);
+                    else
+                        Nastav_Vyvod(konec, N, ref);
+                    continue;
+                }
+                OznacRetez(N);
+                Update_wR();
+                E = Pozadavek();
+                if (E - Z > 2.0)
+                {
+                    TRACE_INFO("***** Preruseno pro dpVyp = " << E << " > ref_dp = " << ref_dp);
+                    break;
+                }
+                N = VrcholRetezu(N)->Predchozi;
+                ref = N ? R->Dej_dpOkruhu(N->cislo) : 0;
+            }
+            E = Pozadavek();
+            if (E <= Z && fabs(Z - E) < T)
+            {
+                TRACE_INFO("***** Hotova vetev " << cislo << ", dpvyp=" << E << ", ref_dp=" << ref_dp
+                                                 << ", odchylka = " << E - Z << ", M=" << M);
+                return 1;
+            }
+            TRACE_INFO("             dpVyp = " << E << " != ref_dp = " << ref_dp << ", odchylka = " << E - Z);
+            if (E > Z)
+            {
+                if (smer.zvyseni)
+                {
+                    s /= 3.0;
+                    smer.zvyseni = false;
+                }
+                if (s > R->M) s /= 3.0;
+                R->M -= s;
+                smer.snizeni = true;
+                if (R->M < 0.1)
+                {
+                    R->M = 0.0;
+                    R->Priznaky |= USEK_UZAVREN;
+                    R->Priznaky &= ~USEK_REF;
+                    if (CUsek* z = ZpetnyPartner(R)) z->M = 0.0;
+                    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+                        if (CUsek* u = PrivodniUseky.Array.At(i)) u->Priznaky &= ~USEK_HOTOVO;
+                    TRACE_INFO("   usek " << R->cislo << " uzavren (4)");
+                    uzavren = true;
+                    continue;
+                }
+            }
+            else
+            {
+                if (smer.snizeni)
+                {
+                    s /= 3.0;
+                    smer.snizeni = false;
+                }
+                R->M += s;
+                smer.zvyseni = true;
+            }
+            R->Priznaky |= USEK_HOTOVO;
+            if (s < 0.001)
+            {
+                TRACE_INFO("***** VYPOCET UKONCEN PROTOZE  krok_ref = " << s);
+                return 1;
+            }
+            for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+                if (CUsek* u = PrivodniUseky.Array.At(i))
+                    if (!(u->Priznaky & USEK_REF))
+                    {
+                        u->M = 0.0;
+                        u->Priznaky &= ~USEK_HOTOVO;
+                    }
+            for (int i = 0; i < ZpatecniUseky.Array.Count; i++)
+                if (CUsek* u = ZpatecniUseky.Array.At(i)) u->M = 0.0;
+            if (CUsek* z = ZpetnyPartner(R)) z->M = R->M;
+            TRACE_INFO("***** dalsi kolo ref usek " << R->cislo << " ma nyni M=" << R->M);
+        }
+    }
+}
+
+int CVetev::RozdeleniPrutoku_v_siti()
+{
+    CALL_STACK_MESSAGE("CVetev::RozdeleniPrutoku_v_siti() V%d", cislo);
+    return RozdeleniSit(false);
+}
+
+int CVetev::RozdeleniPrutoku_v_siti_M()
+{
+    CALL_STACK_MESSAGE("CVetev::RozdeleniPrutoku_v_siti_M() V%d", cislo);
+    return RozdeleniSit(true);
+}
+
+int CVetev::RozdeleniSit(bool podleM)
+{
+    const bool docasna = (Stav & DOCASNA) != 0;
+    if (!docasna) RozdeleniNekonvergovalo = 0;
+    const double ulozeneU = u;
+    dpvyp = 0;
+    Stav |= ROZDELENI;
+    const double Z = podleM ? ZadanyPrutokRozdeleni : (double)ZadDT1;
+    if (podleM)
+        TRACE_INFO("##******** RozdeleniPrutoku v siti****** V" << cislo << ", Zadane M = " << Z);
+    else
+        TRACE_INFO("##******** RozdeleniPrutoku v siti****** V" << cislo << ", ZadDT1 = " << ZadDT1);
+    if (typ == 1 || typ == 2)
+    {
+        TRACE_INFO("********** vetev " << cislo << " Tiechelmana a Nesymetrii zatim neumime");
+        return 0;
+    }
+    Smer smer;
+    const int delitel = docasna ? 1000 : (podleM ? 500 : 200);
+    if (PrivodniUseky.Array.Count == 0)
+    {
+        TRACE_INFO("Ve větvi nejsou zadne useky");
+        return 0;
+    }
+    // The branches of the network: this one and every branch whose top branch it is.
+    TIndirectArray<CVetev> site(8, 8, 0);
+    site.Add(this);
+    Dej_PodrizeneVetve(site);
+
+    double E = 0.0;
+    bool vyhodnoceno = false;
+    auto Hodnota = [&]() { return podleM ? Dej_M1() : (double)Dej_dpvypSite(); };
+    auto Preruseni = [&]() { return podleM ? E - Z > 0.01 : E - Z > 2.0; };
+    auto Dokonci = [&]() -> int {
+        site.DetachAll();
+        if (docasna) return 1;
+        int d = podleM ? Dej_dpvyp() : (vyhodnoceno ? (int)E : Dej_dpvypSite());
+        Nastav_DT_RS(d);
+        u = ulozeneU;
+        dpvyp = d;
+        Stav &= ~ROZDELENI;
+        if (RozdeleniNekonvergovalo)
+        {
+            CString t;
+            t.Format("Rozdělení průtoků ve větvi %s nekonvergovalo.\nVýsledné průtoky jsou jen přibližné.", DejOznaceni());
+            AfxMessageBox(t, MB_OK | MB_ICONWARNING);
+            RozdeleniNekonvergovalo = 0;
+        }
+        return 1;
+    };
+
+    int pruchody = 0;
+    for (;;)
+    {
+        CUsek* R = Dej_RefUsekSite();
+        if (!R) return Dokonci();
+        R->Priznaky |= USEK_HOTOVO | USEK_REF;
+        R->M = R->M_Predchozi / 2.0;
+        double s = R->M_Predchozi / 5.0;
+        bool uzavren = false;
+        while (!uzavren)
+        {
+            // The pass reset opens closed references again, so references can take turns for
+            // ever: the passes are counted.
+            if (++pruchody > MAX_PRUCHODU)
+            {
+                RozdeleniNekonvergovalo = 1;
+                TRACE_ERROR("***** VYPOCET UKONCEN PO " << MAX_PRUCHODU << " PRUCHODECH, V" << cislo);
+                return Dokonci();
+            }
+            OznacRetez(R);
+            PrenesPrutokUseku(R);
+            CUsek* N = VrcholRetezu(R)->Predchozi;
+            int ref = N ? R->Dej_dpOkruhuKUseku(N) : 0;
+            while (N)
+            {
+                if (CUsek* K = Dej_VolnyPodusek(N))
+                {
+                    CUsek* konec = K;
+                    for (int k = 0; k < 100000 && konec->Nasledujici.Count == 1; k++) konec = konec->Nasledujici.At(0);
+                    CVetev* S = konec->Spotrebic && konec->Spotrebic->typ == 5 ? konec->Spotrebic->vetev : nullptr;
+                    if (konec->Nasledujici.Count > 1 || (S && S->MaPripojeneVetve()))
+                        RozdeleniPrutoku_podstrom(K, ref, 1);
+                    else if (S)
+                    {
+                        const int P = R->Dej_dpOkruhuKUseku(N);
+                        S->RozdeleniPrutoku_vetev_v_siti(N, P);
+                        Update_wRSit();
+                        konec->Priznaky |= USEK_HOTOVO;
+                    }
+                    else
+                        Nastav_Vyvod(konec, N, ref);
+                    continue;
+                }
+                OznacRetez(N);
+                CUsek* posledni = VrcholRetezu(N);
+                if (!posledni->Predchozi && posledni->Vetev && posledni->Vetev->PripojnyUsek)
+                {
+                    OznacRetez(posledni->Vetev->PripojnyUsek);
+                    posledni = VrcholRetezu(posledni->Vetev->PripojnyUsek);
+                }
+                Update_wRSit();
+                E = Hodnota();
+                vyhodnoceno = true;
+                if (Preruseni())
+                {
+                    if (podleM)
+                        TRACE_INFO("***** Preruseno pro MVyp = " << E << " > Zadadane M1 = " << Z);
+                    else
+                        TRACE_INFO("***** Preruseno pro dpVyp = " << E << " > ZadDT1 = " << Z);
+                    break;
+                }
+                N = posledni->Predchozi;
+                ref = N ? R->Dej_dpOkruhuKUseku(N) : 0;
+            }
+
+            double T;
+            if (podleM)
+                T = std::max(Z / delitel, 0.01);
+            else
+                T = std::max(ZadDT1 / delitel, 2);
+            E = Hodnota();
+            vyhodnoceno = true;
+            if (E <= Z && fabs(Z - E) < T)
+            {
+                if (podleM)
+                    TRACE_INFO("***** Hotova vetev " << cislo << ", Mvyp=" << E << ", Zadane M =" << Z
+                                                     << ", odchylka = " << E - Z);
+                else
+                    TRACE_INFO("***** Hotova vetev " << cislo << ", dpvyp=" << E << ", ZadDT1=" << Z
+                                                     << ", odchylka = " << Z - E << ", M=" << M);
+                return Dokonci();
+            }
+            if (podleM)
+                TRACE_INFO("             MVyp = " << E << " != Zadane M = " << Z << ", odchylka = " << E - Z);
+            else
+                TRACE_INFO("             dpVyp = " << E << " != ZadDT1 = " << Z << ", odchylka = " << E - Z);
+            if (E > Z)
+            {
+                if (smer.zvyseni)
+                {
+                    s /= 3.0;
+                    smer.zvyseni = false;
+                }
+                if (s > R->M) s /= 3.0;
+                R->M -= s;
+                smer.snizeni = true;
+                if (R->M < 0.1)
+                {
+                    R->M = 0.0;
+                    R->Priznaky |= USEK_UZAVREN;
+                    R->Priznaky &= ~USEK_REF;
+                    if (CUsek* z = ZpetnyPartner(R)) z->M = 0.0;
+                    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+                        if (CUsek* u = PrivodniUseky.Array.At(i)) u->Priznaky &= ~USEK_HOTOVO;
+                    TRACE_INFO("   usek " << R->cislo << " uzavren (4)");
+                    uzavren = true;
+                    continue;
+                }
+            }
+            else
+            {
+                if (smer.snizeni)
+                {
+                    s /= 3.0;
+                    smer.snizeni = false;
+                }
+                R->M += s;
+                smer.zvyseni = true;
+            }
+            R->Priznaky |= USEK_HOTOVO;
+            if (s < 0.001)
+            {
+                TRACE_INFO("***** VYPOCET UKONCEN PROTOZE  krok_ref = " << s);
+                return Dokonci();
+            }
+            // Pass reset over the whole network; closed sections open again.
+            for (int b = 0; b < (docasna ? 1 : site.Count); b++)
+            {
+                CVetev* v = site.At(b);
+                if (!v) continue;
+                for (int i = 0; i < v->PrivodniUseky.Array.Count; i++)
+                    if (CUsek* u = v->PrivodniUseky.Array.At(i))
+                        if (u != R)
+                        {
+                            u->M = 0.0;
+                            u->Priznaky &= ~(USEK_HOTOVO | USEK_REF | USEK_UZAVREN);
+                        }
+                if (!docasna)
+                    for (int i = 0; i < v->ZpatecniUseky.Array.Count; i++)
+                        if (CUsek* u = v->ZpatecniUseky.Array.At(i)) u->M = 0.0;
+            }
+            if (CUsek* z = ZpetnyPartner(R)) z->M = R->M;
+            TRACE_INFO("***** dalsi kolo ref usek " << R->cislo << " ma nyni M=" << R->M);
+        }
+    }
 }

@@ -314,3 +314,61 @@ TEST_F(RozdeleniTest, ParentBranchSetsItsPathsAgainstTheSubBranchsFlow)
     s2->Spotrebic->vetev = nullptr;
     pod.PripojnyUsek = nullptr;
 }
+
+TEST_F(RozdeleniTest, NetworkWithTheReferenceInASubBranch)
+{
+    // V1: 1 (kv 2) feeds 2 (kv 1, consumer kv 0.5) and 3 (kv 1, the sub-branch V2).
+    // V2: 1 (kv 1) feeds 2 and 3 (kv 1, consumers kv 0.5). The deepest consumers are in V2.
+    CVetev hlavni, pod;
+    Pripoj(hlavni);
+    Pripoj(pod);
+    hlavni.cislo = 1;
+    pod.cislo = 2;
+    Usek(hlavni, 1, 0, 2.0);
+    Usek(hlavni, 2, 1, 1.0);
+    Usek(hlavni, 3, 1, 1.0);
+    Spotrebic(hlavni, 2, 100.0, 0.5);
+    Usek(pod, 1, 0, 1.0);
+    Usek(pod, 2, 1, 1.0);
+    Usek(pod, 3, 1, 1.0);
+    Spotrebic(pod, 2, 100.0, 0.5);
+    Spotrebic(pod, 3, 100.0, 0.5);
+    CUsek* s3 = hlavni.Dej_Usek(3);
+    CSpotrebic* k = new CSpotrebic;
+    k->typ = 5;
+    k->vetev = &pod;
+    k->usek = s3;
+    s3->Spotrebic = k;
+    pod.PripojnyUsek = s3;
+    pod.Stav |= 0x4;
+    Priprav(pod);
+    Priprav(hlavni);
+    CUsek* ref = hlavni.Dej_RefUsekSite();
+    ASSERT_NE(nullptr, ref);
+    EXPECT_EQ(&pod, ref->Vetev);
+
+    // What the job's step does around the network's distribution.
+    BoxRecorder boxy;
+    for (CVetev* v : {&hlavni, &pod})
+    {
+        v->UlozPrutoky();
+        v->Stav |= 0x20;
+    }
+    hlavni.ZadDT1 = 6000;
+    EXPECT_EQ(1, hlavni.RozdeleniPrutoku_v_siti());
+    for (CVetev* v : {&pod, &hlavni})
+    {
+        v->PrevezmiPrutoky();
+        v->Stav &= ~0x20u;
+    }
+    EXPECT_LE(hlavni.dpvyp, 6000);
+    EXPECT_GT(hlavni.dpvyp, 6000 - 30);
+    const double a = pod.Dej_Usek(2)->M_Predchozi, b = pod.Dej_Usek(3)->M_Predchozi;
+    EXPECT_GT(a, 1.0);
+    EXPECT_NEAR(a, b, 0.01 * a);
+    EXPECT_GT(hlavni.Dej_Usek(2)->M_Predchozi, 1.0);
+    EXPECT_TRUE(BoxRecorder::Texts().empty());
+
+    s3->Spotrebic->vetev = nullptr;
+    pod.PripojnyUsek = nullptr;
+}
