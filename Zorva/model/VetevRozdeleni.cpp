@@ -96,6 +96,42 @@ void Krok(double& M, double& s, int u, int ref, Smer& smer)
     }
 }
 
+// Changes the reference flow by the step towards the target: down when the controlled value
+// is above it (true for `nad`), up otherwise, the step shrinking to a third when the direction
+// turns and, going down, when it exceeds the flow. Below `mez` the reference is closed with
+// flow 0 and true is answered.
+bool ZmenReferenci(CVetev& v, CUsek* R, double& s, Smer& smer, bool nad, double mez)
+{
+    if (!nad)
+    {
+        if (smer.snizeni)
+        {
+            s /= 3.0;
+            smer.snizeni = false;
+        }
+        R->M += s;
+        smer.zvyseni = true;
+        return false;
+    }
+    if (smer.zvyseni)
+    {
+        s /= 3.0;
+        smer.zvyseni = false;
+    }
+    if (s > R->M) s /= 3.0;
+    R->M -= s;
+    smer.snizeni = true;
+    if (!(R->M < mez)) return false;
+    R->M = 0.0;
+    R->Priznaky |= USEK_UZAVREN;
+    R->Priznaky &= ~USEK_REF;
+    if (CUsek* z = ZpetnyPartner(R)) z->M = 0.0;
+    for (int i = 0; i < v.PrivodniUseky.Array.Count; i++)
+        if (CUsek* u = v.PrivodniUseky.Array.At(i)) u->Priznaky &= ~USEK_HOTOVO;
+    TRACE_INFO("   usek " << R->cislo << " uzavren (4)");
+    return true;
+}
+
 } // namespace
 
 // ---- saving and taking over the flows ----------------------------------------------------------
@@ -464,38 +500,10 @@ int CVetev::Rozdeleni(bool podleM)
                 TRACE_INFO("             Mvyp = " << E << " != zadane_M = " << Z << ", odchylka = " << E - Z);
             else
                 TRACE_INFO("             dpVyp = " << E << " != ZadDT1 = " << Z << ", odchylka = " << E - Z);
-            if (E > Z)
+            if (ZmenReferenci(*this, R, s, smer, E > Z, 0.001))
             {
-                if (smer.zvyseni)
-                {
-                    s /= 3.0;
-                    smer.zvyseni = false;
-                }
-                if (s > R->M) s /= 3.0;
-                R->M -= s;
-                smer.snizeni = true;
-                if (R->M < 0.001)
-                {
-                    R->M = 0.0;
-                    R->Priznaky |= USEK_UZAVREN;
-                    R->Priznaky &= ~USEK_REF;
-                    if (CUsek* z = ZpetnyPartner(R)) z->M = 0.0;
-                    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
-                        if (CUsek* u = PrivodniUseky.Array.At(i)) u->Priznaky &= ~USEK_HOTOVO;
-                    TRACE_INFO("   usek " << R->cislo << " uzavren (4)");
-                    uzavren = true;
-                    continue;
-                }
-            }
-            else
-            {
-                if (smer.snizeni)
-                {
-                    s /= 3.0;
-                    smer.snizeni = false;
-                }
-                R->M += s;
-                smer.zvyseni = true;
+                uzavren = true;
+                continue;
             }
             R->Priznaky |= USEK_HOTOVO;
             if (s < 0.001)
@@ -799,38 +807,10 @@ int CVetev::RozdeleniPrutoku_vetev_v_siti(CUsek* N0, int ref_dp)
                 return 1;
             }
             TRACE_INFO("             dpVyp = " << E << " != ref_dp = " << ref_dp << ", odchylka = " << E - Z);
-            if (E > Z)
+            if (ZmenReferenci(*this, R, s, smer, E > Z, 0.1))
             {
-                if (smer.zvyseni)
-                {
-                    s /= 3.0;
-                    smer.zvyseni = false;
-                }
-                if (s > R->M) s /= 3.0;
-                R->M -= s;
-                smer.snizeni = true;
-                if (R->M < 0.1)
-                {
-                    R->M = 0.0;
-                    R->Priznaky |= USEK_UZAVREN;
-                    R->Priznaky &= ~USEK_REF;
-                    if (CUsek* z = ZpetnyPartner(R)) z->M = 0.0;
-                    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
-                        if (CUsek* u = PrivodniUseky.Array.At(i)) u->Priznaky &= ~USEK_HOTOVO;
-                    TRACE_INFO("   usek " << R->cislo << " uzavren (4)");
-                    uzavren = true;
-                    continue;
-                }
-            }
-            else
-            {
-                if (smer.snizeni)
-                {
-                    s /= 3.0;
-                    smer.snizeni = false;
-                }
-                R->M += s;
-                smer.zvyseni = true;
+                uzavren = true;
+                continue;
             }
             R->Priznaky |= USEK_HOTOVO;
             if (s < 0.001)
@@ -1002,38 +982,10 @@ int CVetev::RozdeleniSit(bool podleM)
                 TRACE_INFO("             MVyp = " << E << " != Zadane M = " << Z << ", odchylka = " << E - Z);
             else
                 TRACE_INFO("             dpVyp = " << E << " != ZadDT1 = " << Z << ", odchylka = " << E - Z);
-            if (E > Z)
+            if (ZmenReferenci(*this, R, s, smer, E > Z, 0.1))
             {
-                if (smer.zvyseni)
-                {
-                    s /= 3.0;
-                    smer.zvyseni = false;
-                }
-                if (s > R->M) s /= 3.0;
-                R->M -= s;
-                smer.snizeni = true;
-                if (R->M < 0.1)
-                {
-                    R->M = 0.0;
-                    R->Priznaky |= USEK_UZAVREN;
-                    R->Priznaky &= ~USEK_REF;
-                    if (CUsek* z = ZpetnyPartner(R)) z->M = 0.0;
-                    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
-                        if (CUsek* u = PrivodniUseky.Array.At(i)) u->Priznaky &= ~USEK_HOTOVO;
-                    TRACE_INFO("   usek " << R->cislo << " uzavren (4)");
-                    uzavren = true;
-                    continue;
-                }
-            }
-            else
-            {
-                if (smer.snizeni)
-                {
-                    s /= 3.0;
-                    smer.snizeni = false;
-                }
-                R->M += s;
-                smer.zvyseni = true;
+                uzavren = true;
+                continue;
             }
             R->Priznaky |= USEK_HOTOVO;
             if (s < 0.001)
