@@ -721,3 +721,74 @@ TEST_F(KontrolaVstupuTest, ArmatureFlowRanges)
     reg->Typ[0] = nullptr;
     s.v.Kapalina = nullptr;
 }
+
+TEST_F(KontrolaVstupuTest, ArmatureRangesBySupplySideAndFoot)
+{
+    CKapalina voda;
+    strcpy(voda.Kod, "999");
+    CParametryKapaliny* r = new CParametryKapaliny;
+    r->t = 60.0;
+    r->ro = 1000.0;
+    r->c = 4190.0;
+    r->ni = 0.5e-6;
+    voda.Parametry.Array.Add(r);
+    Sit s;
+    s.v.Kapalina = &voda;
+    s.v.ObnovVazbyUseku();
+    s.P(1)->M = 100.0;
+    s.P(2)->M = 100.0;  // 100 l/h
+
+    // A kind-169 1.RP within its table (50 to 200 l/h) is the one element compared: a kind-221
+    // 2.RP far outside its range then passes.
+    CDNVentilu d169;
+    for (double V : {50.0, 120.0, 200.0})
+    {
+        CNastC* c = new CNastC;
+        c->PC = (int)V;
+        c->V = V;
+        d169.NastaveniC.Array.Add(c);
+    }
+    CDNVentilu d221;
+    d221.Vmin = 150.0;
+    d221.Vmax = 300.0;
+    CRegSpot* reg = s.Regulace(s.P(2));
+    reg->Typ[0] = s.Typ(0, 169);
+    reg->Velikost[0] = &d169;
+    reg->Typ[1] = s.Typ(1, 221, 32);
+    reg->Velikost[1] = &d221;
+    EXPECT_EQ(1, s.v.KontrolaPrutokuArmatur(1));
+
+    // A 1.RP of kind 221 outside its range: the supply section's message.
+    reg->Typ[0] = s.Typ(2, 221, 22);
+    reg->Velikost[0] = &d221;
+    {
+        Schranka schranka;
+        EXPECT_EQ(0, s.v.KontrolaPrutokuArmatur(1));
+        ASSERT_EQ(1u, Schranka::Boxy().size());
+        EXPECT_EQ(0u, Schranka::Boxy()[0].text.find("Úsek 2 větve V3 má průtok "));
+    }
+    for (int i = 0; i < 2; i++)
+    {
+        reg->Typ[i] = nullptr;
+        reg->Velikost[i] = nullptr;
+    }
+
+    // A foot valve of kind 221 index 22 on the primary circuit with the branch's 100 l/h.
+    CPrvekPatyVetve* e = s.PrvekPaty(121, 1);
+    e->kuVentilu = s.Typ(3, 221, 22);
+    e->dnVentilu = &d221;
+    {
+        Schranka schranka;
+        EXPECT_EQ(0, s.v.KontrolaPrutokuArmatur(1));
+        ASSERT_EQ(1u, Schranka::Boxy().size());
+        const std::string t = std::string("Větev V3 má průtok ") + D("100", "00") +
+                              " l/h.\nNa patě větve je použita armatura, která vyžaduje průtok v rozsahu " +
+                              D("150", "00") + " l/h - " + D("300", "00") +
+                              " l/h.\nPro průtok mimo meze určené výrobcem, nelze armaturu použít.";
+        EXPECT_EQ(t, Schranka::Boxy()[0].text);
+    }
+    d221.Vmin = 50.0;
+    EXPECT_EQ(1, s.v.KontrolaPrutokuArmatur(1));
+    e->dnVentilu = nullptr;
+    s.v.Kapalina = nullptr;
+}
