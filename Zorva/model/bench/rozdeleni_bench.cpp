@@ -51,7 +51,8 @@ void Mer(int useku)
         const int kmen = 2 * i + 1, vyvod = 2 * i + 2;
         for (int strana = 0; strana < 2; strana++)
         {
-            static_cast<CUsek*>(v.Novy_Usek(kmen, predchozi, strana))->kvVl = 6.0;
+            // The trunk widens towards the source with the flow it carries.
+            static_cast<CUsek*>(v.Novy_Usek(kmen, predchozi, strana))->kvVl = 2.0 * (zubu - i);
             static_cast<CUsek*>(v.Novy_Usek(vyvod, kmen, strana))->kvVl = 1.0;
         }
         CUsek* u = v.Dej_Usek(vyvod);
