@@ -320,9 +320,9 @@ void CUsek::NulujVysledky()
         if (odpor && odpor->typ < 10) Odpory.Array.Delete(i);
     }
     if (Spotrebic) Spotrebic->znacka = 0;
-    // The radiator circuit of a one-pipe ring starts again with the ring section.
-    if (OkruhJJ)
-        for (CUsek* u : {&OkruhJJ->usekPrivod, &OkruhJJ->usekZpatecka, &OkruhJJ->usekObtok}) u->NulujVysledky();
+    // The radiator circuit of a one-pipe ring starts again with the ring section, with its
+    // T-pieces there once each.
+    if (OkruhJJ) OkruhJJ->Vynuluj();
 }
 
 void CUsek::NastavZpetneOdkazy()
@@ -1163,10 +1163,7 @@ int CUsek::OtevriPrvky()
 
 COkruhTelesaJJ::COkruhTelesaJJ() : kruh(nullptr)
 {
-    usekZpatecka.Priznaky |= PRIZNAK_ZPATECKA;
-    usekObtok.Priznaky |= PRIZNAK_OBTOK;
-    usekPrivod.Protejsi = &usekZpatecka;
-    usekZpatecka.Protejsi = &usekPrivod;
+    Inicializuj();
 }
 
 BOOL COkruhTelesaJJ::Load(CIdStream& s)
