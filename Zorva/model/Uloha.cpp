@@ -170,7 +170,7 @@ void CUloha::Inicializuj()
 
     if (Rusi || UkoncovaniProgramu)
         Kapalina.Inicializuj();
-    else if (StartDokoncen) {
+    else if (StartDokoncen && !KopieUndo) {
         Kapalina.NastavVodu();
         CKapalina* kopie = new CKapalina(Kapalina);
         if (!KUZak.Zarad(kopie))
@@ -466,13 +466,6 @@ CAbstractVetev* CUloha::DuplikujVetev(int /*cislo*/, char /*pismeno*/, int /*dru
     return nullptr;
 }
 
-void CUloha::VypocetSIteraci(int /*bezHodnoceni*/, int /*zobrazitZpravy*/) {}
-
-int CUloha::Vypocet_ulohy(int /*zobrazitZpravy*/)
-{
-    return 0;
-}
-
 const char* CUloha::Dej_JmenoSouboru()
 {
     return ArchivniJmeno;
@@ -550,34 +543,6 @@ CAbstractMistnost* CUloha::VyberMistnosti(int /*a*/, int /*b*/, int /*c*/)
     return nullptr;
 }
 
-void CUloha::MakeUnDo(CAbstractGrafModul* /*kopieVykresu*/) {}
-
-CAbstractGrafModul* CUloha::UnDo(CAbstractGrafModul* /*kopieVykresu*/)
-{
-    return nullptr;
-}
-
-void CUloha::DelReDoBuff() {}
-
-void CUloha::DelUnDoBuff() {}
-
-void CUloha::DelLastUnDo() {}
-
-CAbstractGrafModul* CUloha::ReDo(CAbstractGrafModul* /*kopieVykresu*/)
-{
-    return nullptr;
-}
-
-int CUloha::Dej_PocetReDo()
-{
-    return 0;
-}
-
-int CUloha::Dej_PocetUnDo()
-{
-    return 0;
-}
-
 void CUloha::VypocetSmyckyObjektu(CRoot* /*objekt*/, int /*parametr*/) {}
 
 int CUloha::Dej_NoveIDMistnosti()
@@ -616,8 +581,6 @@ int CUloha::Dej_VentilyKUZak(TIndirectArray<XVentil>* /*seznam*/)
 }
 
 void CUloha::PridejVentilyDoKUZak(const TDirectArray<XVentil*>& /*ventily*/) {}
-
-void CUloha::ZpracujNactenou(int /*obnovit*/) {}
 
 // ---- Taking branches out and deleting them -----------------------------------------------------
 

@@ -5,7 +5,8 @@
 // UlohaHledani.cpp (look-ups and list builders), UlohaLink.cpp (re-linking), UlohaKontroly.cpp
 // (checks before and after the calculation), UlohaMaterial.cpp (material totals, special
 // fittings, distributor assemblies and outlets), UlohaSluzby.cpp (file name, design
-// temperatures, queries and the other small services).
+// temperatures, queries and the other small services), UlohaVypocet.cpp (whole-job and
+// iterating calculation), UlohaUndo.cpp (undo and redo), UlohaNactena.cpp (processing after reading).
 #pragma once
 
 #include "AbstractModel.h"
@@ -388,6 +389,18 @@ public:
     int MaSpotrebicSHodnotou();
     int MaSmyckuSeSkladbou(int vyber);
 
+    // ---- Whole-job calculation (UlohaVypocet.cpp) ----
+    void Vypocet_Ochlazeni();
+    void IteraceOchlazeniVetvi();
+    void PrepocitejSmycky();
+    void NulujVysledky();
+    // The summed mass flow of the branches fed from a source (Dej_M1 of each).
+    double Dej_MHlavnichVetvi();
+
+    // ---- Undo and redo (UlohaUndo.cpp) ----
+    // What a whole-job copy leaves out but an undo step has to keep.
+    void DoplnKopiiProUndo(const CUloha& zdroj);
+
     // Branch removal: takes out (the caller owns it) or deletes the first branch with the
     // number and letter, or a given branch object.
     void OdeberVetev(const CVetev* vetev);
@@ -454,6 +467,11 @@ public:
     void ZpracujNactenou(int obnovit) override;
 
 private:
+    template <typename F> void ProVetve(F f);
+    template <typename F> void ProVetvePodleUrovne(F f);
+    void IteraceOchlazeniPrutoku();
+    void Dpmin1JakoJednaVetev();
+    void PozadavekTlakuVetve(CVetev* v);
     void KopirujNastaveni(const CUloha& zdroj);
     void* Vyber(const char* oznaceni, const char* titulek, int telesa, int* zruseno);
     void OdpojVetev(CVetev* vetev);

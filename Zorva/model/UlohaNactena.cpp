@@ -1,0 +1,104 @@
+// What a job needs after it was read: its fluid in order, older data converted, references
+// re-linked, totals recounted and the user told about conditions found in the file.
+#include "Uloha.h"
+#include "UlohaVypocet.h"
+
+#include <math.h>
+
+#include "CallStack.h"
+#include "ConfigZorva.h"
+#include "Globals.h"
+#include "afxseams.h"
+#include "commdef.h"
+
+namespace {
+
+bool BezHodnoty(double x)
+{
+    return x != x || x == NoValue || !(x > 0.0);
+}
+
+} // namespace
+
+void CUloha::ZpracujNactenou(int obnovit)
+{
+    CALL_STACK_MESSAGE("CUloha::ZpracujNactenou(%d)", obnovit);
+
+    // The fluid of the job, and only fluids that name a catalogue item.
+    if (Kapalina.JePrazdna())
+        Kapalina.NastavVodu();
+    for (int i = KUZak.Kapaliny.Array.Count - 1; i >= 0; i--) {
+        CKapalina* k = KUZak.Kapaliny.Array.At(i);
+        if (k && k->JePrazdna())
+            KUZak.Kapaliny.Array.Delete(i);
+    }
+    if (!KUZak.Najdi(Kapalina.KatUdaje)) {
+        CKapalina* kopie = new CKapalina(Kapalina);
+        if (!KUZak.Zarad(kopie))
+            delete kopie;
+    }
+
+    // Older files.
+    if (NactenaVerze < 39 && RezimVypoctu == 1) {
+        tw1Chlazeni = tw1;
+        dtChlazeni = dt;
+        tw1 = ConfigZorva.tw1;
+        dt = ConfigZorva.dt;
+    }
+    if (NactenaVerze < 43) {
+        StredniTeplotaTelesa = 0;
+        tStredni = tw1 - dt / 2.0;
+    }
+
+    // Branches: sections without a length of their own in the plan, missing conductivities,
+    // and the one-time conversion for pipe outputs counted into the rooms.
+    const bool prevestQu = ZapocitatQu && !(Priznaky & 0x100);
+    for (int i = 0; i < Vetve.Array.Count; i++) {
+        CVetev* v = Vetve.Array.At(i);
+        if (!v)
+            continue;
+        if (NactenaVerze < 43)
+            v->STT = v->tw1 - v->dt / 2.0;
+        TIdPtrArray<CUsek>* strany[2] = {&v->PrivodniUseky, &v->ZpatecniUseky};
+        for (TIdPtrArray<CUsek>* strana : strany)
+            for (int j = 0; j < strana->Array.Count; j++) {
+                CUsek* u = strana->Array.At(j);
+                if (u && BezHodnoty(u->Lambda0))
+                    u->Lambda0 = v->lambda0;
+            }
+        if (prevestQu && KrokyVypoctu().NastavZapocitatQu)
+            KrokyVypoctu().NastavZapocitatQu(v, 1);
+    }
+    Priznaky |= 0x100;
+
+    LinkKUZak();
+    LinkSpotrebice();
+    PriradPodlaziUsekum();
+    SpocitejMaterial(0);
+    KontrolaPripojek();
+    DataTalvek.RezimVykresu = RezimVykresu ? 1 : 0;
+
+    if (!TicheNacitani) {
+        bool bezDt = false;
+        for (int i = 0; i < Vetve.Array.Count && !bezDt; i++) {
+            CVetev* v = Vetve.Array.At(i);
+            for (int j = 0; v && j < v->PrivodniUseky.Array.Count && !bezDt; j++) {
+                CUsek* u = v->PrivodniUseky.Array.At(j);
+                if (u && u->Spotrebic && u->Spotrebic->typ == 1 && !(u->Spotrebic->Dej_dt() > 0.0))
+                    bezDt = true;
+            }
+        }
+        if (bezDt)
+            AfxMessageBox("V úloze jsou spotřebiče s nedazadaným dt.\n Hodnoty dt jsou zobrazovány na kartě "
+                          "Spotřebiče.\nCentrálně lze tyto hodnoty změnit na karte Parametry výpočtu nebo v okně "
+                          "Parametry větve.",
+                          MB_OK);
+    }
+
+    LinkMistnostiUseku();
+    if (RezimVykresu && GrafModul && HandleVykresu)
+        GrafModul->ObnovSpotrebice();
+    if (obnovit)
+        ObnovOknoUlohy(0, 0);
+    UpozornitNaDelkyPrivodu = 1;
+}

@@ -1,0 +1,583 @@
+// The whole-job calculation as a driver of the branch steps: its progress, its end on a failed
+// input check, the iterations and their limits; undo and redo of the job; the processing
+// after a job is read.
+#include <stdio.h>
+#include <string.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CallStack.h"
+#include "Globals.h"
+#include "RegistraceUlohy.h"
+#include "Uloha.h"
+#include "UlohaVypocet.h"
+#include "afxseams.h"
+#include "commdef.h"
+#include "idstream.h"
+#include "model_test_util.h"
+#include "progressspy.h"
+
+namespace {
+
+// What the steps did, in order, as "step Vn" lines.
+std::vector<std::string>& Zaznam()
+{
+    static std::vector<std::string> zaznam;
+    return zaznam;
+}
+void Zapis(const char* krok, CVetev* v)
+{
+    Zaznam().push_back(std::string(krok) + " " + v->DejOznaceni());
+}
+
+// The change of the first supply section's flow made by the flow step and by the radiator
+// iteration of the spy table (a factor; 1 leaves it).
+double& ZmenaPrutoku()
+{
+    static double f = 1.0;
+    return f;
+}
+void ZmenPrutok(CVetev* v)
+{
+    if (v->PrivodniUseky.Array.Count && v->PrivodniUseky.Array.At(0))
+        v->PrivodniUseky.Array.At(0)->M *= ZmenaPrutoku();
+}
+
+void SpyPropoj(CVetev* v) { Zapis("PropojUseky", v); }
+void SpyTkusy(CVetev* v) { Zapis("VypocetTkusu", v); }
+void SpyQ(CVetev* v) { Zapis("Update_Q", v); }
+void SpyM(CVetev* v, int) { Zapis("Update_M", v); ZmenPrutok(v); }
+void SpyDt(CVetev* v, int bez) { Zapis(bez ? "Update_dt1" : "Update_dt0", v); }
+void SpyVypocet(CVetev* v) { Zapis("Vypocet", v); }
+int SpyPata(CVetev* v) { Zapis("Pata", v); return 0; }
+void SpyPmin1(CVetev* v) { Zapis("Update_Pmin1", v); }
+void SpyPodrizene(CVetev* v) { Zapis("PrepocitejSPodrizenymi", v); }
+void SpyBezOchlazeni(CVetev* v) { Zapis("BezOchlazeni", v); }
+void SpyIzolace(CVetev* v) { Zapis("UrciIzolaci", v); }
+void SpyOchlazeni(CVetev* v) { Zapis("OchlazeniPrivodu", v); }
+void SpyNulujOchlazeni(CVetev* v) { Zapis("NulujOchlazeni", v); }
+// The flow the consumers of a branch ask for; the radiator iteration changes it.
+double& PozadovanyPrutok()
+{
+    static double m = 100.0;
+    return m;
+}
+void SpySTT(CVetev* v)
+{
+    Zapis("IteraceSTT", v);
+    if (!(v->Stav & 0x4)) // once a pass: the main branch
+        PozadovanyPrutok() *= ZmenaPrutoku();
+}
+void SpyZapocitatQu(CVetev* v, int) { Zapis("ZapocitatQu", v); }
+void SpyFixM(CUloha*, int rezim) { Zaznam().push_back("FixM " + std::to_string(rezim)); }
+void SpyHodnoceni(CUloha*) { Zaznam().push_back("Hodnoceni"); }
+
+structKrokyVypoctu KrokySpy()
+{
+    structKrokyVypoctu k = {};
+    k.PropojUseky = SpyPropoj;
+    k.VypocetTkusu = SpyTkusy;
+    k.Update_Q = SpyQ;
+    k.Update_M = SpyM;
+    k.Update_dt = SpyDt;
+    k.Vypocet = SpyVypocet;
+    k.KrokyPaty = SpyPata;
+    k.Update_Pmin1 = SpyPmin1;
+    k.PrepocitejSPodrizenymi = SpyPodrizene;
+    k.Update_useku_bez_ochlazeni = SpyBezOchlazeni;
+    k.UrciIzolaci = SpyIzolace;
+    k.OchlazeniPrivodu = SpyOchlazeni;
+    k.NulujOchlazeniUseku = SpyNulujOchlazeni;
+    k.IteraceSTT = SpySTT;
+    k.NastavZapocitatQu = SpyZapocitatQu;
+    k.FixM = SpyFixM;
+    k.Hodnoceni = SpyHodnoceni;
+    return k;
+}
+
+class UlohaVypocet : public ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        m_zasobnik.reset(new CCallStack);
+        Zaznam().clear();
+        ZmenaPrutoku() = 1.0;
+        m_kroky = KrokySpy();
+        m_predchozi = NastavKrokyVypoctu(&m_kroky);
+    }
+    void TearDown() override
+    {
+        NastavKrokyVypoctu(m_predchozi);
+        VypocetProTisk = 0;
+        Uloha->DelUnDoBuff();
+        Uloha->DelReDoBuff();
+        m_zasobnik.reset();
+        ModelTest::TearDown();
+    }
+    int Pocet(const std::string& radek) const
+    {
+        int n = 0;
+        for (const std::string& r : Zaznam())
+            n += r == radek;
+        return n;
+    }
+
+private:
+    std::unique_ptr<CCallStack> m_zasobnik;
+    structKrokyVypoctu m_kroky;
+    const structKrokyVypoctu* m_predchozi = nullptr;
+};
+
+structKatUdaje Voda()
+{
+    structKatUdaje k;
+    k.ClassID = 14871;
+    strcpy(k.Soubor, "kapaliny.kat");
+    k.ModelID = 0;
+    k.TypID = 1;
+    k.PolozkaID = 100;
+    return k;
+}
+
+CVetev* Vetev(CUloha& u, int cislo)
+{
+    CVetev* v = new CVetev;
+    v->cislo = cislo;
+    u.Vetve.Array.Add(v);
+    return v;
+}
+
+CUsek* Usek(CVetev* v, int cislo, double M)
+{
+    CUsek* u = new CUsek;
+    u->cislo = cislo;
+    u->Vetev = v;
+    u->tOkoli = 20.0;
+    u->M = M;
+    v->PrivodniUseky.Array.Add(u);
+    return u;
+}
+
+// A main branch V1 whose section 1 feeds the sub-branch V2.
+void Strom(CUloha& u)
+{
+    u.Kapalina.KatUdaje = Voda();
+    CVetev* v1 = Vetev(u, 1);
+    CUsek* s1 = Usek(v1, 1, 100.0);
+    CVetev* v2 = Vetev(u, 2);
+    Usek(v2, 1, 50.0);
+    v2->Stav |= 0x4;
+    v2->PripojnyUsek = s1;
+    CSpotrebic* s = new CSpotrebic;
+    s->typ = 5;
+    strcpy(s->oznaceni, "V2");
+    s->usek = s1;
+    s1->Spotrebic = s;
+}
+
+// A drawing state the job keeps with a step; counts how many are alive.
+class Spolecnik : public CAbstractGrafModul
+{
+public:
+    explicit Spolecnik(int id) : Id(id) { Zivych()++; }
+    ~Spolecnik() override { Zivych()--; }
+    static int& Zivych()
+    {
+        static int n = 0;
+        return n;
+    }
+    int Id;
+    WORD GetClassID() const override { return 1; }
+    int JeSpotrebicNaPudorysu(int idSpotrebice, int teleso) override { return 0; }
+    int MaOtevrenouVetev() override { return 0; }
+    int MaPopisySpotrebicu() override { return 0; }
+    unsigned GetFlags() override { return 0; }
+    int SetFlags(unsigned maska, unsigned bity) override { return 0; }
+    void ObnovPodlazi() override {}
+    void OverPodlazi(TIndirectArray<CAbstractPodlazi>* podlazi) override {}
+    int NastavVyskuPodlazi(double cisloPodlazi, double vyskaNadTerenem) override { return 0; }
+    void Prekresli() override {}
+    void NovyVykres() override {}
+    void ObnovVykres() override {}
+    void ObnovTextySpotrebice(CAbstractUsek* usek) override {}
+    int ObnovTeleso(CAbstractSpotrebicPud* spotrebic) override { return 0; }
+    void ObnovOznaceniVetve(CAbstractVetev* vetev) override {}
+    void ObnovUseky() override {}
+    void ObnovTabulky() override {}
+    int ObnovPopisyUseku(CAbstractUsek* usek) override { return 0; }
+    void ObnovVetve() override {}
+    int ObnovMistnosti() override { return 0; }
+    int ObnovMistnost(CAbstractMistnost* mistnost) override { return 0; }
+    void PrevezmiVyskyPodlazi(TIndirectArray<CAbstractPodlazi>* podlazi) override {}
+    void ZrusPudorysPodlazi(double cisloPodlazi) override {}
+    void Nic() override {}
+    int JeVetevNaVykrese(int cislo, char pismeno) override { return 0; }
+    int JeZmenena() override { return 0; }
+    void ObnovSpotrebice() override {}
+    int NactiVykres(CIdStream* stream) override { return 0; }
+    int UlozVykres(CIdStream* stream) override { return 0; }
+    int NastavVyvodyVetve(int cisloVetve, int hodnota) override { return 0; }
+    void ObnovVyvodyRozdelovacu() override {}
+
+};
+
+size_t PrvniRozdil(const Bytes& a, const Bytes& b)
+{
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        i++;
+    return i;
+}
+
+Bytes Vypis(const CUloha& u)
+{
+    const std::string cesta = "model_files\\uloha_undo.tmp";
+    {
+        CIdStream s;
+        EXPECT_TRUE(RegistrujTridyUlohy(s, 0));
+        EXPECT_TRUE(s.Open(cesta.c_str(), "wb"));
+        EXPECT_TRUE(u.UlozZaznam(s));
+        s.Close2();
+    }
+    FILE* f = fopen(cesta.c_str(), "rb");
+    Bytes b;
+    int c;
+    while (f && (c = fgetc(f)) != EOF)
+        b.push_back((unsigned char)c);
+    if (f)
+        fclose(f);
+    return b;
+}
+
+} // namespace
+
+// A run that passes its checks moves the bar where each stage begins and closes it.
+TEST_F(UlohaVypocet, ProgressPositionsOfARun)
+{
+    struct Pripad
+    {
+        int ochlazovani;
+        std::vector<std::string> ocekavane;
+    };
+    const std::vector<std::string> zacatek = {"1 open Probíhá výpočet            ", "1 pos 5",
+                                              "1 text Určení DN, dPmin1",           "1 pos 10",
+                                              "1 text Kontrola prac. bodu čerpadel", "1 pos 20",
+                                              "1 text Výpočet ochlazení",           "1 pos 30"};
+    const std::vector<std::string> konec = {"1 text Určení izolace", "1 pos 50", "1 text Výpočet ochlazení",
+                                            "1 pos 70", "1 pos 100", "1 close"};
+    for (int ochlazovani = 0; ochlazovani <= 1; ochlazovani++) {
+        CUloha u;
+        Strom(u);
+        u.VypocetOchlazovani = ochlazovani;
+        u.ZmenenoProVypocet = 1;
+        BoxRecorder boxy;
+        testkit::ProgressSpy spy;
+        EXPECT_EQ(u.Vypocet_ulohy(1), 1);
+        std::vector<std::string> ocekavane = zacatek;
+        if (ochlazovani) {
+            ocekavane.push_back("1 text Kontrola prac. bodu čerpadel");
+            ocekavane.push_back("1 pos 40");
+        }
+        ocekavane.insert(ocekavane.end(), konec.begin(), konec.end());
+        EXPECT_EQ(spy.lines, ocekavane) << "cooling " << ochlazovani;
+        EXPECT_EQ(u.ZmenenoProVypocet, 0);
+        EXPECT_EQ(u.VypocetBezi, 0);
+    }
+}
+
+// Sub-branches are handled before the branches that feed them; without cooling the return
+// temperatures are computed once more without it and the section cooling is cleared.
+TEST_F(UlohaVypocet, BranchesByLevelDeepestFirst)
+{
+    CUloha u;
+    Strom(u);
+    u.TkusySoucinitelOdporu = 0;
+    BoxRecorder boxy;
+    testkit::ProgressSpy spy;
+    ASSERT_EQ(u.Vypocet_ulohy(0), 1);
+    const std::vector<std::string> ocekavane = {
+        "PropojUseky V1", "PropojUseky V2", // list order
+        "Update_Q V2",    "Update_M V2",    "Update_dt1 V2", "Update_Q V1", "Update_M V1", "Update_dt1 V1",
+        "Vypocet V2",     "Vypocet V1",     "Pata V2",       "Pata V1",     "Update_dt1 V2", "Update_dt1 V1",
+        "BezOchlazeni V1", "BezOchlazeni V2", "UrciIzolaci V1", "UrciIzolaci V2", "NulujOchlazeni V1",
+        "NulujOchlazeni V2"};
+    EXPECT_EQ(Zaznam(), ocekavane);
+}
+
+// A failed input check ends the run with 0 before anything is shown but its own message.
+TEST_F(UlohaVypocet, FailedInputCheckGivesZeroAndShowsNothingMore)
+{
+    for (int tisk = 0; tisk <= 1; tisk++) {
+        CUloha u;
+        Vetev(u, 1); // no fluid
+        u.ZmenenoProVypocet = 1;
+        VypocetProTisk = tisk;
+        BoxRecorder boxy;
+        testkit::ProgressSpy spy;
+        EXPECT_EQ(u.Vypocet_ulohy(1), 0);
+        EXPECT_TRUE(spy.lines.empty());
+        EXPECT_TRUE(Zaznam().empty());
+        std::vector<std::string> texty = {"Není určena kapalina. Výpočet nelze provést."};
+        if (tisk)
+            texty.push_back("Výpočet neproběhl. Tisk protokolu není vhodný.");
+        EXPECT_EQ(BoxRecorder::Texts(), texty);
+        EXPECT_EQ(u.ZmenenoProVypocet, 1);
+        EXPECT_EQ(u.VypocetBezi, 0);
+    }
+}
+
+// The cooling of the supply and the flows of the feeding branch: a flow that never settles
+// stops the loop after ten passes; one that changes by less than a ten-thousandth stops it
+// after the first.
+TEST_F(UlohaVypocet, CoolingPassesStopAtTenOrWhenTheFlowSettles)
+{
+    struct Pripad
+    {
+        double zmena;
+        int pruchodu;
+    };
+    for (const Pripad& p : {Pripad{1.01, 10}, Pripad{1.00005, 1}, Pripad{1.0002, 10}}) {
+        CUloha u;
+        Strom(u);
+        Zaznam().clear();
+        ZmenaPrutoku() = p.zmena;
+        u.Vypocet_Ochlazeni();
+        EXPECT_EQ(Pocet("OchlazeniPrivodu V1"), p.pruchodu) << p.zmena;
+        EXPECT_EQ(Pocet("OchlazeniPrivodu V2"), 0); // a connected branch gets its supply from V1
+    }
+}
+
+// The calculation with the radiators' mean temperature repeats until the main flows settle
+// within a ten-thousandth, at most ten times; without a coupling one run is all.
+TEST_F(UlohaVypocet, IterationStopsAtATenThousandthOrAfterTenPasses)
+{
+    struct Pripad
+    {
+        int stt;
+        double zmena;
+        int iteraci;
+    };
+    for (const Pripad& p : {Pripad{1, 1.001, 10}, Pripad{1, 1.00005, 1}, Pripad{0, 1.001, 0}}) {
+        CUloha u;
+        Strom(u);
+        u.StredniTeplotaTelesa = p.stt;
+        ZmenaPrutoku() = 1.0;
+        BoxRecorder boxy;
+        testkit::ProgressSpy spy;
+        Zaznam().clear();
+        // Only the radiator iteration changes the flows here.
+        structKrokyVypoctu k = KrokySpy();
+        k.Update_M = [](CVetev* v, int) {
+            Zapis("Update_M", v);
+            v->PrivodniUseky.Array.At(0)->M = PozadovanyPrutok();
+        };
+        PozadovanyPrutok() = 100.0;
+        const structKrokyVypoctu* predchozi = NastavKrokyVypoctu(&k);
+        ZmenaPrutoku() = p.zmena;
+        u.VypocetSIteraci(1, 1);
+        NastavKrokyVypoctu(predchozi);
+        EXPECT_EQ(Pocet("IteraceSTT V1"), p.iteraci) << p.stt << " " << p.zmena;
+        // The first run and one after each radiator iteration.
+        EXPECT_EQ(Pocet("PropojUseky V1"), 1 + p.iteraci);
+        EXPECT_EQ(Pocet("Hodnoceni"), 0);
+    }
+}
+
+TEST_F(UlohaVypocet, EvaluationOnlyAfterASuccessfulFirstRun)
+{
+    CUloha u;
+    Strom(u);
+    BoxRecorder boxy;
+    testkit::ProgressSpy spy;
+    u.VypocetSIteraci(0, 1);
+    EXPECT_EQ(Pocet("Hodnoceni"), 1);
+    Zaznam().clear();
+    u.Kapalina.KatUdaje = structKatUdaje();
+    u.VypocetSIteraci(0, 1);
+    EXPECT_EQ(Pocet("Hodnoceni"), 0);
+}
+
+TEST_F(UlohaVypocet, FixMRunsByModeAfterASuccessfulRun)
+{
+    for (int rezim = 0; rezim <= 2; rezim++) {
+        CUloha u;
+        Strom(u);
+        u.Priznaky |= 128;
+        u.RezimVypoctu = rezim;
+        BoxRecorder boxy;
+        testkit::ProgressSpy spy;
+        Zaznam().clear();
+        ASSERT_EQ(u.Vypocet_ulohy(0), 1);
+        EXPECT_EQ(Pocet("FixM " + std::to_string(rezim)), rezim <= 1 ? 1 : 0);
+    }
+}
+
+// Six steps keep five; the oldest goes with its drawing state.
+TEST_F(UlohaVypocet, UndoKeepsFiveStepsAndDropsTheOldestWithItsCompanion)
+{
+    CUloha& u = *Uloha;
+    const int zivych = Spolecnik::Zivych();
+    Spolecnik* prvni = new Spolecnik(1);
+    u.MakeUnDo(prvni);
+    for (int i = 2; i <= 6; i++)
+        u.MakeUnDo(new Spolecnik(i));
+    EXPECT_EQ(u.Dej_PocetUnDo(), 5);
+    EXPECT_EQ(Spolecnik::Zivych(), zivych + 5);
+    u.DelUnDoBuff();
+    EXPECT_EQ(u.Dej_PocetUnDo(), 0);
+    EXPECT_EQ(Spolecnik::Zivych(), zivych);
+}
+
+// Undo gives back the job as it was, also what a whole-job copy leaves out; redo gives back
+// the edit, with the companions in turn.
+TEST_F(UlohaVypocet, UndoRestoresEveryFieldAndRedoTheEdit)
+{
+    CUloha& u = *Uloha;
+    u.Inicializuj();
+    Strom(u);
+    u.Stavba = "Dům";
+    u.tStredni = 61.5;
+    u.StredniTeplotaTelesa = 1;
+    u.ZapocitatQu = 1;
+    u.UzivatelskeCisloMistnosti = 1;
+    u.TvarovkySpec.Array.Add(new CTvarovkaSpec);
+    CSpotrebic* zadany = new CSpotrebic;
+    strcpy(zadany->oznaceni, "Z1");
+    u.ZadavaneSpotrebice.Array.Add(zadany);
+    CKUTelesa* sklad = new CKUTelesa;
+    sklad->PocetNaSklade = 7;
+    u.SkladTeles.Array.Add(sklad);
+    const Bytes pred = Vypis(u);
+
+    Spolecnik* krok = new Spolecnik(1);
+    u.MakeUnDo(krok);
+    u.Stavba = "Most";
+    u.tStredni = 40.0;
+    u.StredniTeplotaTelesa = 0;
+    u.ZapocitatQu = 0;
+    u.UzivatelskeCisloMistnosti = 0;
+    u.TvarovkySpec.Array.DeleteAll();
+    u.ZadavaneSpotrebice.Array.DeleteAll();
+    u.SkladTeles.Array.At(0)->PocetNaSklade = 2;
+    u.Vetve.Array.Delete(1);
+    const Bytes upravena = Vypis(u);
+
+    Spolecnik* pri = new Spolecnik(2);
+    EXPECT_EQ(u.UnDo(pri), krok);
+    delete krok;
+    EXPECT_EQ(u.Dej_PocetUnDo(), 0);
+    EXPECT_EQ(u.Dej_PocetReDo(), 1);
+    const Bytes po = Vypis(u);
+    EXPECT_EQ(po.size(), pred.size());
+    EXPECT_EQ(PrvniRozdil(po, pred), pred.size());
+    EXPECT_EQ(u.tStredni, 61.5);
+    EXPECT_EQ(u.StredniTeplotaTelesa, 1);
+    EXPECT_EQ(u.ZapocitatQu, 1);
+    EXPECT_EQ(u.UzivatelskeCisloMistnosti, 1);
+    EXPECT_EQ(u.TvarovkySpec.Array.Count, 1);
+    ASSERT_EQ(u.ZadavaneSpotrebice.Array.Count, 1);
+    EXPECT_STREQ(u.ZadavaneSpotrebice.Array.At(0)->oznaceni, "Z1");
+    ASSERT_EQ(u.SkladTeles.Array.Count, 1);
+    EXPECT_EQ(u.SkladTeles.Array.At(0)->PocetNaSklade, 7);
+    ASSERT_EQ(u.Vetve.Array.Count, 2);
+    CUsek* s1 = u.Vetve.Array.At(0)->PrivodniUseky.Array.At(0);
+    EXPECT_EQ(s1->M, 100.0);
+    ASSERT_NE(s1->Spotrebic, nullptr);
+    EXPECT_EQ(s1->Spotrebic->typ, 5u);
+    EXPECT_EQ(s1->Priznaky, 0u);
+    EXPECT_EQ(s1->cislo, 1);
+
+    EXPECT_EQ(u.ReDo(new Spolecnik(3)), pri);
+    delete pri;
+    const Bytes znovu = Vypis(u);
+    EXPECT_EQ(znovu.size(), upravena.size());
+    EXPECT_EQ(PrvniRozdil(znovu, upravena), upravena.size());
+    EXPECT_EQ(u.Dej_PocetUnDo(), 1);
+    EXPECT_EQ(u.Dej_PocetReDo(), 0);
+    u.DelUnDoBuff();
+    u.Inicializuj();
+}
+
+// Undo with nothing to undo keeps the job and stores it for redo; redo with nothing to redo
+// keeps everything as it is.
+TEST_F(UlohaVypocet, UndoAndRedoOnEmptyLists)
+{
+    CUloha& u = *Uloha;
+    u.Inicializuj();
+    u.Stavba = "Dům";
+    const int zivych = Spolecnik::Zivych();
+    Spolecnik* s = new Spolecnik(1);
+    EXPECT_EQ(u.ReDo(s), nullptr);
+    EXPECT_EQ(u.Dej_PocetReDo(), 0);
+    EXPECT_EQ(u.Dej_PocetUnDo(), 0);
+    EXPECT_EQ(u.UnDo(s), nullptr);
+    EXPECT_EQ(u.Stavba, "Dům");
+    EXPECT_EQ(u.Dej_PocetReDo(), 1);
+    u.DelReDoBuff();
+    EXPECT_EQ(Spolecnik::Zivych(), zivych);
+    u.Inicializuj();
+}
+
+// Raising dp1max on the user's consent is an edit: the job is to be saved and calculated again.
+TEST_F(UlohaVypocet, RaisedDp1maxMarksTheJobChanged)
+{
+    struct Ano
+    {
+        static int Box(HWND, LPCSTR, LPCSTR, UINT) { return IDYES; }
+    };
+    CUloha u;
+    CVetev* v = Vetev(u, 1);
+    CUsek* s = Usek(v, 1, 100.0);
+    s->RegSpot = new CRegSpot;
+    s->RegSpot->Usek = s;
+    s->RegSpot->dp[0] = 5000;
+    s->RegSpot->dpMax1 = 3000;
+    s->DTRS = 8000;
+    u.Zmeneno = 0;
+    u.ZmenenoProVypocet = 0;
+    AfxMessageBoxHandlerScope ano(Ano::Box);
+    EXPECT_EQ(u.KontrolaPoVypoctu(1), 0);
+    EXPECT_EQ(s->RegSpot->dpMax1, 8000);
+    EXPECT_EQ(u.Zmeneno, 1);
+    EXPECT_EQ(u.ZmenenoProVypocet, 1);
+}
+
+// The conversion of older branches for pipe outputs counted into the rooms runs once.
+TEST_F(UlohaVypocet, ConversionsAfterReadingRunOnce)
+{
+    CUloha u;
+    Strom(u);
+    u.ZapocitatQu = 1;
+    u.Priznaky &= ~0x100;
+    u.NactenaVerze = 50;
+    BoxRecorder boxy;
+    u.ZpracujNactenou(0);
+    u.ZpracujNactenou(0);
+    EXPECT_EQ(Pocet("ZapocitatQu V1"), 1);
+    EXPECT_EQ(Pocet("ZapocitatQu V2"), 1);
+    EXPECT_TRUE(u.Priznaky & 0x100);
+}
+
+// Older files: a cooling job of version 38 keeps its temperature as the cooling one; one
+// below 43 computes the mean radiator temperature from tw1 and dt.
+TEST_F(UlohaVypocet, OlderFilesAreConverted)
+{
+    CUloha u;
+    u.Kapalina.KatUdaje = Voda();
+    u.NactenaVerze = 38;
+    u.RezimVypoctu = 1;
+    u.tw1 = 7.0;
+    u.dt = 5.0;
+    u.StredniTeplotaTelesa = 1;
+    BoxRecorder boxy;
+    u.ZpracujNactenou(0);
+    EXPECT_EQ(u.tw1Chlazeni, 7.0);
+    EXPECT_EQ(u.dtChlazeni, 5.0);
+    EXPECT_EQ(u.StredniTeplotaTelesa, 0);
+    // 75 - 10 / 2 with the program's default heating temperatures
+    EXPECT_EQ(u.tStredni, 70.0);
+}
