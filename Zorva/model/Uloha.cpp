@@ -454,12 +454,6 @@ int CUloha::ZrusSpotrebic(CAbstractSpotrebicPud* /*spotrebic*/)
     return 0;
 }
 
-CAbstractVetev* CUloha::NovaVetev(int /*cislo*/, char /*pismeno*/, int /*druh*/, int /*znacka*/,
-                                  const CAbstractVetev* /*vzor*/)
-{
-    return nullptr;
-}
-
 CAbstractVetev* CUloha::DuplikujVetev(int /*cislo*/, char /*pismeno*/, int /*druh*/,
                                       CAbstractVetev* /*zdroj*/)
 {

@@ -581,3 +581,50 @@ TEST_F(UlohaVypocet, OlderFilesAreConverted)
     // 75 - 10 / 2 with the program's default heating temperatures
     EXPECT_EQ(u.tStredni, 70.0);
 }
+
+// A new branch without a template takes the job's temperatures by its kind and mark; the
+// request for hot-water heating is a general branch with that purpose; a template gives kind,
+// purpose, mark and temperatures of its own.
+TEST_F(UlohaVypocet, NewBranchByKindMarkAndTemplate)
+{
+    CUloha u;
+    u.RezimVypoctu = 0;
+    u.tw1 = 70.0;
+    u.dt = 15.0;
+    u.tr = 45.0;
+    u.tw1Panelu = 36.0;
+    u.dtPanelu = 2.0;
+    struct Pripad
+    {
+        int druh, znacka;
+        int typ, ucel;
+        double tw1, dt;
+    };
+    for (const Pripad& p : {Pripad{0, 0, 0, 0, 70.0, 15.0}, Pripad{4, 0, 4, 0, 45.0, 15.0},
+                            Pripad{4, 1, 4, 0, 36.0, 2.0}, Pripad{8, 0, 0, 5, 70.0, 15.0}}) {
+        CVetev* v = dynamic_cast<CVetev*>(u.NovaVetev(7, 'b', p.druh, p.znacka, nullptr));
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->typ, p.typ);
+        EXPECT_EQ(v->ucel, p.ucel);
+        EXPECT_EQ(v->tw1, p.tw1);
+        EXPECT_EQ(v->dt, p.dt);
+        EXPECT_EQ(v->STT, p.tw1 - p.dt / 2.0);
+        EXPECT_EQ(v->cislo, 7);
+        EXPECT_EQ(v->index, 'b');
+        EXPECT_TRUE(v->Stav & 0x8);
+        EXPECT_EQ((v->Priznaky & 0x10) != 0, p.znacka != 0);
+        EXPECT_EQ(v->PrivodniUseky.Array.Count, 0);
+        EXPECT_EQ(u.Vetve.Array.At(u.Vetve.Array.Count - 1), v);
+    }
+    CVetev* vzor = u.Vetve.Array.At(0);
+    vzor->tw1_H = 60.0;
+    vzor->dt_H = 10.0;
+    vzor->Priznaky |= 0x10;
+    CVetev* v = dynamic_cast<CVetev*>(u.NovaVetev(9, 0, 6, 0, vzor));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->typ, 0);
+    EXPECT_TRUE(v->Priznaky & 0x10);
+    EXPECT_EQ(v->tw1, 60.0);
+    EXPECT_EQ(v->dt, 10.0);
+    EXPECT_EQ(v->cislo, 9);
+}
