@@ -396,6 +396,8 @@ public:
     void NulujVysledky();
     // The summed mass flow of the branches fed from a source (Dej_M1 of each).
     double Dej_MHlavnichVetvi();
+    // The Fix M pass of heating (0) or cooling (1) (UlohaFixM.cpp).
+    void VypocetFixM(int chlazeni);
 
     // ---- Undo and redo (UlohaUndo.cpp) ----
     // What a whole-job copy leaves out but an undo step has to keep.

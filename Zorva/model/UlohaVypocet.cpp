@@ -40,6 +40,7 @@ void KrokUrciIzolaci(CVetev* v) { v->Urceni_Izolace(); }
 void KrokOchlazeniPrivodu(CVetev* v) { v->OchlazeniPrivodu(); }
 void KrokNulujOchlazeniUseku(CVetev* v) { v->NulujZtraty(); }
 void KrokIteraceSTT(CVetev* v) { v->Iterace_dtTeles(); }
+void KrokFixM(CUloha* u, int rezim) { u->VypocetFixM(rezim); }
 
 const structKrokyVypoctu krokyProgramu = {
     nullptr,                    // PropojUseky
@@ -66,7 +67,7 @@ const structKrokyVypoctu krokyProgramu = {
     KrokNulujOchlazeniUseku,
     KrokIteraceSTT,
     nullptr,                    // NastavZapocitatQu
-    nullptr,                    // FixM
+    KrokFixM,
     nullptr,                    // Hodnoceni
 };
 

@@ -628,3 +628,48 @@ TEST_F(UlohaVypocet, NewBranchByKindMarkAndTemplate)
     EXPECT_EQ(v->dt, 10.0);
     EXPECT_EQ(v->cislo, 9);
 }
+
+// Fix M: the drop of a consumer is searched so that its output at the fixed flow gives that
+// flow back. With Q fixed, M = Q / (c dt), so the flow at 3 K halves at 6 K: a fixed flow of
+// half the computed one ends near 6 K; a flow equal to the computed one leaves the drop alone.
+TEST_F(UlohaVypocet, FixMFindsTheDropOfTheFixedFlow)
+{
+    struct Pripad
+    {
+        double podil; // fixed flow / flow at 3 K
+        double dt;
+        double tolerance;
+    };
+    for (const Pripad& p : {Pripad{0.5, 6.0, 0.002}, Pripad{1.0, 3.0, 0.0}, Pripad{2.0, 1.5, 0.002}}) {
+        CUloha u;
+        CKapalina voda;
+        voda.KatUdaje = Voda();
+        strcpy(voda.Kod, "100");
+        CVetev* v = Vetev(u, 1);
+        v->Kapalina = &voda;
+        v->tw1_H = 70.0;
+        v->MzQ = 0; // design outputs
+        CUsek* us = Usek(v, 1, 0.0);
+        CSpotrebic* s = new CSpotrebic;
+        s->typ = 4;
+        s->flags |= SPOTREBIC_TOPI | SPOTREBIC_PEVNE_HODNOTY;
+        s->Q_H = 10000;
+        s->usek = us;
+        us->Spotrebic = s;
+        us->tZacatek = 55.0;
+        s->Nastav_dt_T(3.0);
+        const double c = v->Dej_c(70.0);
+        ASSERT_NEAR(c, 4210.0 - 1.363 * 70.0 + 0.014 * 70.0 * 70.0, 1e-9); // water at 70 °C
+        s->jednotkaM = 1; // kg/h: M = Q / (c dt) × 3600
+        us->M = 10000.0 / (c * 3.0) * 3600.0 * p.podil;
+        testkit::ProgressSpy spy;
+        u.VypocetFixM(0);
+        EXPECT_NEAR(s->Dej_dt_T(), p.dt, p.tolerance) << p.podil;
+        if (p.tolerance == 0.0)
+            EXPECT_EQ(s->Dej_dt_T(), 3.0);
+        EXPECT_EQ(us->tZacatek, 55.0); // the supply temperature of the section is put back
+        ASSERT_GE(spy.lines.size(), 3u);
+        EXPECT_EQ(spy.lines[0], "1 open Probíhá výpočet pro FixM           ");
+        EXPECT_EQ(spy.lines.back(), "1 close");
+    }
+}
