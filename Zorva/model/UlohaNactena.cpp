@@ -78,6 +78,36 @@ void CUloha::ZpracujNactenou(int obnovit)
     KontrolaPripojek();
     DataTalvek.RezimVykresu = RezimVykresu ? 1 : 0;
 
+    // Rooms: areas too small for their floor heating, the mode mark, and plan marks of the
+    // radiators outside a drawing mode.
+    bool malaPlochaOznamena = false;
+    for (int g = 0; g < DataTalvek.ProvozniSkupiny.Array.Count; g++) {
+        CProvozniSkupina* skupina = DataTalvek.ProvozniSkupiny.Array.At(g);
+        for (int m = 0; skupina && m < skupina->Mistnosti.Array.Count; m++) {
+            CMistnost* mistnost = skupina->Mistnosti.Array.At(m);
+            if (!mistnost)
+                continue;
+            if (mistnost->DejSv() < 0.0) {
+                mistnost->Flags |= 0x800;
+                if (!malaPlochaOznamena && !TicheNacitani)
+                    AfxMessageBox(
+                        "V načítaném souboru jsou místnosti s plochou, která je menší než zadaná velikost "
+                        "otopných ploch v podlaze místnosti.\nVelikost chybějící plochy vyjadřuje záporná hodnota "
+                        "volné plochy místnosti Av.\nTyto místnosti budou v Seznamu místností podbarveny světle "
+                        "červenou barvou.\nBez úpravy plochy smyček nebo roztečí přívodních úseků u takto "
+                        "podbarvených místností nebude možný tisk výsledků.",
+                        MB_OK);
+                malaPlochaOznamena = true;
+            }
+            if (!(mistnost->Flags & 0xC00000))
+                mistnost->Flags |= RezimVypoctu == 1 ? 0x800000 : 0x400000;
+            if (!RezimVykresu)
+                for (int t = 0; t < mistnost->Telesa.Array.Count; t++)
+                    if (CTeleso* teleso = mistnost->Telesa.Array.At(t))
+                        teleso->Flags &= ~0x600u;
+        }
+    }
+
     if (!TicheNacitani) {
         bool bezDt = false;
         for (int i = 0; i < Vetve.Array.Count && !bezDt; i++) {

@@ -673,3 +673,32 @@ TEST_F(UlohaVypocet, FixMFindsTheDropOfTheFixedFlow)
         EXPECT_EQ(spy.lines.back(), "1 close");
     }
 }
+
+// Rooms after reading: each gets the mark of the job's mode when it has none; radiators lose
+// their plan marks outside a drawing mode; reading quietly shows nothing.
+TEST_F(UlohaVypocet, RoomsGetTheModeMarkAfterReading)
+{
+    for (int rezim = 0; rezim <= 1; rezim++) {
+        CUloha u;
+        u.Kapalina.KatUdaje = Voda();
+        u.RezimVypoctu = rezim;
+        CProvozniSkupina* skupina = new CProvozniSkupina;
+        u.DataTalvek.ProvozniSkupiny.Array.Add(skupina);
+        CMistnost* bez = new CMistnost;
+        CMistnost* s = new CMistnost;
+        s->Flags |= 0x400000;
+        skupina->Mistnosti.Array.Add(bez);
+        skupina->Mistnosti.Array.Add(s);
+        CTeleso* t = new CTeleso;
+        t->Flags |= 0x600 | 0x1;
+        bez->Telesa.Array.Add(t);
+        TicheNacitani = 1;
+        BoxRecorder boxy;
+        u.ZpracujNactenou(0);
+        TicheNacitani = 0;
+        EXPECT_EQ(bez->Flags & 0xC00000, rezim ? 0x800000u : 0x400000u);
+        EXPECT_EQ(s->Flags & 0xC00000, 0x400000u); // a marked room keeps its mark
+        EXPECT_EQ(t->Flags & 0x601, 0x1u);
+        EXPECT_TRUE(BoxRecorder::Texts().empty());
+    }
+}
