@@ -65,9 +65,22 @@ bool JePripojena(const CVetev* vetev)
     return (vetev->Stav & 0x4) != 0;
 }
 
-int DTVP(CVetev* v) { return dotazy.DTVP ? dotazy.DTVP(v) : 0; }
-int DTVS(CVetev* v) { return dotazy.DTVS ? dotazy.DTVS(v) : 0; }
-int SkDT2(CVetev* v) { return dotazy.SkDT2 ? dotazy.SkDT2(v) : INT_MIN; }
+// The foot pressures come from the branch itself unless a source is installed for them.
+int DTVP(CVetev* v)
+{
+    if (dotazy.DTVP) return dotazy.DTVP(v);
+    return v ? v->Dej_DTVP() : 0;
+}
+int DTVS(CVetev* v)
+{
+    if (dotazy.DTVS) return dotazy.DTVS(v);
+    return v ? v->Dej_DTVS() : 0;
+}
+int SkDT2(CVetev* v)
+{
+    if (dotazy.SkDT2) return dotazy.SkDT2(v);
+    return v ? v->Dej_SkDT2() : INT_MIN;
+}
 const char* UcelPrvku(CPrvekPatyVetve* p)
 {
     const char* t = dotazy.UcelPrvku ? dotazy.UcelPrvku(p) : nullptr;

@@ -90,6 +90,7 @@ struct structZdrojeTabulek
     int (*DTVP)(CVetev* vetev);
     int (*DTVS)(CVetev* vetev);
     int (*SkDT2)(CVetev* vetev);       // INT_MIN when it cannot be given
+    // (The three above default to the branch's own CVetev::Dej_DTVP, Dej_DTVS, Dej_SkDT2.)
     double (*tw1vyp)(CVetev* vetev);   // the no-value when not computed
     double (*tw2vyp)(CVetev* vetev);
     int (*Qd)(CVetev* vetev);

@@ -417,6 +417,14 @@ public:
     int JeTopeni();
     int MaVybranyUsek();
     int Dej_dpNaVP();
+    // Pressures around the foot after a calculation, Pa: available at the connection point,
+    // left for the balancing valves VP and VS, the head the branch pump must deliver and the
+    // pressure across the bypass valves.
+    int Dej_SkDT2();
+    int Dej_DTVP();
+    int Dej_DTVS();
+    int Dej_HvPoz();
+    int Dej_DTVO();
     void Update_SkDT1();
     void Odeber_PrvekPaty(CPrvekPatyVetve* prvek);
 

@@ -1256,3 +1256,65 @@ TEST_F(UsekPripojeniTest, PipeAndInsulationTexts)
 }
 
 } // namespace
+
+// ---- least regulation losses ----------------------------------------------------------------------
+
+TEST_F(UsekPripojeniTest, LeastRegulationLossesAtTheMostOpenSettings)
+{
+    // Two sizes of a plain kvs valve: 1.RP kvs 1.0, 2.RP kvs 2.0; 200 kg/h through the section.
+    CKUVentilu typ;
+    typ.Kod = 201;
+    CDNVentilu dn1, dn2;
+    dn1.Typ = dn2.Typ = &typ;
+    dn1.kvs = 1.0;
+    dn2.kvs = 2.0;
+    CKapalina voda;
+    VodaZTabulek(voda);
+    CVetev v;
+    v.Kapalina = &voda;
+    v.tw1 = 80.0;
+    v.dt = 20.0;
+    v.ro = 971.79;
+    CUsek* s = Usek(v, 1, 0);
+    s->M = 200.0;
+    EXPECT_EQ(s->NavrhniRPVetve(), 0);  // no regulation record
+    s->RegSpot = new CRegSpot;
+    CRegSpot& r = *s->RegSpot;
+    r.Typ[0] = r.Typ[1] = &typ;
+    r.Velikost[0] = &dn1;
+    r.Velikost[1] = &dn2;
+    // 1.RP at 80 °C: 200² / 971.79 × 100 / 1.0² = 4116.1 Pa.
+    // 2.RP without a consumer at tw2 = 80 − 20 = 60 °C (983.20 kg/m³): 200² / 983.20 × 100 / 2.0² = 1017.1 Pa.
+    EXPECT_EQ(s->NavrhniRPVetve(), 4116 + 1017);
+    EXPECT_EQ(r.dp[0], 4116);
+    EXPECT_EQ(r.dp[1], 1017);
+    // A heating consumer of Δt 10 K puts the return fitting at 70 °C (977.76 kg/m³):
+    // 200² / 977.76 × 100 / 4 = 1022.7 Pa.
+    CSpotrebic* k = new CSpotrebic;
+    k->typ = 2;
+    k->dt_H = 10.0;
+    s->PripojSpotrebic(k, 0);
+    s->M = 200.0;  // the consumer brought no flow of its own
+    EXPECT_EQ(s->NavrhniRPVetve(), 4116 + 1023);
+    // An explicit density drives the elements without their own presetting rule: at 965.31
+    // (90 °C) 1.RP gives 200² / 965.31 × 100 = 4143.7 Pa.
+    EXPECT_EQ(s->NavrhniRP(965.31), 4144 + 1023);
+    // Without a size 1.RP adds nothing; 2.RP still counts.
+    r.Velikost[0] = nullptr;
+    r.dp[0] = 777;
+    EXPECT_EQ(s->NavrhniRPVetve(), 1023);
+    // Without a size of 2.RP only 1.RP counts.
+    r.Velikost[0] = &dn1;
+    r.Velikost[1] = nullptr;
+    EXPECT_EQ(s->NavrhniRPVetve(), 4116);
+    // No usable density: nothing.
+    EXPECT_EQ(s->NavrhniRP(0.0), 0);
+    EXPECT_EQ(s->NavrhniRP(NoValue), 0);
+    for (int i = 0; i < 3; i++)
+    {
+        r.Typ[i] = nullptr;
+        r.Velikost[i] = nullptr;
+    }
+    dn1.Typ = dn2.Typ = nullptr;
+    v.Kapalina = nullptr;
+}
