@@ -1318,3 +1318,120 @@ TEST_F(UsekPripojeniTest, LeastRegulationLossesAtTheMostOpenSettings)
     dn1.Typ = dn2.Typ = nullptr;
     v.Kapalina = nullptr;
 }
+
+TEST_F(UsekPripojeniTest, OnePipeValveRowFollowsTheRadiatorShare)
+{
+    // A one-pipe valve whose rows give flow-in coefficients 20, 35 and 50 %.
+    CKUVentilu typ;
+    typ.Kod = 181;
+    CDNVentilu dn;
+    dn.Typ = &typ;
+    const double alfa[3] = {20.0, 35.0, 50.0}, kv[3] = {0.8, 1.0, 1.2};
+    for (int i = 0; i < 3; i++)
+    {
+        CNastA* r = new CNastA;
+        r->PC = i + 1;
+        r->Alfa = alfa[i];
+        r->kv = kv[i];
+        dn.NastaveniA.Array.Add(r);
+    }
+    CTeleso t;
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    s->RegSpot = new CRegSpot;
+    s->RegSpot->Usek = s;
+    s->RegSpot->Typ[0] = &typ;
+    s->RegSpot->Velikost[0] = &dn;
+    auto pripoj = [&](double podil) {
+        t.HodnotaI = podil;
+        CSpotrebic* k = new CSpotrebic;
+        k->typ = 1;
+        k->teleso = &t;
+        s->PripojSpotrebic(k, 0);
+    };
+    // 0.35 → 35 %: the second row; the share stays.
+    pripoj(0.35);
+    EXPECT_EQ(s->RegSpot->PoziceRadku1, 1);
+    EXPECT_EQ(s->RegSpot->RadekNastaveni[0], dn.NastaveniA.Array.At(1));
+    EXPECT_DOUBLE_EQ(s->RegSpot->kv[0], 1.0);
+    EXPECT_DOUBLE_EQ(t.HodnotaI, 0.35);
+    // 0.505 rounds to 51 %: no row; the first row holds and the radiator takes its 20 %.
+    pripoj(0.505);
+    EXPECT_EQ(s->RegSpot->PoziceRadku1, 0);
+    EXPECT_DOUBLE_EQ(s->RegSpot->kv[0], 0.8);
+    EXPECT_DOUBLE_EQ(t.HodnotaI, 0.2);
+    // 0.495 rounds to 50 %: the third row.
+    pripoj(0.495);
+    EXPECT_EQ(s->RegSpot->PoziceRadku1, 2);
+    EXPECT_DOUBLE_EQ(s->RegSpot->kv[0], 1.2);
+    // Another valve kind is left alone.
+    typ.Kod = 180;
+    pripoj(0.35);
+    EXPECT_EQ(s->RegSpot->PoziceRadku1, 2);
+    typ.Kod = 181;
+    // A consumer without a radiator asks for 0 %: the first row.
+    CSpotrebic* bez = new CSpotrebic;
+    bez->typ = 2;
+    s->PripojSpotrebic(bez, 0);
+    EXPECT_EQ(s->RegSpot->PoziceRadku1, 0);
+    s->RegSpot->Typ[0] = nullptr;
+    s->RegSpot->Velikost[0] = nullptr;
+    s->RegSpot->RadekNastaveni[0] = nullptr;
+    dn.Typ = nullptr;
+}
+
+TEST_F(UsekPripojeniTest, ResultResetClearsDesignedSettingsButNotFixedOnes)
+{
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    s->RegSpot = new CRegSpot;
+    CRegSpot& r = *s->RegSpot;
+    for (int i = 0; i < 2; i++)
+    {
+        r.Nastaveni[i] = 3.0 + i;
+        r.kv[i] = 0.5 + i;
+        r.Xp[i] = 2.0;
+        r.dp[i] = 1200 + i;
+        StrCpyN(r.TextNastaveni[i], "3", sizeof r.TextNastaveni[i]);
+    }
+    r.FixNastaveni[1] = 1;
+    s->VentilUseku = new CVentil;
+    CVentil& vl = *s->VentilUseku;
+    vl.Druh = CVentil::vdVentil;
+    vl.Nastaveni = 2.5;
+    vl.kv = 1.6;
+    vl.Xp = 1.0;
+    vl.dp = 900;
+    StrCpyN(vl.TextNastaveni, "2,5", sizeof vl.TextNastaveni);
+    StrCpyN(vl.Text, "radek", sizeof vl.Text);
+
+    s->NulujVysledky();
+    // 1.RP designed: everything back; 2.RP fixed: keeps its setting, kv and deviation.
+    EXPECT_TRUE(IsNoValue(r.Nastaveni[0]));
+    EXPECT_DOUBLE_EQ(r.kv[0], 0.0);
+    EXPECT_DOUBLE_EQ(r.Xp[0], 0.0);
+    EXPECT_DOUBLE_EQ(r.Nastaveni[1], 4.0);
+    EXPECT_DOUBLE_EQ(r.kv[1], 1.5);
+    EXPECT_DOUBLE_EQ(r.Xp[1], 2.0);
+    for (int i = 0; i < 2; i++)
+    {
+        EXPECT_EQ(r.dp[i], 0);
+        EXPECT_STREQ(r.TextNastaveni[i], "");
+    }
+    EXPECT_TRUE(IsNoValue(vl.Nastaveni));
+    EXPECT_DOUBLE_EQ(vl.kv, 0.0);
+    EXPECT_DOUBLE_EQ(vl.Xp, 0.0);
+    EXPECT_EQ(vl.dp, 0);
+    EXPECT_STREQ(vl.TextNastaveni, "");
+    EXPECT_STREQ(vl.Text, "");
+
+    // An armature given by its kv keeps the kv the user entered.
+    vl.Druh = CVentil::vdKvArmatury;
+    vl.kv = 4.0;
+    vl.dp = 500;
+    StrCpyN(vl.Text, "vlastni", sizeof vl.Text);
+    s->NulujVysledky();
+    EXPECT_DOUBLE_EQ(vl.kv, 4.0);
+    EXPECT_STREQ(vl.Text, "vlastni");
+    EXPECT_EQ(vl.dp, 0);
+}
