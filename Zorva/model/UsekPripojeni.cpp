@@ -20,6 +20,7 @@
 #include "KUZak.h"
 #include "KlimaSystem.h"
 #include "Smycka.h"
+#include "Plocha.h"
 #include "Podlazi.h"
 #include "Pripojka.h"
 #include "Spotrebic.h"
@@ -119,6 +120,31 @@ bool NovyNazevTelesa(const char* nazev, int posun, char pismeno, char* cil, size
     return delka >= 0 && delka < (int)velikost;
 }
 
+// The loop of a name in the operating groups of the letter, and of the number too when asked.
+static CSmycka* NajdiSmyckuSkupiny(const char* nazev, int cisloSkupiny, char pismenoSkupiny, bool sCislem)
+{
+    if (!DataMistnostiUlohy) return nullptr;
+    for (int g = 0; g < DataMistnostiUlohy->ProvozniSkupiny.Count; g++)
+    {
+        CProvozniSkupina* ps = DataMistnostiUlohy->ProvozniSkupiny.Array.At(g);
+        if (!ps || ps->Index != pismenoSkupiny || (sCislem && ps->Cislo != cisloSkupiny)) continue;
+        for (int i = 0; i < ps->Mistnosti.Count; i++)
+        {
+            CMistnost* m = ps->Mistnosti.Array.At(i);
+            for (int p = 0; m && p < m->Plochy.Count; p++)
+            {
+                CPlocha* plocha = m->Plochy.Array.At(p);
+                for (int k = 0; plocha && k < plocha->Smycky.Count; k++)
+                {
+                    CSmycka* l = plocha->Smycky.Array.At(k);
+                    if (l && StrICmp(l->Dej_Oznaceni(), nazev) == 0) return l;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
 void CUsek::PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku)
 {
     const CSpotrebic* zs = s.Spotrebic;
@@ -178,6 +204,24 @@ void CUsek::PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku)
             {
                 PripojTeleso(t);
                 if (Spotrebic) Spotrebic->cislo = cislo;
+                if (RegSpot && s.RegSpot) *RegSpot = *s.RegSpot;
+            }
+        }
+    }
+    // A floor-heating loop: the loop of the renumbered name in the duplicated rooms, unless
+    // a consumer stands for it already.
+    if (zs->typ == 6 && zs->smycka)
+    {
+        const CMistnost* m = zs->smycka->plocha ? zs->smycka->plocha->Mistnost : nullptr;
+        const char pismeno = m && m->Index > 0 ? m->Index : 0;
+        char nazev[sizeof zs->oznaceni + 24];
+        if (NovyNazevTelesa(zs->Dej_Nazev(), posun, pismeno, nazev, sizeof nazev))
+        {
+            CSmycka* l = NajdiSmyckuSkupiny(nazev, zs->cisloSkupiny, zs->pismenoSkupiny, kopieUseku);
+            if (l && l != zs->smycka && !(l->flags & (SMYCKA_SPOTREBIC | SMYCKA_SPOTREBIC_PUDORYSU)))
+            {
+                PripojSmycku(l, 1);
+                if (Spotrebic) Spotrebic->cislo = l->cislo;
                 if (RegSpot && s.RegSpot) *RegSpot = *s.RegSpot;
             }
         }

@@ -9,6 +9,8 @@
 
 #include "DataTalvek.h"
 #include "Globals.h"
+#include "Plocha.h"
+#include "Smycka.h"
 #include "KUCerpadla.h"
 #include "KUTrubky.h"
 #include "KUVentil.h"
@@ -723,6 +725,76 @@ TEST_F(VetevTest, CopyWithAnOffsetConnectsTheRadiatorOfTheDuplicatedRoom)
         EXPECT_EQ(d.PrivodniUseky.Array.At(0)->Spotrebic, nullptr);
     }
     // Without an offset radiators are not carried over.
+    a.PosunCisel = 0;
+    CVetev e(a);
+    EXPECT_EQ(e.PrivodniUseky.Array.At(0)->Spotrebic, nullptr);
+    DataMistnostiUlohy = predtim;
+}
+
+TEST_F(VetevTest, CopyWithAnOffsetConnectsTheLoopOfTheDuplicatedRoom)
+{
+    BoxRecorder boxy;
+    CDataTalvek mistnosti;
+    CProvozniSkupina* skupina = new CProvozniSkupina;
+    skupina->Cislo = 1;
+    skupina->Index = 'a';
+    CSmycka* smycky[2];
+    const char* cisla[2] = {"3", "13"};
+    for (int i = 0; i < 2; i++)
+    {
+        CMistnost* m = new CMistnost;
+        StrCpyN(m->Cislo, cisla[i], sizeof m->Cislo);
+        m->Index = 'b';
+        CPlocha* plocha = new CPlocha;
+        plocha->Mistnost = m;
+        plocha->kod = "p1";
+        smycky[i] = new CSmycka;
+        smycky[i]->cislo = 2;
+        smycky[i]->plocha = plocha;
+        plocha->Smycky.Array.Add(smycky[i]);
+        m->Plochy.Array.Add(plocha);
+        skupina->Mistnosti.Array.Add(m);
+    }
+    mistnosti.ProvozniSkupiny.Array.Add(skupina);
+    ASSERT_STREQ(smycky[1]->Dej_Oznaceni(), "13b-02s/p1");
+    CDataTalvek* predtim = DataMistnostiUlohy;
+    DataMistnostiUlohy = &mistnosti;
+
+    CVetev a;
+    CUsek* s = Usek(a, 4, 0);
+    s->PripojSmycku(smycky[0], 0);
+    ASSERT_NE(s->Spotrebic, nullptr);
+    s->Spotrebic->cisloSkupiny = 1;
+    s->Spotrebic->pismenoSkupiny = 'a';
+    s->Spotrebic->dpFix = 700;
+    ASSERT_STREQ(s->Spotrebic->Dej_Nazev(), "3b-02s/p1");
+    a.PosunCisel = 10;
+    {
+        CVetev b(a);
+        CUsek* c = b.PrivodniUseky.Array.At(0);
+        ASSERT_NE(c->Spotrebic, nullptr);
+        EXPECT_EQ(c->Spotrebic->typ, 6u);
+        EXPECT_EQ(c->Spotrebic->smycka, smycky[1]);
+        EXPECT_EQ(c->Spotrebic->cislo, 2);  // the loop's number
+        EXPECT_EQ(c->Spotrebic->dpFix, 700);
+        // That loop has its consumer now: a second copy does not take it again.
+        CVetev d(a);
+        EXPECT_EQ(d.PrivodniUseky.Array.At(0)->Spotrebic, nullptr);
+    }
+    // The section copy looks in the consumer's group by number and letter too.
+    CVetev cil;
+    cil.PosunCisel = 10;
+    CUsek* k = static_cast<CUsek*>(cil.Pridej_KopiiUseku(s));
+    ASSERT_NE(k, nullptr);
+    ASSERT_NE(k->Spotrebic, nullptr);
+    EXPECT_EQ(k->Spotrebic->smycka, smycky[1]);
+    s->Spotrebic->cisloSkupiny = 2;
+    CVetev cil2;
+    cil2.PosunCisel = 10;
+    k = static_cast<CUsek*>(cil2.Pridej_KopiiUseku(s));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->Spotrebic, nullptr);
+    // Without an offset loops are not carried over.
     a.PosunCisel = 0;
     CVetev e(a);
     EXPECT_EQ(e.PrivodniUseky.Array.At(0)->Spotrebic, nullptr);
