@@ -343,7 +343,13 @@ public:
     double Dej_M2();
     double Dej_M2Usek();
     int Dej_Q() const { return Q; }
+    // Consumer outputs of the tree, with the further output of each floor-heating loop (W).
     int Dej_QSpotrebicu();
+    // The further outputs of the loops on the supply sections alone (W).
+    int Dej_QSmycek();
+    // The first supply section's flow saved by (or, afterwards, resulting from) a flow
+    // distribution, kg/h; 0 without a first section.
+    double Dej_MUlozeny();
     // Real outputs of the supply sections' consumers where they can be computed (W).
     int Dej_QskutSpotrebicu();
     int Dej_Qu() const;

@@ -801,6 +801,41 @@ TEST_F(VetevTest, CopyWithAnOffsetConnectsTheLoopOfTheDuplicatedRoom)
     DataMistnostiUlohy = predtim;
 }
 
+TEST_F(VetevTest, LoopOutputsAndTheSavedFlow)
+{
+    CVetev v;
+    EXPECT_EQ(v.Dej_MUlozeny(), 0.0);  // no first section
+    CSmycka l1, l2, l3;
+    l1.hodnota2 = 120.4;
+    l2.hodnota2 = 80.3;
+    l3.hodnota2 = NoValue;
+    CUsek* s1 = Usek(v, 1, 0);
+    CUsek* s2 = Usek(v, 2, 1);
+    CUsek* s3 = Usek(v, 3, 2);
+    CUsek* s4 = Usek(v, 4, 3);
+    s1->PripojSmycku(&l1, 0);
+    s2->PripojSmycku(&l2, 0);
+    s3->PripojSmycku(&l3, 0);
+    CSpotrebic* vlastni = new CSpotrebic;
+    vlastni->typ = 2;
+    s4->PripojSpotrebic(vlastni, 0);
+    v.ObnovVazbyUseku();
+    // 120.4 + 80.3 = 200.7 W; a loop without the value and an own consumer add nothing.
+    EXPECT_EQ(v.Dej_QSmycek(), 201);
+    // The consumers' sum carries the same amount on top of their own outputs.
+    const int sLoopy = v.Dej_QSpotrebicu();
+    l1.hodnota2 = l2.hodnota2 = 0.0;
+    EXPECT_EQ(v.Dej_QSmycek(), 0);
+    EXPECT_EQ(sLoopy - v.Dej_QSpotrebicu(), 201);
+
+    s1->M_Predchozi = 640.0;
+    s2->M_Predchozi = 320.0;
+    EXPECT_DOUBLE_EQ(v.Dej_MUlozeny(), 640.0);
+    s1->M_Predchozi = NoValue;
+    EXPECT_EQ(v.Dej_MUlozeny(), 0.0);
+    for (CUsek* s : {s1, s2, s3}) s->OdpojSpotrebic();
+}
+
 TEST_F(VetevTest, RoomNumbersThatDoNotFitStayAsTheyWere)
 {
     struct Pripad
