@@ -22,6 +22,7 @@
 #include "Pripojka.h"
 #include "Spotrebic.h"
 #include "Usek.h"
+#include "Uloha.h"
 #include "Vetev.h"
 #include "afxseams.h"
 #include "commdef.h"
@@ -1299,6 +1300,18 @@ TEST_F(UsekPripojeniTest, LeastRegulationLossesAtTheMostOpenSettings)
     // An explicit density drives the elements without their own presetting rule: at 965.31
     // (90 °C) 1.RP gives 200² / 965.31 × 100 = 4143.7 Pa.
     EXPECT_EQ(s->NavrhniRP(965.31), 4144 + 1023);
+    // Cooling warms the return water: supply 60 °C, consumer Δt 10 K → 70 °C again (1023 Pa);
+    // 1.RP at the explicit 971.79 stays 4116 Pa.
+    ASSERT_NE(Uloha, nullptr);
+    const int rezim = Uloha->RezimVypoctu;
+    Uloha->RezimVypoctu = 1;
+    VychoziVetve.Chlazeni = 1;
+    k->dt_C = 10.0;
+    v.tw1 = 60.0;
+    EXPECT_EQ(s->NavrhniRP(971.79), 4116 + 1023);
+    VychoziVetve.Chlazeni = 0;
+    Uloha->RezimVypoctu = rezim;
+    v.tw1 = 80.0;
     // Without a size 1.RP adds nothing; 2.RP still counts.
     r.Velikost[0] = nullptr;
     r.dp[0] = 777;
