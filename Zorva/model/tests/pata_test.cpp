@@ -801,3 +801,44 @@ TEST_F(PataTest, AvailablePressureAtTheConnectionTakesTheLeastRegulationLoss)
     a.s1->RegSpot->Velikost[0] = nullptr;
     dn.Typ = nullptr;
 }
+
+TEST_F(PataTest, PumpHeadAndBypassOfABranchBelowADistributingTopBranch)
+{
+    // Top branch A: 1000 kg/h at 1000 kg/m³; from the source its section 1 loses 1500 Pa and
+    // its return partner 500 Pa (entered valve losses). Its foot: primary kv 10 (1000 Pa),
+    // secondary kv 20 (1000² / 1000 × 100 / 400 = 250 Pa).
+    Vetev a(1000.0, 1000.0);
+    a.s1->dpVl = 1500;
+    ASSERT_NE(nullptr, a.s1->Protejsi);
+    a.s1->Protejsi->M = 1000.0;
+    a.s1->Protejsi->dpVl = 500;
+    a.Prvek(149, 1)->kv = 10.0;
+    a.Prvek(149, 2)->kv = 20.0;
+    // B hangs on A's section 1: ZadDT1 8000, secondary kv 10 (1000 Pa), primary kv 5 (4000 Pa).
+    Vetev b(1000.0, 1000.0);
+    b.v.PripojnyUsek = a.s1;
+    b.v.Stav |= 0x4;
+    b.v.ZadDT1 = 8000;
+    b.Prvek(149, 2)->kv = 10.0;
+    b.Prvek(149, 1)->kv = 5.0;
+    ASSERT_EQ(&a.v, b.v.Dej_HlavniVetev());
+
+    struct Pripad
+    {
+        int pataA, hlava, obtok;
+    };
+    const Pripad pripady[] = {
+        {51, 8000 + 1000 + 4000, 4000},
+        {52, 13000 + (1500 + 500) + 1000 + 250, 4000 + 1500},
+        {53, 13000 + (1500 + 500), 4000 + 1000 + 250 + 1500},
+        {12, 0, 4000},
+    };
+    b.v.Pata.typ_paty = 32;
+    for (const Pripad& p : pripady)
+    {
+        a.v.Pata.typ_paty = p.pataA;
+        EXPECT_EQ(p.hlava, b.v.Dej_HvPoz()) << p.pataA;
+        EXPECT_EQ(p.obtok, b.v.Dej_DTVO()) << p.pataA;
+    }
+    b.v.PripojnyUsek = nullptr;
+}
