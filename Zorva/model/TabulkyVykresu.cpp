@@ -326,9 +326,9 @@ void BunkaVetve(CVetev* v, int sloupec, Bunka& b)
         if (MaHodnotu(v->tw1) && MaHodnotu(v->dt)) b.Realne(v->Dej_tw2());
         else b.Realne(0.0, true);
         return;
-    case 155: b.Hodnota(dotazy.tw1vyp ? dotazy.tw1vyp(v) : NoValue); return;
+    case 155: b.Hodnota(dotazy.tw1vyp ? dotazy.tw1vyp(v) : v->Dej_tw1vyp()); return;
     case 156: b.Hodnota(v->dtVyp); return;
-    case 157: b.Hodnota(dotazy.tw2vyp ? dotazy.tw2vyp(v) : NoValue); return;
+    case 157: b.Hodnota(dotazy.tw2vyp ? dotazy.tw2vyp(v) : v->Dej_tw2vyp()); return;
     case 158: b.Hodnota(v->u); return;
     case 159: b.Cele(v->dpmin1, v->dpmin1 <= -1000000); return;
     case 160: b.Cele(v->ZadDT1, v->ZadDT1 <= 0 || (Uloha->JakoJednaVetev && JePripojena(v))); return;

@@ -90,9 +90,10 @@ struct structZdrojeTabulek
     int (*DTVP)(CVetev* vetev);
     int (*DTVS)(CVetev* vetev);
     int (*SkDT2)(CVetev* vetev);       // INT_MIN when it cannot be given
-    // (The three above default to the branch's own CVetev::Dej_DTVP, Dej_DTVS, Dej_SkDT2.)
     double (*tw1vyp)(CVetev* vetev);   // the no-value when not computed
     double (*tw2vyp)(CVetev* vetev);
+    // (The five above default to the branch's own CVetev::Dej_DTVP, Dej_DTVS, Dej_SkDT2,
+    // Dej_tw1vyp and Dej_tw2vyp.)
     int (*Qd)(CVetev* vetev);
     int (*Qprikon)(CVetev* vetev);
     const char* (*UcelPrvku)(CPrvekPatyVetve* prvek);

@@ -399,6 +399,11 @@ public:
     double Dej_tkZpatecky();
     double Dej_tkZpateckyUlozena();
     double Dej_tZacPrivodu();
+    // The calculated supply temperature at the start of the single first supply section and
+    // the calculated return temperature at the end of the single first return section; the
+    // no-value without such a section or a result.
+    double Dej_tw1vyp();
+    double Dej_tw2vyp();
     double Dej_tw2();
     double Dej_tw2_H() const;
     double Dej_tw2_C() const;

@@ -836,6 +836,28 @@ TEST_F(VetevTest, LoopOutputsAndTheSavedFlow)
     for (CUsek* s : {s1, s2, s3}) s->OdpojSpotrebic();
 }
 
+TEST_F(VetevTest, CalculatedSupplyAndReturnTemperaturesComeFromTheFirstSections)
+{
+    CVetev v;
+    EXPECT_TRUE(IsNoValue(v.Dej_tw1vyp()));
+    EXPECT_TRUE(IsNoValue(v.Dej_tw2vyp()));
+    CUsek* s1 = Usek(v, 1, 0);
+    CUsek* s2 = Usek(v, 2, 1);
+    CUsek* z1 = Usek(v, 1, 0, true);
+    v.ObnovVazbyUseku();
+    s1->tZacatek = 79.4;
+    s2->tZacatek = 78.9;
+    z1->tk = 61.2;
+    EXPECT_DOUBLE_EQ(v.Dej_tw1vyp(), 79.4);
+    EXPECT_DOUBLE_EQ(v.Dej_tw2vyp(), 61.2);
+    // Two starts on the supply side: no single first section, no value.
+    s2->pcislo = 0;
+    v.ObnovVazbyUseku();
+    EXPECT_TRUE(IsNoValue(v.Dej_tw1vyp()));
+    z1->tk = NoValue;
+    EXPECT_TRUE(IsNoValue(v.Dej_tw2vyp()));
+}
+
 TEST_F(VetevTest, RoomNumbersThatDoNotFitStayAsTheyWere)
 {
     struct Pripad
