@@ -5,44 +5,17 @@
 #include <string.h>
 
 #include "CallStack.h"
+#include "Globals.h"
+#include "Uloha.h"
 #include "commdef.h"
 #include "porovnat_CM.h"
 #include "porovnat_CTS.h"
 #include "ptools.h"
 #include "str.h"
 
-structHodnotyUlohyMistnosti UlohaMistnosti;
 CDataTalvek* DataMistnostiUlohy = nullptr;
 
-void InicializujUlohuMistnosti()
-{
-    structHodnotyUlohyMistnosti& u = UlohaMistnosti;
-    u.RezimVypoctu = 0;
-    u.ZapocitatQu = 0;
-    u.UzivatelskeCisloMistnosti = 0;
-    u.RezimVykresu = 0;
-    u.SestavaNeboOznaceniSpotrebice = 0;
-    u.KopieUndo = 0;
-    u.DuplikaceVetve = 0;
-    // Supply, drop and ambient temperature of a new job follow the program's defaults.
-    u.VstupniTeplota = 75.0;
-    u.TeplotniSpad = 15.0;
-    u.TeplotaOkoli = -12.0;
-    u.PovrchovaTeplota = 29.0;
-    u.TeplotaPodPodlahou = 0.0;
-    u.VstupniTeplotaChl = 18.0;
-    u.TeplotniSpadChl = 2.0;
-    u.TeplotaOkoliChl = 26.0;
-    u.PovrchovaTeplotaChl = 18.0;
-    u.TeplotaPodPodlahouChl = 26.0;
-    u.NajdiKUTelesa = nullptr;
-}
-
 namespace {
-struct InicializaceUlohyMistnosti
-{
-    InicializaceUlohyMistnosti() { InicializujUlohuMistnosti(); }
-} inicializaceUlohyMistnosti;
 
 void NaMala(char* text)
 {
@@ -51,20 +24,6 @@ void NaMala(char* text)
         *text = (char)tabulka[(unsigned char)*text];
 }
 } // namespace
-
-BOOL RegistrujTridyMistnosti(CIdStream& stream, int mode)
-{
-    if (mode != 0)
-        return TRUE;
-    return RegistrujVsechnyVerze<CDataTalvek>(stream, 1) &&
-           RegistrujVsechnyVerze<CProvozniSkupina>(stream, 1) &&
-           RegistrujVerze(stream, CMistnost::ClassID, 23, IdStreamNew<CMistnost>, IdStreamLoad<CMistnost>,
-                          IdStreamStore<CMistnost>, 22, 21) &&
-           RegistrujStarsiVerze(stream, CMistnost::ClassID, 19, 0, IdStreamNew<CMistnost>,
-                                IdStreamLoad<CMistnost>) &&
-           RegistrujVsechnyVerze<CVytapejiciMistnost>(stream, 2) && RegistrujVsechnyVerze<COkno>(stream, 1) &&
-           RegistrujVsechnyVerze<CTeleso>(stream, 6);
-}
 
 int PoradiVSeznamu(CPArray& seznam, void* polozka)
 {
@@ -215,8 +174,8 @@ void CTeleso::Inicializuj()
     CisloUseku = 0;
     cadID = IdB = IdC = 0;
     Sn2 = 0.0;
-    tw1_C = UlohaMistnosti.VstupniTeplotaChl;
-    dt_C = UlohaMistnosti.TeplotniSpadChl;
+    tw1_C = Uloha->tw1Chlazeni;
+    dt_C = Uloha->dtChlazeni;
     QTp_C = 0.0;
     HodnotaI = 0.35;
     Mistnost = nullptr;
@@ -333,7 +292,6 @@ CMistnost::~CMistnost()
 
 void CMistnost::Inicializuj()
 {
-    const structHodnotyUlohyMistnosti& u = UlohaMistnosti;
     Flags = 0;
     Cislo[0] = UzivatelskeCislo[0] = 0;
     Index = 0;
@@ -353,9 +311,9 @@ void CMistnost::Inicializuj()
     VolbaA = PocetTeles = VolbaB = 0;
     VolbaC = 1;
     ZapocitatQv = VolbaD = KQzp = VolbaE = VolbaF = VolbaG = 0;
-    td_H = u.TeplotaPodPodlahou;
+    td_H = Uloha->td;
     tp = 0.0;
-    tpm_H = u.PovrchovaTeplota;
+    tpm_H = Uloha->tpm;
     An1 = 0.0;
     rozmer1 = rozmer2 = 1.0;
     VolbaH = VolbaI = 0;
@@ -368,12 +326,12 @@ void CMistnost::Inicializuj()
     VolbaJ = VolbaK = 0;
     qcm = 0.0;
     QcmZPlochy = 0;
-    ti_C = u.TeplotaOkoliChl;
+    ti_C = Uloha->toChlazeni;
     Qcm_C = Qv_C = 0.0;
     Pp_C = 1.0;
     HodnotaD_C = HodnotaE_C = 0.0;
-    td_C = u.TeplotaPodPodlahouChl;
-    tpm_C = u.PovrchovaTeplotaChl;
+    td_C = Uloha->tdChlazeni;
+    tpm_C = Uloha->tpmChlazeni;
     VolbaL = 0;
     HodnotaF = 0.7;
     HodnotaG = 2.7;
@@ -585,7 +543,7 @@ const char* CMistnost::DejOznaceniTelesa(CTeleso* teleso)
     }
     char cislo[sizeof Cislo];
     StrCpyN(cislo, Cislo, sizeof cislo);
-    if (UlohaMistnosti.SestavaNeboOznaceniSpotrebice && UlohaMistnosti.UzivatelskeCisloMistnosti) {
+    if (SestavaNeboOznaceniSpotrebice && Uloha->UzivatelskeCisloMistnosti) {
         char ucm[sizeof UzivatelskeCislo];
         StrCpyN(ucm, UzivatelskeCislo, sizeof ucm);
         snprintf(OznaceniTelesa, sizeof OznaceniTelesa, "%s-%02d", ucm, p);
@@ -817,21 +775,20 @@ CProvozniSkupina::~CProvozniSkupina()
 
 void CProvozniSkupina::Inicializuj()
 {
-    const structHodnotyUlohyMistnosti& u = UlohaMistnosti;
     VolbaA = 0;
     Cislo = 999;
     Index = 0;
     StrCpyN(Nazev, "Zorva", sizeof Nazev);
-    to_H = u.TeplotaOkoli;
-    tw1_H = u.VstupniTeplota;
-    dt_H = u.TeplotniSpad;
+    to_H = Uloha->to;
+    tw1_H = Uloha->tw1;
+    dt_H = Uloha->dt;
     tw2_H = tw1_H - dt_H;
     HodnotaA = HodnotaB = HodnotaC = 1.0;
     HodnotaD = 0.9;
     Text[0] = 0;
     ti_C = 26.0;
-    tw1_C = u.VstupniTeplotaChl;
-    dt_C = u.TeplotniSpadChl;
+    tw1_C = Uloha->tw1Chlazeni;
+    dt_C = Uloha->dtChlazeni;
 }
 
 CProvozniSkupina& CProvozniSkupina::operator=(const CProvozniSkupina& z)
@@ -942,7 +899,7 @@ void CDataTalvek::Inicializuj()
     Udaj22 = 1;
     Udaj23 = 0.0;
     Udaj24 = Udaj25 = Udaj26 = 0;
-    RezimVykresu = UlohaMistnosti.RezimVykresu ? 1 : 0;
+    RezimVykresu = ::RezimVykresu ? 1 : 0;
     Udaj27 = Udaj28 = Udaj29 = 1.0;
     static const int priznaky[16] = {1, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1};
     memcpy(Priznak, priznaky, sizeof Priznak);
@@ -977,7 +934,7 @@ void CDataTalvek::KopirujNastaveni(const CDataTalvek& z)
     Udaj24 = z.Udaj24;
     Udaj25 = z.Udaj25;
     Udaj26 = z.Udaj26;
-    RezimVykresu = UlohaMistnosti.RezimVykresu ? 1 : 0;
+    RezimVykresu = ::RezimVykresu ? 1 : 0;
     Udaj27 = z.Udaj27;
     Udaj28 = z.Udaj28;
     Udaj29 = z.Udaj29;

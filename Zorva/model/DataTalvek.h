@@ -25,27 +25,16 @@ class CPovrch;
 class CKUTelesa;
 class CSmycka;
 
-// The job's values that the rooms read when they are made and when they compute. The job
-// record keeps them; until the job object holds them itself, the room data read them here
-// (the shell and the job readers set them). Values of a new job.
-struct structHodnotyUlohyMistnosti
-{
-    int RezimVypoctu;                  // 1 cooling, any other value heating
-    int ZapocitatQu;                   // "Započítat do QMi výkon  trubek Qu"
-    int UzivatelskeCisloMistnosti;     // "Použít uživatelské číslo místnosti"
-    int RezimVykresu;                  // 1 while the program runs in a drawing mode
-    int SestavaNeboOznaceniSpotrebice; // 1 while the report or a consumer's label is made
-    int KopieUndo;                     // 1 while the job copies itself into or out of undo/redo
-    int DuplikaceVetve;                // 1 while a branch is duplicated with its rooms
-    double VstupniTeplota, TeplotniSpad, TeplotaOkoli, PovrchovaTeplota, TeplotaPodPodlahou;
-    double VstupniTeplotaChl, TeplotniSpadChl, TeplotaOkoliChl, PovrchovaTeplotaChl, TeplotaPodPodlahouChl;
-    // The radiator catalogue of the job in which room radiators find their type; none in
-    // tests without a catalogue.
-    CKUTelesa* (*NajdiKUTelesa)(const structKatUdaje& udaje);
-};
-extern structHodnotyUlohyMistnosti UlohaMistnosti;
-// Back to the values of a new job.
-void InicializujUlohuMistnosti();
+// The stored record of a room-data class: the class id, the newest version (the one written)
+// and one reader for every stored version (DataTalvekUlozeni.cpp).
+// clang-format off
+#define ZORVA_ULOZENI_MISTNOSTI(id, verze)                                               \
+public:                                                                                  \
+    enum { ClassID = id, Verze = verze };                                                \
+    WORD GetClassID() const override { return ClassID; }                                 \
+    BOOL Load(CIdStream& stream, int verzeZaznamu);                                      \
+    BOOL Store(CIdStream& stream) const;
+// clang-format on
 
 // Bits of a room's Flags.
 enum
@@ -71,7 +60,7 @@ enum
 // room this room heats (in DodavaDo).
 class CVytapejiciMistnost : public CRoot
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14730)
+    ZORVA_ULOZENI_MISTNOSTI(14730, 2)
 
 public:
     CVytapejiciMistnost();
@@ -100,7 +89,7 @@ public:
 // Window of a room.
 class COkno : public CRoot
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14740)
+    ZORVA_ULOZENI_MISTNOSTI(14740, 1)
 
 public:
     COkno();
@@ -115,7 +104,7 @@ public:
 // Radiator of a room.
 class CTeleso : public CRoot
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14810)
+    ZORVA_ULOZENI_MISTNOSTI(14810, 6)
 
 public:
     CTeleso();
@@ -177,7 +166,7 @@ private:
 // Room.
 class CMistnost : public CAbstractMistnost
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14720)
+    ZORVA_ULOZENI_MISTNOSTI(14720, 23)
 
 public:
     CMistnost();
@@ -330,7 +319,7 @@ private:
 // Operating group of rooms.
 class CProvozniSkupina : public CRoot
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14710)
+    ZORVA_ULOZENI_MISTNOSTI(14710, 1)
 
 public:
     CProvozniSkupina();
@@ -364,7 +353,7 @@ public:
 // The room data of the job.
 class CDataTalvek : public CRoot
 {
-    ZORVA_ULOZENI_NENI_HOTOVO(14700)
+    ZORVA_ULOZENI_MISTNOSTI(14700, 1)
 
 public:
     CDataTalvek();

@@ -5,6 +5,7 @@
 
 #include "CallStack.h"
 #include "DataTalvek.h"
+#include "Globals.h"
 #include "KUTelesa.h"
 #include "Uloha.h"
 #include "commdef.h"
@@ -26,7 +27,7 @@ double Nebo0(double x)
 }
 bool Chlazeni()
 {
-    return UlohaMistnosti.RezimVypoctu == 1;
+    return Uloha->RezimVypoctu == 1;
 }
 
 } // namespace

@@ -48,3 +48,36 @@ void ObnovOknoUlohy(WPARAM wParam, LPARAM lParam)
 {
     if (ObnovaOkna != nullptr) ObnovaOkna(wParam, lParam);
 }
+
+int RezimVykresu = 0;
+int RezimVykresuPud = 0;
+HMODULE HandleVykresu = NULL;
+int StartDokoncen = 0;
+int UkoncovaniProgramu = 0;
+int ImportMistnosti = 0;
+int TicheNacitani = 0;
+char VerzeProgramu[25] = "";
+char VerzeVykresu[25] = "";
+double VychoziTeplotaMistnosti = 20.0;
+structKatUdaje VychoziKapalina;
+int VychoziBarva = 0x8080;
+int VypocetProTisk = 0;
+int TiskProbiha = 0;
+int KopirovaniUlohy = 0;
+int KopieUndo = 0;
+int MazaniUndo = 0;
+int DuplikaceVetve = 0;
+int SestavaNeboOznaceniSpotrebice = 0;
+int UpozornitNaDelkyPrivodu = 1;
+
+int NajdiDuplicitu(const TDirectArray<int>& seznam, int& hodnota)
+{
+    for (int i = 0; i < seznam.Count; i++)
+        for (int j = i + 1; j < seznam.Count; j++)
+            if (seznam.At(i) == seznam.At(j))
+            {
+                hodnota = seznam.At(i);
+                return 1;
+            }
+    return 0;
+}

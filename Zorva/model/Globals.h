@@ -48,3 +48,49 @@ const UINT WM_ZORVA_OBNOVIT = 50184;
 typedef void (*ObnovaOknaUlohy)(WPARAM wParam, LPARAM lParam);
 ObnovaOknaUlohy NastavObnovuOknaUlohy(ObnovaOknaUlohy funkce);  // answers the previous one
 void ObnovOknoUlohy(WPARAM wParam, LPARAM lParam = 0);
+
+// ---- Process-wide state of the heating program (the shell sets most of it) -------------------
+
+#include "KatUdaje.h"
+
+// The program runs with a drawing switch ("-rG " or "-rP "); the second flag: the mode that
+// loads the floor-plan drawing library.
+extern int RezimVykresu;
+extern int RezimVykresuPud;
+// The loaded drawing library, null when none.
+extern HMODULE HandleVykresu;
+// Set once the main window is initialised; set while the program closes.
+extern int StartDokoncen;
+extern int UkoncovaniProgramu;
+// Set while rooms are read from another job file.
+extern int ImportMistnosti;
+// Set while a job is read only to list or preview it: the after-load processing is silent.
+extern int TicheNacitani;
+// The program's and the drawing library's version texts (at most 24 characters).
+extern char VerzeProgramu[25];
+extern char VerzeVykresu[25];
+// Defaults of new objects: room temperature (°C), the fluid of a new branch, a colour value.
+extern double VychoziTeplotaMistnosti;
+extern structKatUdaje VychoziKapalina;
+extern int VychoziBarva;
+// The print command's recalculation before printing runs.
+extern int VypocetProTisk;
+// The report is being composed (the checks after the calculation read it).
+extern int TiskProbiha;
+
+// The single-threaded switches of the job's copies: a whole-job copy runs (branches leave
+// their fluid link to the job); the job copies itself into or out of undo/redo (consumers and
+// rooms do not re-point the links of the live job); undo or redo steps are being dropped (a
+// dropped copy deletes the drawing state it owns); a branch is duplicated with its rooms;
+// the report or a consumer's label is being made.
+extern int KopirovaniUlohy;
+extern int KopieUndo;
+extern int MazaniUndo;
+extern int DuplikaceVetve;
+extern int SestavaNeboOznaceniSpotrebice;
+// The one-time notice about loop supply lengths is armed (the job's reset arms it again).
+extern int UpozornitNaDelkyPrivodu;
+
+// 1 and the value when some value of the list occurs again later in it (the first such value
+// in list order), else 0.
+int NajdiDuplicitu(const TDirectArray<int>& seznam, int& hodnota);

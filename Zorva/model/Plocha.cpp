@@ -74,10 +74,10 @@ BOOL CtiKatUdaje(CIdStream& s, structKatUdaje& k)
 
 CPlocha::CPlocha()
     : ID(0), Flags(PLOCHA_NOVA), Cislo2(0), Hodnota1(0), Plocha(0),
-      tPodPodlahou(UlohaMistnosti.TeplotaPodPodlahou), tPovrchu(UlohaMistnosti.PovrchovaTeplota), Faktor(1.0),
+      tPodPodlahou(Uloha->td), tPovrchu(Uloha->tpm), Faktor(1.0),
       Plocha2(5.0), SumaUseku(0), PlochaSmycek(0), Hodnota2(0), Hodnota3(0), Hodnota4(0),
-      tPovrchu_C(UlohaMistnosti.PovrchovaTeplotaChl), HodnotaChlazeni(0),
-      tPodPodlahou_C(UlohaMistnosti.TeplotaPodPodlahouChl), Smycky(1, 1, 1), Useky1(1, 1, 1), Useky0(1, 1, 1),
+      tPovrchu_C(Uloha->tpmChlazeni), HodnotaChlazeni(0),
+      tPodPodlahou_C(Uloha->tdChlazeni), Smycky(1, 1, 1), Useky1(1, 1, 1), Useky0(1, 1, 1),
       Konstrukce(nullptr), Povrch(nullptr), Mistnost(nullptr)
 {
 }
@@ -300,7 +300,7 @@ int CPlocha::NovaSmycka(structParametrySmycky p, CAbstractUsek* usek)
     CALL_STACK_MESSAGE("CPlocha::NovaSmycka()");
     CSmycka* s = new CSmycka;
     s->ID = Uloha ? Uloha->Dej_NoveIDSmycky() : 0;
-    s->flags = (unsigned)p.Priznaky | (UlohaMistnosti.RezimVypoctu == 1 ? SMYCKA_CHLAZENI : SMYCKA_TOPENI);
+    s->flags = (unsigned)p.Priznaky | (Uloha->RezimVypoctu == 1 ? SMYCKA_CHLAZENI : SMYCKA_TOPENI);
     s->cislo = p.Cislo;
     s->As = p.As;
     s->AOZ = p.Plocha2;

@@ -13,6 +13,7 @@
 #include "KUVerze.h"
 #include "KUZak.h"
 #include "Plocha.h"
+#include "Uloha.h"
 #include "Vetev.h"
 #include "commdef.h"
 #include "idstream.h"
@@ -140,7 +141,7 @@ const char* CSmycka::Dej_Oznaceni()
     char cisloMistnosti[sizeof r->Cislo];
     StrCpyN(cisloMistnosti, r->Cislo, sizeof cisloMistnosti);
     const char* kodPlochy = plocha->kod;
-    if (UlohaMistnosti.SestavaNeboOznaceniSpotrebice && UlohaMistnosti.UzivatelskeCisloMistnosti)
+    if (SestavaNeboOznaceniSpotrebice && Uloha->UzivatelskeCisloMistnosti)
     {
         char ucm[sizeof r->UzivatelskeCislo];
         StrCpyN(ucm, r->UzivatelskeCislo, sizeof ucm);
@@ -224,7 +225,7 @@ int CSmycka::Dej_MistniZtratu(double ro) const
 int CSmycka::Dej_Ztratu(const CKapalina* kapalina, double tw1Topeni, double tw1Chlazeni, int druh) const
 {
     CALL_STACK_MESSAGE("CSmycka::Dej_Ztratu(, %d)", druh);
-    const double t = UlohaMistnosti.RezimVypoctu == 1 ? tw1Chlazeni + dt_C / 2 : tw1Topeni - sigma / 2;
+    const double t = Uloha->RezimVypoctu == 1 ? tw1Chlazeni + dt_C / 2 : tw1Topeni - sigma / 2;
     double ro = NoValue, ni = NoValue;
     if (kapalina && MaHodnotu(t))
     {

@@ -19,6 +19,7 @@
 #include "Smycka.h"
 #include "Ventil.h"
 #include "Usek.h"
+#include "Uloha.h"
 #include "Vetev.h"
 #include "afxseams.h"
 #include "commdef.h"
@@ -314,7 +315,7 @@ CSpotrebic::CSpotrebic(const CSpotrebicPudorysu& z)
     MDef = z.MDef;
     dpFix = z.dpFix;
     objem = z.objem;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -368,7 +369,7 @@ void CSpotrebic::Inicializuj()
     jednotkaV = 0;
     oznaceni[0] = specifikace[0] = mistnost[0] = popisMistnosti[0] = 0;
     ti_H = NoValue;
-    ti_C = UlohaMistnosti.TeplotaOkoliChl;
+    ti_C = Uloha->toChlazeni;
     Q_H = Q_C = 50;
     pomocneCislo = 0;
     M_H = M_C = NoValue;
@@ -437,7 +438,7 @@ CSpotrebic& CSpotrebic::operator=(const CSpotrebic& z)
     pomocneCislo3 = z.pomocneCislo3;
     znacka = 0;
     usek = nullptr;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -632,7 +633,7 @@ const char* CSpotrebic::DejTextMistnosti()
     StrCpyN(m, mistnost, sizeof m);
     if (CMistnost* r = DejMistnostEmitoru())
     {
-        if (UlohaMistnosti.UzivatelskeCisloMistnosti)
+        if (Uloha->UzivatelskeCisloMistnosti)
             StrCpyN(m, r->UzivatelskeCislo, (int)(sizeof r->UzivatelskeCislo < sizeof m ? sizeof r->UzivatelskeCislo : sizeof m));
         else
             StrCpyN(m, r->DejOznaceni(), sizeof m);
@@ -643,11 +644,11 @@ const char* CSpotrebic::DejTextMistnosti()
 
 const char* CSpotrebic::DejTextNazev()
 {
-    const int bylo = UlohaMistnosti.SestavaNeboOznaceniSpotrebice;
-    UlohaMistnosti.SestavaNeboOznaceniSpotrebice = 1;
+    const int bylo = SestavaNeboOznaceniSpotrebice;
+    SestavaNeboOznaceniSpotrebice = 1;
     const char* n = Dej_Nazev();
     StrCpyN(s_text, n ? n : "", 255);
-    UlohaMistnosti.SestavaNeboOznaceniSpotrebice = bylo;
+    SestavaNeboOznaceniSpotrebice = bylo;
     return s_text;
 }
 
@@ -786,7 +787,7 @@ CSpotrebicPudorysu& CSpotrebicPudorysu::operator=(const CSpotrebicPudorysu& z)
     pomocneCislo2 = z.pomocneCislo2;
     hodnotaOdporu = z.hodnotaOdporu;
     pomocnaHodnota = z.pomocnaHodnota;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -826,7 +827,7 @@ CSpotrebicPudorysu& CSpotrebicPudorysu::operator=(const CSpotrebic& z)
     pomocneCislo2 = z.pomocneCislo2;
     hodnotaOdporu = z.hodnotaOdporu;
     pomocnaHodnota = z.pomocnaHodnota;
-    if (!UlohaMistnosti.KopieUndo)
+    if (!KopieUndo)
     {
         teleso = z.teleso;
         smycka = z.smycka;
@@ -982,7 +983,7 @@ bool NeumiChladit(const CTeleso* t)
 
 int RezimUlohy()
 {
-    return UlohaMistnosti.RezimVypoctu == 1 ? 1 : 0;
+    return Uloha->RezimVypoctu == 1 ? 1 : 0;
 }
 
 class CHledaniUSpotrebice : public CHledaniDtRed
@@ -1251,7 +1252,7 @@ double CSpotrebic::Dej_ti_T() const
     if ((typ == 2 || typ == 3) && MaHodnotu(ti_H)) return ti_H;
     if (typ == 7 && klimaSystem && klimaSystem->Mistnost) return klimaSystem->Mistnost->ti_H;
     if (usek && MaHodnotu(usek->tOkoli)) return usek->tOkoli;
-    return UlohaMistnosti.TeplotaOkoli;
+    return Uloha->to;
 }
 
 double CSpotrebic::Dej_ti_Ch() const
@@ -1261,7 +1262,7 @@ double CSpotrebic::Dej_ti_Ch() const
     if ((typ == 2 || typ == 3) && MaHodnotu(ti_C)) return ti_C;
     if (typ == 7 && klimaSystem && klimaSystem->Mistnost) return klimaSystem->Mistnost->ti_C;
     if (usek && MaHodnotu(usek->tOkoli)) return usek->tOkoli;
-    return UlohaMistnosti.TeplotaOkoliChl;
+    return Uloha->toChlazeni;
 }
 
 double CSpotrebic::Dej_ti() const

@@ -1,9 +1,62 @@
 // The job object: owner of the whole network model of one job, and the job interface through
 // which the drawing library and the pages work on it.
+//
+// Sources: Uloha.cpp (data, construction, reset, copy and the small interface operations),
+// UlohaHledani.cpp (look-ups and list builders), UlohaLink.cpp (re-linking), UlohaKontroly.cpp
+// (checks before and after the calculation), UlohaMaterial.cpp (material totals, special
+// fittings, distributor assemblies and outlets), UlohaSluzby.cpp (file name, design
+// temperatures, queries and the other small services).
 #pragma once
 
 #include "AbstractModel.h"
+#include "DataTalvek.h"
+#include "HydrOkruh.h"
+#include "KUPdl.h"
+#include "KUTelesa.h"
+#include "KUZak.h"
+#include "KUZakKontejner.h"
+#include "PasivniPrvek.h"
+#include "Podlazi.h"
+#include "Pripojka.h"
 #include "Registrace.h"
+#include "Smycka.h"
+#include "Spotrebic.h"
+#include "Usek.h"
+#include "Vetev.h"
+#include "Vyrobek.h"
+#include "vzhledstranky.h"
+
+struct XTeleso;
+class CImportV9;
+class CProvozniSkupinaV9;
+class CMistnostV9;
+
+// The plan tables the drawing library asks for (kinds 1 to 11). Each kind has its builder,
+// its destroyer and its item function; the drawing-table code installs them, a kind without
+// them builds nothing.
+struct structTabulkaVykresu
+{
+    int (*Vytvor)(int druh, int parametr);
+    void (*Zrus)(int druh);
+};
+enum { POCET_DRUHU_TABULEK = 11 };
+void NastavTabulkuVykresu(int druh, const structTabulkaVykresu& tabulka);
+typedef int (*PolozkaTabulkyVykresu)(int tabulka, int radek, int sloupec, int regulace, unsigned* priznaky,
+                                     double* realne, int* cele, CString* text);
+PolozkaTabulkyVykresu NastavPolozkuTabulkyVykresu(PolozkaTabulkyVykresu funkce);
+
+// The record of the choice of a room or a radiator among the job's rooms (dialog 132): the
+// rooms, the text that preselects, the title and the mode (1 radiators, 0 rooms); after OK
+// the chosen room or radiator, or none.
+enum { IDD_TELESA_TALVEK = 132, IDD_USEKY_VYBRANE_VKR = 300 };
+struct structVyberTelesaTalvek
+{
+    CDataTalvek* Data;
+    const char* Text;
+    const char* Titulek;
+    int Telesa;
+    void* Vysledek;
+};
 
 class CUloha : public CAbstractUloha
 {
@@ -12,13 +65,21 @@ public:
     {
         ClassID = 14000
     };
+    enum
+    {
+        PocetTisku = 19,
+        PocetDalsichTisku = 6
+    };
 
     CUloha();
+    CUloha(const CUloha& zdroj);
     ~CUloha() override;
+    // The whole-job copy: a reset, then copies of everything the job owns.
+    CUloha& operator=(const CUloha& zdroj);
 
     WORD GetClassID() const override { return ClassID; }
 
-    // Back to a new, empty job.
+    // Back to a new, empty job with the program's current defaults.
     void Inicializuj();
 
     // The job record. Its fields are not stored yet: the record of this build has an empty
@@ -26,12 +87,138 @@ public:
     BOOL Load(CIdStream& stream);
     BOOL Store(CIdStream& stream) const;
 
-    int Zmeneno;           // changed since it was opened or saved
-    int ZmenenoProVypocet; // changed since the last calculation
-    int ChybyVykresu;      // the drawing reported errors
-    int OtevrenaZeZalohy;  // opened from an automatic backup copy
-    CString ArchivniJmeno; // full file name; "BezJmena" for a new job
-    int NactenaVerze;      // stored version of the job record read last
+    // ---- Header texts (stored) ----
+    CString CADID;
+    CString CisloZakazky;
+    CString DalsiUdaj;
+    CString Stavba;
+    CString Misto;
+    CString Projektant;
+    CString Investor;
+    CString Datum;
+    CString Poznamka;
+    char ArchivniJmeno[260];  // full file name; "BezJmena" for a new job; not stored
+    char VerzeZalozeni[30];
+    char VerzeUlozeni[50];
+    CString DoplnkovyText;
+
+    // ---- State ----
+    int Zmeneno;            // changed since the last save
+    int ZmenenoProVypocet;  // changed since the last calculation
+    int OtevrenaZeZalohy;   // opened from a backup file
+    int NactenaVerze;       // stored version read last; 2147483647 for a new job
+
+    // ---- Calculation parameters ----
+    int VypocetOchlazovani;
+    int TkusySoucinitelOdporu;
+    int NastavitVentilRefSpotrebice;
+    int NastavitPartnerskyVentil;
+    int XpVentilu138a158;
+    int dpVentilRefSpotrebice;   // Pa
+    int dpPartnerskyVentil;      // Pa
+    int Priznaky;                // 128 "Fix M", 1 VERIZE editing, 2 faulty drawing data
+    int RezimVypoctu;            // 0 heating, 1 cooling
+    int BytoveStaniceVyrobce;    // -1 none
+    int d1, d2;                  // mm
+    double w1, w2;               // m/s
+    double u;
+    double U;                    // W/(m2.K)
+    int UrceniDN;
+    double lambda0;              // W/(m.K)
+    double wMax;                 // m/s
+    double RMax;                 // Pa/m
+    double wLim;                 // m/s
+    int HodnoceniQssQsp;         // %
+    int HodnoceniOdchylka;       // %
+    int ZuzeniLisovanychSpoju;
+    int MetodaIzolace;
+    int UlozeniPotrubi;
+    double tw1, dt, to;                          // heating: °C, K, °C
+    double tw1Chlazeni, dtChlazeni, toChlazeni;  // cooling
+    double tStredni;                             // mean radiator temperature, °C
+    double tr, sigma, tpm, td;                   // floor loops, heating
+    double trChlazeni, sigmaChlazeni, tpmChlazeni, tdChlazeni;
+    int StredniTeplotaTelesa;
+    int ZapocitatQu;
+    int BytoveStanice;
+    int UzivatelskeCisloMistnosti;
+    int Zobrazovat3RP;
+
+    // Defaults of new surface panel systems: supply temperature, drop, room temperature for
+    // heating and for cooling, and a height (m); not stored.
+    double tw1Panelu, dtPanelu, tiPanelu;
+    double tw1PaneluChlazeni, dtPaneluChlazeni, tiPaneluChlazeni;
+    double VyskaPanelu;
+
+    // ---- Further settings and run-time state ----
+    double dt3Min, dt3Max;       // K
+    int VypocetBezi;
+    int JakoJednaVetev;
+    int VypocetBytovychStanic;
+    int VypocetZGrafModulu;
+    int FormatKotyIzolace;
+    double vyska_hz;             // m
+    double DruhaVyska;           // m
+    double DelkaDilatacniPasky;  // m; material totals
+    double DelkaDilatacniListy;  // m; material totals
+    double PomocnaHodnota1, PomocnaHodnota2;  // working values of the calculation, not stored
+
+    // Heat source and storage tank of the apartment stations.
+    double Qzdr2;                // kW
+    int dtZasobniku;             // K
+    int VR;                      // l
+    int Tas;                     // min
+    int DobaSpicky;              // min
+
+    // ---- Print and page settings ----
+    structVzhledStranky VzhledStranky;
+    int Tisk[PocetTisku];              // the documents of the print selection
+    int TiskDalsi[PocetDalsichTisku];  // the further print selections
+
+    // ---- Page and grid choices ----
+    int NezobrazovatUpozorneniPS;  // "Příště nezobrazovat" of the P/S notice of the foot grids
+    int NezobrazovatOkoli;         // the ambient-temperature notice is not shown again
+    int NezobrazovatPocetBS;       // the notice on the count of apartment stations is not shown again
+    int VolbaA, VolbaB, VolbaC;    // stored page choices
+    int RezimHodnoceni;            // mode of the evaluation dialog
+    int RegulacniPrvkyVUsecich;    // regulating elements in sections that connect sub-branches
+
+    // ---- Owned parts ----
+    TIdPtrArray<CPodlazi> Podlazi;
+    TIdPtrArray<CVetev> Vetve;
+    TIdPtrArray<CPripojka> Pripojky;
+    CKUZak KUZak;
+    CKUPdl KUPdl;
+    CKapalina Kapalina;
+    CDataTalvek DataTalvek;
+    CHydraulickyOkruh HydraulickyOkruh;
+    TIdPtrArray<CKUTelesa> SkladTeles;
+    TIdPtrArray<CProvozniSkupina> ProvozniSkupiny;
+    TIdPtrArray<CTvarovkaSpec> TvarovkySpec;
+    TIdPtrArray<CVyrobek> Vyrobky;
+    TIdPtrArray<CSpotrebicPudorysu> SpotrebicePudorysu;
+    TIdPtrArray<CSestavaRozdelovace> SestavyRozdelovacu;
+    TIdPtrArray<CSpotrebic> ZadavaneSpotrebice;
+    CExpanze Expanze;
+    TIdPtrArray<CSpoj> Spoje;
+    // Catalogue items chosen for the job, with their numbers.
+    structKatUdaje KatUdaje1;
+    structKatUdaje KatUdaje2;
+    int KatCislo1;
+    structKatUdaje KatUdajeNovehoUseku;
+    int KatCislo2, KatCislo3;
+    structKatUdaje KatUdaje4;
+
+    // ---- Not stored ----
+    CAbstractGrafModul* GrafModul;  // the drawing library's job object, in a drawing mode
+    TIndirectArray<CTvarovkaSpec> TvarovkySpecPracovni;  // owning
+    TIdPtrArray<CSpotrebic> SeznamSpotrebicu;            // consumers of the rooms' emitters
+    TIndirectArray<CAbstractPodlazi> SeznamPodlazi;      // not owning
+    TDirectArray<structOznaceniVetve> OznaceniVetvi;
+    CVetev* AktualniVetev;  // the branch the pages show; not owned
+    CUsek* AktualniUsek;    // the section the pages show; not owned
+    int ChybyVykresu;       // the drawing reported errors
+    int Rusi;               // set by the destructor: the reset asks no catalogue
 
     // Identifier counters of new rooms, loops, radiators (and panels), loop supply sections
     // and loop return sections; not stored.
@@ -41,8 +228,83 @@ public:
     int CitacIDPrivodu;
     int CitacIDZpatecek;
 
-    // The operations of the job interface. Those whose behaviour is not built yet answer a
-    // neutral value (an empty text, 0, no object) and change nothing.
+    // ---- Look-ups (UlohaHledani.cpp) ----
+    CMistnost* Dej_Mistnost(const char* oznaceni, int cisloSkupiny, char pismenoSkupiny);
+    CMistnost* Dej_MistnostSkupiny(const char* oznaceni, char pismenoSkupiny);
+    int JeOznaceniMistnostiVolne(const char* oznaceni);
+    CProvozniSkupina* Dej_ProvozniSkupinu(int cislo, char pismeno);
+    CTeleso* Dej_TelesoSkupiny(const char* nazev, char pismenoSkupiny);
+    CTeleso* Dej_Teleso(const char* nazev, int cisloSkupiny, char pismenoSkupiny);
+    CSmycka* Dej_SmyckuSkupiny(const char* oznaceni, char pismenoSkupiny);
+    CSmycka* Dej_Smycku(const char* oznaceni, int cisloSkupiny, char pismenoSkupiny);
+    CKlimaSystem* Dej_KlimaSystem(const char* nazev, char pismenoSkupiny);
+    CMistnost* VyberMistnost(const char* oznaceni, int* zruseno);
+    CTeleso* VyberTeleso(const char* oznaceni, int* zruseno);
+    CVetev* Dej_VetevPodleOznaceni(const char* text);
+    int Dej_VolneCisloVetve(int cislo, char pismeno);
+    CSpotrebic* Dej_Spotrebic(const char* nazev, char pismenoSkupiny);
+    CSpotrebic* Dej_SpotrebicSkupiny(const char* nazev, int cisloSkupiny, char pismenoSkupiny);
+    CSpotrebic* Dej_SpotrebicPodleJmena(const char* nazev);
+    CSpotrebic* Dej_SpotrebicTelesa(const CTeleso* teleso);
+    CSpotrebic* Dej_SpotrebicSmycky(const CSmycka* smycka);
+    CSpotrebic* Dej_SpotrebicPanelu(const CPanel* panel);
+    CSpotrebic* Dej_SpotrebicKlimaSystemu(const CKlimaSystem* system);
+    int Dej_PocetSpotrebicu();
+    int Dej_PocetUsekuSPripojkou();
+    int Dej_MaxUrovenVetvi();
+    void NastavUrovneVetvi();
+    CPodlazi* Dej_PodlaziVeVysce(double vyska);
+    CPripojka* Dej_Pripojku(char kod);
+    char Dej_VolnePismenoPripojky();
+    char Dej_VolnePismenoImportu();
+    int Dej_Rezim() const;
+    int JeJednaHlavniVetev();
+
+    // ---- Re-linking (UlohaLink.cpp) ----
+    void LinkVetev(CVetev* vetev);
+    void LinkUsekyVetve(CVetev* vetev);
+    void LinkVetve();
+    void LinkSpotrebice();
+    void LinkMistnostiUseku();
+
+    // ---- Checks (UlohaKontroly.cpp) ----
+    int KontrolaPredVypoctem(int zobrazit);
+    void KontrolaPripojek();
+    int MaOhrevTV();
+    int KontrolaPoVypoctu(int zobrazit);
+
+    // ---- Material totals and lists (UlohaMaterial.cpp) ----
+    void SpocitejMaterial(int tisk);
+    void SpocitejSkladTeles();
+    void SpocitejTvarovky();
+    void SpocitejDelkyTrubek(int tisk);
+    void SpocitejDelkyTrubekSmycek(int tisk);
+    void PripravTvarovkySpec();
+    int JeSestavaRozdelovacePouzita(int id);
+
+    // ---- Small services (UlohaSluzby.cpp) ----
+    int SetFileName(const char* jmeno);
+    void ZmenTeplotniSpad(double dt, int jenShodne);
+    void ZmenVstupniTeplotu(double tw1, int jenShodne);
+    int MaDuplicitniOznaceniMistnosti();
+    void DejTypyTeles(TIndirectArray<XTeleso>* seznam);
+    void KontrolaSkladuTeles(const CKUTelesa* zaznam);
+    int JeIzolacePouzita(const CKUIzolace* typ);
+    int JeTrubkaPouzita(const CKUTrubky* typ);
+    int JeVentilPouzit(CKUVentilu* typ);
+    int MaVentilPaty();
+    int MaPrvekPaty111az116();
+    int MaPartnerskyVentil();
+    int MaVentilUseku();
+    int MaRuznaPismenaSkupin();
+    int MaSpotrebicSHodnotou();
+    int MaSmyckuSeSkladbou(int vyber);
+
+    // Branch removal: takes out (the caller owns it) or deletes the first branch with the
+    // number and letter, or a given branch object.
+    void OdeberVetev(const CVetev* vetev);
+
+    // ---- The job interface ----
     void VypocetSmycek() override;
     HMODULE Dej_ModulPodlahovehoTopeni(int nenacitat) override;
     int TestIDSmycekAPrivodu(CAbstractMistnost* mistnost, TDirectArray<int>& idSmycek,
@@ -102,7 +364,16 @@ public:
     int Dej_VentilyKUZak(TIndirectArray<XVentil>* seznam) override;
     void PridejVentilyDoKUZak(const TDirectArray<XVentil*>& ventily) override;
     void ZpracujNactenou(int obnovit) override;
+
+private:
+    void KopirujNastaveni(const CUloha& zdroj);
+    void* Vyber(const char* oznaceni, const char* titulek, int telesa, int* zruseno);
+    void OdpojVetev(CVetev* vetev);
+    void OdpojOdkazyNaVetev(CVetev* vetev);
+    void KopirujVetveASestavy(const CUloha& zdroj);
+    void KopirujSpoje(const CUloha& zdroj);
 };
 
-// The one job of the program.
+// The one job of the program: made at start and kept to the end. Tests may point it at a job
+// of their own for a while.
 extern CUloha* Uloha;

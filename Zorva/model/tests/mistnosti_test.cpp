@@ -16,6 +16,7 @@
 #include <string>
 
 #include "DataTalvek.h"
+#include "Globals.h"
 #include "KUTelesa.h"
 #include "Uloha.h"
 #include "Vetev.h"
@@ -30,11 +31,11 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        InicializujUlohuMistnosti();
+        Uloha->Inicializuj();
     }
     void TearDown() override
     {
-        InicializujUlohuMistnosti();
+        Uloha->Inicializuj();
         ModelTest::TearDown();
     }
 };
@@ -171,15 +172,15 @@ bool UkazateleUvnitr(CDataTalvek& data)
 
 TEST_F(Mistnosti, NewItemsTakeTheirInitialValuesAndTheJobsCurrentDefaults)
 {
-    UlohaMistnosti.TeplotaOkoliChl = 27.0;
-    UlohaMistnosti.TeplotaPodPodlahou = 5.0;
-    UlohaMistnosti.TeplotaPodPodlahouChl = 24.0;
-    UlohaMistnosti.PovrchovaTeplota = 28.0;
-    UlohaMistnosti.PovrchovaTeplotaChl = 19.0;
-    UlohaMistnosti.VstupniTeplotaChl = 15.0;
-    UlohaMistnosti.TeplotniSpadChl = 3.0;
-    UlohaMistnosti.VstupniTeplota = 70.0;
-    UlohaMistnosti.TeplotniSpad = 20.0;
+    Uloha->toChlazeni = 27.0;
+    Uloha->td = 5.0;
+    Uloha->tdChlazeni = 24.0;
+    Uloha->tpm = 28.0;
+    Uloha->tpmChlazeni = 19.0;
+    Uloha->tw1Chlazeni = 15.0;
+    Uloha->dtChlazeni = 3.0;
+    Uloha->tw1 = 70.0;
+    Uloha->dt = 20.0;
     CMistnost m;
     EXPECT_EQ(m.ti_H, 20.0);
     EXPECT_EQ(m.Qcm_H, 10.0);
@@ -330,13 +331,13 @@ TEST_F(Mistnosti, RadiatorLabelsComeFromThePositionInTheRoom)
 
     // The user room number takes the place of number and letter in the report.
     strcpy(m12->UzivatelskeCislo, "A-101");
-    UlohaMistnosti.UzivatelskeCisloMistnosti = 1;
-    UlohaMistnosti.SestavaNeboOznaceniSpotrebice = 1;
+    Uloha->UzivatelskeCisloMistnosti = 1;
+    SestavaNeboOznaceniSpotrebice = 1;
     EXPECT_STREQ(m12->Telesa.Array.At(0)->DejOznaceni(), "a-101-01");
     // The kept label is the room's own whatever the option.
     data.ObnovUkazatele();
     EXPECT_STREQ(m12->Telesa.Array.At(0)->Oznaceni, "12b-01");
-    UlohaMistnosti.SestavaNeboOznaceniSpotrebice = 0;
+    SestavaNeboOznaceniSpotrebice = 0;
     EXPECT_STREQ(m12->Telesa.Array.At(0)->DejOznaceni(), "12b-01");
 
     // Twelve radiators of 7b after the re-linking; a label longer than the member keeps its
@@ -428,10 +429,10 @@ TEST_F(Mistnosti, DesignLoadsAndFreeArea)
     c.Qcm_C = 800;
     c.Pp_C = 1.2;
     c.Pp_H = 1.0;
-    UlohaMistnosti.RezimVypoctu = 1;
+    Uloha->RezimVypoctu = 1;
     EXPECT_NEAR(c.DejQZatez_C(), 960.0, 1e-9);
     EXPECT_NEAR(c.DejQZatez(), 800.0, 1e-9);
-    UlohaMistnosti.RezimVypoctu = 0;
+    Uloha->RezimVypoctu = 0;
 
     CMistnost n;
     n.Qcm_H = NoValue;

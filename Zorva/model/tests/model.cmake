@@ -30,6 +30,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/ventilprvek_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pripojka_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mistnosti_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mistnosti_ulozeni_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usek_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/spotrebic_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/smycka_test.cpp
@@ -37,6 +38,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/vetev_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usekpripojeni_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hlidanapamet.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uloha_test.cpp
   LIBS zorva_model zorva_model_testdll)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataTalvek.h"
+#include "Globals.h"
 #include "KUPdl.h"
 #include "KUTrubky.h"
 #include "KUZak.h"
@@ -30,11 +31,11 @@ protected:
     void SetUp() override
     {
         PrvkyTest::SetUp();
-        InicializujUlohuMistnosti();
+        Uloha->Inicializuj();
     }
     void TearDown() override
     {
-        InicializujUlohuMistnosti();
+        Uloha->Inicializuj();
         PrvkyTest::TearDown();
     }
 };
@@ -232,9 +233,9 @@ TEST_F(SmyckaTest, LabelOfRoomLoopAndCodeInLowerCase)
     // The user's room number only while a report or a consumer label is made and the setting is on.
     s.mistnost.Index = 'a';
     StrCpyN(s.mistnost.UzivatelskeCislo, "A12", sizeof s.mistnost.UzivatelskeCislo);
-    UlohaMistnosti.UzivatelskeCisloMistnosti = 1;
+    Uloha->UzivatelskeCisloMistnosti = 1;
     EXPECT_STREQ(s.smycka->Dej_Oznaceni(), "1.02a-03s/k");
-    UlohaMistnosti.SestavaNeboOznaceniSpotrebice = 1;
+    SestavaNeboOznaceniSpotrebice = 1;
     EXPECT_STREQ(s.smycka->Dej_Oznaceni(), "a12-03s/k");
 
     s.plocha.Mistnost = nullptr;
@@ -276,11 +277,11 @@ TEST_F(SmyckaTest, LabelStaysWithinItsBufferWhateverTheNumbers)
         EXPECT_LT(strlen(s.smycka->Dej_Oznaceni()), 64u);
         // A user room number filling its buffer likewise.
         memset(s.mistnost.UzivatelskeCislo, 'U', sizeof s.mistnost.UzivatelskeCislo);
-        UlohaMistnosti.UzivatelskeCisloMistnosti = UlohaMistnosti.SestavaNeboOznaceniSpotrebice = 1;
+        Uloha->UzivatelskeCisloMistnosti = SestavaNeboOznaceniSpotrebice = 1;
         const std::string u = s.smycka->Dej_Oznaceni();
         EXPECT_LT(u.size(), 64u);
         EXPECT_EQ(u.substr(0, 11), "uuuuuuuuuu-");
-        UlohaMistnosti.UzivatelskeCisloMistnosti = UlohaMistnosti.SestavaNeboOznaceniSpotrebice = 0;
+        Uloha->UzivatelskeCisloMistnosti = SestavaNeboOznaceniSpotrebice = 0;
 
         // A consumer keeps at most 20 characters of it.
         CSpotrebic spotrebic;
@@ -639,10 +640,10 @@ TEST_F(SmyckaTest, AreaCurrentVersionRoundTrips)
 
 TEST_F(SmyckaTest, NewAreaTakesTheJobsTemperatures)
 {
-    UlohaMistnosti.TeplotaPodPodlahou = 5;
-    UlohaMistnosti.PovrchovaTeplota = 28;
-    UlohaMistnosti.PovrchovaTeplotaChl = 19;
-    UlohaMistnosti.TeplotaPodPodlahouChl = 24;
+    Uloha->td = 5;
+    Uloha->tpm = 28;
+    Uloha->tpmChlazeni = 19;
+    Uloha->tdChlazeni = 24;
     CPlocha p;
     EXPECT_EQ(p.Flags, 0x2u);
     EXPECT_EQ(p.tPodPodlahou, 5.0);
@@ -751,7 +752,7 @@ TEST_F(SmyckaTest, AreaCreatesChangesAndDeletesLoops)
     EXPECT_EQ(s->plocha, &p);
     EXPECT_EQ(p.Flags & 0x1000, 0u);
 
-    UlohaMistnosti.RezimVypoctu = 1;
+    Uloha->RezimVypoctu = 1;
     r.Priznaky = 0x400000;
     p.NovaSmycka(r, nullptr);
     EXPECT_EQ(p.Smycky.Array.At(1)->flags, 0x400000u | 0x400u);

@@ -10,9 +10,11 @@
 #include <string>
 
 #include "DataTalvek.h"
+#include "Globals.h"
 #include "KUTelesa.h"
 #include "KlimaSystem.h"
 #include "Spotrebic.h"
+#include "Uloha.h"
 #include "Usek.h"
 #include "commdef.h"
 #include "prvky_test_util.h"
@@ -26,11 +28,11 @@ protected:
     void SetUp() override
     {
         PrvkyTest::SetUp();
-        InicializujUlohuMistnosti();
+        Uloha->Inicializuj();
     }
     void TearDown() override
     {
-        InicializujUlohuMistnosti();
+        Uloha->Inicializuj();
         PrvkyTest::TearDown();
     }
 };
@@ -219,7 +221,7 @@ TEST_F(SpotrebicTest, EveryVersionReadsAndMissingFieldsKeepDefaults)
         EXPECT_EQ(s.pomocneCislo3, verze >= 3 ? 90 : 100);
         EXPECT_EQ(s.pomocneCislo, verze >= 4 ? 12 : 0);
         EXPECT_EQ(s.Q_C, verze >= 5 ? 800 : 50);
-        EXPECT_EQ(s.ti_C, verze >= 5 ? 26.0 : UlohaMistnosti.TeplotaOkoliChl);
+        EXPECT_EQ(s.ti_C, verze >= 5 ? 26.0 : Uloha->toChlazeni);
         EXPECT_EQ(s.dt_C, verze >= 5 ? 4.0 : 2.0);
         EXPECT_EQ(s.objem, verze >= 6 ? 0.012 : 0.0);
         EXPECT_EQ(s.M_C, verze >= 7 ? 90.0 : NoValue);
@@ -384,9 +386,9 @@ TEST_F(SpotrebicTest, CopiesKeepEveryField)
     EXPECT_EQ(Vypis(prirazeni), Vypis(s));
 
     // The undo copy leaves the emitters out and keeps every value.
-    UlohaMistnosti.KopieUndo = 1;
+    KopieUndo = 1;
     CSpotrebic zpet(s);
-    UlohaMistnosti.KopieUndo = 0;
+    KopieUndo = 0;
     CSpotrebic bezOdkazu(s);
     bezOdkazu.klimaSystem = nullptr;
     bezOdkazu.panel = nullptr;
@@ -412,9 +414,9 @@ TEST_F(SpotrebicTest, PlanConsumerCopyKeepsVolumeResistanceAndPanelLinks)
     EXPECT_EQ(kopie.dpFix, 300);
     EXPECT_EQ(kopie.panel, &panel);
 
-    UlohaMistnosti.KopieUndo = 1;
+    KopieUndo = 1;
     CSpotrebicPudorysu zpet(p);
-    UlohaMistnosti.KopieUndo = 0;
+    KopieUndo = 0;
     EXPECT_EQ(zpet.panel, nullptr);
     EXPECT_EQ(zpet.klimaSystem, nullptr);
     EXPECT_EQ(zpet.objem, 0.004);
@@ -745,12 +747,12 @@ TEST_F(TelesoTest, SettersOfTheModes)
     s.Nastav_Q(-5);
     EXPECT_EQ(s.Q_H, 50);
     EXPECT_EQ(s.Q_C, 50);
-    UlohaMistnosti.RezimVypoctu = 1;
+    Uloha->RezimVypoctu = 1;
     s.Nastav_Q(700);
     EXPECT_EQ(s.Q_C, 700);
     EXPECT_EQ(teleso.QTp_C, 700.0);
     EXPECT_EQ(s.Q_H, 50);
-    UlohaMistnosti.RezimVypoctu = 0;
+    Uloha->RezimVypoctu = 0;
     s.Nastav_dt(12);
     EXPECT_EQ(teleso.dt_H, 12.0);
     EXPECT_EQ(s.Dej_dt(), 12.0);
@@ -974,9 +976,9 @@ TEST_F(TelesoTest, CoolingOutputOfARadiator)
     CSpotrebic zadany;
     zadany.flags = SPOTREBIC_CHLADI;
     zadany.Q_C = 700;
-    UlohaMistnosti.RezimVypoctu = 1;
+    Uloha->RezimVypoctu = 1;
     EXPECT_EQ(zadany.Vypocet_Qskut_Ch(), 700);
-    UlohaMistnosti.RezimVypoctu = 0;
+    Uloha->RezimVypoctu = 0;
     EXPECT_EQ(zadany.Vypocet_Qskut_Ch(), -1);   // outside cooling mode it needs its section
 }
 
@@ -1028,9 +1030,9 @@ TEST_F(TelesoTest, OutputFactorAndTheSearchInTheCurrentMode)
     teleso.f1 = 0.5;
     EXPECT_NEAR(s.Dej_SoucinitelVykonu(), 0.5 * 0.871998, 1e-6);
     teleso.f1 = 1.0;
-    UlohaMistnosti.RezimVypoctu = 1;
+    Uloha->RezimVypoctu = 1;
     EXPECT_EQ(s.Dej_SoucinitelVykonu(), 1.0);
-    UlohaMistnosti.RezimVypoctu = 0;
+    Uloha->RezimVypoctu = 0;
 
     // In heating mode the search of the current mode is the heating search (18.4 K above).
     teleso.QTp_H = 750;
@@ -1049,14 +1051,14 @@ TEST_F(TelesoTest, SupplyTemperatureReachesTheEmitterOfTheMode)
     s.Nastav_tw1_Ch(14);
     EXPECT_EQ(teleso.tw1_C, 14.0);
     EXPECT_EQ(s.tw1, 62.0);            // only the emitter's cooling temperature
-    UlohaMistnosti.RezimVypoctu = 1;
+    Uloha->RezimVypoctu = 1;
     s.Nastav_tw1(16);
     EXPECT_EQ(s.tw1, 16.0);
     EXPECT_EQ(teleso.tw1_C, 16.0);
     EXPECT_EQ(teleso.tw1_H, 62.0);
     s.Nastav_ti(26);
     EXPECT_EQ(mistnost.ti_C, 26.0);
-    UlohaMistnosti.RezimVypoctu = 0;
+    Uloha->RezimVypoctu = 0;
 }
 
 TEST_F(SpotrebicTest, RoomLabelOfTheEmittersRoomStaysInItsBuffer)
@@ -1074,10 +1076,10 @@ TEST_F(SpotrebicTest, RoomLabelOfTheEmittersRoomStaysInItsBuffer)
     s.panel = &panel;
     s.ti_H = 21;
     EXPECT_STREQ(s.DejTextMistnosti(), "-4.01b-");
-    UlohaMistnosti.UzivatelskeCisloMistnosti = 1;
+    Uloha->UzivatelskeCisloMistnosti = 1;
     EXPECT_STREQ(s.DejTextMistnosti(), "-UUUUUUUUUU-");
-    UlohaMistnosti.UzivatelskeCisloMistnosti = 0;
-    UlohaMistnosti.TeplotaOkoli = 19;   // a panel consumer takes the job's room temperature
+    Uloha->UzivatelskeCisloMistnosti = 0;
+    Uloha->to = 19;   // a panel consumer takes the job's room temperature
     EXPECT_STREQ(s.DejText_tiMistnost(), "19°C - Ložnice");
     s.panel = nullptr;
     StrCpyN(s.mistnost, "0.02", sizeof s.mistnost);

@@ -19,6 +19,7 @@
 #include "Plocha.h"
 #include "Smycka.h"
 #include "Spotrebic.h"
+#include "Uloha.h"
 #include "Usek.h"
 #include "Ventil.h"
 #include "Vetev.h"
@@ -52,7 +53,7 @@ protected:
     void SetUp() override
     {
         PrvkyTest::SetUp();
-        InicializujUlohuMistnosti();
+        Uloha->Inicializuj();
         m_vychozi = VychoziVetve;
         StalaKapalina(kapalina);
         vetev.reset(new CVetev);
@@ -79,7 +80,7 @@ protected:
         VychoziVetve = m_vychozi;
         ToleranceObarveni = 0;
         ZmenaUlohy = PotrebaPrepoctu = 0;
-        InicializujUlohuMistnosti();
+        Uloha->Inicializuj();
         PrvkyTest::TearDown();
     }
     CKapalina kapalina;
@@ -142,13 +143,13 @@ TEST_F(NaVetviTest, DesignFlowOfAnEnteredOutput)
 TEST_F(NaVetviTest, EnteredFlowsAndTheirOutputs)
 {
     // Kind 3 in cooling mode with kg/s: M = M_C · 3600.
-    UlohaMistnosti.RezimVypoctu = 1;
+    Uloha->RezimVypoctu = 1;
     s.typ = 3;
     s.flags = SPOTREBIC_CHLADI;
     s.jednotkaM = 0;
     s.M_C = 0.05;
     EXPECT_NEAR(s.Dej_M(), 180.0, 1e-9);
-    UlohaMistnosti.RezimVypoctu = 0;
+    Uloha->RezimVypoctu = 0;
 
     // Kind 3 heating, 90 kg/h: c · M · Δt / 3600 = 4000 · 90 · 10 / 3600 = 1000 W.
     s.flags = SPOTREBIC_TOPI;
@@ -334,10 +335,10 @@ TEST_F(NaVetviTest, LabelsOfOutputsFlowsAndTemperatures)
     usek->tZacatek = 70;
 
     // Not taking part in the job's cooling mode.
-    UlohaMistnosti.RezimVypoctu = 1;
+    Uloha->RezimVypoctu = 1;
     EXPECT_STREQ(s.DejTextQ(), "Qs = 0 W");
     EXPECT_STREQ(s.DejTextM(), "M = 0 kg/h");
-    UlohaMistnosti.RezimVypoctu = 0;
+    Uloha->RezimVypoctu = 0;
 
     SmyckaNaUseku sm;
     sm.smycka->fixSpad = 1;

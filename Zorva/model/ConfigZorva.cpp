@@ -1,0 +1,3 @@
+#include "ConfigZorva.h"
+
+CConfigZorva ConfigZorva;
