@@ -1112,6 +1112,14 @@ double CUsek::Dej_w()
 
 double CUsek::Dej_M()
 {
+    // A section that carries the hot water of apartment stations answers their design flows.
+    if (!PrutokyTUV.empty())
+    {
+        double suma = 0.0;
+        for (const str_MTV_MTel& z : PrutokyTUV)
+            if (Platne(z.M)) suma += z.M;
+        return suma;
+    }
     if (!Platne(M)) M = 0.0;
     return M;
 }

@@ -8,6 +8,8 @@
 #include "Registrace.h"
 #include "Ventil.h"
 
+#include <vector>
+
 class CSpotrebic;
 class CVetev;
 class CKUTrubky;
@@ -17,6 +19,28 @@ class CMistnost;
 class CPodlazi;
 class COkruhTelesaJJ;
 class CPripojka;
+
+// The hot-water share of one apartment-station branch fed through a section (kg/h).
+struct str_MTV_MTel
+{
+    int CisloVetve;
+    char Text[32];
+    double MTV;    // hot-water flow of the branch's first section
+    double MTel;   // that section's heating flow
+    double M;      // design flow chosen for this section
+};
+
+// Cooling of the water over one pipe of length L (m) with the thermal resistance R per metre
+// (m·K/W), flow M (kg/h) and heat capacity c (J/(kg·K)) from T1 at the ambient ta: the end
+// temperature, the mean water temperature and the heat loss (W). The exponential is taken
+// only down to -708; below it the water leaves at the ambient temperature.
+struct structOchlazeni
+{
+    double tk;
+    double ts;
+    double Qu;
+};
+structOchlazeni OchlazeniTrubky(double T1, double ta, double M, double R, double L, double c);
 
 // Pipe section (class 14300, version 14; 13 to 0 read).
 //
@@ -240,6 +264,37 @@ public:
     CAbstractPrvek* NajdiPrvek(int idPrvku) override;
     int OtevriPrvky() override;
     CAbstractUsek* Kopie() override;
+
+
+    // ---- flows, velocities and cooling along the tree ----
+    // Flows M and M_TUV of the subtree summed from the consumers (branches of types 6, 7
+    // untouched); outputs Q of the subtree.
+    void SectiPrutoky();
+    void SectiVykony();
+    // Design flow of each hot-water record by the number of stations heating water at once.
+    void UrciPrutokyTUV();
+    void PridejPrutokTUV(const str_MTV_MTel& zaznam);
+    int Dej_PocetSoucasnychTUV() const;
+    // Flow sums that keep the consumer sections' flows and copy them to the partners; the
+    // network form also descends into connected branches.
+    void SectiM();
+    void SectiMSit();
+    // Velocity at the density; the no-value when it cannot be computed.
+    void Vypocet_w(double ro);
+    void Vypocet_DTku();
+    void Vypocet_DTRS(int dtPata);
+    // Cooling of the water: the actual state only, the three states of the supply, the
+    // return; the designed minimal insulation; the losses cleared.
+    void Ochlazeni(double t1);
+    void OchlazeniPrivod(double tBiz, double tMiz, double t, int prevzitTeplotu);
+    void OchlazeniZpatecka(int bezOchlazeni);
+    void TeplotyNaZacatkuZpatecky(int bezOchlazeni);
+    void NavrhIzolace();
+    void NulujZtraty();
+    // Thickness design from 1 mm up to 499 mm for the largest allowed coefficient; answers the
+    // resistance of the designed layer (with `sUcinnosti` the insulation condition counts).
+    double NavrhTloustky(int sUcinnosti);
+    std::vector<str_MTV_MTel> PrutokyTUV;  // ordered by falling MTV; not stored
 
     // ---- stored fields, in the record's order ----
     unsigned Priznaky;

@@ -625,13 +625,6 @@ double CVetev::Dej_M1()
     return s ? s->Dej_M() : 0.0;
 }
 
-double CVetev::Dej_dt()
-{
-    CUsek* z = Dej_PrvniUsekZpatecky();
-    if (!z || !Platne(z->tk) || !Platne(tw1)) return NoValue;
-    return fabs(tw1 - z->tk);
-}
-
 double CVetev::Dej_M2()
 {
     double M1 = Dej_M1();
@@ -862,25 +855,34 @@ const char* CVetev::Dej_TextPata()
 
 const char* CVetev::Dej_TextTw1()
 {
-    snprintf(TextVetve, sizeof TextVetve, "tw1 = %.1f °C", tw1);
+    FormatBuffer(TextVetve, sizeof TextVetve, "tw1 = %.1f °C", tw1);
     return TextVetve;
 }
 
 const char* CVetev::Dej_TextDtVyp()
 {
-    snprintf(TextVetve, sizeof TextVetve, "dtvyp = %.1f K", dtVyp);
+    if (!Platne(dtVyp))
+        StrCpyN(TextVetve, "dtvyp = ? K", sizeof TextVetve);
+    else
+        FormatBuffer(TextVetve, sizeof TextVetve, "dtvyp = %.1f K", dtVyp);
     return TextVetve;
 }
 
 const char* CVetev::Dej_TextDpmin1()
 {
-    snprintf(TextVetve, sizeof TextVetve, "dpmin1 = %d Pa", dpmin1);
+    if (dpmin1 <= 0)
+        StrCpyN(TextVetve, "dpmin1 = ? Pa", sizeof TextVetve);
+    else
+        snprintf(TextVetve, sizeof TextVetve, "dpmin1 = %d Pa", dpmin1);
     return TextVetve;
 }
 
 const char* CVetev::Dej_TextZadDT1()
 {
-    snprintf(TextVetve, sizeof TextVetve, "ZadDT1 = %d Pa", ZadDT1);
+    if (ZadDT1 <= 0)
+        StrCpyN(TextVetve, "ZadDT1 = ? Pa", sizeof TextVetve);
+    else
+        snprintf(TextVetve, sizeof TextVetve, "ZadDT1 = %d Pa", ZadDT1);
     return TextVetve;
 }
 
@@ -974,11 +976,6 @@ int CVetev::Dej_ZbytekDT(CAbstractUsek* a, CAbstractUsek* b, int& tlak, char& zn
     tlak = p;
     znacka = JeZadDT1Platny() ? 0 : 1;
     return 1;
-}
-
-int CVetev::Dej_dpMeziUseky(CAbstractUsek*, CAbstractUsek*)
-{
-    return 0;
 }
 
 // ---- links between the sections -----------------------------------------------------------------------
@@ -1105,13 +1102,6 @@ int CVetev::OtevriParametry(int, CWnd*)
 }
 
 void CVetev::OtevriPatu(CWnd*) {}
-
-int CVetev::Nastav_VentilySpotrebicu(XVentil*, XDN*, XVentil*, XDN*)
-{
-    return 0;
-}
-
-void CVetev::Nastav_VentilPaty(XVentil*, XDN*) {}
 
 // ---- section list editing ----------------------------------------------------------------------------
 

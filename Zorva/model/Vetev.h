@@ -89,6 +89,11 @@ public:
     CUsek* Dej_UsekPrvku() const;
     // Volume flow (l/h, from M / ρ × 1000), 0 without flow.
     double Dej_V() const;
+    // Pressure loss at the flow of its circuit (Pa), the control valve's authority and the
+    // velocity in the chosen size (m/s).
+    int Dej_dp();
+    double Dej_Autorita();
+    double Dej_w(double M, double ro) const;
 
     int flags;                 // 0x1 fixed: setting and kv entered
     int typ_prvku;             // element kind, -1 none
@@ -158,6 +163,26 @@ public:
     // The element's circuit from the foot type; pairs not in the rule leave it.
     void UrciPrimSek(CPrvekPatyVetve* prvek) const;
     void DoplnPrimSek();
+
+    // Losses of the elements by circuit, of the regulator and of the balancing valve VP.
+    int Dej_dpPrvku1();
+    int Dej_dpPrvku2();
+    int Dej_dpRDT();
+    int Dej_dpVP();
+    double Dej_Autorita();
+    int ObsahujePrvek(int druh) const;
+    int ObsahujeSkupinu(int skupina) const;
+    // Whether an element's valve type has that catalogue kind and sub-kind (INT_MIN: any).
+    int MaTypVentilu(int druhKatalogu, int podtyp) const;
+    // Design of the valve elements, the foot's requirement, its state, the pump check.
+    void Navrh_Armatur();
+    void Update_dpPaty();
+    int Nastav_Stav();
+    int LzeVlozitPrvek(int druh) const;
+    void Nuluj_Vysledky();
+    int KontrolaCerpadla();
+    // The foot's state code as the pages show it: "A" to "H", "" for 0.
+    static const char* TextStavu(int stav);
 
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
@@ -318,6 +343,54 @@ public:
     // distribution of a sub-tree works on such a branch): its lists never delete their
     // sections, so each section keeps exactly one owner. Marked with Stav 0x40.
     void NastavDocasnou();
+
+
+    // ---- flows, velocities and cooling along the section trees ----
+    void Update_M(int vynulovatPodrizene);
+    void Update_Q();
+    void UrciPrutokyTUV();
+    void Update_wR();
+    void Update_wRSit();
+    void PrenesPrutokUseku(CUsek* usek);
+    void OchlazeniPrivodu();
+    void OchlazeniOdRodice(double tBiz, double tMiz, double t, int prevzitTeplotu);
+    void PrenesTeploty();
+    void OchlazeniZpatecky(int bezOchlazeni);
+    void NavrhIzolace();
+    void NulujZtraty();
+    void Urceni_Izolace();
+    // Heat capacity of the branch's fluid (else the job's) at t, J/(kg·K).
+    double Dej_c(double t);
+    double Dej_tw1Vstup();
+    double Dej_tkZpatecky();
+    double Dej_tkZpateckyUlozena();
+    double Dej_tZacPrivodu();
+    double Dej_tw2();
+    double Dej_tw2_H() const;
+    double Dej_tw2_C() const;
+    // Whether no other section of the side continues from the section.
+    int JeKoncovyUsek(const CUsek* usek) const;
+    // Largest pressure difference of the consumer circuits (INT_MIN without one), the lowest
+    // ratio of real to design output with its consumer, and the reference consumer sections of
+    // the flow distribution (the one with the most branch nodes above it).
+    int Dej_dpvyp();
+    int Dej_dpvypSite();
+    double Dej_MinPomerQ(CSpotrebic** spotrebic);
+    CUsek* Dej_RefUsek();
+    CUsek* Dej_RefUsekNV();
+    CUsek* Dej_RefUsekSite();
+    CUsek* Hledej_RefUsekSite(CUsek* cil, int* pocet);
+
+    // ---- membership tests and foot pressures ----
+    int MaPodrizeneVetve();
+    int MaPripojeneVetve();
+    int JeSamostatna();
+    int JeChlazeni();
+    int JeTopeni();
+    int MaVybranyUsek();
+    int Dej_dpNaVP();
+    void Update_SkDT1();
+    void Odeber_PrvekPaty(CPrvekPatyVetve* prvek);
 
     // ---- section list editing ----
     // Empties the results of the branch, its foot and its sections (always 0).

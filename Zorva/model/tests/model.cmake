@@ -39,6 +39,9 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/usekpripojeni_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hlidanapamet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vetev_prutoky_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pata_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vetev_vysledky_test.cpp
   LIBS zorva_model zorva_model_testdll)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
@@ -46,4 +49,8 @@ if(TARGET Sorvinka)
 endif()
 if(TARGET Sobrak)
   add_dependencies(zorva_model_tests Sobrak)
+endif()
+# The pump catalogue stand-in that the foot's pump check loads from the shared folder.
+if(TARGET Dunvera)
+  add_dependencies(zorva_model_tests Dunvera)
 endif()
