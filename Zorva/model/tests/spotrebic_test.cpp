@@ -938,8 +938,16 @@ TEST_F(SpotrebicTest, PanelCircuitConsumerAsksItsCircuit)
     EXPECT_TRUE(s.JeTopeni());
     EXPECT_EQ(s.Dej_ti_T(), 22.0);
     EXPECT_EQ(s.Dej_dt_T(), 5.0);
-    EXPECT_EQ(s.Dej_Q_T(), 640);
-    EXPECT_EQ(s.Vypocet_Qskut_T(), 640);   // 40/35/22: r = 0.72, a mean difference exists
+    EXPECT_EQ(s.Dej_Q_T(), 640);           // the output the circuit keeps
+    // Its real output is computed by the circuit: 5 W/(m2·K) × |40 − 5/2 − 22| × 8 m2 = 620 W,
+    // which the circuit then keeps.
+    CKUKlimaSystem polozka;
+    polozka.c_H = 5;
+    polozka.e_H = 1;
+    okruh.Polozka = &polozka;
+    okruh.Plocha = 8;
+    EXPECT_EQ(s.Vypocet_Qskut_T(), 620);   // 40/35/22: r = 0.72, a mean difference exists
+    EXPECT_EQ(s.Dej_Q_T(), 620);
     usek.tZacatek = 5;                     // water not warmer than its temperature difference
     EXPECT_EQ(s.Vypocet_Qskut_T(), -1);
     okruh.M_H = 0;                         // no heating flow: no part in heating

@@ -245,7 +245,7 @@ TEST_F(NaVetviTest, SubBranchConsumer)
     pod.Priznaky = 0;
 
     // As one branch the sub-branch's minimal pressure difference; behind a heat source none.
-    VychoziVetve.JakoJednaVetev = 1;
+    Uloha->JakoJednaVetev = 1;
     EXPECT_EQ(s.Dej_dp(), 7000);
     vetev->Pata.typ_paty = 51;
     EXPECT_EQ(s.Dej_dp(), 0);
@@ -499,7 +499,7 @@ TEST_F(NaVetviTest, DialogsOfTheConsumer)
 
     // A working copy is edited on a branch of its own at the job's supply temperature; its
     // section keeps its branch.
-    VychoziVetve.tw1_H = 65;
+    Uloha->tw1 = 65;
     CSpotrebic kopie(s);
     kopie.flags |= SPOTREBIC_PRACOVNI_KOPIE;
     kopie.usek = usek.get();
