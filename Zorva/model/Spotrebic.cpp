@@ -1403,7 +1403,9 @@ int CSpotrebic::Vypocet_Qskut_T() const
 {
     CALL_STACK_MESSAGE("CSpotrebic::Vypocet_Qskut_T()");
     if (!JeTopeni()) return 0;
-    if (typ == 2 && RezimUlohy() != 1) return Q_H;
+    // An entered output is its own real output; in the operating state it too counts at the
+    // branch's share, or a closed branch would still draw it.
+    if (typ == 2 && RezimUlohy() != 1) return SkutecnyVykon(Q_H);
     if (!usek) return -1;
     double t1 = SanitizeDouble(usek->tZacatek);
     if (!MaHodnotu(t1))
@@ -1421,7 +1423,7 @@ int CSpotrebic::VypocetQPri_tw1_T(double t1) const
 {
     CALL_STACK_MESSAGE("CSpotrebic::VypocetQPri_tw1_T(%g)", t1);
     if (!JeTopeni()) return 0;
-    if (typ == 2 && RezimUlohy() != 1) return Q_H;
+    if (typ == 2 && RezimUlohy() != 1) return SkutecnyVykon(Q_H);
     if (!usek) return -1;
     return VykonTopeni(SanitizeDouble(t1), SanitizeDouble(Dej_ti_T()), SanitizeDouble(Dej_dt_T()),
                        SanitizeDouble(Dej_dt()));
@@ -1819,7 +1821,7 @@ int CSpotrebic::Vypocet_Qskut_Ch() const
 {
     CALL_STACK_MESSAGE("CSpotrebic::Vypocet_Qskut_Ch()");
     if (!JeChlazeni()) return 0;
-    if (typ == 2 && RezimUlohy() == 1) return Q_C;
+    if (typ == 2 && RezimUlohy() == 1) return SkutecnyVykon(Q_C);
     if (!usek || !MaHodnotu(SanitizeDouble(usek->tZacatek))) return -1;
     return VykonChlazeni(SanitizeDouble(Dej_tw1_Ch()));
 }
@@ -1828,7 +1830,7 @@ int CSpotrebic::VypocetQPri_tw1_Ch(double t1) const
 {
     CALL_STACK_MESSAGE("CSpotrebic::VypocetQPri_tw1_Ch(%g)", t1);
     if (!JeChlazeni()) return 0;
-    if (typ == 2 && RezimUlohy() == 1) return Q_C;
+    if (typ == 2 && RezimUlohy() == 1) return SkutecnyVykon(Q_C);
     if (!usek) return -1;
     return VykonChlazeni(SanitizeDouble(t1));
 }
