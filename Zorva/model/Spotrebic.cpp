@@ -2502,6 +2502,12 @@ int CSpotrebic::Dej_Qkat() const
 
 // ---- editing ----------------------------------------------------------------------------------
 
+// The drawing interface when the program runs with a loaded drawing library, else none.
+static CAbstractGrafModul* NactenyVykres()
+{
+    return HandleVykresu && Uloha ? Uloha->GrafModul : nullptr;
+}
+
 const CKapalina* KapalinaUlohy = nullptr;
 
 int EditujSpotrebic(CSpotrebic& s, int pozice, CWnd* rodic)
@@ -2544,6 +2550,8 @@ int CSpotrebic::Edituj(int pozice, CWnd* rodic)
     vetev = &docasna;
     usek->Vetev = &docasna;
     const int vysledek = EditujSpotrebic(*this, -1, rodic);
+    // The drawing shows the section's consumer: it takes the new texts.
+    if (CAbstractGrafModul* vykres = NactenyVykres()) vykres->ObnovTextySpotrebice(usek);
     usek->Vetev = puvodni;
     vetev = byla;
     docasna.PrivodniUseky.Array.DetachAll();
@@ -2572,6 +2580,8 @@ void CSpotrebicPudorysu::Edituj(CWnd* rodic)
     const int vysledek = EditujSpotrebic(docasny, -1, rodic);
     docasny.flags &= ~(unsigned)SPOTREBIC_PRACOVNI_KOPIE;
     if (vysledek == 1) *this = docasny;
+    // Whatever the answer, the drawing redraws its symbol.
+    if (CAbstractGrafModul* vykres = NactenyVykres()) vykres->ObnovTeleso(this);
     docasny.flags |= SPOTREBIC_PRACOVNI_KOPIE;
     docasny.usek = nullptr;
     docasny.vetev = nullptr;
