@@ -698,9 +698,33 @@ const char* CSpotrebic::DejTextNazev()
     return s_text;
 }
 
-// The emitters' type texts are kept in specifikace, from where they are answered.
 const char* CSpotrebic::DejTextTyp()
 {
+    return Dej_Typ();
+}
+
+const char* CSpotrebic::DejOznaceniMistnosti() const
+{
+    if (CMistnost* r = DejMistnostEmitoru()) return r->DejOznaceni();
+    return mistnost;
+}
+
+const char* CSpotrebic::DejUzivCisloMistnosti() const
+{
+    if (CMistnost* r = DejMistnostEmitoru()) return r->UzivatelskeCislo;
+    return mistnost;
+}
+
+const char* CSpotrebic::DejPopisMistnosti() const
+{
+    if (CMistnost* r = DejMistnostEmitoru()) return r->Popis;
+    return popisMistnosti;
+}
+
+// The emitters' type texts are kept in specifikace, from where they are answered.
+const char* CSpotrebic::Dej_Typ()
+{
+    if (typ == 1) return teleso && teleso->KatPolozka ? teleso->KatPolozka->Typ : "";
     if (typ == 2 || typ == 3) return specifikace[0] ? specifikace : "Spec. ???";
     if (typ == 6 && smycka)
     {
@@ -1624,12 +1648,6 @@ const char* Prazdny()
     return s_text;
 }
 
-const char* PopisMistnosti(const CSpotrebic& s)
-{
-    if (CMistnost* r = s.DejMistnostEmitoru()) return r->Popis;
-    return s.popisMistnosti;
-}
-
 } // namespace
 
 const char* CSpotrebic::DejText_ti()
@@ -1643,7 +1661,7 @@ const char* CSpotrebic::DejText_tiMistnost()
 {
     const double ti = SanitizeDouble(Dej_ti());
     if (!MaHodnotu(ti)) return Prazdny();
-    const char* popis = PopisMistnosti(*this);
+    const char* popis = DejPopisMistnosti();
     if (popis && popis[0]) return Text("%.0f°C - %s", ti, popis);
     return Text("%.0f°C", ti);
 }

@@ -134,6 +134,15 @@ public:
     int operator>(const CSpotrebic& jiny) const;
     // Name by which a list orders consumers: the label, else the room label.
     const char* Dej_Nazev() const;
+    // The type designation: a radiator's catalogue type; an entered consumer's specification
+    // ("Spec. ???" without one); the type text of a loop, panel circuit or panel, kept in
+    // specifikace and answered from there; else empty.
+    const char* Dej_Typ();
+    // Label, user number and description of the emitter's room; a consumer without an
+    // emitter's room answers its own room label (for both of the first two) and description.
+    const char* DejOznaceniMistnosti() const;
+    const char* DejUzivCisloMistnosti() const;
+    const char* DejPopisMistnosti() const;
 
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;

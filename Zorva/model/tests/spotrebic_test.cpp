@@ -1094,4 +1094,33 @@ TEST_F(SpotrebicTest, RoomLabelOfTheEmittersRoomStaysInItsBuffer)
     EXPECT_STREQ(s.DejTextMistnosti(), "-0.02-");
 }
 
+// The type and the room texts of a radiator consumer come from its radiator; without an
+// emitter the consumer's own texts stand.
+TEST_F(TelesoTest, TypeAndRoomTexts)
+{
+    CSpotrebic& s = *spotrebic;
+    strcpy(kat.Typ, "VK 22");
+    strcpy(mistnost.Cislo, "104");
+    mistnost.Index = 'b';
+    strcpy(mistnost.UzivatelskeCislo, "A.14");
+    strcpy(mistnost.Popis, "Kuchyn");
+    EXPECT_STREQ(s.Dej_Typ(), "VK 22");
+    EXPECT_STREQ(s.DejTextTyp(), "VK 22");
+    EXPECT_STREQ(s.DejOznaceniMistnosti(), "104b");
+    EXPECT_STREQ(s.DejUzivCisloMistnosti(), "A.14");
+    EXPECT_STREQ(s.DejPopisMistnosti(), "Kuchyn");
+    teleso.KatPolozka = nullptr;
+    EXPECT_STREQ(s.Dej_Typ(), "");
+
+    CSpotrebic vlastni;
+    strcpy(vlastni.mistnost, "205");
+    strcpy(vlastni.popisMistnosti, "Sklad");
+    EXPECT_STREQ(vlastni.Dej_Typ(), "Spec. ???");
+    EXPECT_STREQ(vlastni.DejOznaceniMistnosti(), "205");
+    EXPECT_STREQ(vlastni.DejUzivCisloMistnosti(), "205");
+    EXPECT_STREQ(vlastni.DejPopisMistnosti(), "Sklad");
+    vlastni.typ = 0;
+    EXPECT_STREQ(vlastni.Dej_Typ(), "");
+}
+
 } // namespace
