@@ -24,6 +24,7 @@ class CKonstrukce;
 class CPovrch;
 class CKUTelesa;
 class CSmycka;
+class CSaveDataPdl_Mi;
 
 // The stored record of a room-data class: the class id, the newest version (the one written)
 // and one reader for every stored version (DataTalvekUlozeni.cpp).
@@ -173,6 +174,8 @@ public:
     CMistnost(const CMistnost& zdroj);
     ~CMistnost() override;
     CMistnost& operator=(const CMistnost& zdroj);
+    // Gives a snapshot of the heat-loss data update back (SnimekMistnosti.cpp).
+    CMistnost& operator=(CSaveDataPdl_Mi& snimek);
     void Inicializuj();
 
     // The operations of the interface. Those that work on heated areas, their loop sections

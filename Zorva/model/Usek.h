@@ -19,6 +19,9 @@ class CMistnost;
 class CPodlazi;
 class COkruhTelesaJJ;
 class CPripojka;
+class CSmycka;
+class CTeleso;
+class CKlimaSystem;
 
 // The hot-water share of one apartment-station branch fed through a section (kg/h).
 struct str_MTV_MTel
@@ -172,8 +175,13 @@ public:
     int NavrhniRPVetve();
     CKUVentilu* Dej_TypRP(int druh);
     const char* Dej_ProvedeniRP(int druh);
+    // Height of the consumer above the source (m) by the job's storeys (bottom up), or by
+    // the storey list given.
     double Dej_VyskuNadZdrojem();
+    double Dej_VyskuNadZdrojem(TIndirectArray<CAbstractPodlazi>* podlazi);
+    // Gravity pressure of the consumer's circuit (Pa), at its height above the source.
     int Dej_dpGrav();
+    int Dej_dpGravPriVysce(double vyska);
 
     // ---- consumers and sub-branches ----
     // The core of every connection: the section owns the consumer afterwards. Connecting the
@@ -183,15 +191,28 @@ public:
     // free, the own branch, a branch above this one in its tree, a warmer branch and foot
     // types that do not go together.
     int PripojVetev(CVetev* vetev);
+    // A floor-heating loop or a panel circuit becomes the section's consumer; with `varovat`
+    // a design temperature other than the branch's is told to the user.
+    void PripojSmycku(CSmycka* smycka, int varovat);
+    // A room radiator becomes the section's consumer; a radiator specified for other
+    // temperatures than the branch's is told to the user (until the user asks not to be told
+    // again in this run).
+    void PripojTeleso(CTeleso* teleso);
+    static int NezobrazovatUpozorneniTW1;
+    void PripojKlimaSystem(CKlimaSystem* system, int varovat);
+    // Shown once per job: the loop's lead lengths replace the sections' lengths.
+    static int InfoDelkySmycek;
     int PripojVetev(int cisloVetve, char pismenoVetve);
     int OdpojVetev();
     bool JeVolny() const { return Nasledujici.Count == 0; }
     // Takes over the consumer of the copied section s (own consumers are copied); with an
     // offset the room designation is renumbered.
     void PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku);
-    // The room designation renumbered by the offset ("3b" + 10 = "13b"); a designation that
-    // would not fit its field stays as it was.
-    void PrecislujMistnost(int posun);
+    // The room designation renumbered by the offset ("3b" + 10 = "13b"), and the section's
+    // room the job's room of the new designation in an operating group of the section's
+    // letter (and, `triCasti`, of its number too). A designation that would not fit its field
+    // stays as it was.
+    void PrecislujMistnost(int posun, bool triCasti = true);
 
     // ---- copies and small operations ----
     void PrevezmiData(CUsek* zdroj);
@@ -220,7 +241,18 @@ public:
     CUsek* DejProtejsi() const { return Protejsi ? Protejsi : Protejsi2; }
     int JePredchudce(const CUsek* usek) const;
     int KontrolaCyklu(int& n, int strana) const;
+    // Branch-offs passed on the way up from this section to `cil` (n counts them); 0 when
+    // the way ends before it.
+    int PocetOdbocekKUseku(const CUsek* cil, int& n) const;
+    // The consumer section of the branch farthest from this one by branch-offs, or none.
+    CUsek* NejvzdalenejsiSpotrebic() const;
+    // The first following section that is no station section, or none.
+    CUsek* PrvniNasledujici() const;
+    // The end section of the station run that starts after this section, or none.
+    CUsek* KoncovyUsekStanice() const;
     int DejDNTKusu(int kod, int out[4]) const;
+    // The same with the pipe rows; 0, nothing filled, when a section needed has no row.
+    int DejRozmeryTKusu(int kod, CDNTrubky* out[4]) const;
 
     // The operations of the interface. Those whose behaviour is not built yet answer a
     // neutral value (an empty text, 0, no object) and change nothing.
@@ -415,6 +447,15 @@ public:
     CUsek usekObtok;            // its T-piece of kind 2 takes the second flow from Protejsi2
     CUsek* kruh;                // the ring section that owns the circuit; not stored
 };
+
+// What the supply-temperature warning of a radiator (template 318) gets through the modal
+// dialog seam: the text to show, and the "Příště nezobrazovat" check box it gives back.
+struct structUpozorneniTW1
+{
+    CString Text;
+    int Nezobrazovat;
+};
+enum { IDD_UPOZORNENI_TW1 = 318 };
 
 // The name of a radiator consumer ("3-01") with its room number raised by the offset and the
 // room letter, if any ("13-01", "13b-01"); false when the name has no room number or the new

@@ -60,9 +60,13 @@ structOchlazeni OchlazeniTrubky(double T1, double ta, double M, double R, double
     const double Ms = M / 3600.0;
     const double x = -L / (R * Ms * c);
     const double e = x < MinExponent ? 0.0 : exp(x);
+    // What is left of the difference; a remainder below the smallest normal number is none
+    // (the product alone would underflow).
+    const double d = T1 - ta;
+    const double zbytek = (d == 0.0 || e == 0.0 || x + log(fabs(d)) < -700.0) ? 0.0 : d * e;
     structOchlazeni v;
-    v.ts = ta + (R * Ms * c / L) * (T1 - ta) * (1.0 - e);
-    v.tk = ta + (T1 - ta) * e;
+    v.ts = ta + (R * Ms * c / L) * d * (1.0 - e);
+    v.tk = ta + zbytek;
     v.Qu = (v.ts - ta) * L / R;
     return v;
 }
@@ -155,7 +159,7 @@ void CUsek::OchlazeniPrivod(double tBiz, double tMiz, double t, int prevzitTeplo
             }
         }
         else if (Spotrebic->typ != 5)
-            Spotrebic->tw1 = tk;
+            Spotrebic->Nastav_tw1(tk);
     }
     for (int i = 0; i < Nasledujici.Count; i++)
         if (CUsek* n = Nasledujici.At(i)) n->OchlazeniPrivod(tk_biz, tk_miz, tk, prevzitTeplotu);
@@ -187,7 +191,7 @@ void CUsek::Ochlazeni(double t1)
         Qu = NoValue;
     }
     if (JednotrubkovaVetev(Vetev)) return;
-    if (Spotrebic) Spotrebic->tw1 = tk;
+    if (Spotrebic) Spotrebic->Nastav_tw1(tk);
     for (int i = 0; i < Nasledujici.Count; i++)
         if (CUsek* n = Nasledujici.At(i)) n->Ochlazeni(tk);
 }

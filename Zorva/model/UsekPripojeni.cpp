@@ -18,6 +18,8 @@
 #include "KUTrubky.h"
 #include "KUVentil.h"
 #include "KUZak.h"
+#include "KlimaSystem.h"
+#include "Smycka.h"
 #include "Podlazi.h"
 #include "Pripojka.h"
 #include "Spotrebic.h"
@@ -62,7 +64,28 @@ CPasivniPrvek* CUsek::PosledniPasivni = nullptr;
 
 // ---- room designation and consumers of copies -------------------------------------------------------
 
-void CUsek::PrecislujMistnost(int posun)
+namespace {
+
+CMistnost* NajdiMistnostUseku(const char* oznaceni, int cislo, char pismeno, bool triCasti)
+{
+    if (!DataMistnostiUlohy) return nullptr;
+    if (triCasti) return DataMistnostiUlohy->NajdiMistnost(oznaceni, cislo, pismeno);
+    for (int g = 0; g < DataMistnostiUlohy->ProvozniSkupiny.Count; g++)
+    {
+        CProvozniSkupina* ps = DataMistnostiUlohy->ProvozniSkupiny.Array.At(g);
+        if (!ps || ps->Index != pismeno) continue;
+        for (int i = 0; i < ps->Mistnosti.Count; i++)
+        {
+            CMistnost* m = ps->Mistnosti.Array.At(i);
+            if (m && strcmp(m->DejOznaceni(), oznaceni) == 0) return m;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CUsek::PrecislujMistnost(int posun, bool triCasti)
 {
     if (!OznaceniMistnosti[0]) return;
     for (char* p = OznaceniMistnosti; *p; p++) *p = (char)tolower((unsigned char)*p);
@@ -76,8 +99,7 @@ void CUsek::PrecislujMistnost(int posun)
     // A designation that does not fit the field would be cut into another room's name.
     if (delka < 0 || delka >= (int)sizeof nove) return;
     StrCpyN(OznaceniMistnosti, nove, sizeof OznaceniMistnosti);
-    // The job finds the room of the new designation; until then the section has none.
-    Mistnost = nullptr;
+    Mistnost = NajdiMistnostUseku(OznaceniMistnosti, CisloSkupinyMistnosti, PismenoSkupinyMistnosti, triCasti);
 }
 
 bool NovyNazevTelesa(const char* nazev, int posun, char pismeno, char* cil, size_t velikost)
@@ -122,12 +144,45 @@ void CUsek::PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku)
     if (posun == 0) return;
     if (!zs)
     {
-        PrecislujMistnost(posun);
+        PrecislujMistnost(posun, kopieUseku);
         return;
     }
-    // Radiators, loops and panel circuits stand in the job's rooms: the copy takes the
-    // emitter of the renumbered name only when the job finds one, which needs its room
-    // lists. The fixed extra loss follows the consumer.
+    // A radiator: the radiator of the renumbered name in the duplicated rooms, unless a
+    // consumer stands for that one already.
+    if (zs->typ == 1 && DataMistnostiUlohy)
+    {
+        char pismeno = 0;
+        if (zs->teleso && zs->teleso->Mistnost && zs->teleso->Mistnost->Index > 0) pismeno = zs->teleso->Mistnost->Index;
+        char nazev[sizeof zs->oznaceni];
+        if (NovyNazevTelesa(zs->Dej_Nazev(), posun, pismeno, nazev, sizeof nazev))
+        {
+            CTeleso* t = nullptr;
+            if (kopieUseku)
+                t = DataMistnostiUlohy->NajdiTeleso(nazev, zs->cisloSkupiny, zs->pismenoSkupiny);
+            else
+                for (int g = 0; g < DataMistnostiUlohy->ProvozniSkupiny.Count && !t; g++)
+                {
+                    CProvozniSkupina* ps = DataMistnostiUlohy->ProvozniSkupiny.Array.At(g);
+                    if (!ps || ps->Index != zs->pismenoSkupiny) continue;
+                    for (int i = 0; i < ps->Mistnosti.Count && !t; i++)
+                    {
+                        CMistnost* m = ps->Mistnosti.Array.At(i);
+                        for (int k = 0; m && k < m->Telesa.Count && !t; k++)
+                        {
+                            CTeleso* kandidat = m->Telesa.Array.At(k);
+                            if (kandidat && StrICmp(kandidat->DejOznaceni(), nazev) == 0) t = kandidat;
+                        }
+                    }
+                }
+            if (t && !(t->Flags & (TELESO_ZNACKA_40 | TELESO_ZNACKA_200)))
+            {
+                PripojTeleso(t);
+                if (Spotrebic) Spotrebic->cislo = cislo;
+                if (RegSpot && s.RegSpot) *RegSpot = *s.RegSpot;
+            }
+        }
+    }
+    // The fixed extra loss follows the consumer.
     if (Spotrebic) Spotrebic->dpFix = zs->dpFix;
 }
 
@@ -162,8 +217,10 @@ void CUsek::PripojSpotrebic(CSpotrebic* s, int prevzit)
     }
     if (prevzit && Vetev)
     {
-        s->tw1 = chlazeni ? Vetev->tw1_C : Vetev->tw1_H;
-        bool vlastniDt = s->typ == 1;  // a radiator keeps its own difference only with catalogue data
+        s->Nastav_tw1_T(Vetev->tw1_H);
+        s->Nastav_tw1_Ch(Vetev->tw1_C);
+        // A radiator specified from the catalogue keeps its own temperature difference.
+        const bool vlastniDt = s->typ == 1 && (!s->teleso || s->teleso->KatPolozka);
         if (!vlastniDt)
         {
             s->Nastav_dt_T(Vetev->dt_H);
@@ -181,6 +238,122 @@ void CUsek::PripojSpotrebic(CSpotrebic* s, int prevzit)
     else
         M = Platne(Ms) ? Ms : 0.0;
     PodlaziHodnota = s->DejPodlazi();
+    Udaj2 = 1;
+}
+
+int CUsek::InfoDelkySmycek = 1;
+
+namespace {
+
+// The two temperature warnings show every point of the finished text as a comma.
+void UkazVarovaniTeploty(CString text)
+{
+    text.Replace('.', ',');
+    AfxMessageBox(text, MB_OK);
+}
+
+} // namespace
+
+int CUsek::NezobrazovatUpozorneniTW1 = 0;
+
+void CUsek::PripojTeleso(CTeleso* t)
+{
+    if (!t) return;
+    CSpotrebic* s = new (std::nothrow) CSpotrebic;
+    if (!s) return;
+    if (!(Priznaky & USEK_SPOTREBIC_V_PUDORYSU)) t->Flags &= ~(unsigned)(TELESO_ZNACKA_200 | TELESO_ZNACKA_400);
+    const bool chlazeni = VychoziVetve.Chlazeni != 0;
+    const double tSpec = chlazeni ? t->tw1_C : t->tw1_H;
+    const double dtSpec = chlazeni ? t->dt_C : t->dt_H;
+    t->Flags |= chlazeni ? 0x2000 : 0x1000;
+    s->usek = this;
+    *s = *t;
+    // A radiator without its own output takes what the room still lacks.
+    if (!(Platne(t->QTp_H) && t->QTp_H > 50.0) && t->Mistnost)
+        s->Nastav_Q_T(RoundToInt(t->Mistnost->DejQPozadovany() - t->Mistnost->SumaQTr()));
+    // The consumer's outputs are the radiator's own (its setters write them there).
+    if (!(Platne(t->QTp_H) && t->QTp_H >= 50.0)) s->Nastav_Q_T(50);
+    if (!(Platne(t->QTp_C) && t->QTp_C >= 20.0)) s->Nastav_Q_Ch(20);
+    PripojSpotrebic(s, 1);
+    if (!NezobrazovatUpozorneniTW1 && Vetev && t->KatPolozka)
+    {
+        const double tVetve = chlazeni ? Vetev->tw1_C : Vetev->tw1;
+        if (tSpec != tVetve)
+        {
+            structUpozorneniTW1 upozorneni;
+            upozorneni.Nezobrazovat = 0;
+            FormatCString(upozorneni.Text,
+                          "Specifikace tělesa byla provedenena pro teploty %.0f/%.0f\nTěleso je připojováno na větev která "
+                          "má teploty %.0f/%.0f.\nRedukovaný výkon QTr tělesa bude přepočítán na teploty větve.\nZměnu "
+                          "teplotního spádu dt tělesa můžete provést z karty Spotřebiče v okně Parametry spotřebiče.",
+                          tSpec, chlazeni ? tSpec + dtSpec : tSpec - dtSpec, tVetve, Vetev->Dej_tw2());
+            AfxDoModal(IDD_UPOZORNENI_TW1, nullptr, &upozorneni);
+            NezobrazovatUpozorneniTW1 = upozorneni.Nezobrazovat;
+        }
+    }
+    Udaj2 = 1;
+}
+
+void CUsek::PripojSmycku(CSmycka* l, int varovat)
+{
+    if (!l) return;
+    CSpotrebic* s = new (std::nothrow) CSpotrebic;
+    if (!s) return;
+    if (InfoDelkySmycek)
+    {
+        auto jina = [](const CUsek* u, double d) { return u && u->delka > 0.0 && u->delka != d; };
+        const bool rozdil = jina(this, l->Dej_Delku(4)) || (Protejsi && Protejsi->Spotrebic && jina(Protejsi, l->Dej_Delku(5))) ||
+                            (Protejsi2 && Protejsi2->Spotrebic && jina(Protejsi2, l->Dej_Delku(5)));
+        if (rozdil)
+        {
+            AfxMessageBox("Délky přívodů ke smyčce budou při výpočtu nahrazeny hodnotami Lpu a Lzu zadanými na kartě Návrh "
+                          "smyček.",
+                          MB_OK | MB_ICONINFORMATION);
+            InfoDelkySmycek = 0;
+        }
+    }
+    if (!(Priznaky & USEK_SPOTREBIC_V_PUDORYSU)) l->flags &= ~0x60u;
+    s->usek = this;
+    *s = *l;
+    const bool chlazeni = VychoziVetve.Chlazeni != 0;
+    l->flags |= chlazeni ? 0x400 : 0x800;
+    if (varovat && Vetev)
+    {
+        const double tv = chlazeni ? Vetev->tw1_C : Vetev->tw1_H;
+        const double ts = chlazeni ? l->tw1_C : l->tw1;
+        if (tv != ts)
+        {
+            CString t;
+            FormatCString(t, "Větev %s má zadánu teplotu tw1 = %.1f °C,\nsmyčka %s byla navržena pro teplotu rozdělovače tr = %.1f °C",
+                          Vetev->DejOznaceni(), tv, s->Dej_Nazev(), ts);
+            UkazVarovaniTeploty(t);
+        }
+    }
+    PripojSpotrebic(s, 1);
+    Udaj2 = 1;
+}
+
+void CUsek::PripojKlimaSystem(CKlimaSystem* k, int varovat)
+{
+    if (!k) return;
+    CSpotrebic* s = new (std::nothrow) CSpotrebic;
+    if (!s) return;
+    s->usek = this;
+    *s = *k;
+    if (varovat && Vetev)
+    {
+        const bool chlazeni = VychoziVetve.Chlazeni != 0;
+        const double tv = chlazeni ? Vetev->tw1_C : Vetev->tw1_H;
+        const double ts = chlazeni ? k->tw1_C : k->tw1_H;
+        if (tv != ts)
+        {
+            CString t;
+            FormatCString(t, "Větev %s má zadánu teplotu tw1 = %.1f °C,\nklima systém %s byl navržen pro teplotu tw1 = %.1f °C",
+                          Vetev->DejOznaceni(), tv, s->Dej_Nazev(), ts);
+            UkazVarovaniTeploty(t);
+        }
+    }
+    PripojSpotrebic(s, 1);
     Udaj2 = 1;
 }
 
@@ -342,6 +515,16 @@ int CUsek::Pripoj_Spotrebic(CAbstractSpotrebic* abstraktni)
         return 0;
     }
     PripojSpotrebic(s, 1);
+    // A loop brings the pipe of its heated area's floor.
+    CDNTrubky* radek = (s->typ == 6 && s->smycka) ? s->smycka->Dej_RozmerTrubky() : nullptr;
+    if (radek)
+    {
+        RozmerTrubky = radek;
+        DN = radek->DN;
+        TypTrubky = radek->Typ;
+        if (radek->Typ) ZaznamTrubky = radek->Typ->KatUdaje;
+        Priznaky |= 0x10;
+    }
     if (Vetev && (Vetev->typ == 0 || Vetev->typ == 3 || Vetev->typ == 4 || Vetev->typ == 5) && Protejsi)
     {
         Protejsi->RozmerTrubky = RozmerTrubky;
@@ -963,6 +1146,72 @@ int CUsek::KontrolaCyklu(int& n, int strana) const
     return 1;
 }
 
+int CUsek::PocetOdbocekKUseku(const CUsek* cil, int& n) const
+{
+    const CUsek* u = this;
+    for (int krok = 0; u && krok < MAX_KROKU; krok++)
+    {
+        if (u == cil) return n;
+        if (u->Predchozi)
+        {
+            if (u->Predchozi->Nasledujici.Count > 1) n++;
+            u = u->Predchozi;
+        }
+        else
+            u = u->Vetev ? u->Vetev->PripojnyUsek : nullptr;
+    }
+    return 0;
+}
+
+namespace {
+
+const unsigned USEKY_STANICE = 0x100000 | 0x400000 | 0x800000;
+
+} // namespace
+
+CUsek* CUsek::NejvzdalenejsiSpotrebic() const
+{
+    if (!Vetev) return nullptr;
+    CUsek* nejlepsi = nullptr;
+    int nejvic = 0;
+    for (int i = 0; i < Vetev->PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = Vetev->PrivodniUseky.Array.At(i);
+        if (!s || !s->Spotrebic || (s->Priznaky & USEKY_STANICE)) continue;
+        int n = 0;
+        const int pocet = s->PocetOdbocekKUseku(this, n);
+        if (pocet > nejvic)
+        {
+            nejvic = pocet;
+            nejlepsi = s;
+        }
+    }
+    return nejlepsi;
+}
+
+CUsek* CUsek::PrvniNasledujici() const
+{
+    for (int i = 0; i < Nasledujici.Count; i++)
+        if (!(Nasledujici.At(i)->Priznaky & USEKY_STANICE)) return Nasledujici.At(i);
+    return nullptr;
+}
+
+CUsek* CUsek::KoncovyUsekStanice() const
+{
+    CUsek* f = nullptr;
+    for (int i = 0; i < Nasledujici.Count && !f; i++)
+        if (Nasledujici.At(i)->Priznaky & (0x100000 | 0x400000)) f = Nasledujici.At(i);
+    if (!f) return nullptr;
+    if (f->Spotrebic) return f;
+    if (!Vetev) return nullptr;
+    for (int i = 0; i < Vetev->PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = Vetev->PrivodniUseky.Array.At(i);
+        if (s && s->Spotrebic && s->JePredchudce(f) && (s->Priznaky & (0x100000 | 0x400000))) return s;
+    }
+    return nullptr;
+}
+
 int CUsek::Precisluj(int n)
 {
     // Numbers fall from the start towards the ends of the tree; each section is numbered once.
@@ -1050,6 +1299,72 @@ int CUsek::DejDNTKusu(int kod, int out[4]) const
     return 1;
 }
 
+int CUsek::DejRozmeryTKusu(int kod, CDNTrubky* out[4]) const
+{
+    CDNTrubky* r[4] = {nullptr, nullptr, nullptr, nullptr};
+    auto dn = [](const CDNTrubky* x) { return x ? x->DN : 0; };
+    if (kod == 0x1000)
+    {
+        if (!RozmerTrubky || !Predchozi || !Predchozi->RozmerTrubky || Predchozi->Nasledujici.Count < 2) return 0;
+        const CUsek* f0 = Predchozi->Nasledujici.At(0);
+        const CUsek* f1 = Predchozi->Nasledujici.At(1);
+        if (!f0->RozmerTrubky || !f1->RozmerTrubky) return 0;
+        r[0] = Predchozi->RozmerTrubky;
+        r[1] = RozmerTrubky;
+        r[2] = f0 != this ? f0->RozmerTrubky : f1->RozmerTrubky;
+    }
+    else if (kod == 0x2000)
+    {
+        if (!RozmerTrubky || Nasledujici.Count < 2 || !Nasledujici.At(0)->RozmerTrubky || !Nasledujici.At(1)->RozmerTrubky)
+            return 0;
+        r[0] = Nasledujici.At(0)->RozmerTrubky;
+        r[1] = RozmerTrubky;
+        r[2] = Nasledujici.At(1)->RozmerTrubky;
+    }
+    else if (kod == 0x4000)
+    {
+        if (!RozmerTrubky || Nasledujici.Count != 3) return 0;
+        for (int i = 0; i < 3; i++)
+            if (!Nasledujici.At(i)->RozmerTrubky) return 0;
+        r[0] = RozmerTrubky;
+        int odbocek = 0;
+        bool pruchod = false;
+        for (int i = 0; i < 3; i++)
+        {
+            const CUsek* f = Nasledujici.At(i);
+            if (Oznaceny(f))
+            {
+                if (odbocek == 0) r[1] = f->RozmerTrubky;
+                else if (odbocek == 1) r[3] = f->RozmerTrubky;
+                odbocek++;
+            }
+            else if (!pruchod)
+            {
+                r[2] = f->RozmerTrubky;
+                pruchod = true;
+            }
+        }
+        if (dn(r[1]) < dn(r[3]))
+        {
+            CDNTrubky* t = r[1];
+            r[1] = r[3];
+            r[3] = t;
+        }
+        for (int i = 0; i < 4; i++) out[i] = r[i];
+        return 1;
+    }
+    else
+        return 1;
+    if (dn(r[0]) < dn(r[2]))
+    {
+        CDNTrubky* t = r[0];
+        r[0] = r[2];
+        r[2] = t;
+    }
+    for (int i = 0; i < 3; i++) out[i] = r[i];
+    return 1;
+}
+
 // ---- pressure losses along the network ----------------------------------------------------------------
 
 double CUsek::Dej_RoVetve() const
@@ -1109,13 +1424,11 @@ CUsek* DalsiNaCeste(const CUsek* u, bool preskakovatVetve, bool& bezProtejsiho)
     return z;
 }
 
+// Losses of the foot elements of one circuit (1 the parent's flow, 2 the branch's own).
 int SoucetPrvkuPaty(CVetev* v, int skupina)
 {
-    (void)v;
-    (void)skupina;
-    // The foot elements compute their own losses with the branch calculation; until they do,
-    // a foot adds nothing to the path.
-    return 0;
+    if (!v) return 0;
+    return skupina == 1 ? v->Pata.Dej_dpPrvku1() : v->Pata.Dej_dpPrvku2();
 }
 
 // The sections from u up to the start of the path (through the parent branches), u first;
@@ -1336,9 +1649,12 @@ const char* CUsek::Dej_ProvedeniRP(int druh)
 
 double CUsek::Dej_VyskuNadZdrojem()
 {
-    if (!Podlazi || !Spotrebic || Spotrebic->typ == 5) return 0.0;
-    TIndirectArray<CAbstractPodlazi>* seznam = Uloha ? Uloha->Dej_SeznamPodlazi() : nullptr;
-    if (!seznam) return 0.0;
+    return Dej_VyskuNadZdrojem(Uloha ? Uloha->Dej_SeznamPodlazi() : nullptr);
+}
+
+double CUsek::Dej_VyskuNadZdrojem(TIndirectArray<CAbstractPodlazi>* seznam)
+{
+    if (!Podlazi || !Spotrebic || Spotrebic->typ == 5 || !seznam) return 0.0;
     int poz = -1;
     for (int i = 0; i < seznam->Count; i++)
         if (seznam->At(i) == Podlazi) poz = i;
@@ -1362,13 +1678,18 @@ double CUsek::Dej_VyskuNadZdrojem()
 
 int CUsek::Dej_dpGrav()
 {
+    return Dej_dpGravPriVysce(Dej_VyskuNadZdrojem());
+}
+
+int CUsek::Dej_dpGravPriVysce(double vyska)
+{
     if (!Spotrebic || !Vetev || !Vetev->Kapalina) return 0;
     const double dt = Spotrebic->Dej_dt();
-    if (!Platne(dt) || !Platne(Vetev->tw1) || !Platne(Vetev->ro) || !Platne(Vetev->u)) return 0;
+    if (!Platne(dt) || !Platne(Vetev->tw1) || !Platne(Vetev->ro) || !Platne(Vetev->u) || !Platne(vyska)) return 0;
     const double t = VychoziVetve.Chlazeni ? Vetev->tw1 + dt : Vetev->tw1 - dt;
     const double rt = Vetev->Kapalina->Dej_ro(t);
     if (!Platne(rt)) return 0;
-    return RoundToInt(Dej_VyskuNadZdrojem() * (rt - Vetev->ro) * 9.81 * Vetev->u);
+    return RoundToInt(vyska * (rt - Vetev->ro) * 9.81 * Vetev->u);
 }
 
 // ---- connections ------------------------------------------------------------------------------------

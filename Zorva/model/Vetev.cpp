@@ -14,7 +14,13 @@
 
 #include "CallStack.h"
 #include "DataTalvek.h"
+#include "Globals.h"
+#include "Smycka.h"
+#include "Uloha.h"
+#include "Ventil.h"
+#include "afxseams.h"
 #include "KUTrubky.h"
+#include "KUZakKontejner.h"
 #include "KUZak.h"
 #include "Spotrebic.h"
 #include "Usek.h"
@@ -78,14 +84,23 @@ CVetev::~CVetev()
 {
     // The parent's consumer standing for this branch goes first, so that the parent section
     // never points to a deleted branch.
-    if ((Stav & STAV_PRIPOJENA) && PripojnyUsek && PripojnyUsek->Spotrebic)
-        PripojnyUsek->OdpojVetev();
+    Odpoj();
     ZpatecniUseky.Array.DeleteAll();
     PrivodniUseky.Array.DeleteAll();
 }
 
+void CVetev::Odpoj()
+{
+    if ((Stav & STAV_PRIPOJENA) && PripojnyUsek && PripojnyUsek->Spotrebic && PripojnyUsek->Spotrebic->typ == 5 &&
+        PripojnyUsek->Spotrebic->vetev == this)
+        PripojnyUsek->OdpojVetev();
+}
+
 CAbstractVetev* CVetev::Inicializuj()
 {
+    // A reset branch is connected nowhere: the parent's consumer standing for it goes with
+    // the link, or it would point to a branch that no longer hangs there.
+    Odpoj();
     const structVychoziVetve& j = VychoziVetve;
     Priznaky = 0;
     Stav = 0;
@@ -751,6 +766,93 @@ int SoucetVykonu(const CVetev& v, double CUsek::*vykon)
 
 } // namespace
 
+namespace {
+
+// Order of the fitting totals: pipe type of the first row, then the DNs of the four rows.
+bool PredchaziTvarovka(const SouhrnTvarovek& a, const SouhrnTvarovek& b)
+{
+    const CKUTrubky* ta = a.Rozmery[0] ? a.Rozmery[0]->Typ : nullptr;
+    const CKUTrubky* tb = b.Rozmery[0] ? b.Rozmery[0]->Typ : nullptr;
+    if (ta && tb && ta != tb)
+    {
+        if (*tb > *ta) return true;
+        if (*ta > *tb) return false;
+    }
+    for (int i = 0; i < 4; i++)
+    {
+        const int da = a.Rozmery[i] ? a.Rozmery[i]->DN : 0, db = b.Rozmery[i] ? b.Rozmery[i]->DN : 0;
+        if (da != db) return da < db;
+    }
+    return false;
+}
+
+// Adds one fitting total: counted with an equal one, else inserted in order.
+void PridejTvarovku(TIndirectArray<SouhrnTvarovek>& seznam, const SouhrnTvarovek& t)
+{
+    for (int i = 0; i < seznam.Count; i++)
+    {
+        SouhrnTvarovek* e = seznam.At(i);
+        bool stejne = e->Rozmery[0] == t.Rozmery[0] && e->Rozmery[1] == t.Rozmery[1] && e->Rozmery[2] == t.Rozmery[2];
+        // A T-piece (three rows) and a cross (four) are never the same fitting.
+        if (stejne) stejne = (e->Rozmery[3] == nullptr) == (t.Rozmery[3] == nullptr) && e->Rozmery[3] == t.Rozmery[3];
+        if (stejne)
+        {
+            e->Pocet++;
+            return;
+        }
+    }
+    int poz = 0;
+    while (poz < seznam.Count && !PredchaziTvarovka(t, *seznam.At(poz))) poz++;
+    if (seznam.State != etNone)
+    {
+        seznam.ResetState();
+        return;
+    }
+    SouhrnTvarovek* novy = new (std::nothrow) SouhrnTvarovek(t);
+    if (!novy) return;
+    seznam.Insert(poz, novy);
+    if (seznam.State != etNone)
+    {
+        delete novy;
+        seznam.ResetState();
+    }
+}
+
+} // namespace
+
+void CVetev::SectiTvarovky(TIndirectArray<SouhrnTvarovek>& seznam)
+{
+    for (int strana = 0; strana < 2; strana++)
+    {
+        TIdPtrArray<CUsek>& l = strana == 0 ? PrivodniUseky : ZpatecniUseky;
+        bool konec = false;
+        for (int i = 0; i < l.Array.Count && !konec; i++)
+        {
+            CUsek* s = l.Array.At(i);
+            if (!s) continue;
+            int kody[2] = {0, 0};
+            if (s->Priznaky & 0x1000) kody[0] = 0x1000;
+            if (s->Priznaky & 0x2000)
+                kody[1] = 0x2000;
+            else if (s->Priznaky & 0x4000)
+                kody[1] = 0x4000;
+            for (int kod : kody)
+            {
+                if (!kod) continue;
+                SouhrnTvarovek t = {{nullptr, nullptr, nullptr, nullptr}, 1};
+                if (!s->DejRozmeryTKusu(kod, t.Rozmery))
+                {
+                    konec = true;
+                    break;
+                }
+                PridejTvarovku(seznam, t);
+            }
+        }
+        // A failed filling ends the supply side, and the whole count on the return side.
+        if (konec && strana == 1) return;
+    }
+}
+
 int CVetev::Dej_Qu() const
 {
     return SoucetVykonu(*this, &CUsek::Qu);
@@ -813,6 +915,26 @@ double CVetev::Dej_Stabilita()
     if (z) b += z->Dej_dpOdZdroje();
     double x = (h->ZadDT1 != 0) ? (h->ZadDT1 - b) / h->ZadDT1 : 0.0;
     return x > 0.0 ? sqrt(x) : NoValue;
+}
+
+int CVetev::Dej_dpJednotrubky()
+{
+    int suma = 0;
+    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = PrivodniUseky.Array.At(i);
+        if (!s) continue;
+        s->Priznaky &= ~0x8u;
+        suma += s->Dej_dpPriHustote(ro);
+        if (s->RegSpot && Platne(ro) && ro > 0.0)
+        {
+            s->RegSpot->VypocetZtraty1(ro, s->Dej_M());
+            suma += s->RegSpot->dp[0];
+        }
+    }
+    for (int i = 0; i < ZpatecniUseky.Array.Count; i++)
+        if (ZpatecniUseky.Array.At(i)) suma += ZpatecniUseky.Array.At(i)->Dej_dpPriHustote(ro);
+    return suma;
 }
 
 double CVetev::Dej_Rmax() const
@@ -1059,6 +1181,25 @@ void CVetev::ObnovVazbyUseku()
 
     Pata.Vetev = this;
     Pata.NastavVazbyPrvku();
+
+    // In the drawing modes a loop's supply section (and its partner) takes the loop's pipe.
+    if (VychoziVetve.RezimKresleni)
+        for (int i = 0; i < nP; i++)
+        {
+            CUsek* s = PrivodniUseky.Array.At(i);
+            if (!s || !s->Spotrebic || s->Spotrebic->typ != 6 || !s->Spotrebic->smycka) continue;
+            CDNTrubky* R = s->Spotrebic->smycka->Dej_RozmerTrubky();
+            if (!R) continue;
+            for (CUsek* u : {s, TypSPartnerem(typ) ? s->Protejsi : nullptr})
+            {
+                if (!u) continue;
+                u->RozmerTrubky = R;
+                u->DN = R->DN;
+                u->Priznaky |= 0x10;
+                u->TypTrubky = R->Typ;
+                if (R->Typ) u->ZaznamTrubky = R->Typ->KatUdaje;
+            }
+        }
 }
 
 void CVetev::OznacNeuplneUseky()
@@ -1090,18 +1231,84 @@ void CVetev::OznacNeuplneUseky()
     }
 }
 
-int CVetev::DotazTeplotaSmycek(CWnd*)
+int CVetev::DotazTeplotaSmycek(CWnd* okno)
 {
-    // The loops do not keep their inlet temperatures in this build: no loop can differ.
+    const bool chlazeni = VychoziVetve.Chlazeni != 0;
+    int pocet = 0;
+    double tr = NoValue;
+    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* s = PrivodniUseky.Array.At(i);
+        if (!s || !s->Spotrebic || s->Spotrebic->typ != 6 || !s->Spotrebic->smycka) continue;
+        const double t = chlazeni ? s->Spotrebic->smycka->tw1_C : s->Spotrebic->smycka->tw1;
+        // A temperature that is not a number differs from every branch temperature.
+        if (t == tw1) continue;
+        pocet++;
+        tr = t;
+    }
+    if (pocet == 0) return 0;
+    CString text;
+    if (okno)
+    {
+        if (pocet == 1)
+            FormatCString(text,
+                          "Smyčka připojená k větvi V%d byla počítána pro vstupní teplotou\ntr = %.1f°C.\nPokud zvolíte povel ANO, "
+                          "vložíte zadanou hodnotu\ntw1 = %.1f°C\n jako vstupní teplotu pro výpočet smyčky.\nVýkon smyčky a "
+                          "její teplotní spád bude přepočítán a je potřeba si ověřit jejich nové hodnoty.\nPoužít teplotu tw1 "
+                          "větve pro přepočet smyčky?",
+                          cislo, tr, tw1);
+        else
+            FormatCString(text,
+                          "Smyčky připojené k větvi V%d byly počítány s jinou vstupní teplotou.\nPokud zvolíte povel ANO, vložíte "
+                          "zadanou hodnotu\ntw1 = %.1f°C\njako vstupní teplotu pro výpočet smyček.\nVýkony smyček a jejich "
+                          "teplotní spády budou přepočítány a je potřeba si ověřit jejich nové hodnoty.\nPoužít teplotu tw1 větve "
+                          "pro přepočet smyček?",
+                          cislo, tw1);
+        return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION);
+    }
+    if (pocet == 1)
+        FormatCString(text,
+                      "Smyčka připojená k větvi V%d byla počítána pro vstupní teplotou tr = %.1f°C.\nStisknutím NE bude výkon "
+                      "smyčky a její teplotní spád přepočítán na teplotu tw1 = %.1f°C a bude potřeba si ověřit jejich nové "
+                      "hodnoty.\nStisknutím ANO se otevře okno Parametry větve a budete mít možnost upravit teplotu tw1 "
+                      "větve.\nPřejete si upravit teplotu tw1 větve?",
+                      cislo, tr, tw1);
+    else
+        FormatCString(text,
+                      "Smyčky připojené k větvi V%d byly počítány s jinou vstupní teplotou.\nPokud zvolíte povel NE, budou výkony "
+                      "smyček a jejich teplotní spády přepočítány na teplotu tw1 = %.1f°C a bude potřeba si ověřit jejich nové "
+                      "hodnoty.\nStisknutím ANO se otevře se okno Parametry větve a budete mít možnost upravit teplotu tw1 "
+                      "větve.\nPřejete si upravit teplotu tw1 větve?",
+                      cislo, tw1);
+    if (AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        OtevriParametry(-1, nullptr);
+    else
+    {
+        ZmenaUlohy = 1;
+        if (Uloha) Uloha->Vypocet_ulohy(1);
+    }
     return 0;
 }
 
-int CVetev::OtevriParametry(int, CWnd*)
+int CVetev::OtevriParametry(int argument, CWnd* rodic)
 {
-    return 0;
+    structDialogVetve zaznam = {this, argument, 0};
+    const INT_PTR vysledek = AfxDoModal(IDD_PARAMETRY_VETVE, rodic, &zaznam);
+    if (vysledek == IDOK)
+    {
+        ZmenaUlohy |= (int)zaznam.Zmeny;
+        PotrebaPrepoctu |= (int)zaznam.Zmeny;
+    }
+    return (int)vysledek;
 }
 
-void CVetev::OtevriPatu(CWnd*) {}
+void CVetev::OtevriPatu(CWnd* rodic)
+{
+    structDialogVetve zaznam = {this, 0, 0};
+    AfxDoModal(IDD_PATA_VETVE, rodic, &zaznam);
+    ZmenaUlohy |= (int)zaznam.Zmeny;
+    PotrebaPrepoctu |= (int)zaznam.Zmeny;
+}
 
 // ---- section list editing ----------------------------------------------------------------------------
 
@@ -1117,8 +1324,18 @@ CAbstractUsek* CVetev::Novy_Usek(int n, int p, unsigned f)
     const bool zpatecka = (f & 1) != 0, spolecny = (f & 2) != 0;
     if (Priznaky & 0x10)
     {
-        // The job's special pipe set has no source yet: the section takes nothing from it.
-        if (!spolecny)
+        // The return of a distributor's outlet that feeds a panel branch takes that branch's
+        // pipe; other connection sections are short ones with two bends. The job's special
+        // pipe set has no source yet: the section takes no pipe from it.
+        CUsek* privod = (zpatecka && !spolecny && typ == 4) ? Dej_Usek(n) : nullptr;
+        CVetev* panelova = (privod && privod->Spotrebic && privod->Spotrebic->typ == 5) ? privod->Spotrebic->vetev : nullptr;
+        CUsek* vzor = (panelova && panelova->MaPanely()) ? panelova->Dej_PrvniUsekZpatecky() : nullptr;
+        if (vzor && vzor->RozmerTrubky)
+        {
+            s->DN = vzor->DN;
+            s->RozmerTrubky = vzor->RozmerTrubky;
+        }
+        else if (!spolecny)
         {
             s->Priznaky |= 0x10 | 0x8000000;
             s->delka = 0.5;
@@ -1126,10 +1343,16 @@ CAbstractUsek* CVetev::Novy_Usek(int n, int p, unsigned f)
         }
     }
     else
+    {
         s->ZaznamTrubky = KatTrubky;
+        s->TypTrubky = KUZakUlohy ? dynamic_cast<CKUTrubky*>(KUZakUlohy->Najdi(KatTrubky)) : nullptr;
+    }
     if ((IzolovatUseky == 1 || (IzolovatUseky == 2 && spolecny)) && Izolace.Array.Count > 0 &&
         Izolace.Array.At(0))
+    {
         s->ZaznamIzolace = Izolace.Array.At(0)->KatUdaje;
+        s->TypIzolace = KUZakUlohy ? dynamic_cast<CKUIzolace*>(KUZakUlohy->Najdi(s->ZaznamIzolace)) : nullptr;
+    }
     s->Lambda0 = lambda0;
     if (!(Priznaky & 0x10) && spolecny) s->delka = DelkaSpolecna;
     TIdPtrArray<CUsek>& seznam = zpatecka ? ZpatecniUseky : PrivodniUseky;
@@ -1160,6 +1383,22 @@ int CVetev::Pridej_Usek(CAbstractUsek* abstraktni, int strana)
     {
         // The radiator is on a branch again.
         if (s->Spotrebic->typ == 1 && s->Spotrebic->teleso) s->Spotrebic->teleso->Flags &= ~(unsigned)TELESO_ZNACKA_400;
+        CSmycka* l = s->Spotrebic->typ == 6 ? s->Spotrebic->smycka : nullptr;
+        if (l)
+        {
+            const double tl = VychoziVetve.Chlazeni ? l->tw1_C : l->tw1;
+            if (tw1 != tl)
+            {
+                CString t;
+                FormatCString(t,
+                              "Na rozdělovač V%d byla připojena smyčka %s\nTeplota rozdělovače %.1f °C je jiná než návrhová "
+                              "teplota smyčky %.f °C.\nTeplota smyčky bude nastavena na teplotu rozdělovače.\nVýkon smyčky a "
+                              "její teplotní spád bude přepočítán a je potřeba si ověřit jejich nové hodnoty.",
+                              cislo, s->Spotrebic->Dej_Nazev(), tw1, tl);
+                AfxMessageBox(t, MB_OK);
+            }
+            l->flags &= ~0x200u;
+        }
         if (VychoziVetve.RezimPudorysu) s->Spotrebic->flags &= ~0x40u;
     }
     if (strana == 0)
@@ -1203,6 +1442,7 @@ CAbstractUsek* CVetev::Vyjmi_Usek(int n, int strana)
         if (s->Spotrebic)
         {
             if (s->Spotrebic->typ == 1 && s->Spotrebic->teleso) s->Spotrebic->teleso->Flags |= TELESO_ZNACKA_400;
+            if (s->Spotrebic->typ == 6 && s->Spotrebic->smycka) s->Spotrebic->smycka->flags |= 0x200;
             if (VychoziVetve.RezimPudorysu) s->Spotrebic->flags |= 0x40;
         }
         s->cislo = s->pcislo = s->xcislo = s->Udaj1 = 0;

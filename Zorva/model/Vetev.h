@@ -257,12 +257,35 @@ int NoveIdSestavy();
 extern TIndirectArray<CSestavaRozdelovace> KonvertovaneSestavy;
 void VyprazdniKonvertovaneSestavy();
 
+// What the branch dialogs (branch parameters, template 135; branch foot, template 347) get
+// through the modal-dialog seam: the branch, the caller's argument, and the change marks the
+// dialog collects for the job's two modified marks.
+struct structDialogVetve
+{
+    CVetev* Vetev;
+    int Argument;
+    unsigned Zmeny;
+};
+enum
+{
+    IDD_PARAMETRY_VETVE = 135,
+    IDD_PATA_VETVE = 347,
+};
+
 // One local-resistance total of the report: pipe size row, kind, name and count.
 struct SouhrnOdporu
 {
     CDNTrubky* dnTrubky;
     int Druh;
     char Nazev[31];
+    int Pocet;
+};
+
+// One fitting total of the report: the pipe rows meeting at a T-piece (three) or a cross
+// (four), and the count.
+struct SouhrnTvarovek
+{
+    CDNTrubky* Rozmery[4];
     int Pocet;
 };
 
@@ -331,6 +354,9 @@ public:
     int JeZadDT1Platny() const;
     double Dej_Stabilita();
     double Dej_Rmax() const;
+    // Loss of every section at the branch's density, with the first regulation element of
+    // each consumer section (one-pipe branches).
+    int Dej_dpJednotrubky();
     // Absolute difference between the branch's entry temperature and the end temperature
     // of its first return section; the no-value when it cannot be formed.
     double Dej_dt();
@@ -338,6 +364,8 @@ public:
     // Adds the branch's local resistances of the kind to the caller's list of totals (sorted
     // by kind, pipe type and DN); with `bezVyrobku` sections marked "Ne - výrobky" are left out.
     void SectiOdpory(int druh, TIndirectArray<SouhrnOdporu>& seznam, int bezVyrobku);
+    // Adds the branch's T-pieces and crosses to the caller's list of fitting totals.
+    void SectiTvarovky(TIndirectArray<SouhrnTvarovek>& seznam);
 
     // Makes this a temporary branch over sections that another branch owns (the flow
     // distribution of a sub-tree works on such a branch): its lists never delete their
@@ -520,6 +548,8 @@ public:
 
 private:
     BOOL Nacti(CIdStream& stream, int verze);
+    // Takes the branch off its parent section (the consumer standing for it is deleted).
+    void Odpoj();
     int PrecislujOdZacatku(TIdPtrArray<CUsek>& seznam, CUsek* zacatek, int pocet, TIndirectArray<CUsek>& hotove);
     static void SeradPodleCisel(TIdPtrArray<CUsek>& seznam);
 };

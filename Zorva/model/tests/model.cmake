@@ -42,6 +42,9 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/vetev_prutoky_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pata_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_vysledky_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tabulky_vykresu_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/snimek_mistnosti_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tisk_sestavy_test.cpp
   LIBS zorva_model zorva_model_testdll)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
@@ -53,4 +56,8 @@ endif()
 # The pump catalogue stand-in that the foot's pump check loads from the shared folder.
 if(TARGET Dunvera)
   add_dependencies(zorva_model_tests Dunvera)
+endif()
+# Print sets print through the real engine, which its own build puts into the tests folder.
+if(TARGET KPV)
+  add_dependencies(zorva_model_tests KPV)
 endif()

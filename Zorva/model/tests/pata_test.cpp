@@ -8,6 +8,7 @@
 
 #include "Dunvera.h"
 #include "KUCerpadla.h"
+#include "KUTrubky.h"
 #include "KUVentil.h"
 #include "KUZak.h"
 #include "KatalogCerpadel.h"
@@ -668,4 +669,32 @@ TEST_F(PataTest, BalancingValvePresetForThePressureLeftOver)
     EXPECT_DOUBLE_EQ(0.5, p->kv);
     p->dnVentilu = nullptr;
     b.v.PripojnyUsek = nullptr;
+}
+
+TEST_F(PataTest, PipeElementLossGrowsWithItsLength)
+{
+    Vetev b(720.0, 1000.0);
+    CKUTrubky typ;
+    typ.Lambda = 50.0;
+    typ.Drsnost = 0.045;
+    CDNTrubky rozmer;
+    rozmer.d1 = 22.0;
+    rozmer.s = 1.0;
+    rozmer.DN = 20;
+    CPrvekPatyVetve* p = b.Prvek(151, 2);
+    p->kuTrubky = &typ;
+    p->dnTrubky = &rozmer;
+    p->delka = 10.0;
+    p->Zp = 0.0;
+    const int dp10 = p->Dej_dp();
+    // 0.2 kg/s in 20 mm: about 0.64 m/s, a gradient of some hundreds of Pa/m.
+    EXPECT_GT(dp10, 1000);
+    EXPECT_LT(dp10, 10000);
+    p->delka = 20.0;
+    EXPECT_NEAR(2 * dp10, p->Dej_dp(), 1);
+    // No flow, no loss.
+    b.s1->M = 0.0;
+    EXPECT_EQ(0, p->Dej_dp());
+    p->kuTrubky = nullptr;
+    p->dnTrubky = nullptr;
 }

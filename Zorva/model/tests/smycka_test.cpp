@@ -16,6 +16,7 @@
 #include "Plocha.h"
 #include "Smycka.h"
 #include "Spotrebic.h"
+#include "Globals.h"
 #include "Uloha.h"
 #include "Usek.h"
 #include "afxseams.h"

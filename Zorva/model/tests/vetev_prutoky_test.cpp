@@ -351,9 +351,18 @@ TEST_F(VetevPrutokyTest, CoolingFollowsTheExponentialLawOverLengthsAndFlows)
 
 TEST_F(VetevPrutokyTest, VeryLongPipeWithATinyFlowEndsAtTheAmbientWithoutUnderflow)
 {
+    // The program traps underflow; here its flag is watched instead.
+    _clearfp();
     // x = −1e6 / (1 · (0.001/3600) · 4190) is far below −708.
     const structOchlazeni v = OchlazeniTrubky(70.0, 20.0, 0.001, 1.0, 1.0e6, 4190.0);
     EXPECT_DOUBLE_EQ(20.0, v.tk);
+    // Just above −708 with a tiny difference the remainder would fall below the normal range.
+    // x = −L / (R · Ms · c) = −707 with Ms · c = 1 W/K: Ms = 1/4190 kg/s.
+    const structOchlazeni w = OchlazeniTrubky(20.00001, 20.0, 3600.0 / 4190.0, 1.0, 707.0, 4190.0);
+    EXPECT_DOUBLE_EQ(20.0, w.tk);
+    // The whole difference is given off: Ms · c · (T1 − ta) = 1 W/K · 0.00001 K.
+    EXPECT_NEAR(0.00001, w.Qu, 1e-12);
+    EXPECT_EQ(0u, _statusfp() & _SW_UNDERFLOW);
 }
 
 namespace {
