@@ -47,6 +47,7 @@ CUloha::CUloha()
     ArchivniJmeno[0] = 0;
     VerzeZalozeni[0] = 0;
     VerzeUlozeni[0] = 0;
+    VzhledStrankyVypln = 0;
     TiskDalsi[0] = TiskDalsi[1] = TiskDalsi[2] = 0;
     GrafModul = nullptr;
     Rusi = 0;
@@ -256,6 +257,29 @@ void CUloha::Inicializuj()
     DruhaVyska = 0.0;
 
     UpozornitNaDelkyPrivodu = 1;
+    if (this == Uloha || !Uloha) PredejVychoziVetvi();
+}
+
+void CUloha::PredejVychoziVetvi() const
+{
+    structVychoziVetve& v = VychoziVetve;
+    v.Chlazeni = RezimVypoctu == 1 ? 1 : 0;
+    v.JakoJednaVetev = JakoJednaVetev;
+    v.tw1_H = tw1;
+    v.dt_H = dt;
+    v.tw1_C = tw1Chlazeni;
+    v.dt_C = dtChlazeni;
+    v.d1 = d1;
+    v.d2 = d2;
+    v.w1 = w1;
+    v.w2 = w2;
+    v.NastavitPartnerskyVentil = NastavitPartnerskyVentil;
+    v.dpPartnerskyVentil = dpPartnerskyVentil;
+    v.lambda0 = lambda0;
+    v.MetodaIzolace = MetodaIzolace;
+    v.UlozeniPotrubi = UlozeniPotrubi;
+    v.Kapalina = Kapalina.KatUdaje;
+    v.RezimKresleni = RezimVykresu ? 1 : 0;
 }
 
 // The settings, texts and numbers of a whole-job copy. The mean radiator temperature, its
@@ -360,7 +384,7 @@ CUloha& CUloha::operator=(const CUloha& z)
     CALL_STACK_MESSAGE("CUloha::operator=()");
     if (this == &z) return *this;
     Inicializuj();
-    KopirovaniUlohy = 1;
+    CVetev::KopieCeleUlohy = 1;
 
     KopirujNastaveni(z);
 
@@ -390,21 +414,8 @@ CUloha& CUloha::operator=(const CUloha& z)
 
     Zmeneno = 1;
     ZmenenoProVypocet = 1;
-    KopirovaniUlohy = 0;
+    CVetev::KopieCeleUlohy = 0;
     return *this;
-}
-
-BOOL CUloha::Load(CIdStream& /*stream*/)
-{
-    CALL_STACK_MESSAGE("CUloha::Load()");
-    Inicializuj();
-    return TRUE;
-}
-
-BOOL CUloha::Store(CIdStream& stream) const
-{
-    CALL_STACK_MESSAGE("CUloha::Store()");
-    return stream.Status == idsOK;
 }
 
 // ---- The small operations of the job interface -------------------------------------------------
@@ -558,16 +569,6 @@ int CUloha::Dej_PocetUnDo()
     return 0;
 }
 
-TDirectArray<void*>* CUloha::Dej_SestavyRozdelovacu()
-{
-    return nullptr;
-}
-
-CAbstractUloha* CUloha::NastavSestavyRozdelovacu(const TDirectArray<void*>& /*zaznamy*/)
-{
-    return this;
-}
-
 void CUloha::VypocetSmyckyObjektu(CRoot* /*objekt*/, int /*parametr*/) {}
 
 int CUloha::Dej_NoveIDMistnosti()
@@ -617,7 +618,6 @@ void CUloha::OdpojVetev(CVetev* vetev)
 {
     if (!vetev) return;
     if (AktualniVetev == vetev) AktualniVetev = nullptr;
-    if (AktualniUsek && AktualniUsek->Vetev == vetev) AktualniUsek = nullptr;
     OdpojOdkazyNaVetev(vetev);
 }
 

@@ -48,7 +48,45 @@ PolozkaTabulkyVykresu NastavPolozkuTabulkyVykresu(PolozkaTabulkyVykresu funkce);
 // The record of the choice of a room or a radiator among the job's rooms (dialog 132): the
 // rooms, the text that preselects, the title and the mode (1 radiators, 0 rooms); after OK
 // the chosen room or radiator, or none.
-enum { IDD_TELESA_TALVEK = 132, IDD_USEKY_VYBRANE_VKR = 300 };
+enum
+{
+    IDD_TELESA_TALVEK = 132,
+    IDD_LIST_BOX = 222,
+    IDD_PARTNER_VENT = 290,
+    IDD_USEKY_VYBRANE_VKR = 300,
+    IDD_SPOJENI_USEKU = 362,
+    IDD_OZNAMENI_CHB = 365,
+};
+
+// The record of a notice with a do-not-show-again check box (dialog 365).
+struct structOznameni
+{
+    CString Text;
+    int Nezobrazovat;  // out: the box was ticked
+};
+
+// The record of the partner-valve question (dialog 290): up to nine lines of FlexWrite text
+// (empty lines are not shown); in its information form only a close button. IDYES accepts.
+struct structPartnerskyVentil
+{
+    CString Radky[9];
+    int Informace;
+};
+
+// The record of the list dialog (dialog 222) used as a plain list of text lines under a title.
+struct structSeznamTextu
+{
+    CString Titulek;
+    TIndirectArray<CString> Radky;
+    structSeznamTextu() : Radky(4, 4, 1) {}
+};
+
+// The record of the section-merging dialog (dialog 362): the two sections to be joined.
+struct structSpojeniUseku
+{
+    CUsek* Usek;
+    CUsek* Druhy;
+};
 struct structVyberTelesaTalvek
 {
     CDataTalvek* Data;
@@ -57,6 +95,39 @@ struct structVyberTelesaTalvek
     int Telesa;
     void* Vysledek;
 };
+
+// A distributor assembly as a plain record (slots 49 and 50): its identifier, second number,
+// name and components. The list that holds these records owns them.
+struct structKomponent
+{
+    int Cislo;         // the component's first number
+    int ModelID;
+    int PolozkaID;
+    int Pocet;         // pieces in the assembly
+    CString ObjCislo, Popis, Typ, Rozmer, Znacka;
+    int CisloD;
+    double RealE;
+    int Mena;
+    double Cena;
+    structKomponent() : Cislo(0), ModelID(0), PolozkaID(0), Pocet(0), CisloD(0), RealE(0.0), Mena(0), Cena(0.0) {}
+};
+struct structSestavaRoz
+{
+    int Id;
+    int Cislo;
+    CString Nazev;
+    TDirectArray<structKomponent*> Komponenty;
+    structSestavaRoz() : Id(0), Cislo(0), Komponenty(4, 4) {}
+    ~structSestavaRoz()
+    {
+        for (int i = 0; i < Komponenty.Count; i++) delete Komponenty.At(i);
+    }
+    structSestavaRoz(const structSestavaRoz&) = delete;
+    structSestavaRoz& operator=(const structSestavaRoz&) = delete;
+};
+// The process-wide list of assembly records that slot 49 fills; it owns its records.
+extern TDirectArray<void*> ZaznamySestav;
+void VyprazdniZaznamySestav();
 
 class CUloha : public CAbstractUloha
 {
@@ -81,11 +152,21 @@ public:
 
     // Back to a new, empty job with the program's current defaults.
     void Inicializuj();
+    // The program's job hands its current settings to the defaults of new branches.
+    void PredejVychoziVetvi() const;
 
-    // The job record. Its fields are not stored yet: the record of this build has an empty
-    // body, which every registered version reads back as an empty job.
+    // The job record (UlohaZaznam.cpp). UlozZaznam writes the newest layout; Nacti reads a
+    // stored version (40 to 50, 80 to 86) into a job in its initial state and leaves the job
+    // reset when the read fails; CtiHlavicku reads only the head, for the file preview. The
+    // registered Load and Store keep an empty body until every object of the record has a
+    // stored form (the hydraulic circuit and the expansion vessel have none yet).
+    BOOL UlozZaznam(CIdStream& stream) const;
+    BOOL Nacti(CIdStream& stream, int verze);
+    BOOL CtiHlavicku(CIdStream& stream);
     BOOL Load(CIdStream& stream);
     BOOL Store(CIdStream& stream) const;
+    // Items 1 to 104 of the newest record alone.
+    BOOL UlozPolozky(CIdStream& stream) const;
 
     // ---- Header texts (stored) ----
     CString CADID;
@@ -172,6 +253,7 @@ public:
 
     // ---- Print and page settings ----
     structVzhledStranky VzhledStranky;
+    WORD VzhledStrankyVypln;           // the two bytes of the stored appearance without meaning
     int Tisk[PocetTisku];              // the documents of the print selection
     int TiskDalsi[PocetDalsichTisku];  // the further print selections
 
@@ -235,8 +317,6 @@ public:
     CProvozniSkupina* Dej_ProvozniSkupinu(int cislo, char pismeno);
     CTeleso* Dej_TelesoSkupiny(const char* nazev, char pismenoSkupiny);
     CTeleso* Dej_Teleso(const char* nazev, int cisloSkupiny, char pismenoSkupiny);
-    CSmycka* Dej_SmyckuSkupiny(const char* oznaceni, char pismenoSkupiny);
-    CSmycka* Dej_Smycku(const char* oznaceni, int cisloSkupiny, char pismenoSkupiny);
     CKlimaSystem* Dej_KlimaSystem(const char* nazev, char pismenoSkupiny);
     CMistnost* VyberMistnost(const char* oznaceni, int* zruseno);
     CTeleso* VyberTeleso(const char* oznaceni, int* zruseno);
@@ -279,7 +359,6 @@ public:
     void SpocitejTvarovky();
     void SpocitejDelkyTrubek(int tisk);
     void SpocitejDelkyTrubekSmycek(int tisk);
-    void PripravTvarovkySpec();
     int JeSestavaRozdelovacePouzita(int id);
 
     // ---- Small services (UlohaSluzby.cpp) ----

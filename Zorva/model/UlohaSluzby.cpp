@@ -93,3 +93,118 @@ int CUloha::MaRuznaPismenaSkupin()
     }
     return 0;
 }
+
+// ---- Joining sections and the design temperatures ----------------------------------------------
+
+namespace {
+
+// A section that carries no data: nothing of it is lost when the other section's data win.
+bool JePrazdny(const CUsek* u)
+{
+    return !(u->delka > 0.0) && JePrazdnyOdkazNaKatalog(u->ZaznamTrubky) && JePrazdnyOdkazNaKatalog(u->ZaznamIzolace) &&
+           !u->VentilUseku && !u->RegSpot && !u->Spotrebic && u->Odpory.Array.Count == 0 &&
+           u->AktivniPrvky.Array.Count == 0 && u->PasivniPrvky.Array.Count == 0;
+}
+
+// The consumers of the branch's supply sections take the new drop of the mode; the branch
+// takes it as its current drop and its drop of the mode, and its mean temperature follows.
+void ZmenSpadVetve(CVetev* v, double dt, int chlazeni)
+{
+    for (int i = 0; i < v->PrivodniUseky.Array.Count; i++)
+    {
+        CUsek* u = v->PrivodniUseky.Array.At(i);
+        CSpotrebic* s = u ? u->Spotrebic : nullptr;
+        if (v->typ == 6 && u && u->OkruhJJ && u->OkruhJJ->usekPrivod.Spotrebic) s = u->OkruhJJ->usekPrivod.Spotrebic;
+        if (!s) continue;
+        if (chlazeni)
+            s->Nastav_dt_Ch(dt);
+        else
+            s->Nastav_dt_T(dt);
+    }
+    v->dt = dt;
+    if (chlazeni)
+    {
+        v->dt_C = dt;
+        v->STT = v->tw1_C + dt / 2.0;
+    }
+    else
+    {
+        v->dt_H = dt;
+        v->STT = v->tw1_H - dt / 2.0;
+    }
+}
+
+}  // namespace
+
+int CUloha::SpojUseky(CAbstractUsek* usek, CAbstractUsek* druhy)
+{
+    CALL_STACK_MESSAGE("CUloha::SpojUseky()");
+    CUsek* u = dynamic_cast<CUsek*>(usek);
+    CUsek* d = dynamic_cast<CUsek*>(druhy);
+    if (!u || !d) return 0;
+    if (JePrazdny(d)) return 1;
+    if (JePrazdny(u))
+    {
+        u->KopirujData(d);
+        return 1;
+    }
+    structSpojeniUseku zaznam = {u, d};
+    return AfxDoModal(IDD_SPOJENI_USEKU, NULL, &zaznam) == IDOK ? 1 : 0;
+}
+
+void CUloha::ZmenTeplotniSpad(double novy, int jenShodne)
+{
+    CALL_STACK_MESSAGE("CUloha::ZmenTeplotniSpad()");
+    const int chlazeni = RezimVypoctu == 1;
+    const double puvodni = chlazeni ? dtChlazeni : dt;
+    for (int i = 0; i < Vetve.Array.Count; i++)
+    {
+        CVetev* v = Vetve.Array.At(i);
+        if (!v) continue;
+        if (jenShodne && (chlazeni ? v->dt_C : v->dt_H) != puvodni) continue;
+        ZmenSpadVetve(v, novy, chlazeni);
+    }
+    if (chlazeni)
+        dtChlazeni = novy;
+    else
+        dt = novy;
+    if (this == Uloha) PredejVychoziVetvi();
+}
+
+void CUloha::ZmenVstupniTeplotu(double novy, int jenShodne)
+{
+    CALL_STACK_MESSAGE("CUloha::ZmenVstupniTeplotu()");
+    const int chlazeni = RezimVypoctu == 1;
+    const double puvodni = chlazeni ? tw1Chlazeni : tw1;
+    for (int i = 0; i < Vetve.Array.Count; i++)
+    {
+        CVetev* v = Vetve.Array.At(i);
+        if (!v) continue;
+        if (jenShodne && (chlazeni ? v->tw1_C : v->tw1_H) != puvodni) continue;
+        if (chlazeni)
+        {
+            v->tw1_C = novy;
+            v->STT = novy + v->dt_C / 2.0;
+        }
+        else
+        {
+            v->tw1_H = novy;
+            v->STT = novy - v->dt_H / 2.0;
+        }
+        // The branch's current supply temperature is the mode's, and its consumers take it.
+        v->tw1 = novy;
+        for (int k = 0; k < v->PrivodniUseky.Array.Count; k++)
+        {
+            CUsek* u = v->PrivodniUseky.Array.At(k);
+            CSpotrebic* s = u ? u->Spotrebic : nullptr;
+            if ((v->typ == 6 || v->typ == 7) && u && u->OkruhJJ && u->OkruhJJ->usekPrivod.Spotrebic)
+                s = u->OkruhJJ->usekPrivod.Spotrebic;
+            if (s) s->tw1 = novy;
+        }
+    }
+    if (chlazeni)
+        tw1Chlazeni = novy;
+    else
+        tw1 = novy;
+    if (this == Uloha) PredejVychoziVetvi();
+}

@@ -10,6 +10,7 @@
 #include "ConfigZorva.h"
 #include "DataTalvek.h"
 #include "Globals.h"
+#include "Prubeh.h"
 #include "Uloha.h"
 #include "XTeleso.h"
 #include "afxseams.h"
@@ -458,4 +459,30 @@ TEST_F(UlohaTest, RadiatorTypesOfTheStock)
     EXPECT_STREQ(seznam.At(0)->SouborKat, "vemtra1.p70");
     EXPECT_STREQ(seznam.At(0)->Text3, "VK-22-600");
     EXPECT_EQ(seznam.At(0)->Verze, 1);
+}
+
+namespace {
+std::vector<UINT> zpravyOkna;
+LRESULT ZaznamenejZpravu(UINT zprava, WPARAM, LPARAM)
+{
+    zpravyOkna.push_back(zprava);
+    return 0;
+}
+}  // namespace
+
+// The backup and the progress display reach the main window only through the installed
+// function; without one nothing is sent.
+TEST_F(UlohaTest, BackupAndProgressGoThroughTheMainWindowsFunction)
+{
+    zpravyOkna.clear();
+    UlozAutomatickouZalohu();
+    EXPECT_TRUE(zpravyOkna.empty());
+    ZpravaHlavnimuOknu puvodni = NastavZpravyHlavnimuOknu(ZaznamenejZpravu);
+    PrubehOtevri("Výpočet");
+    PrubehPozice(50);
+    UlozAutomatickouZalohu();
+    PrubehZavri();
+    NastavZpravyHlavnimuOknu(puvodni);
+    const std::vector<UINT> ocekavane = {50580, 50584, 52185, 50581};
+    EXPECT_EQ(zpravyOkna, ocekavane);
 }
