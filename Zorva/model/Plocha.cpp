@@ -9,7 +9,6 @@
 #include "Spotrebic.h"
 #include "Uloha.h"
 #include "Usek.h"
-#include "Vetev.h"
 #include "afxseams.h"
 #include "commdef.h"
 #include "idstream.h"
@@ -356,27 +355,12 @@ int CPlocha::ZrusSmycku(int idSmycky)
     return 0;
 }
 
-// The consumer of the job's branches that stands for the loop, or none.
-static CSpotrebic* SpotrebicSmycky(const CSmycka& smycka)
-{
-    for (int v = 0; Uloha && v < Uloha->Vetve.Count; v++)
-    {
-        CVetev* vetev = Uloha->Vetve.Array.At(v);
-        for (int i = 0; vetev && i < vetev->PrivodniUseky.Count; i++)
-        {
-            CUsek* u = vetev->PrivodniUseky.Array.At(i);
-            if (u && u->Spotrebic && u->Spotrebic->smycka == &smycka) return u->Spotrebic;
-        }
-    }
-    return nullptr;
-}
-
 // The job's consumer of a loop that goes: its section's regulation loses the loop's supply
 // valve and return fitting, and the consumer forgets the loop, which it must not reach any
 // more.
 void CPlocha::UvolniSpotrebice(CSmycka& smycka)
 {
-    CSpotrebic* spotrebic = SpotrebicSmycky(smycka);
+    CSpotrebic* spotrebic = Uloha ? Uloha->Dej_SpotrebicSmycky(&smycka) : nullptr;
     if (!spotrebic) return;
     if (spotrebic->usek && spotrebic->usek->RegSpot)
     {
