@@ -104,18 +104,26 @@ CMistnost* MistnostSmycky(const CSmycka* s)
     return s && s->plocha ? s->plocha->Mistnost : nullptr;
 }
 
-// Output of the loop area of a mode, rounded. The loop's connection pipes laid in rooms add
-// their output here once the rooms data sum them per loop.
-int VykonSmycky(const CSmycka& s, bool chlazeni)
-{
-    return RoundToInt(SanitizeDouble(chlazeni ? s.QAs_C : s.QAs));
-}
-
 // The job's rooms: those the program points the consumers at, else the job's own.
 CDataTalvek* DataUlohy()
 {
     if (DataMistnostiUlohy) return DataMistnostiUlohy;
     return Uloha ? &Uloha->DataTalvek : nullptr;
+}
+
+// Output of the loop's supply and return pipes laid in rooms, of a mode, W.
+int VykonPrivoduSmycky(const CSmycka& s, bool chlazeni)
+{
+    CDataTalvek* data = DataUlohy();
+    return data ? data->Dej_QPrivodu(s.ID, chlazeni ? 1 : 0) : 0;
+}
+
+// Output of a loop of a mode: its area's, rounded, and its pipes' in rooms.
+int VykonSmycky(const CSmycka& s, bool chlazeni)
+{
+    const double plocha = SanitizeDouble(chlazeni ? s.QAs_C : s.QAs);
+    if (!MaHodnotu(plocha)) return RoundToInt(plocha);
+    return RoundToInt(plocha) + VykonPrivoduSmycky(s, chlazeni);
 }
 
 // While the operating state is calculated, a consumer's outputs and flows count at the share
@@ -1009,30 +1017,27 @@ const char* CSpotrebicPudorysu::DejTextPismeno()
     return s_text;
 }
 
-// ---- Operations of the interface not built yet: neutral answers, no change -------------------
-
-// CSpotrebic
-
-
-
+// The output of a loop's pipes in rooms for the job's mode.
+static const char* TextQpr(unsigned typ, const CSmycka* smycka)
+{
+    s_text[0] = 0;
+    if (typ == 6 && smycka)
+    {
+        const int Q = VykonPrivoduSmycky(*smycka, Uloha && Uloha->RezimVypoctu == 1);
+        if (Q >= 0) snprintf(s_text, sizeof s_text, "Qpr = %d W", Q);
+    }
+    return s_text;
+}
 
 const char* CSpotrebic::DejTextQpr()
 {
-    return "";
+    return TextQpr(typ, smycka);
 }
-
-
-
-
-
-
-// CSpotrebicPudorysu
 
 const char* CSpotrebicPudorysu::DejTextQpr()
 {
-    return "";
+    return TextQpr(typ, smycka);
 }
-
 
 // ---- CSpotrebic: radiator consumers -----------------------------------------------------------
 

@@ -231,8 +231,7 @@ public:
     bool KontrolaTeplot() const;
     bool KontrolaTeplot(double tw1, double dt, double ti, int rezim) const;
 
-    // The operations of the interface. Those whose behaviour is not built yet answer a
-    // neutral value (an empty text, 0, no object) and change nothing.
+    // The operations of the interface.
     void NastavPlochuSmycky(double plocha) override;
     void NastavPlochu2Smycky(double plocha) override;
     void NastavPripojeniSmycky(double delka, int privod) override;
@@ -353,8 +352,7 @@ public:
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
 
-    // The operations of the interface. Those whose behaviour is not built yet answer a
-    // neutral value (an empty text, 0, no object) and change nothing.
+    // The operations of the interface.
     void NastavPlochuSmycky(double plocha) override;
     void NastavPlochu2Smycky(double plocha) override;
     void NastavPripojeniSmycky(double delka, int privod) override;

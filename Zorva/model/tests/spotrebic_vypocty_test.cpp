@@ -1002,4 +1002,59 @@ TEST_F(NaVetviTest, EditsAreShownInTheLoadedDrawing)
     Uloha->GrafModul = nullptr;
 }
 
+// A loop's outputs take in its pipes laid in rooms: the rooms hold two supply sections of the
+// loop (heating 100 + 50 W, cooling 30 + 10 W) and one of another loop.
+TEST_F(NaVetviTest, LoopOutputsTakeInItsPipesInRooms)
+{
+    SmyckaNaUseku sm;
+    sm.smycka->ID = 31;
+    sm.smycka->QAs = 750;
+    sm.smycka->QAs_C = 200;
+    sm.smycka->flags = SMYCKA_TOPENI | SMYCKA_CHLAZENI;
+    CDataTalvek data;
+    CProvozniSkupina* ps = new CProvozniSkupina;
+    data.ProvozniSkupiny.Array.Add(ps);
+    CMistnost* m = new CMistnost;
+    ASSERT_GE(ps->PridejMistnost(m), 0);
+    CPlocha* p = new CPlocha;
+    m->Plochy.Array.Add(p);
+    const int smycky[] = {31, 31, 32};
+    const double topi[] = {100, 50, 400};
+    const double chladi[] = {30, 10, 90};
+    for (int i = 0; i < 3; i++)
+    {
+        CUsekSmy* u = new CUsekSmy;
+        u->IDSmycky = smycky[i];
+        u->hodnota_2 = topi[i];
+        u->hodnota_3 = chladi[i];
+        (i == 0 ? p->Useky0 : p->Useky1).Array.Add(u);
+    }
+    CDataTalvek* bylo = DataMistnostiUlohy;
+    DataMistnostiUlohy = &data;
+    {
+        CSpotrebic c;
+        c.flags = SPOTREBIC_PRACOVNI_KOPIE;
+        c.typ = 6;
+        c.smycka = sm.smycka;
+        c.usek = usek.get();
+        EXPECT_EQ(c.Dej_Q_T(), 900);
+        EXPECT_EQ(c.Dej_Q_Ch(), 240);
+        EXPECT_STREQ(c.DejTextQpr(), "Qpr = 150 W");
+        Uloha->RezimVypoctu = 1;
+        EXPECT_STREQ(c.DejTextQpr(), "Qpr = 40 W");
+        Uloha->RezimVypoctu = 0;
+        c.usek = nullptr;
+
+        CSpotrebicPudorysu plan;
+        plan.typ = 6;
+        plan.smycka = sm.smycka;
+        EXPECT_STREQ(plan.DejTextQ(), "Qs = 900 W");
+        EXPECT_STREQ(plan.DejTextQpr(), "Qpr = 150 W");
+        plan.smycka = nullptr;
+        plan.typ = 2;
+        EXPECT_STREQ(plan.DejTextQpr(), "");
+    }
+    DataMistnostiUlohy = bylo;
+}
+
 } // namespace
