@@ -63,6 +63,7 @@ structKatUdaje VychoziKapalina;
 int VychoziBarva = 0x8080;
 int VypocetProTisk = 0;
 int TiskProbiha = 0;
+int KopirovaniUlohy = 0;
 int KopieUndo = 0;
 int MazaniUndo = 0;
 int DuplikaceVetve = 0;

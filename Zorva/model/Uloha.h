@@ -39,7 +39,10 @@ struct structTabulkaVykresu
     int (*Vytvor)(int druh, int parametr);
     void (*Zrus)(int druh);
 };
-enum { POCET_DRUHU_TABULEK = 11 };
+enum
+{
+    POCET_DRUHU_TABULEK = 11
+};
 void NastavTabulkuVykresu(int druh, const structTabulkaVykresu& tabulka);
 typedef int (*PolozkaTabulkyVykresu)(int tabulka, int radek, int sloupec, int regulace, unsigned* priznaky,
                                      double* realne, int* cele, CString* text);
@@ -62,7 +65,7 @@ enum
 struct structOznameni
 {
     CString Text;
-    int Nezobrazovat;  // out: the box was ticked
+    int Nezobrazovat; // out: the box was ticked
 };
 
 // The record of the partner-valve question (dialog 290): up to nine lines of FlexWrite text
@@ -100,16 +103,19 @@ struct structVyberTelesaTalvek
 // name and components. The list that holds these records owns them.
 struct structKomponent
 {
-    int Cislo;         // the component's first number
+    int Cislo; // the component's first number
     int ModelID;
     int PolozkaID;
-    int Pocet;         // pieces in the assembly
+    int Pocet; // pieces in the assembly
     CString ObjCislo, Popis, Typ, Rozmer, Znacka;
     int CisloD;
     double RealE;
     int Mena;
     double Cena;
-    structKomponent() : Cislo(0), ModelID(0), PolozkaID(0), Pocet(0), CisloD(0), RealE(0.0), Mena(0), Cena(0.0) {}
+    structKomponent()
+        : Cislo(0), ModelID(0), PolozkaID(0), Pocet(0), CisloD(0), RealE(0.0), Mena(0), Cena(0.0)
+    {
+    }
 };
 struct structSestavaRoz
 {
@@ -120,7 +126,8 @@ struct structSestavaRoz
     structSestavaRoz() : Id(0), Cislo(0), Komponenty(4, 4) {}
     ~structSestavaRoz()
     {
-        for (int i = 0; i < Komponenty.Count; i++) delete Komponenty.At(i);
+        for (int i = 0; i < Komponenty.Count; i++)
+            delete Komponenty.At(i);
     }
     structSestavaRoz(const structSestavaRoz&) = delete;
     structSestavaRoz& operator=(const structSestavaRoz&) = delete;
@@ -152,7 +159,9 @@ public:
 
     // Back to a new, empty job with the program's current defaults.
     void Inicializuj();
-    // The program's job hands its current settings to the defaults of new branches.
+    // Hands the job's current settings to the defaults of new branches; the shell calls it for
+    // the program's job when the settings change (the branches keep defaults of their own
+    // until then).
     void PredejVychoziVetvi() const;
 
     // The job record (UlohaZaznam.cpp). UlozZaznam writes the newest layout; Nacti reads a
@@ -178,16 +187,16 @@ public:
     CString Investor;
     CString Datum;
     CString Poznamka;
-    char ArchivniJmeno[260];  // full file name; "BezJmena" for a new job; not stored
+    char ArchivniJmeno[260]; // full file name; "BezJmena" for a new job; not stored
     char VerzeZalozeni[30];
     char VerzeUlozeni[50];
     CString DoplnkovyText;
 
     // ---- State ----
-    int Zmeneno;            // changed since the last save
-    int ZmenenoProVypocet;  // changed since the last calculation
-    int OtevrenaZeZalohy;   // opened from a backup file
-    int NactenaVerze;       // stored version read last; 2147483647 for a new job
+    int Zmeneno;           // changed since the last save
+    int ZmenenoProVypocet; // changed since the last calculation
+    int OtevrenaZeZalohy;  // opened from a backup file
+    int NactenaVerze;      // stored version read last; 2147483647 for a new job
 
     // ---- Calculation parameters ----
     int VypocetOchlazovani;
@@ -195,29 +204,29 @@ public:
     int NastavitVentilRefSpotrebice;
     int NastavitPartnerskyVentil;
     int XpVentilu138a158;
-    int dpVentilRefSpotrebice;   // Pa
-    int dpPartnerskyVentil;      // Pa
-    int Priznaky;                // 128 "Fix M", 1 VERIZE editing, 2 faulty drawing data
-    int RezimVypoctu;            // 0 heating, 1 cooling
-    int BytoveStaniceVyrobce;    // -1 none
-    int d1, d2;                  // mm
-    double w1, w2;               // m/s
+    int dpVentilRefSpotrebice; // Pa
+    int dpPartnerskyVentil;    // Pa
+    int Priznaky;              // 128 "Fix M", 1 VERIZE editing, 2 faulty drawing data
+    int RezimVypoctu;          // 0 heating, 1 cooling
+    int BytoveStaniceVyrobce;  // -1 none
+    int d1, d2;                // mm
+    double w1, w2;             // m/s
     double u;
-    double U;                    // W/(m2.K)
+    double U; // W/(m2.K)
     int UrceniDN;
-    double lambda0;              // W/(m.K)
-    double wMax;                 // m/s
-    double RMax;                 // Pa/m
-    double wLim;                 // m/s
-    int HodnoceniQssQsp;         // %
-    int HodnoceniOdchylka;       // %
+    double lambda0;        // W/(m.K)
+    double wMax;           // m/s
+    double RMax;           // Pa/m
+    double wLim;           // m/s
+    int HodnoceniQssQsp;   // %
+    int HodnoceniOdchylka; // %
     int ZuzeniLisovanychSpoju;
     int MetodaIzolace;
     int UlozeniPotrubi;
-    double tw1, dt, to;                          // heating: °C, K, °C
-    double tw1Chlazeni, dtChlazeni, toChlazeni;  // cooling
-    double tStredni;                             // mean radiator temperature, °C
-    double tr, sigma, tpm, td;                   // floor loops, heating
+    double tw1, dt, to;                         // heating: °C, K, °C
+    double tw1Chlazeni, dtChlazeni, toChlazeni; // cooling
+    double tStredni;                            // mean radiator temperature, °C
+    double tr, sigma, tpm, td;                  // floor loops, heating
     double trChlazeni, sigmaChlazeni, tpmChlazeni, tdChlazeni;
     int StredniTeplotaTelesa;
     int ZapocitatQu;
@@ -232,38 +241,38 @@ public:
     double VyskaPanelu;
 
     // ---- Further settings and run-time state ----
-    double dt3Min, dt3Max;       // K
+    double dt3Min, dt3Max; // K
     int VypocetBezi;
     int JakoJednaVetev;
     int VypocetBytovychStanic;
     int VypocetZGrafModulu;
     int FormatKotyIzolace;
-    double vyska_hz;             // m
-    double DruhaVyska;           // m
-    double DelkaDilatacniPasky;  // m; material totals
-    double DelkaDilatacniListy;  // m; material totals
-    double PomocnaHodnota1, PomocnaHodnota2;  // working values of the calculation, not stored
+    double vyska_hz;                         // m
+    double DruhaVyska;                       // m
+    double DelkaDilatacniPasky;              // m; material totals
+    double DelkaDilatacniListy;              // m; material totals
+    double PomocnaHodnota1, PomocnaHodnota2; // working values of the calculation, not stored
 
     // Heat source and storage tank of the apartment stations.
-    double Qzdr2;                // kW
-    int dtZasobniku;             // K
-    int VR;                      // l
-    int Tas;                     // min
-    int DobaSpicky;              // min
+    double Qzdr2;    // kW
+    int dtZasobniku; // K
+    int VR;          // l
+    int Tas;         // min
+    int DobaSpicky;  // min
 
     // ---- Print and page settings ----
     structVzhledStranky VzhledStranky;
-    WORD VzhledStrankyVypln;           // the two bytes of the stored appearance without meaning
-    int Tisk[PocetTisku];              // the documents of the print selection
-    int TiskDalsi[PocetDalsichTisku];  // the further print selections
+    WORD VzhledStrankyVypln;          // the two bytes of the stored appearance without meaning
+    int Tisk[PocetTisku];             // the documents of the print selection
+    int TiskDalsi[PocetDalsichTisku]; // the further print selections
 
     // ---- Page and grid choices ----
-    int NezobrazovatUpozorneniPS;  // "Příště nezobrazovat" of the P/S notice of the foot grids
-    int NezobrazovatOkoli;         // the ambient-temperature notice is not shown again
-    int NezobrazovatPocetBS;       // the notice on the count of apartment stations is not shown again
-    int VolbaA, VolbaB, VolbaC;    // stored page choices
-    int RezimHodnoceni;            // mode of the evaluation dialog
-    int RegulacniPrvkyVUsecich;    // regulating elements in sections that connect sub-branches
+    int NezobrazovatUpozorneniPS; // "Příště nezobrazovat" of the P/S notice of the foot grids
+    int NezobrazovatOkoli;        // the ambient-temperature notice is not shown again
+    int NezobrazovatPocetBS;      // the notice on the count of apartment stations is not shown again
+    int VolbaA, VolbaB, VolbaC;   // stored page choices
+    int RezimHodnoceni;           // mode of the evaluation dialog
+    int RegulacniPrvkyVUsecich;   // regulating elements in sections that connect sub-branches
 
     // ---- Owned parts ----
     TIdPtrArray<CPodlazi> Podlazi;
@@ -292,15 +301,15 @@ public:
     structKatUdaje KatUdaje4;
 
     // ---- Not stored ----
-    CAbstractGrafModul* GrafModul;  // the drawing library's job object, in a drawing mode
-    TIndirectArray<CTvarovkaSpec> TvarovkySpecPracovni;  // owning
-    TIdPtrArray<CSpotrebic> SeznamSpotrebicu;            // consumers of the rooms' emitters
-    TIndirectArray<CAbstractPodlazi> SeznamPodlazi;      // not owning
+    CAbstractGrafModul* GrafModul;                      // the drawing library's job object, in a drawing mode
+    TIndirectArray<CTvarovkaSpec> TvarovkySpecPracovni; // owning
+    TIdPtrArray<CSpotrebic> SeznamSpotrebicu;           // consumers of the rooms' emitters
+    TIndirectArray<CAbstractPodlazi> SeznamPodlazi;     // not owning
     TDirectArray<structOznaceniVetve> OznaceniVetvi;
-    CVetev* AktualniVetev;  // the branch the pages show; not owned
-    CUsek* AktualniUsek;    // the section the pages show; not owned
-    int ChybyVykresu;       // the drawing reported errors
-    int Rusi;               // set by the destructor: the reset asks no catalogue
+    CVetev* AktualniVetev; // the branch the pages show; not owned
+    CUsek* AktualniUsek;   // the section the pages show; not owned
+    int ChybyVykresu;      // the drawing reported errors
+    int Rusi;              // set by the destructor: the reset asks no catalogue
 
     // Identifier counters of new rooms, loops, radiators (and panels), loop supply sections
     // and loop return sections; not stored.

@@ -27,23 +27,28 @@ template <class T> T* Najdi(CKUZak& kuzak, const structKatUdaje& kat)
 
 void LinkVentil(CKUZak& kuzak, CVentil* v)
 {
-    if (!v) return;
+    if (!v)
+        return;
     v->Typ = Najdi<CKUVentilu>(kuzak, v->KatUdaje);
     v->Velikost = v->Typ ? v->Typ->Dej_DN(v->DN, v->IndexDN) : nullptr;
 }
 
 void LinkPasivniPrvek(CKUZak& kuzak, CPasivniPrvek* p)
 {
-    if (!p) return;
+    if (!p)
+        return;
     p->TypPrvku = Najdi<CKUPasPrvku>(kuzak, p->KatUdaje);
     p->RadekPrvku = p->TypPrvku ? p->TypPrvku->Dej_RadekKatalogu(p->DN, p->IndexDN) : nullptr;
 }
 
-void LinkPrvky(CKUZak& kuzak, CVentil* vlastni, TIdPtrArray<CVentil>& ventily, TIdPtrArray<CPasivniPrvek>& pasivni)
+void LinkPrvky(CKUZak& kuzak, CVentil* vlastni, TIdPtrArray<CVentil>& ventily,
+               TIdPtrArray<CPasivniPrvek>& pasivni)
 {
     LinkVentil(kuzak, vlastni);
-    for (int i = 0; i < ventily.Array.Count; i++) LinkVentil(kuzak, ventily.Array.At(i));
-    for (int i = 0; i < pasivni.Array.Count; i++) LinkPasivniPrvek(kuzak, pasivni.Array.At(i));
+    for (int i = 0; i < ventily.Array.Count; i++)
+        LinkVentil(kuzak, ventily.Array.At(i));
+    for (int i = 0; i < pasivni.Array.Count; i++)
+        LinkPasivniPrvek(kuzak, pasivni.Array.At(i));
 }
 
 void LinkTrubkaAIzolace(CKUZak& kuzak, CUsek* u)
@@ -56,20 +61,18 @@ void LinkTrubkaAIzolace(CKUZak& kuzak, CUsek* u)
 // The radiator's consumer takes its pressure-loss data from the radiator's record.
 void PrevezmiOdporTelesa(CSpotrebic* s, CKUTelesa* k)
 {
-    if (!k) return;
+    if (!k)
+        return;
     s->pomocneCislo2 = 0;
     const int druh = k->Dej_DruhParametru();
     s->druhOdporu = (unsigned)druh;
-    if (druh == 0 || druh == 2)
-    {
+    if (druh == 0 || druh == 2) {
         s->hodnotaOdporu = k->Dej_ParametrTlakoveZtraty();
         s->dpDef = 0;
         s->MDef = 0.0;
         s->dpFix = 0;
-    }
-    else if (druh == 3)
-    {
-        s->hodnotaOdporu = Uloha && Uloha->RezimVypoctu == 1 ? s->M_C : s->M_H;
+    } else if (druh == 3) {
+        s->hodnotaOdporu = s->Dej_M();
         s->dpDef = k->dpDef;
         s->MDef = k->MDef;
         s->dpFix = k->dpFix;
@@ -82,11 +85,11 @@ CString OznaceniPanelu(CPanel* p)
 {
     CString text;
     CMistnost* m = p ? p->Mistnost : nullptr;
-    if (!m) return text;
+    if (!m)
+        return text;
     int poradi = 1;
     for (int i = 0; i < m->Panely.Array.Count; i++)
-        if (m->Panely.Array.At(i) == p)
-        {
+        if (m->Panely.Array.At(i) == p) {
             poradi = i + 1;
             break;
         }
@@ -101,11 +104,11 @@ CString OznaceniPanelu(CPanel* p)
 template <class T, class F> T* NajdiVSkupine(CDataTalvek& data, int cislo, char index, F shoda)
 {
     CProvozniSkupina* ps = data.NajdiProvozniSkupinu(cislo, index);
-    for (int i = 0; ps && i < ps->Mistnosti.Array.Count; i++)
-    {
+    for (int i = 0; ps && i < ps->Mistnosti.Array.Count; i++) {
         CMistnost* m = ps->Mistnosti.Array.At(i);
         T* nalezeny = m ? shoda(m) : nullptr;
-        if (nalezeny) return nalezeny;
+        if (nalezeny)
+            return nalezeny;
     }
     return nullptr;
 }
@@ -113,13 +116,12 @@ template <class T, class F> T* NajdiVSkupine(CDataTalvek& data, int cislo, char 
 CSmycka* NajdiSmycku(CDataTalvek& data, const char* oznaceni, int cislo, char index)
 {
     return NajdiVSkupine<CSmycka>(data, cislo, index, [&](CMistnost* m) -> CSmycka* {
-        for (int i = 0; i < m->Plochy.Array.Count; i++)
-        {
+        for (int i = 0; i < m->Plochy.Array.Count; i++) {
             CPlocha* p = m->Plochy.Array.At(i);
-            for (int j = 0; p && j < p->Smycky.Array.Count; j++)
-            {
+            for (int j = 0; p && j < p->Smycky.Array.Count; j++) {
                 CSmycka* s = p->Smycky.Array.At(j);
-                if (s && StrICmp(s->Dej_Oznaceni(), oznaceni) == 0) return s;
+                if (s && StrICmp(s->Dej_Oznaceni(), oznaceni) == 0)
+                    return s;
             }
         }
         return nullptr;
@@ -129,10 +131,10 @@ CSmycka* NajdiSmycku(CDataTalvek& data, const char* oznaceni, int cislo, char in
 CKlimaSystem* NajdiKlimaSystem(CDataTalvek& data, const char* nazev, int cislo, char index)
 {
     return NajdiVSkupine<CKlimaSystem>(data, cislo, index, [&](CMistnost* m) -> CKlimaSystem* {
-        for (int i = 0; i < m->KlimaSystemy.Array.Count; i++)
-        {
+        for (int i = 0; i < m->KlimaSystemy.Array.Count; i++) {
             CKlimaSystem* k = m->KlimaSystemy.Array.At(i);
-            if (k && StrICmp(k->Nazev, nazev) == 0) return k;
+            if (k && StrICmp(k->Nazev, nazev) == 0)
+                return k;
         }
         return nullptr;
     });
@@ -141,109 +143,109 @@ CKlimaSystem* NajdiKlimaSystem(CDataTalvek& data, const char* nazev, int cislo, 
 CPanel* NajdiPanel(CDataTalvek& data, const char* oznaceni, int cislo, char index)
 {
     return NajdiVSkupine<CPanel>(data, cislo, index, [&](CMistnost* m) -> CPanel* {
-        for (int i = 0; i < m->Panely.Array.Count; i++)
-        {
+        for (int i = 0; i < m->Panely.Array.Count; i++) {
             CPanel* p = m->Panely.Array.At(i);
-            if (p && StrICmp(OznaceniPanelu(p), oznaceni) == 0) return p;
+            if (p && StrICmp(OznaceniPanelu(p), oznaceni) == 0)
+                return p;
         }
         return nullptr;
     });
 }
 
-}  // namespace
+} // namespace
 
 void CUloha::LinkKUZak()
 {
     CALL_STACK_MESSAGE("CUloha::LinkKUZak()");
     // Floor-heating constructions: their pipe.
-    for (int i = 0; i < KUPdl.Konstrukce.Array.Count; i++)
-    {
+    for (int i = 0; i < KUPdl.Konstrukce.Array.Count; i++) {
         CKonstrukce* k = KUPdl.Konstrukce.Array.At(i);
-        if (!k) continue;
+        if (!k)
+            continue;
         k->Trubka = Najdi<CKUTrubky>(KUZak, k->OdkazTrubky);
         if (k->Trubka)
             k->RadekTrubky = k->Trubka->Dej_DN(k->DNTrubky);
-        else
-        {
+        else {
             k->RadekTrubky = nullptr;
             k->DNTrubky = 0;
         }
     }
 
     // Rooms.
-    for (int i = 0; i < DataTalvek.ProvozniSkupiny.Array.Count; i++)
-    {
+    for (int i = 0; i < DataTalvek.ProvozniSkupiny.Array.Count; i++) {
         CProvozniSkupina* ps = DataTalvek.ProvozniSkupiny.Array.At(i);
-        if (!ps) continue;
-        for (int j = 0; j < ps->Mistnosti.Array.Count; j++)
-        {
+        if (!ps)
+            continue;
+        for (int j = 0; j < ps->Mistnosti.Array.Count; j++) {
             CMistnost* m = ps->Mistnosti.Array.At(j);
-            if (!m) continue;
+            if (!m)
+                continue;
             m->Konstrukce = static_cast<CKonstrukce*>(KUPdl.Najdi(m->KatKonstrukce));
             m->Povrch = static_cast<CPovrch*>(KUPdl.Najdi(m->KatPovrch));
-            for (int k = 0; k < m->Telesa.Array.Count; k++)
-            {
+            for (int k = 0; k < m->Telesa.Array.Count; k++) {
                 CTeleso* t = m->Telesa.Array.At(k);
-                if (!t) continue;
+                if (!t)
+                    continue;
                 t->KatUdaje.ClassID = 14811;
                 t->KatPolozka = Najdi<CKUTelesa>(KUZak, t->KatUdaje);
                 if (t->KatPolozka && !t->KatPolozka->UmiChladit() && (t->Flags & TELESO_CHLADI))
                     t->Flags = (t->Flags & ~(unsigned)TELESO_CHLADI) | TELESO_TOPI;
             }
-            for (int k = 0; k < m->Plochy.Array.Count; k++)
-            {
+            for (int k = 0; k < m->Plochy.Array.Count; k++) {
                 CPlocha* p = m->Plochy.Array.At(k);
-                if (!p) continue;
+                if (!p)
+                    continue;
                 p->KatKonstrukce.ClassID = 16021;
                 p->KatPovrch.ClassID = 16023;
                 p->Konstrukce = static_cast<CKonstrukce*>(KUPdl.Najdi(p->KatKonstrukce));
                 p->Povrch = static_cast<CPovrch*>(KUPdl.Najdi(p->KatPovrch));
             }
-            for (int k = 0; k < m->KlimaSystemy.Array.Count; k++)
-            {
+            for (int k = 0; k < m->KlimaSystemy.Array.Count; k++) {
                 CKlimaSystem* ks = m->KlimaSystemy.Array.At(k);
-                if (!ks) continue;
+                if (!ks)
+                    continue;
                 structKatUdaje kat;
                 kat.ClassID = 14503;
                 kat.PolozkaID = ks->IdKatalogu;
                 ks->Polozka = Najdi<CKUKlimaSystem>(KUZak, kat);
-                if (!ks->Polozka) ks->IdKatalogu = 0;
+                if (!ks->Polozka)
+                    ks->IdKatalogu = 0;
             }
-            for (int k = 0; k < m->Panely.Array.Count; k++)
-            {
+            for (int k = 0; k < m->Panely.Array.Count; k++) {
                 CPanel* p = m->Panely.Array.At(k);
-                if (p) p->Polozka = Najdi<CKUPanelGIH>(KUZak, p->KatUdaje);
+                if (p)
+                    p->Polozka = Najdi<CKUPanelGIH>(KUZak, p->KatUdaje);
             }
         }
     }
 
     // Distributor assemblies.
-    for (int i = 0; i < SestavyRozdelovacu.Array.Count; i++)
-    {
+    for (int i = 0; i < SestavyRozdelovacu.Array.Count; i++) {
         CSestavaRozdelovace* s = SestavyRozdelovacu.Array.At(i);
-        if (!s) continue;
-        for (int j = 0; j < s->Komponenty.Array.Count; j++)
-        {
+        if (!s)
+            continue;
+        for (int j = 0; j < s->Komponenty.Array.Count; j++) {
             CKomponentRozdelovace* k = s->Komponenty.Array.At(j);
-            if (k) k->KUKomponent = KUZak.Najdi(k->Kat);
+            if (k)
+                k->KUKomponent = KUZak.Najdi(k->Kat);
         }
     }
 
-    for (int i = 0; i < Vetve.Array.Count; i++) LinkVetev(Vetve.Array.At(i));
+    for (int i = 0; i < Vetve.Array.Count; i++)
+        LinkVetev(Vetve.Array.At(i));
 
     // Connection types.
-    for (int i = 0; i < Pripojky.Array.Count; i++)
-    {
+    for (int i = 0; i < Pripojky.Array.Count; i++) {
         CPripojka* p = Pripojky.Array.At(i);
-        if (!p) continue;
+        if (!p)
+            continue;
         p->TrubkaP = Najdi<CKUTrubky>(KUZak, p->Privod.Trubka);
         p->TrubkaZ = Najdi<CKUTrubky>(KUZak, p->Zpatecka.Trubka);
         p->IzolaceP = Najdi<CKUIzolace>(KUZak, p->Privod.Izolace);
         p->IzolaceZ = Najdi<CKUIzolace>(KUZak, p->Zpatecka.Izolace);
         CKUVentilu** typy[3] = {&p->TypRP1, &p->TypRP2, &p->TypRP3};
         CDNVentilu** velikosti[3] = {&p->VelikostRP1, &p->VelikostRP2, &p->VelikostRP3};
-        for (int k = 0; k < 3; k++)
-        {
+        for (int k = 0; k < 3; k++) {
             *typy[k] = Najdi<CKUVentilu>(KUZak, p->KatUdajeRP[k]);
             *velikosti[k] = *typy[k] ? (*typy[k])->Dej_DN(p->DNRP[k], p->IndexDNRP[k]) : nullptr;
         }
@@ -253,56 +255,48 @@ void CUloha::LinkKUZak()
 
     // Special fittings: a connection without DN or pipe, or a fitting reference without item,
     // keeps what it had.
-    for (int i = 0; i < TvarovkySpec.Array.Count; i++)
-    {
+    for (int i = 0; i < TvarovkySpec.Array.Count; i++) {
         CTvarovkaSpec* t = TvarovkySpec.Array.At(i);
-        if (!t) continue;
-        for (int k = (t->Priznaky & 0x2) ? 1 : 0; k < 4; k++)
-        {
-            if (t->DN[k] <= 0 || JePrazdnyOdkazNaKatalog(t->Trubky[k])) continue;
+        if (!t)
+            continue;
+        for (int k = (t->Priznaky & 0x2) ? 1 : 0; k < 4; k++) {
+            if (t->DN[k] <= 0 || JePrazdnyOdkazNaKatalog(t->Trubky[k]))
+                continue;
             CKUTrubky* typ = Najdi<CKUTrubky>(KUZak, t->Trubky[k]);
             t->RadkyTrubek[k] = typ ? typ->Dej_DN(t->DN[k]) : nullptr;
         }
-        if (t->Specifikace.PolozkaID > 0 && !JePrazdnyOdkazNaKatalog(t->Specifikace))
-        {
+        if (t->Specifikace.PolozkaID > 0 && !JePrazdnyOdkazNaKatalog(t->Specifikace)) {
             CKUTvarovky* typ = Najdi<CKUTvarovky>(KUZak, t->Specifikace);
             t->Radek = typ ? typ->Dej_Polozku(t->Specifikace.PolozkaID) : nullptr;
         }
     }
 
     // Consumers placed in the plan; one whose emitter is gone leaves the plan list.
-    for (int i = 0; i < SpotrebicePudorysu.Array.Count;)
-    {
+    for (int i = 0; i < SpotrebicePudorysu.Array.Count;) {
         CSpotrebicPudorysu* s = SpotrebicePudorysu.Array.At(i);
         bool ponechat = true;
-        if (s && s->typ == 1)
-        {
+        if (s && s->typ == 1) {
             CTeleso* t = DataTalvek.NajdiTeleso(s->oznaceni, s->cisloSkupiny, s->pismenoSkupiny);
             if (t)
                 t->Flags |= TELESO_ZNACKA_200;
             else
                 ponechat = false;
-        }
-        else if (s && s->typ == 6)
-        {
+        } else if (s && s->typ == 6) {
             CSmycka* sm = NajdiSmycku(DataTalvek, s->oznaceni, s->cisloSkupiny, s->pismenoSkupiny);
             if (sm)
                 sm->flags |= 0x20;
             else
                 ponechat = false;
-        }
-        else if (s && s->typ == 8)
-        {
+        } else if (s && s->typ == 8) {
             CPanel* p = DataTalvek.NajdiPanel(s->idPrvku);
             if (!p)
                 ponechat = false;
-            else
-            {
+            else {
                 CString oznaceni = OznaceniPanelu(p);
-                if (strcmp(oznaceni, s->oznaceni) != 0)
-                {
+                if (strcmp(oznaceni, s->oznaceni) != 0) {
                     StrCpyN(s->oznaceni, oznaceni, sizeof s->oznaceni);
-                    if (RezimVykresu && GrafModul && p->PrvekPudorysu) GrafModul->ObnovMistnost(p->Mistnost);
+                    if (RezimVykresu && GrafModul && p->PrvekPudorysu)
+                        GrafModul->ObnovMistnost(p->Mistnost);
                 }
             }
         }
@@ -316,17 +310,19 @@ void CUloha::LinkKUZak()
 void CUloha::LinkKUZakVetve(int cislo, char pismeno)
 {
     CVetev* v = static_cast<CVetev*>(Dej_Vetev(cislo, pismeno));
-    if (v) LinkVetev(v);
+    if (v)
+        LinkVetev(v);
 }
 
 void CUloha::LinkVetev(CVetev* v)
 {
     CALL_STACK_MESSAGE("CUloha::LinkVetev()");
-    if (!v) return;
-    if (v->KatUdajeKapaliny.TypID == 0 || v->KatUdajeKapaliny.PolozkaID == 0) v->KatUdajeKapaliny = Kapalina.KatUdaje;
+    if (!v)
+        return;
+    if (v->KatUdajeKapaliny.TypID == 0 || v->KatUdajeKapaliny.PolozkaID == 0)
+        v->KatUdajeKapaliny = Kapalina.KatUdaje;
     v->Kapalina = Najdi<CKapalina>(KUZak, v->KatUdajeKapaliny);
-    if (!v->Kapalina)
-    {
+    if (!v->Kapalina) {
         v->Kapalina = &Kapalina;
         v->KatUdajeKapaliny = Kapalina.KatUdaje;
     }
@@ -336,14 +332,12 @@ void CUloha::LinkVetev(CVetev* v)
 
     v->Sestava = nullptr;
     for (int i = 0; i < SestavyRozdelovacu.Array.Count; i++)
-        if (SestavyRozdelovacu.Array.At(i) && SestavyRozdelovacu.Array.At(i)->Id == v->IdSestavy)
-        {
+        if (SestavyRozdelovacu.Array.At(i) && SestavyRozdelovacu.Array.At(i)->Id == v->IdSestavy) {
             v->Sestava = SestavyRozdelovacu.Array.At(i);
             break;
         }
 
-    for (int i = 0; i < v->Izolace.Array.Count;)
-    {
+    for (int i = 0; i < v->Izolace.Array.Count;) {
         CIzolace* iz = v->Izolace.Array.At(i);
         if (!iz || !KUZak.Najdi(iz->KatUdaje))
             v->Izolace.Array.Delete(i);
@@ -353,22 +347,19 @@ void CUloha::LinkVetev(CVetev* v)
 
     CPataVetve& pata = v->Pata;
     pata.Cerpadlo = Najdi<CKUCerpadla>(KUZak, pata.KatCerpadlo);
-    if (pata.Cerpadlo && pata.Cerpadlo->PracovniBod)
-    {
-        if (!pata.BodOKPV) pata.BodOKPV = new CBodOKPV;
+    if (pata.Cerpadlo && pata.Cerpadlo->PracovniBod) {
+        if (!pata.BodOKPV)
+            pata.BodOKPV = new CBodOKPV;
         *pata.BodOKPV = *pata.Cerpadlo->PracovniBod;
     }
-    for (int i = 0; i < pata.Prvky.Array.Count; i++)
-    {
+    for (int i = 0; i < pata.Prvky.Array.Count; i++) {
         CPrvekPatyVetve* p = pata.Prvky.Array.At(i);
-        if (!p) continue;
-        if (p->Kat.ClassID == 14831)
-        {
+        if (!p)
+            continue;
+        if (p->Kat.ClassID == 14831) {
             p->kuTrubky = Najdi<CKUTrubky>(KUZak, p->Kat);
             p->dnTrubky = p->kuTrubky ? p->kuTrubky->Dej_DN(p->DN) : nullptr;
-        }
-        else if (p->Kat.ClassID == 14821)
-        {
+        } else if (p->Kat.ClassID == 14821) {
             p->kuVentilu = Najdi<CKUVentilu>(KUZak, p->Kat);
             p->dnVentilu = p->kuVentilu ? p->kuVentilu->Dej_DN(p->DN, p->indexDN) : nullptr;
         }
@@ -376,35 +367,34 @@ void CUloha::LinkVetev(CVetev* v)
 
     LinkUsekyVetve(v);
 
-    for (int i = 0; i < v->ZpatecniUseky.Array.Count; i++)
-    {
+    for (int i = 0; i < v->ZpatecniUseky.Array.Count; i++) {
         CUsek* u = v->ZpatecniUseky.Array.At(i);
-        if (!u) continue;
+        if (!u)
+            continue;
         LinkTrubkaAIzolace(KUZak, u);
         LinkPrvky(KUZak, u->VentilUseku, u->AktivniPrvky, u->PasivniPrvky);
-        u->Mistnost = Dej_Mistnost(u->OznaceniMistnosti, u->CisloSkupinyMistnosti, u->PismenoSkupinyMistnosti);
+        u->Mistnost =
+            Dej_Mistnost(u->OznaceniMistnosti, u->CisloSkupinyMistnosti, u->PismenoSkupinyMistnosti);
     }
 }
 
 void CUloha::LinkUsekyVetve(CVetev* v)
 {
     CALL_STACK_MESSAGE("CUloha::LinkUsekyVetve()");
-    if (!v) return;
-    for (int i = 0; i < v->PrivodniUseky.Array.Count; i++)
-    {
+    if (!v)
+        return;
+    for (int i = 0; i < v->PrivodniUseky.Array.Count; i++) {
         CUsek* u = v->PrivodniUseky.Array.At(i);
-        if (!u) continue;
+        if (!u)
+            continue;
         CUsek* nositel = u;
-        if (v->typ == 6 && u->OkruhJJ)
-        {
+        if (v->typ == 6 && u->OkruhJJ) {
             nositel = &u->OkruhJJ->usekPrivod;
             nositel->Vetev = v;
         }
         CSpotrebic* s = nositel->Spotrebic;
-        if (s)
-        {
-            switch (s->typ)
-            {
+        if (s) {
+            switch (s->typ) {
             case 0:
                 delete s;
                 nositel->Spotrebic = nullptr;
@@ -413,8 +403,7 @@ void CUloha::LinkUsekyVetve(CVetev* v)
                 break;
             case 1: {
                 CTeleso* t = DataTalvek.NajdiTeleso(s->oznaceni, s->cisloSkupiny, s->pismenoSkupiny);
-                if (!t)
-                {
+                if (!t) {
                     delete s;
                     nositel->Spotrebic = nullptr;
                     delete nositel->RegSpot;
@@ -431,8 +420,7 @@ void CUloha::LinkUsekyVetve(CVetev* v)
             }
             case 6: {
                 CSmycka* sm = NajdiSmycku(DataTalvek, s->oznaceni, s->cisloSkupiny, s->pismenoSkupiny);
-                if (!sm)
-                {
+                if (!sm) {
                     delete s;
                     nositel->Spotrebic = nullptr;
                     break;
@@ -445,9 +433,9 @@ void CUloha::LinkUsekyVetve(CVetev* v)
                 break;
             }
             case 7: {
-                CKlimaSystem* ks = NajdiKlimaSystem(DataTalvek, s->oznaceni, s->cisloSkupiny, s->pismenoSkupiny);
-                if (!ks)
-                {
+                CKlimaSystem* ks =
+                    NajdiKlimaSystem(DataTalvek, s->oznaceni, s->cisloSkupiny, s->pismenoSkupiny);
+                if (!ks) {
                     delete s;
                     nositel->Spotrebic = nullptr;
                     break;
@@ -461,8 +449,7 @@ void CUloha::LinkUsekyVetve(CVetev* v)
             }
             case 8: {
                 CPanel* p = NajdiPanel(DataTalvek, s->oznaceni, s->cisloSkupiny, s->pismenoSkupiny);
-                if (!p)
-                {
+                if (!p) {
                     delete s;
                     nositel->Spotrebic = nullptr;
                     break;
@@ -480,8 +467,7 @@ void CUloha::LinkUsekyVetve(CVetev* v)
         }
 
         LinkTrubkaAIzolace(KUZak, u);
-        if (v->typ == 6 && u->OkruhJJ)
-        {
+        if (v->typ == 6 && u->OkruhJJ) {
             LinkTrubkaAIzolace(KUZak, &u->OkruhJJ->usekPrivod);
             LinkTrubkaAIzolace(KUZak, &u->OkruhJJ->usekZpatecka);
             LinkTrubkaAIzolace(KUZak, &u->OkruhJJ->usekObtok);
@@ -489,62 +475,57 @@ void CUloha::LinkUsekyVetve(CVetev* v)
         LinkPrvky(KUZak, u->VentilUseku, u->AktivniPrvky, u->PasivniPrvky);
 
         CRegSpot* r = nositel->RegSpot;
-        if (r)
-        {
-            for (int k = 0; k < 3; k++)
-            {
+        if (r) {
+            for (int k = 0; k < 3; k++) {
                 r->Typ[k] = Najdi<CKUVentilu>(KUZak, r->KatUdaje[k]);
                 r->Velikost[k] = r->Typ[k] ? r->Typ[k]->Dej_DN(r->DN[k], r->IndexDN[k]) : nullptr;
             }
             CDNVentilu* velikost = r->Velikost[0];
-            if (velikost && r->Typ[0])
-            {
+            if (velikost && r->Typ[0]) {
                 const int n = velikost->NastaveniD.Array.Count;
-                if (r->Typ[0]->Kod == 180 && n > 0)
-                {
+                if (r->Typ[0]->Kod == 180 && n > 0) {
                     r->PoziceRadku1 = 0;
                     r->RadekNastaveni[0] = velikost->NastaveniD.Array.At(0);
-                }
-                else if (r->Typ[0]->Kod == 181 && n > 0 && r->PoziceRadku1 >= 0 && r->PoziceRadku1 < n - 1)
+                } else if (r->Typ[0]->Kod == 181 && n > 0 && r->PoziceRadku1 >= 0 && r->PoziceRadku1 < n - 1)
                     r->RadekNastaveni[0] = velikost->NastaveniD.Array.At(r->PoziceRadku1);
             }
         }
-        u->Mistnost = Dej_Mistnost(u->OznaceniMistnosti, u->CisloSkupinyMistnosti, u->PismenoSkupinyMistnosti);
+        u->Mistnost =
+            Dej_Mistnost(u->OznaceniMistnosti, u->CisloSkupinyMistnosti, u->PismenoSkupinyMistnosti);
     }
 }
 
 void CUloha::LinkVetve()
 {
-    for (int i = 0; i < Vetve.Array.Count; i++) LinkUsekyVetve(Vetve.Array.At(i));
+    for (int i = 0; i < Vetve.Array.Count; i++)
+        LinkUsekyVetve(Vetve.Array.At(i));
 }
 
 void CUloha::LinkSpotrebice()
 {
     CALL_STACK_MESSAGE("CUloha::LinkSpotrebice()");
-    for (int i = 0; i < Vetve.Array.Count; i++)
-    {
+    for (int i = 0; i < Vetve.Array.Count; i++) {
         CVetev* v = Vetve.Array.At(i);
-        if (!v) continue;
-        for (int j = 0; j < v->PrivodniUseky.Array.Count; j++)
-        {
+        if (!v)
+            continue;
+        for (int j = 0; j < v->PrivodniUseky.Array.Count; j++) {
             CUsek* u = v->PrivodniUseky.Array.At(j);
-            if (!u || !u->Spotrebic || u->Spotrebic->typ != 5) continue;
+            if (!u || !u->Spotrebic || u->Spotrebic->typ != 5)
+                continue;
             if (u->RegSpot && JePrazdnyOdkazNaKatalog(u->RegSpot->KatUdaje[0]) &&
-                JePrazdnyOdkazNaKatalog(u->RegSpot->KatUdaje[1]) && JePrazdnyOdkazNaKatalog(u->RegSpot->KatUdaje[2]))
-            {
+                JePrazdnyOdkazNaKatalog(u->RegSpot->KatUdaje[1]) &&
+                JePrazdnyOdkazNaKatalog(u->RegSpot->KatUdaje[2])) {
                 delete u->RegSpot;
                 u->RegSpot = nullptr;
             }
-            if (u->RegSpot && !u->RegSpot->MaTypVentilu(205)) RegulacniPrvkyVUsecich = 1;
+            if (u->RegSpot && !u->RegSpot->MaTypVentilu(205))
+                RegulacniPrvkyVUsecich = 1;
             CVetev* podrizena = Dej_VetevPodleOznaceni(u->Spotrebic->oznaceni);
-            if (podrizena)
-            {
+            if (podrizena) {
                 u->Spotrebic->vetev = podrizena;
                 podrizena->Stav |= 0x4;
                 podrizena->PripojnyUsek = u;
-            }
-            else
-            {
+            } else {
                 CString text;
                 text.Format("LinkSpotrebice() -- Vetev %s nebyla nalezena", u->Spotrebic->oznaceni);
                 TRACE_INFO(text);
@@ -559,15 +540,15 @@ void CUloha::LinkSpotrebice()
 
 void CUloha::PriradPodlaziUsekum()
 {
-    for (int i = 0; i < Vetve.Array.Count; i++)
-    {
+    for (int i = 0; i < Vetve.Array.Count; i++) {
         CVetev* v = Vetve.Array.At(i);
-        if (!v) continue;
-        for (int strana = 0; strana < 2; strana++)
-        {
+        if (!v)
+            continue;
+        for (int strana = 0; strana < 2; strana++) {
             TIdPtrArray<CUsek>& useky = strana ? v->ZpatecniUseky : v->PrivodniUseky;
             for (int j = 0; j < useky.Array.Count; j++)
-                if (useky.Array.At(j)) useky.Array.At(j)->Podlazi = Dej_PodlaziVeVysce(useky.Array.At(j)->PodlaziHodnota);
+                if (useky.Array.At(j))
+                    useky.Array.At(j)->Podlazi = Dej_PodlaziVeVysce(useky.Array.At(j)->PodlaziHodnota);
         }
     }
 }
@@ -579,8 +560,7 @@ void PriradMistnost(CUsek* u, CMistnost* m)
     u->Mistnost = m;
     if (m)
         m->Useky.Add(u);
-    else
-    {
+    else {
         u->OznaceniMistnosti[0] = 0;
         u->CisloSkupinyMistnosti = 0;
         u->PismenoSkupinyMistnosti = 0;
@@ -592,38 +572,43 @@ CMistnost* MistnostTelesa(const CUsek* u)
     return u && u->Spotrebic && u->Spotrebic->teleso ? u->Spotrebic->teleso->Mistnost : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 void CUloha::LinkMistnostiUseku()
 {
     CALL_STACK_MESSAGE("CUloha::LinkMistnostiUseku()");
-    for (int i = 0; i < DataTalvek.ProvozniSkupiny.Array.Count; i++)
-    {
+    for (int i = 0; i < DataTalvek.ProvozniSkupiny.Array.Count; i++) {
         CProvozniSkupina* ps = DataTalvek.ProvozniSkupiny.Array.At(i);
-        if (!ps) continue;
+        if (!ps)
+            continue;
         for (int j = 0; j < ps->Mistnosti.Array.Count; j++)
-            if (ps->Mistnosti.Array.At(j)) ps->Mistnosti.Array.At(j)->Useky.DetachAll();
+            if (ps->Mistnosti.Array.At(j))
+                ps->Mistnosti.Array.At(j)->Useky.DetachAll();
     }
-    for (int i = 0; i < Vetve.Array.Count; i++)
-    {
+    for (int i = 0; i < Vetve.Array.Count; i++) {
         CVetev* v = Vetve.Array.At(i);
-        if (!v) continue;
-        for (int j = 0; j < v->PrivodniUseky.Array.Count; j++)
-        {
+        if (!v)
+            continue;
+        for (int j = 0; j < v->PrivodniUseky.Array.Count; j++) {
             CUsek* u = v->PrivodniUseky.Array.At(j);
-            if (!u) continue;
+            if (!u)
+                continue;
             CMistnost* m = MistnostTelesa(u);
-            if (!m) m = Dej_Mistnost(u->OznaceniMistnosti, u->CisloSkupinyMistnosti, u->PismenoSkupinyMistnosti);
+            if (!m)
+                m = Dej_Mistnost(u->OznaceniMistnosti, u->CisloSkupinyMistnosti, u->PismenoSkupinyMistnosti);
             PriradMistnost(u, m);
         }
-        for (int j = 0; j < v->ZpatecniUseky.Array.Count; j++)
-        {
+        for (int j = 0; j < v->ZpatecniUseky.Array.Count; j++) {
             CUsek* u = v->ZpatecniUseky.Array.At(j);
-            if (!u) continue;
+            if (!u)
+                continue;
             CMistnost* m = MistnostTelesa(u->Protejsi);
-            if (!m) m = MistnostTelesa(u->Protejsi2);
-            if (m && !u->OznaceniMistnosti[0]) StrCpyN(u->OznaceniMistnosti, m->DejOznaceni(), sizeof u->OznaceniMistnosti);
-            if (!m) m = Dej_Mistnost(u->OznaceniMistnosti, u->CisloSkupinyMistnosti, u->PismenoSkupinyMistnosti);
+            if (!m)
+                m = MistnostTelesa(u->Protejsi2);
+            if (m && !u->OznaceniMistnosti[0])
+                StrCpyN(u->OznaceniMistnosti, m->DejOznaceni(), sizeof u->OznaceniMistnosti);
+            if (!m)
+                m = Dej_Mistnost(u->OznaceniMistnosti, u->CisloSkupinyMistnosti, u->PismenoSkupinyMistnosti);
             PriradMistnost(u, m);
         }
     }

@@ -18,9 +18,9 @@ BOOL PisVzhled(CIdStream& st, const structVzhledStranky& v, WORD vypln)
     WORD orientace = (WORD)v.nOrientace, papir = (WORD)v.nPapir, delka = (WORD)v.nDelkaPapiru,
          sirka = (WORD)v.nSirkaPapiru;
     int zrcadlove = v.bZrcadlove, bokem = v.nVazbaBokem, zdroj = v.nZdroj, obracene = v.bObracenePoradi;
-    return st.Write(okraje, sizeof okraje) && st.Write(&vypln, 2) && st.Write(&zrcadlove, 4) && st.Write(&bokem, 4) &&
-           st.Write(&orientace, 2) && st.Write(&papir, 2) && st.Write(&delka, 2) && st.Write(&sirka, 2) &&
-           st.Write(&zdroj, 4) && st.Write(&obracene, 4);
+    return st.Write(okraje, sizeof okraje) && st.Write(&vypln, 2) && st.Write(&zrcadlove, 4) &&
+           st.Write(&bokem, 4) && st.Write(&orientace, 2) && st.Write(&papir, 2) && st.Write(&delka, 2) &&
+           st.Write(&sirka, 2) && st.Write(&zdroj, 4) && st.Write(&obracene, 4);
 }
 
 BOOL CtiVzhled(CIdStream& st, structVzhledStranky& v, WORD& vypln)
@@ -28,9 +28,9 @@ BOOL CtiVzhled(CIdStream& st, structVzhledStranky& v, WORD& vypln)
     WORD okraje[5];
     WORD orientace = 0, papir = 0, delka = 0, sirka = 0;
     int zrcadlove = 0, bokem = 0, zdroj = 0, obracene = 0;
-    if (!(st.Read(okraje, sizeof okraje) && st.Read(&vypln, 2) && st.Read(&zrcadlove, 4) && st.Read(&bokem, 4) &&
-          st.Read(&orientace, 2) && st.Read(&papir, 2) && st.Read(&delka, 2) && st.Read(&sirka, 2) &&
-          st.Read(&zdroj, 4) && st.Read(&obracene, 4)))
+    if (!(st.Read(okraje, sizeof okraje) && st.Read(&vypln, 2) && st.Read(&zrcadlove, 4) &&
+          st.Read(&bokem, 4) && st.Read(&orientace, 2) && st.Read(&papir, 2) && st.Read(&delka, 2) &&
+          st.Read(&sirka, 2) && st.Read(&zdroj, 4) && st.Read(&obracene, 4)))
         return FALSE;
     v.nOkrajLevy = okraje[0];
     v.nOkrajPravy = okraje[1];
@@ -80,11 +80,12 @@ public:
     BOOL ok;
 };
 
-}  // namespace
+} // namespace
 
 // Items 1 to 104 of the newest record: texts, page appearance, print selection, settings.
 // The reader's version decides which items are there.
-template <class P> static void Polozky(P& p, CUloha& u, int verze, WORD& vypln, bool cteni, bool& chybaVykresu)
+template <class P>
+static void Polozky(P& p, CUloha& u, int verze, WORD& vypln, bool cteni, bool& chybaVykresu)
 {
     p.Kratky(u.CADID);
     p.Kratky(u.CisloZakazky);
@@ -98,10 +99,11 @@ template <class P> static void Polozky(P& p, CUloha& u, int verze, WORD& vypln, 
     p.Kratky(u.VerzeUlozeni, sizeof u.VerzeUlozeni);
     p.Dlouhy(u.Poznamka);
     p.Vzhled(u.VzhledStranky, vypln);
-    for (int i = 0; i < CUloha::PocetTisku; i++) p.Cele(u.Tisk[i]);
-    for (int i = 0; i < 3; i++) p.Cele(u.TiskDalsi[i]);
-    if (verze >= 48)
-    {
+    for (int i = 0; i < CUloha::PocetTisku; i++)
+        p.Cele(u.Tisk[i]);
+    for (int i = 0; i < 3; i++)
+        p.Cele(u.TiskDalsi[i]);
+    if (verze >= 48) {
         p.Cele(u.TiskDalsi[3]);
         p.Cele(u.TiskDalsi[4]);
     }
@@ -114,7 +116,8 @@ template <class P> static void Polozky(P& p, CUloha& u, int verze, WORD& vypln, 
     p.Realne(u.U);
     p.Realne(u.tw1);
     p.Realne(u.dt);
-    if (verze >= 43) p.Realne(u.tStredni);
+    if (verze >= 43)
+        p.Realne(u.tStredni);
     p.Realne(u.to);
     p.Realne(u.vyska_hz);
     p.Realne(u.DruhaVyska);
@@ -130,9 +133,12 @@ template <class P> static void Polozky(P& p, CUloha& u, int verze, WORD& vypln, 
     p.Cele(u.TkusySoucinitelOdporu);
     p.Cele(u.ZuzeniLisovanychSpoju);
     p.Cele(u.XpVentilu138a158);
-    if (verze >= 42) p.Cele(u.UzivatelskeCisloMistnosti);
-    if (verze >= 43) p.Cele(u.StredniTeplotaTelesa);
-    if (verze >= 44) p.Cele(u.ZapocitatQu);
+    if (verze >= 42)
+        p.Cele(u.UzivatelskeCisloMistnosti);
+    if (verze >= 43)
+        p.Cele(u.StredniTeplotaTelesa);
+    if (verze >= 44)
+        p.Cele(u.ZapocitatQu);
     p.Realne(u.tr);
     p.Realne(u.sigma);
     p.Realne(u.tpm);
@@ -140,8 +146,7 @@ template <class P> static void Polozky(P& p, CUloha& u, int verze, WORD& vypln, 
     p.Cele(u.VolbaA);
     p.Cele(u.Priznaky);
     // A job saved while its drawing data were faulty is never loaded as a job.
-    if (cteni && p.ok && (u.Priznaky & 2))
-    {
+    if (cteni && p.ok && (u.Priznaky & 2)) {
         chybaVykresu = true;
         return;
     }
@@ -157,9 +162,9 @@ template <class P> static void Polozky(P& p, CUloha& u, int verze, WORD& vypln, 
     p.Cele(u.MetodaIzolace);
     p.Cele(u.UlozeniPotrubi);
     p.Cele(u.BytoveStaniceVyrobce);
-    if (verze >= 41) p.Cele(u.BytoveStanice);
-    if (verze >= 48)
-    {
+    if (verze >= 41)
+        p.Cele(u.BytoveStanice);
+    if (verze >= 48) {
         p.Realne(u.Qzdr2);
         p.Cele(u.dtZasobniku);
         p.Cele(u.VR);
@@ -173,21 +178,21 @@ template <class P> static void Polozky(P& p, CUloha& u, int verze, WORD& vypln, 
     p.Realne(u.sigmaChlazeni);
     p.Realne(u.tpmChlazeni);
     p.Realne(u.tdChlazeni);
-    if (verze >= 46)
-    {
+    if (verze >= 46) {
         p.Kat(u.KatUdaje1);
         p.Kat(u.KatUdaje2);
         p.Cele(u.KatCislo1);
     }
-    if (verze >= 47) p.Kat(u.KatUdajeNovehoUseku);
-    if (verze >= 49)
-    {
+    if (verze >= 47)
+        p.Kat(u.KatUdajeNovehoUseku);
+    if (verze >= 49) {
         p.Cele(u.KatCislo2);
         p.Cele(u.KatCislo3);
         p.Kat(u.KatUdaje4);
         p.Kratky(u.DoplnkovyText);
     }
-    if (verze >= 50) p.Cele(u.VolbaC);
+    if (verze >= 50)
+        p.Cele(u.VolbaC);
 }
 
 // Items 105 to 121: the lists and objects, each framed.
@@ -209,7 +214,8 @@ template <class P> static void Seznamy(P& p, CUloha& u, int verze)
     p.Objekt(u.Vyrobky);
     p.Objekt(u.SpotrebicePudorysu);
     p.Objekt(u.SestavyRozdelovacu);
-    if (verze >= 45) p.Objekt(u.ZadavaneSpotrebice);
+    if (verze >= 45)
+        p.Objekt(u.ZadavaneSpotrebice);
 }
 
 BOOL CUloha::UlozPolozky(CIdStream& stream) const
@@ -229,7 +235,8 @@ BOOL CUloha::UlozZaznam(CIdStream& stream) const
     bool chyba = false;
     Polozky(z, const_cast<CUloha&>(*this), 50, vypln, false, chyba);
     Seznamy(z, const_cast<CUloha&>(*this), 50);
-    if (z.ok && HandleVykresu && GrafModul) z.ok = GrafModul->UlozVykres(&stream);
+    if (z.ok && HandleVykresu && GrafModul)
+        z.ok = GrafModul->UlozVykres(&stream);
     return z.ok;
 }
 
@@ -241,15 +248,16 @@ BOOL CUloha::Nacti(CIdStream& stream, int verze)
     Cteni c(stream);
     bool chybaVykresu = false;
     Polozky(c, *this, rozlozeni, VzhledStrankyVypln, true, chybaVykresu);
-    if (chybaVykresu)
-    {
+    if (chybaVykresu) {
         Inicializuj();
         AfxMessageBox("V uloze je chyba v datech pro výkres a nelze ji načíst.", MB_OK);
         return FALSE;
     }
     Seznamy(c, *this, rozlozeni);
-    if (c.ok && !ImportMistnosti && HandleVykresu && GrafModul) c.ok = GrafModul->NactiVykres(&stream);
-    if (!c.ok) Inicializuj();
+    if (c.ok && !ImportMistnosti && HandleVykresu && GrafModul)
+        c.ok = GrafModul->NactiVykres(&stream);
+    if (!c.ok)
+        Inicializuj();
     Zmeneno = 0;
     ZmenenoProVypocet = 1;
     return c.ok;

@@ -104,7 +104,7 @@ struct Odpovedi
     AfxMessageBoxHandlerScope m_scope;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(UlohaVetve, BranchByDesignation)
 {
@@ -115,7 +115,7 @@ TEST_F(UlohaVetve, BranchByDesignation)
     EXPECT_EQ(u.Dej_VetevPodleOznaceni("v12b"), v12b);
     EXPECT_EQ(u.Dej_VetevPodleOznaceni("V12"), v12);
     EXPECT_EQ(u.Dej_VetevPodleOznaceni("12b"), nullptr);
-    EXPECT_EQ(u.Dej_VetevPodleOznaceni("V12B"), v12);  // "B" is no letter
+    EXPECT_EQ(u.Dej_VetevPodleOznaceni("V12B"), v12); // "B" is no letter
     EXPECT_EQ(u.Dej_VetevPodleOznaceni(""), nullptr);
     EXPECT_EQ(u.Dej_Vetev(12, 'b'), v12b);
     EXPECT_EQ(u.Dej_Vetev(13, 0), nullptr);
@@ -147,7 +147,7 @@ TEST_F(UlohaVetve, SectionOfABranchAndCounts)
     EXPECT_EQ(u.Dej_Usek(1, 0, 1, 1), z1);
     EXPECT_EQ(u.Dej_Usek(1, 0, 3, 0), nullptr);
     EXPECT_EQ(u.Dej_Usek(2, 0, 1, 0), nullptr);
-    EXPECT_EQ(u.Dej_PocetSpotrebicu(), 1);  // the sub-branch does not count
+    EXPECT_EQ(u.Dej_PocetSpotrebicu(), 1); // the sub-branch does not count
     EXPECT_EQ(u.Dej_PocetUsekuSPripojkou(), 1);
     EXPECT_EQ(u.Dej_Spotrebic("101-01", 0), p1->Spotrebic);
     EXPECT_EQ(u.Dej_Spotrebic("101-01", 'a'), nullptr);
@@ -242,7 +242,7 @@ struct JobKOdkazum
         strcpy(m->Cislo, "101");
         ps->PridejMistnost(m);
         teleso = new CTeleso;
-        teleso->KatUdaje = Kat(0, "VEMTRA2.P70", 10, 22, 1);  // the file name differs in case only
+        teleso->KatUdaje = Kat(0, "VEMTRA2.P70", 10, 22, 1); // the file name differs in case only
         teleso->Mistnost = m;
         m->Telesa.Array.Add(teleso);
 
@@ -253,10 +253,10 @@ struct JobKOdkazum
         s1->ZaznamTrubky = trubka->KatUdaje;
         s1->DN = 20;
         Spotrebic(s1, 1, teleso->DejOznaceni(), 1, 'a');
-        Spotrebic(Usek(v1, 2), 1, "999-01", 1, 'a');  // no such radiator
+        Spotrebic(Usek(v1, 2), 1, "999-01", 1, 'a'); // no such radiator
         Spotrebic(Usek(v1, 3), 5, "V12");
         Spotrebic(Usek(v1, 4), 5, "v12b");
-        Spotrebic(Usek(v1, 5), 5, "12");  // not a branch designation
+        Spotrebic(Usek(v1, 5), 5, "12"); // not a branch designation
         CUsek* z1 = Usek(v1, 1, 1);
         z1->delka = 5.0;
         z1->ZaznamTrubky = trubka->KatUdaje;
@@ -264,8 +264,7 @@ struct JobKOdkazum
         v12 = Vetev(u, 12);
         v12b = Vetev(u, 12, 'b');
 
-        for (int i = 0; i < 3; i++)
-        {
+        for (int i = 0; i < 3; i++) {
             CSpotrebicPudorysu* p = new CSpotrebicPudorysu;
             p->typ = 1;
             strcpy(p->oznaceni, i < 2 ? "555-01" : teleso->DejOznaceni());
@@ -281,22 +280,21 @@ struct JobKOdkazum
         std::string text;
         char radek[256];
         snprintf(radek, sizeof radek, "teleso %p flags %x vetev %d%c usek %d\n", (void*)teleso->KatPolozka,
-                 teleso->Flags, teleso->CisloVetve, teleso->IndexVetve ? teleso->IndexVetve : '-', teleso->CisloUseku);
+                 teleso->Flags, teleso->CisloVetve, teleso->IndexVetve ? teleso->IndexVetve : '-',
+                 teleso->CisloUseku);
         text += radek;
-        for (int i = 0; i < u.Vetve.Array.Count; i++)
-        {
+        for (int i = 0; i < u.Vetve.Array.Count; i++) {
             CVetev* v = u.Vetve.Array.At(i);
             snprintf(radek, sizeof radek, "%s kapalina %p trubka %p pripojny %p stav %x\n", v->DejOznaceni(),
                      (void*)v->Kapalina, (void*)v->Trubka, (void*)v->PripojnyUsek, v->Stav);
             text += radek;
-            for (int strana = 0; strana < 2; strana++)
-            {
+            for (int strana = 0; strana < 2; strana++) {
                 TIdPtrArray<CUsek>& useky = strana ? v->ZpatecniUseky : v->PrivodniUseky;
-                for (int j = 0; j < useky.Array.Count; j++)
-                {
+                for (int j = 0; j < useky.Array.Count; j++) {
                     CUsek* s = useky.Array.At(j);
-                    snprintf(radek, sizeof radek, " %d/%d spotrebic %d teleso %p vetev %p trubka %p dn %p mistnost %p\n",
-                             strana, s->cislo, s->Spotrebic ? (int)s->Spotrebic->typ : -1,
+                    snprintf(radek, sizeof radek,
+                             " %d/%d spotrebic %d teleso %p vetev %p trubka %p dn %p mistnost %p\n", strana,
+                             s->cislo, s->Spotrebic ? (int)s->Spotrebic->typ : -1,
                              s->Spotrebic ? (void*)s->Spotrebic->teleso : nullptr,
                              s->Spotrebic ? (void*)s->Spotrebic->vetev : nullptr, (void*)s->TypTrubky,
                              (void*)s->RozmerTrubky, (void*)s->Mistnost);
@@ -310,7 +308,7 @@ struct JobKOdkazum
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(UlohaVetve, RelinkingTwiceEqualsOnce)
 {
@@ -335,10 +333,10 @@ TEST_F(UlohaVetve, RelinkingTwiceEqualsOnce)
     EXPECT_EQ(s1->TypTrubky, j.trubka);
     EXPECT_EQ(s1->RozmerTrubky, j.dn20);
     EXPECT_EQ(j.v1->Dej_UsekZpatecky(1)->RozmerTrubky, j.dn20);
-    EXPECT_EQ(j.v1->Dej_Usek(2)->Spotrebic, nullptr);  // its radiator is gone
+    EXPECT_EQ(j.v1->Dej_Usek(2)->Spotrebic, nullptr); // its radiator is gone
     EXPECT_EQ(j.v1->Dej_Usek(3)->Spotrebic->vetev, j.v12);
     EXPECT_EQ(j.v1->Dej_Usek(4)->Spotrebic->vetev, j.v12b);
-    EXPECT_EQ(j.v1->Dej_Usek(5)->Spotrebic, nullptr);  // "12" names no branch
+    EXPECT_EQ(j.v1->Dej_Usek(5)->Spotrebic, nullptr); // "12" names no branch
     EXPECT_EQ(j.v12->PripojnyUsek, j.v1->Dej_Usek(3));
     EXPECT_NE(j.v12b->Stav & 0x4, 0u);
     // The branch's fluid is not in the catalogue: it uses the job's own.
@@ -356,10 +354,9 @@ TEST_F(UlohaVetve, MaterialTotalsAreTheSameWhenCountedAgain)
     j.u.LinkSpotrebice();
     CKUTelesa* sklad = new CKUTelesa(*j.kuTeleso);
     j.u.SkladTeles.Array.Add(sklad);
-    for (int kolo = 0; kolo < 2; kolo++)
-    {
+    for (int kolo = 0; kolo < 2; kolo++) {
         j.u.SpocitejMaterial(0);
-        EXPECT_DOUBLE_EQ(j.dn20->PouzitaDelka, 10.0) << kolo;  // 5 m supply + 5 m return
+        EXPECT_DOUBLE_EQ(j.dn20->PouzitaDelka, 10.0) << kolo; // 5 m supply + 5 m return
         EXPECT_EQ(j.kuTeleso->PocetNaSiti, 1) << kolo;
         EXPECT_EQ(j.kuTeleso->PocetVMistnostech, 1) << kolo;
         EXPECT_EQ(sklad->PocetNaSiti, 1) << kolo;
@@ -370,7 +367,7 @@ TEST_F(UlohaVetve, MaterialTotalsAreTheSameWhenCountedAgain)
     EXPECT_DOUBLE_EQ(j.dn20->PouzitaDelka, 0.0);
     EXPECT_EQ(j.kuTeleso->PocetNaSiti, 0);
     EXPECT_EQ(j.kuTeleso->PocetVMistnostech, 1);
-    EXPECT_EQ(sklad->PocetNaSiti, 1);  // the stock counts every branch
+    EXPECT_EQ(sklad->PocetNaSiti, 1); // the stock counts every branch
 }
 
 TEST_F(UlohaVetve, ChecksBeforeTheCalculationInTheirOrder)
@@ -409,10 +406,11 @@ TEST_F(UlohaVetve, ChecksBeforeTheCalculationInTheirOrder)
         Odpovedi boxy;
         EXPECT_EQ(u.KontrolaPredVypoctem(0), 0);
         ASSERT_EQ(Odpovedi::Texty().size(), 1u);
-        EXPECT_EQ(Odpovedi::Texty()[0], "Ve větvi V3a není u 2 těles přiřazena specifikace a nelze tedy u něj vypočítat "
-                                        "hodnotu QTr.\nVětev má nastaven požadavek, aby hmotnostní průtok byl počítán "
-                                        "z QTr.\nTělesům je třeba přiřadit specifikaci nebo v okně Parametry větve "
-                                        "změnit požadavek pro výpočet hmotnostního průtoku.");
+        EXPECT_EQ(Odpovedi::Texty()[0],
+                  "Ve větvi V3a není u 2 těles přiřazena specifikace a nelze tedy u něj vypočítat "
+                  "hodnotu QTr.\nVětev má nastaven požadavek, aby hmotnostní průtok byl počítán "
+                  "z QTr.\nTělesům je třeba přiřadit specifikaci nebo v okně Parametry větve "
+                  "změnit požadavek pro výpočet hmotnostního průtoku.");
         Odpovedi::Texty().clear();
         EXPECT_EQ(u.KontrolaPredVypoctem(1), 0);
         ASSERT_EQ(Odpovedi::Texty().size(), 2u);
@@ -437,9 +435,10 @@ TEST_F(UlohaVetve, ChecksBeforeTheCalculationInTheirOrder)
         Odpovedi ne(IDNO);
         EXPECT_EQ(u.KontrolaPredVypoctem(0), 0);
         ASSERT_EQ(Odpovedi::Texty().size(), 1u);
-        EXPECT_EQ(Odpovedi::Texty()[0], "Větev V2 má nastaven výpočet M podle QR.\nVětev V1 má nastaven výpočet M "
-                                        "podle QP.\nPro korektní výpočet je nutné, aby celá soustava měla výpočet M "
-                                        "nastavený shodně.\n\nVýpočet přesto spustit?");
+        EXPECT_EQ(Odpovedi::Texty()[0],
+                  "Větev V2 má nastaven výpočet M podle QR.\nVětev V1 má nastaven výpočet M "
+                  "podle QP.\nPro korektní výpočet je nutné, aby celá soustava měla výpočet M "
+                  "nastavený shodně.\n\nVýpočet přesto spustit?");
         Odpovedi ano(IDYES);
         EXPECT_EQ(u.KontrolaPredVypoctem(0), 1);
     }
@@ -449,15 +448,15 @@ TEST_F(UlohaVetve, ResultCheckSpeaksOnlyWhilePrinting)
 {
     CUloha u;
     CVetev* v = Vetev(u, 4);
-    Usek(v, 1);  // no pipe size
+    Usek(v, 1); // no pipe size
     Odpovedi boxy;
     EXPECT_EQ(u.KontrolaPoVypoctu(1), 1);
     EXPECT_TRUE(Odpovedi::Texty().empty());
     TiskProbiha = 1;
     EXPECT_EQ(u.KontrolaPoVypoctu(1), 0);
     ASSERT_EQ(Odpovedi::Texty().size(), 1u);
-    EXPECT_EQ(Odpovedi::Texty()[0],
-              "Výpočet zřejmě neproběhl korektně. Tisk protokolu není vhodný.\nVe větvi V4 jsou úseky bez určeného DN.");
+    EXPECT_EQ(Odpovedi::Texty()[0], "Výpočet zřejmě neproběhl korektně. Tisk protokolu není vhodný.\nVe "
+                                    "větvi V4 jsou úseky bez určeného DN.");
 }
 
 TEST_F(UlohaVetve, NarrowingAtPressedJointsIsReportedOnce)
@@ -466,10 +465,9 @@ TEST_F(UlohaVetve, NarrowingAtPressedJointsIsReportedOnce)
     CDNTrubky radek;
     radek.d1 = 18.0;
     radek.s = 1.0;
-    radek.d2f = 0.0140;  // narrower than the pipe's 16 mm
+    radek.d2f = 0.0140; // narrower than the pipe's 16 mm
     ASSERT_GT(radek.Dej_di(), 0.0141);
-    for (int c = 1; c <= 2; c++)
-    {
+    for (int c = 1; c <= 2; c++) {
         CUsek* z = Usek(Vetev(u, c), 1, 1);
         z->RozmerTrubky = &radek;
         z->M = 10.0;
@@ -480,22 +478,23 @@ TEST_F(UlohaVetve, NarrowingAtPressedJointsIsReportedOnce)
     Odpovedi boxy;
     EXPECT_EQ(u.KontrolaPoVypoctu(0), 1);
     ASSERT_EQ(Odpovedi::Texty().size(), 1u);
-    EXPECT_EQ(Odpovedi::Texty()[0], "V úloze jsou použity trubky u nichž dojde v místě lisovaného spoje ke zmenšení "
-                                    "průřezu pro průtok teplonosné látky.\nNa kartě Parametry výpočtu je třeba zapnout "
-                                    "požadavek \"Zohlednit zúžení u lisovaných spojů\".");
+    EXPECT_EQ(Odpovedi::Texty()[0],
+              "V úloze jsou použity trubky u nichž dojde v místě lisovaného spoje ke zmenšení "
+              "průřezu pro průtok teplonosné látky.\nNa kartě Parametry výpočtu je třeba zapnout "
+              "požadavek \"Zohlednit zúžení u lisovaných spojů\".");
     u.ZuzeniLisovanychSpoju = 1;
     Odpovedi::Texty().clear();
     EXPECT_EQ(u.KontrolaPoVypoctu(0), 1);
     EXPECT_TRUE(Odpovedi::Texty().empty());
-    for (int i = 0; i < u.Vetve.Array.Count; i++) u.Vetve.Array.At(i)->ZpatecniUseky.Array.At(0)->RozmerTrubky = nullptr;
+    for (int i = 0; i < u.Vetve.Array.Count; i++)
+        u.Vetve.Array.At(i)->ZpatecniUseky.Array.At(0)->RozmerTrubky = nullptr;
 }
 
 // Job drop 20, branches with 20 and 15, new drop 10: with "only equal ones" the first branch
 // changes (mean temperature = its supply temperature - 5), the second keeps 15.
 TEST_F(UlohaVetve, NewDesignDropAndSupplyTemperature)
 {
-    for (int jenShodne = 0; jenShodne < 2; jenShodne++)
-    {
+    for (int jenShodne = 0; jenShodne < 2; jenShodne++) {
         CUloha u;
         u.dt = 20.0;
         CVetev* a = Vetev(u, 1);
@@ -538,14 +537,14 @@ TEST_F(UlohaVetve, JoiningSections)
     CUsek a, b;
     {
         AfxModalAnswerScope dialog(IDD_SPOJENI_USEKU, IDOK);
-        EXPECT_EQ(u.SpojUseky(&a, &b), 1);  // both empty: no dialog, no copy
+        EXPECT_EQ(u.SpojUseky(&a, &b), 1); // both empty: no dialog, no copy
         EXPECT_EQ(dialog.Count(), 0);
         EXPECT_EQ(u.SpojUseky(&a, nullptr), 0);
         b.delka = 4.0;
-        EXPECT_EQ(u.SpojUseky(&a, &b), 1);  // the empty one takes the data
+        EXPECT_EQ(u.SpojUseky(&a, &b), 1); // the empty one takes the data
         EXPECT_EQ(a.delka, 4.0);
         EXPECT_EQ(dialog.Count(), 0);
-        EXPECT_EQ(u.SpojUseky(&a, &b), 1);  // both carry data: the dialog decides
+        EXPECT_EQ(u.SpojUseky(&a, &b), 1); // both carry data: the dialog decides
         EXPECT_EQ(dialog.Count(), 1);
     }
     AfxModalAnswerScope zruseno(IDD_SPOJENI_USEKU, IDCANCEL);
@@ -567,7 +566,7 @@ TEST_F(UlohaVetve, OneMainBranch)
     podrizena->typ = 6;
     EXPECT_EQ(u.JeJednaHlavniVetev(), 0);
     podrizena->typ = 0;
-    Vetev(u, 3);  // a second independent branch
+    Vetev(u, 3); // a second independent branch
     EXPECT_EQ(u.JeJednaHlavniVetev(), 0);
 }
 
@@ -581,12 +580,13 @@ TEST_F(UlohaVetve, StockQuestionWhenMorePiecesAreUsedThanStocked)
     j.u.SkladTeles.Array.Add(sklad);
     Odpovedi ano(IDYES);
     j.u.KontrolaSkladuTeles(j.kuTeleso);
-    EXPECT_TRUE(Odpovedi::Texty().empty());  // one used, one stocked
+    EXPECT_TRUE(Odpovedi::Texty().empty()); // one used, one stocked
     sklad->PocetNaSklade = 0;
     j.u.KontrolaSkladuTeles(j.kuTeleso);
     ASSERT_EQ(Odpovedi::Texty().size(), 1u);
-    EXPECT_EQ(Odpovedi::Texty()[0], "Počet použitých těles VK 22 = 1 ks.\nPočet těchto těles na skladě = 0 ks.\nNavýšit "
-                                    "počet na skladě?");
+    EXPECT_EQ(Odpovedi::Texty()[0],
+              "Počet použitých těles VK 22 = 1 ks.\nPočet těchto těles na skladě = 0 ks.\nNavýšit "
+              "počet na skladě?");
     EXPECT_EQ(sklad->PocetNaSklade, 1);
     j.u.KontrolaSkladuTeles(nullptr);
     EXPECT_EQ(Odpovedi::Texty().size(), 1u);
@@ -615,7 +615,7 @@ TEST_F(UlohaVetve, AssembliesFromPlainRecords)
     zaznamy.Add(&druha);
     EXPECT_EQ(u.NastavSestavyRozdelovacu(zaznamy), &u);
     ASSERT_EQ(u.SestavyRozdelovacu.Array.Count, 2);
-    EXPECT_EQ(a->Sestava, u.SestavyRozdelovacu.Array.At(0));  // the first of two with the same id
+    EXPECT_EQ(a->Sestava, u.SestavyRozdelovacu.Array.At(0)); // the first of two with the same id
     EXPECT_EQ(b->Sestava, nullptr);
     ASSERT_EQ(u.KUZak.Komponenty.Array.Count, 1);
     EXPECT_EQ(u.Zmeneno, 1);
@@ -638,4 +638,46 @@ TEST_F(UlohaVetve, AssembliesFromPlainRecords)
     EXPECT_EQ(u.SestavyRozdelovacu.Array.Count, 0);
     EXPECT_EQ(a->Sestava, nullptr);
     VyprazdniZaznamySestav();
+}
+
+namespace {
+std::vector<WPARAM> obnovy;
+void ZaznamenejObnovu(WPARAM wParam, LPARAM)
+{
+    obnovy.push_back(wParam);
+}
+} // namespace
+
+// A copied branch takes the copy's catalogue fluid of its key, or the copy's own fluid when
+// the catalogue has none; taking a branch out asks the job window to refresh.
+TEST_F(UlohaVetve, CopiedBranchesPointIntoTheCopy)
+{
+    CUloha zdroj;
+    CKapalina* voda = new CKapalina;
+    voda->KatUdaje = Kat(14871, "kapaliny.kat", 0, 1, 100);
+    ASSERT_EQ(zdroj.KUZak.Zarad(voda), 1);
+    CVetev* s = Vetev(zdroj, 1);
+    s->KatUdajeKapaliny = voda->KatUdaje;
+    CVetev* bez = Vetev(zdroj, 2);
+    bez->KatUdajeKapaliny = Kat(14871, "jine.kat", 0, 1, 7);
+    Usek(s, 1)->delka = 3.0;
+
+    CUloha kopie(zdroj);
+    ASSERT_EQ(kopie.Vetve.Array.Count, 2);
+    CVetev* k1 = kopie.Vetve.Array.At(0);
+    EXPECT_NE(k1, s);
+    ASSERT_EQ(kopie.KUZak.Kapaliny.Array.Count, 1);
+    EXPECT_EQ(k1->Kapalina, kopie.KUZak.Kapaliny.Array.At(0));
+    EXPECT_EQ(kopie.Vetve.Array.At(1)->Kapalina, &kopie.Kapalina);
+    ASSERT_EQ(k1->PrivodniUseky.Array.Count, 1);
+    EXPECT_EQ(k1->PrivodniUseky.Array.At(0)->delka, 3.0);
+    EXPECT_NE(k1->PrivodniUseky.Array.At(0), s->PrivodniUseky.Array.At(0));
+
+    obnovy.clear();
+    ObnovaOknaUlohy puvodni = NastavObnovuOknaUlohy(ZaznamenejObnovu);
+    std::unique_ptr<CAbstractVetev> vyjmuta(kopie.VyjmiVetev(2, 0));
+    NastavObnovuOknaUlohy(puvodni);
+    EXPECT_NE(vyjmuta.get(), nullptr);
+    ASSERT_EQ(obnovy.size(), 1u);
+    EXPECT_EQ(obnovy[0], 0u);
 }

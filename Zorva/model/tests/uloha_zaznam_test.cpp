@@ -45,28 +45,31 @@ void PutEmptyKat(Bytes& b)
 Bytes NovaUlohaPolozky(const CUloha& u, int priznaky)
 {
     Bytes b;
-    for (int i = 0; i < 8; i++) PutShortString(b, "");  // CADID ... date
-    PutShortString(b, "");                                // creation version (empty in tests)
-    PutShortString(b, "");                                // save stamp
-    Put16(b, 0);                                          // note
-    Put16(b, 150);                                        // margins and binding, 0.1 mm
+    for (int i = 0; i < 8; i++)
+        PutShortString(b, ""); // CADID ... date
+    PutShortString(b, "");     // creation version (empty in tests)
+    PutShortString(b, "");     // save stamp
+    Put16(b, 0);               // note
+    Put16(b, 150);             // margins and binding, 0.1 mm
     Put16(b, 100);
     Put16(b, 150);
     Put16(b, 150);
     Put16(b, 100);
-    Put16(b, 0);      // two bytes without meaning
-    Put32(b, 0);      // mirror margins
-    Put32(b, 1);      // binding at the side
-    Put16(b, 2);      // landscape
-    Put16(b, 9);      // A4
+    Put16(b, 0); // two bytes without meaning
+    Put32(b, 0); // mirror margins
+    Put32(b, 1); // binding at the side
+    Put16(b, 2); // landscape
+    Put16(b, 9); // A4
     Put16(b, 2970);
     Put16(b, 2100);
-    Put32(b, 512);    // paper source
-    Put32(b, 0);      // reverse order
-    Put32(b, 1);      // "Souhrnné údaje"
-    for (int i = 1; i < 19; i++) Put32(b, 0);
-    for (int i = 0; i < 5; i++) Put32(b, 0);  // the further print selections
-    Put32(b, 0);                               // heating mode
+    Put32(b, 512); // paper source
+    Put32(b, 0);   // reverse order
+    Put32(b, 1);   // "Souhrnné údaje"
+    for (int i = 1; i < 19; i++)
+        Put32(b, 0);
+    for (int i = 0; i < 5; i++)
+        Put32(b, 0); // the further print selections
+    Put32(b, 0);     // heating mode
     Put32(b, u.d1);
     Put32(b, u.d2);
     PutDouble(b, u.w1);
@@ -77,28 +80,28 @@ Bytes NovaUlohaPolozky(const CUloha& u, int priznaky)
     PutDouble(b, u.dt);
     PutDouble(b, u.tw1 - u.dt / 2);
     PutDouble(b, u.to);
-    PutDouble(b, 0.0);    // hz
-    PutDouble(b, 0.0);    // second height
-    Put32(b, 1);          // DN for a maximum velocity
-    PutDouble(b, 0.038);  // lambda0
-    PutDouble(b, 0.5);    // wmax
-    PutDouble(b, 0.0);    // Rmax
-    Put32(b, 0);          // cooling of the pipes
-    Put32(b, 0);          // 3.RP shown
-    PutDouble(b, 0.5);    // wlim
+    PutDouble(b, 0.0);   // hz
+    PutDouble(b, 0.0);   // second height
+    Put32(b, 1);         // DN for a maximum velocity
+    PutDouble(b, 0.038); // lambda0
+    PutDouble(b, 0.5);   // wmax
+    PutDouble(b, 0.0);   // Rmax
+    Put32(b, 0);         // cooling of the pipes
+    Put32(b, 0);         // 3.RP shown
+    PutDouble(b, 0.5);   // wlim
     Put32(b, 90);
     Put32(b, 25);
-    Put32(b, 1);  // T-pieces
-    Put32(b, 1);  // narrowing at pressed joints
-    Put32(b, 0);  // Xp
-    Put32(b, 0);  // user room numbers
-    Put32(b, 0);  // dt for STT
-    Put32(b, 0);  // pipe outputs in the rooms
+    Put32(b, 1); // T-pieces
+    Put32(b, 1); // narrowing at pressed joints
+    Put32(b, 0); // Xp
+    Put32(b, 0); // user room numbers
+    Put32(b, 0); // dt for STT
+    Put32(b, 0); // pipe outputs in the rooms
     PutDouble(b, 40.0);
     PutDouble(b, 5.0);
     PutDouble(b, 29.0);
     PutDouble(b, 0.0);
-    Put32(b, 1);  // option A
+    Put32(b, 1); // option A
     Put32(b, priznaky);
     PutDouble(b, 5.0);
     PutDouble(b, 30.0);
@@ -106,13 +109,13 @@ Bytes NovaUlohaPolozky(const CUloha& u, int priznaky)
     Put32(b, 1);
     Put32(b, 3000);
     Put32(b, 3000);
-    Put32(b, 0);   // option B
-    Put32(b, 0);   // insulation label format
-    Put32(b, 0);   // P/S notice
-    Put32(b, 0);   // distribution kind
-    Put32(b, -1);  // soil
-    Put32(b, -1);  // apartment station kind
-    Put32(b, 0);   // apartment stations
+    Put32(b, 0);  // option B
+    Put32(b, 0);  // insulation label format
+    Put32(b, 0);  // P/S notice
+    Put32(b, 0);  // distribution kind
+    Put32(b, -1); // soil
+    Put32(b, -1); // apartment station kind
+    Put32(b, 0);  // apartment stations
     PutDouble(b, 0.0);
     Put32(b, 25);
     Put32(b, 0);
@@ -133,7 +136,7 @@ Bytes NovaUlohaPolozky(const CUloha& u, int priznaky)
     Put32(b, 0);
     PutEmptyKat(b);
     PutShortString(b, "");
-    Put32(b, 0);  // option C
+    Put32(b, 0); // option C
     return b;
 }
 
@@ -147,8 +150,10 @@ Bytes Zapsane(const CUloha& u)
     FILE* f = fopen(cesta.c_str(), "rb");
     Bytes b;
     int c;
-    while (f && (c = fgetc(f)) != EOF) b.push_back((unsigned char)c);
-    if (f) fclose(f);
+    while (f && (c = fgetc(f)) != EOF)
+        b.push_back((unsigned char)c);
+    if (f)
+        fclose(f);
     return b;
 }
 
@@ -169,7 +174,7 @@ int Precti(CUloha& u, const Bytes& soubor)
     return ok ? 1 : 0;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(UlohaZaznam, SettingsOfANewJobTake581Bytes)
 {
@@ -193,7 +198,7 @@ TEST_F(UlohaZaznam, JobSavedWithFaultyDrawingDataIsRefused)
     EXPECT_EQ(Precti(u, soubor), 0);
     ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
     EXPECT_EQ(BoxRecorder::Texts()[0], "V uloze je chyba v datech pro výkres a nelze ji načíst.");
-    EXPECT_EQ(u.Priznaky, 256);  // back to a new job
+    EXPECT_EQ(u.Priznaky, 256); // back to a new job
     EXPECT_STREQ(u.Stavba, "");
 }
 
@@ -206,7 +211,7 @@ TEST_F(UlohaZaznam, RecordEndingBeforeItsListsLeavesANewJob)
     Put16(soubor, 14000);
     Put16(soubor, 50);
     Bytes polozky = NovaUlohaPolozky(vzor, 256);
-    polozky[1] = 4;  // job number "Arch" instead of an empty text
+    polozky[1] = 4; // job number "Arch" instead of an empty text
     polozky.insert(polozky.begin() + 2, {'A', 'r', 'c', 'h'});
     soubor.insert(soubor.end(), polozky.begin(), polozky.end());
     CUloha u;
@@ -223,7 +228,8 @@ TEST_F(UlohaZaznam, RecordEndingBeforeItsListsLeavesANewJob)
 TEST_F(UlohaZaznam, LongSaveStampIsCutAndTheNoteFollows)
 {
     Bytes b;
-    for (int i = 0; i < 8; i++) PutShortString(b, i == 3 ? "Škola" : "");
+    for (int i = 0; i < 8; i++)
+        PutShortString(b, i == 3 ? "Škola" : "");
     PutShortString(b, "1.9.3");
     const std::string razitko(60, 'R');
     PutShortString(b, razitko.c_str());
