@@ -855,7 +855,7 @@ CMistnost& CMistnost::operator=(const CMistnost& z)
     }
     // The consumers of the program's job follow a room copied within it, never a room of a
     // whole job being copied elsewhere (that copy's consumers are its own).
-    if (!KopieUndo && !DuplikaceVetve && !CVetev::KopieCeleUlohy)
+    if (!KopieUndo && !DuplikaceVetve && !KopirovaniUlohy)
         PresmerujSpotrebice();
     return *this;
 }
