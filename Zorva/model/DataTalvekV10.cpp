@@ -7,6 +7,7 @@
 #include "DataTalvek.h"
 #include "DataV10.h"
 #include "ImportMistnosti.h"
+#include "Podlazi.h"
 #include "commdef.h"
 #include "ptools.h"
 #include "str.h"
@@ -217,4 +218,60 @@ CProvozniSkupina& CProvozniSkupina::Import(const CDataV10_ProvozniSkupina* z)
     tw1_C = z->tw1_C;
     dt_C = z->dt_C;
     return *this;
+}
+
+void PrevezmiPodlaziV10(TIdPtrArray<CPodlazi>& podlazi, const CDataV10& archiv)
+{
+    for (int i = 0; i < archiv.Podlazi.Count; i++) {
+        const CDataV10_Podlazi* z = archiv.Podlazi.Array.At(i);
+        if (!z)
+            continue;
+        double uroven = (double)z->Uroven;
+        CPodlazi* p = nullptr;
+        for (int k = 0; k < podlazi.Count && !p; k++)
+            if (podlazi.Array.At(k) && podlazi.Array.At(k)->cislo == uroven)
+                p = podlazi.Array.At(k);
+        const bool novy = p == nullptr;
+        if (!novy) {
+            p->Priznaky |= z->Flags;
+        } else {
+            p = new CPodlazi;
+            p->Priznaky = z->Flags;
+            p->cislo = uroven;
+        }
+        p->vyska_hk = z->vyska_hk;
+        p->vyska_hp = z->Vyska2;
+        p->Nazev = z->Nazev;
+        if (novy && podlazi.Add(p) < 0)
+            delete p;
+    }
+}
+
+void PrevezmiPodlahoveTopeniV10(CMistnost& m, const CDataV10_Mistnost& z)
+{
+    m.VolbaA = z.C30[1];
+    m.VolbaC = z.C30[2];
+    m.VolbaG = z.C30[3];
+    m.tp = z.R34[0];
+    m.An1 = z.R34[1];
+    m.VolbaH = z.C36;
+    m.VolbaI = z.C37;
+    m.DelkaDilatacniPasky = z.R38[0];
+    m.DelkaDilatacniListy = z.R38[1];
+    StrCpyN(m.RegulaceMistnosti, (const char*)z.RegulaceMistnosti, sizeof m.RegulaceMistnosti);
+    m.Qd = z.R41;
+    m.cadID = z.C42[0];
+    m.IdB = z.C42[1];
+    m.KatKonstrukce = z.Kat44;
+    m.KatPovrch = z.Kat45;
+    m.VolbaJ = z.C46[0];
+    m.VolbaK = z.C46[1];
+    m.qcm = z.R48;
+    m.QcmZPlochy = z.C49;
+    m.Qv_C = z.R50[0];
+    m.Pp_C = z.R50[1];
+    m.HodnotaD_C = z.R50[2];
+    m.HodnotaE_C = z.R50[3];
+    m.td_C = z.R50[4];
+    m.tpm_C = z.R50[5];
 }

@@ -376,7 +376,7 @@ void CDataV10_Mistnost::Vychozi()
     Cislo = UzivatelskeCislo = "";
     Index = 0;
     Podlazi = 0;
-    Popis = Text7 = PoznamkaQjz = VytapenaZ = "";
+    Popis = Id = PoznamkaQjz = VytapenaZ = "";
     ti_H = 20.0;
     ti_C = 26.0;
     Qcm_H = 50.0;
@@ -393,7 +393,7 @@ void CDataV10_Mistnost::Vychozi()
     C36 = 0;
     C37 = 1;
     R38[0] = R38[1] = 0.0;
-    Id = "";
+    RegulaceMistnosti = "";
     R41 = 0.0;
     C42[0] = C42[1] = 0;
     Kat44 = structKatUdaje();
@@ -415,7 +415,7 @@ namespace {
 BOOL PrenesZakladMistnosti(CPrenos& p, CDataV10_Mistnost& m)
 {
     return p.Int(m.Flags) && p.Text8(m.Cislo) && p.Text8(m.UzivatelskeCislo) && p.Znak(m.Index) &&
-           p.Int(m.Podlazi) && p.Text8(m.Popis) && p.Text8(m.Text7) && p.Text8(m.PoznamkaQjz) &&
+           p.Int(m.Podlazi) && p.Text8(m.Popis) && p.Text8(m.Id) && p.Text8(m.PoznamkaQjz) &&
            p.Text8(m.VytapenaZ) && p.Dbl(m.ti_H) && p.Dbl(m.ti_C) && p.Dbl(m.Qcm_H) && p.Dbl(m.Qcm_C) &&
            p.Dbl(m.Qv_H) && p.Dbl(m.Qpdl) && p.Dbl(m.Pp_H) && p.Dbl(m.HodnotaA) && p.Dbl(m.Qdjm) && p.Dbl(m.Qjz) &&
            p.Dbl(m.Qzp_H) && p.Dbl(m.Ap) && p.Int(m.ZapocitatQv) && p.Int(m.KQzp) && p.Int(m.VolbaE) &&
@@ -429,7 +429,7 @@ BOOL PrenesDalsiMistnosti(CPrenos& p, CDataV10_Mistnost& m)
     for (int i = 0; ok && i < 4; i++)
         ok = p.Int(m.C30[i]);
     ok = ok && p.Dbl(m.R34[0]) && p.Dbl(m.R34[1]) && p.Int(m.C36) && p.Int(m.C37) && p.Dbl(m.R38[0]) &&
-         p.Dbl(m.R38[1]) && p.Text8(m.Id) && p.Dbl(m.R41) && p.Int(m.C42[0]) && p.Int(m.C42[1]) &&
+         p.Dbl(m.R38[1]) && p.Text8(m.RegulaceMistnosti) && p.Dbl(m.R41) && p.Int(m.C42[0]) && p.Int(m.C42[1]) &&
          p.Kat(m.Kat44) && p.Kat(m.Kat45) && p.Int(m.C46[0]) && p.Int(m.C46[1]) && p.Dbl(m.R48) && p.Int(m.C49);
     for (int i = 0; ok && i < 6; i++)
         ok = p.Dbl(m.R50[i]);

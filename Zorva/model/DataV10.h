@@ -15,6 +15,8 @@
 #include "array.h"
 
 class CIdStream;
+class CMistnost;
+class CPodlazi;
 class CPrenos;
 
 // ---- Record vector ----------------------------------------------------------------------
@@ -231,7 +233,9 @@ public:
     CString Cislo, UzivatelskeCislo;
     char Index;
     int Podlazi;
-    CString Popis, Text7, PoznamkaQjz, VytapenaZ;
+    CString Popis;
+    CString Id; // the room's id text in the heat-loss program
+    CString PoznamkaQjz, VytapenaZ;
     double ti_H, ti_C, Qcm_H, Qcm_C;
     double Qv_H, Qpdl, Pp_H, HodnotaA, Qdjm, Qjz, Qzp_H, Ap;
     int ZapocitatQv, KQzp, VolbaE, td;
@@ -242,7 +246,7 @@ public:
     double R34[2];
     int C36, C37;
     double R38[2];
-    CString Id; // the room's id text (field 40)
+    CString RegulaceMistnosti;
     double R41;
     int C42[2];
     structKatUdaje Kat44, Kat45;
@@ -330,6 +334,13 @@ public:
 
     char JmenoSouboru[260]; // the file it was read from; not stored
 };
+
+// Takes the archive's storeys into the job's storey list: a storey of the same level adds the
+// archive's flags and takes its heights and name; any other is inserted in order of level.
+void PrevezmiPodlaziV10(TIdPtrArray<CPodlazi>& podlazi, const CDataV10& archiv);
+// Takes the floor-heating values of an archive room (its fields 31 to 55) into a room made
+// from it.
+void PrevezmiPodlahoveTopeniV10(CMistnost& mistnost, const CDataV10_Mistnost& zdroj);
 
 // Registers the archive's classes, the list (5001) under version 10 among them.
 BOOL RegistrujTridyVx(CIdStream& stream);

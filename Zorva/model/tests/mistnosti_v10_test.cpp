@@ -10,6 +10,7 @@
 
 #include "DataTalvek.h"
 #include "DataV10.h"
+#include "Podlazi.h"
 #include "Uloha.h"
 #include "commdef.h"
 #include "ptools.h"
@@ -117,7 +118,7 @@ struct MistnostV10
     {
         Rec r;
         r.obj(14852, verze).i32((int)flags).s8(cislo).s8("U-101").u8(index).i32(podlazi);
-        r.s8("kancelar").s8("jiny").s8("poznamka").s8("101a");
+        r.s8("kancelar").s8("id-101").s8("poznamka").s8("101a");
         r.f64(ti).f64(24.0).f64(qcm).f64(300.0);                 // 10-13
         r.f64(120.0).f64(40.0).f64(1.1).f64(77.0);               // 14-17: Qv, Qpdl, Pp, HodnotaA
         r.f64(15.0).f64(5.0).f64(60.0).f64(ap);                  // 18-21: Qdjm, Qjz, Qzp, Ap
@@ -133,7 +134,7 @@ struct MistnostV10
             return r.b;
         }
         r.i32(30).i32(31).i32(32).i32(33).f64(34.0).f64(35.0).i32(36).i32(37).f64(38.0).f64(39.0);
-        r.s8("id-101").f64(41.0).i32(42).i32(43);
+        r.s8("regulace").f64(41.0).i32(42).i32(43);
         r.ident(50134, "konstr.knt", 1, 2, 3).ident(50135, "povrch.knt", 4, 5, 6);
         r.i32(46).i32(47).f64(48.0).i32(49);
         for (int i = 0; i < 6; i++) r.f64(50.0 + i);
@@ -479,6 +480,66 @@ TEST_F(ArchivV10, LinkingLabelsAndCatalogueChecks)
     EXPECT_EQ(zm, g->NajdiMistnost("101b"));
     EXPECT_EQ(nullptr, g->NajdiMistnost("101"));
     EXPECT_EQ(g->Mistnosti.Array.At(1), g->NajdiMistnost("12"));
+    delete a;
+}
+
+// Archive fields 30 to 55 of the fixture room hold their own numbers, so each job member shows
+// which archive field it took.
+TEST_F(ArchivV10, StoreysAndTheRoomsFloorHeatingValuesReachTheJob)
+{
+    CPodlazi* stare = new CPodlazi;
+    stare->cislo = 2.0;
+    stare->Priznaky = 0x2;
+    Uloha->Podlazi.Add(stare);
+    int predtim = Uloha->Podlazi.Count;
+    MistnostV10 m;
+    CDataV10* a = Precti(Archiv(1, {}, {Skupina(1, 0, {m.Bajty(1)})},
+                                {Podlazi(5, "5.NP", 3.3), Podlazi(2, "2.NP", 3.1), Podlazi(-1, "1.PP", 2.8)}));
+    ASSERT_NE(nullptr, a);
+    PrevezmiPodlaziV10(Uloha->Podlazi, *a);
+    ASSERT_EQ(predtim + 2, Uloha->Podlazi.Count);
+    for (int i = 1; i < Uloha->Podlazi.Count; i++)
+        EXPECT_LT(Uloha->Podlazi.Array.At(i - 1)->cislo, Uloha->Podlazi.Array.At(i)->cislo);
+    EXPECT_EQ(0x3u, stare->Priznaky); // flags added
+    EXPECT_STREQ("2.NP", (const char*)stare->Nazev);
+    EXPECT_EQ(3.1, stare->vyska_hk);
+    EXPECT_EQ(0.3, stare->vyska_hp);
+    CPodlazi* sklep = nullptr;
+    for (int i = 0; i < Uloha->Podlazi.Count; i++)
+        if (Uloha->Podlazi.Array.At(i)->cislo == -1.0) sklep = Uloha->Podlazi.Array.At(i);
+    ASSERT_NE(nullptr, sklep);
+    EXPECT_EQ(1u, sklep->Priznaky);
+    EXPECT_STREQ("1.PP", (const char*)sklep->Nazev);
+
+    CDataV10_Mistnost* zm = a->ProvozniSkupiny.Array.At(0)->Mistnosti.Array.At(0);
+    CMistnost r(*zm);
+    PrevezmiPodlahoveTopeniV10(r, *zm);
+    EXPECT_EQ(31, r.VolbaA);
+    EXPECT_EQ(32, r.VolbaC);
+    EXPECT_EQ(33, r.VolbaG);
+    EXPECT_EQ(34.0, r.tp);
+    EXPECT_EQ(35.0, r.An1);
+    EXPECT_EQ(36, r.VolbaH);
+    EXPECT_EQ(37, r.VolbaI);
+    EXPECT_EQ(38.0, r.DelkaDilatacniPasky);
+    EXPECT_EQ(39.0, r.DelkaDilatacniListy);
+    EXPECT_STREQ("regulace", r.RegulaceMistnosti);
+    EXPECT_EQ(41.0, r.Qd);
+    EXPECT_EQ(42, r.cadID);
+    EXPECT_EQ(43, r.IdB);
+    EXPECT_STREQ("konstr.knt", r.KatKonstrukce.Soubor);
+    EXPECT_EQ(3, r.KatKonstrukce.PolozkaID);
+    EXPECT_EQ(6, r.KatPovrch.PolozkaID);
+    EXPECT_EQ(46, r.VolbaJ);
+    EXPECT_EQ(47, r.VolbaK);
+    EXPECT_EQ(48.0, r.qcm);
+    EXPECT_EQ(49, r.QcmZPlochy);
+    EXPECT_EQ(50.0, r.Qv_C);
+    EXPECT_EQ(51.0, r.Pp_C);
+    EXPECT_EQ(52.0, r.HodnotaD_C);
+    EXPECT_EQ(53.0, r.HodnotaE_C);
+    EXPECT_EQ(54.0, r.td_C);
+    EXPECT_EQ(55.0, r.tpm_C);
     delete a;
 }
 
