@@ -7,7 +7,10 @@
 #include "DataTalvek.h"
 #include "DataV10.h"
 #include "ImportMistnosti.h"
+#include "Plocha.h"
 #include "Podlazi.h"
+#include "Smycka.h"
+#include "trace.h"
 #include "commdef.h"
 #include "ptools.h"
 #include "str.h"
@@ -274,4 +277,144 @@ void PrevezmiPodlahoveTopeniV10(CMistnost& m, const CDataV10_Mistnost& z)
     m.HodnotaE_C = z.R50[3];
     m.td_C = z.R50[4];
     m.tpm_C = z.R50[5];
+}
+
+namespace {
+
+CUsekSmy* UsekZV10(CZaznamVx& z)
+{
+    CUsekSmy* u = new CUsekSmy;
+    u->text = z.S(8);
+    u->hodnota_1 = z.D(9);
+    u->cislo_1 = z.I(10);
+    u->delka_privodu = z.D(11);
+    u->hodnota_2 = z.D(12);
+    u->hodnota_3 = z.D(13);
+    u->cislo_2 = z.I(14);
+    u->hodnota_4 = z.D(15);
+    u->hodnota_5 = z.D(16);
+    u->flags = z.I(1);
+    u->ID = z.I(2);
+    u->IDMistnosti = z.I(3);
+    u->IDSmycky = z.I(4);
+    u->hodnota_6 = z.D(17);
+    u->hodnota_8 = z.D(19);
+    // The two values after it change places.
+    u->hodnota_9 = z.D(21);
+    u->hodnota_10 = z.D(20);
+    u->cislo_3 = z.I(22);
+    u->cislo_4 = z.I(5);
+    u->cislo_5 = z.I(6);
+    u->cislo_6 = z.I(7);
+    u->hodnota_7 = z.D(18);
+    u->hodnota_11 = z.D(23);
+    return u;
+}
+
+void UsekyZV10(CVektorVx& zdroj, TIdPtrArray<CUsekSmy>& cil)
+{
+    TVektorVx<CUsek_Pramlo>& useky = static_cast<TVektorVx<CUsek_Pramlo>&>(zdroj);
+    for (int i = 0; i < useky.Pocet(); i++) {
+        CUsekSmy* u = UsekZV10(*useky.At(i));
+        if (cil.Array.Add(u) < 0)
+            delete u;
+    }
+}
+
+CSmycka* SmyckaZV10(CZaznamVx& z)
+{
+    CSmycka* s = new CSmycka;
+    s->ID = z.I(1);
+    s->flags = z.I(2);
+    s->cislo = z.I(3);
+    s->popis = z.S(9);
+    s->As = z.D(12);
+    s->AOZ = z.D(15);
+    s->APZ = z.D(14);
+    s->QSp = z.D(16);
+    s->roztecPZ = z.I(17);
+    s->roztecOZ = z.I(18);
+    s->Lpz = z.D(19);
+    s->Loz = z.D(20);
+    s->QAs = z.D(21);
+    s->hodnota2 = z.D(23);
+    s->fixSpad = z.I(25);
+    s->Lpu = z.D(26);
+    s->Lzu = z.D(27);
+    s->Lcp = z.D(28);
+    s->Lcz = z.D(29);
+    s->M = z.D(30);
+    s->dpS = z.D(31);
+    s->hodnota4 = z.D(33);
+    s->hodnota5 = z.D(34);
+    s->tw1 = z.D(35);
+    s->zeta = z.D(24);
+    s->sigma = z.D(13);
+    s->qpz = z.D(38);
+    s->hodnota7 = z.D(39);
+    StrCpyN(s->kod, (const char*)z.S(48), sizeof s->kod);
+    s->hodnota8 = z.D(10);
+    s->hodnota9 = z.D(11);
+    s->cisloA = z.I(6);
+    s->cisloB = z.I(7);
+    s->tw1_C = z.D(50);
+    s->QSp_C = z.D(51);
+    s->dt_C = z.D(52);
+    s->dpUsek = z.D(53);
+    s->dps = z.D(54);
+    s->hodnota10 = z.D(55);
+    s->hodnota11 = z.D(22);
+    s->hodnota12 = z.D(36);
+    s->tpz = z.D(37);
+    s->pracovni1 = z.D(40);
+    s->pracovni2 = z.D(41);
+    return s;
+}
+
+} // namespace
+
+void PrevezmiPlochyV10(CMistnost& m, const CDataV10_Mistnost& z)
+{
+    for (int i = 0; i < z.Plochy.Pocet(); i++) {
+        CPlocha_Pramlo& zp = *z.Plochy.At(i);
+        CPlocha* p = new CPlocha;
+        p->ID = zp.I(1);
+        p->KatKonstrukce.ClassID = 16021;
+        p->KatKonstrukce.PolozkaID = zp.I(3);
+        p->KatPovrch.ClassID = 16023;
+        p->KatPovrch.PolozkaID = zp.I(4);
+        p->Flags = (unsigned)zp.I(2);
+        p->Cislo2 = zp.I(5);
+        p->Plocha = zp.D(9);
+        p->tPodPodlahou = zp.D(10);
+        p->tPovrchu = zp.D(11);
+        p->Faktor = zp.D(12);
+        p->Plocha2 = zp.D(13);
+        p->SumaUseku = zp.D(14);
+        p->PlochaSmycek = zp.D(15);
+        p->Hodnota2 = zp.D(16);
+        p->Hodnota1 = zp.D(8);
+        p->Hodnota3 = zp.D(17);
+        p->Hodnota4 = zp.D(18);
+        p->Nazev = zp.S(6);
+        p->kod = zp.S(7);
+        p->tPovrchu_C = zp.D(19);
+        p->HodnotaChlazeni = zp.D(20);
+        p->tPodPodlahou_C = zp.D(21);
+        p->Mistnost = &m;
+        TVektorVx<CSmycka_Pramlo>& smycky = static_cast<TVektorVx<CSmycka_Pramlo>&>(zp.V(22));
+        for (int k = 0; k < smycky.Pocet(); k++) {
+            CSmycka* s = SmyckaZV10(*smycky.At(k));
+            s->plocha = p;
+            if (p->Smycky.Array.Add(s) < 0) {
+                delete s;
+                continue;
+            }
+            TRACE_INFO("\xC8S " << s->Dej_Oznaceni());
+        }
+        UsekyZV10(zp.V(23), p->Useky1);
+        UsekyZV10(zp.V(24), p->Useky0);
+        if (m.Plochy.Array.Add(p) < 0)
+            delete p;
+    }
 }

@@ -341,6 +341,8 @@ void PrevezmiPodlaziV10(TIdPtrArray<CPodlazi>& podlazi, const CDataV10& archiv);
 // Takes the floor-heating values of an archive room (its fields 31 to 55) into a room made
 // from it.
 void PrevezmiPodlahoveTopeniV10(CMistnost& mistnost, const CDataV10_Mistnost& zdroj);
+// Adds the heated floor areas of an archive room, with their loops and sections, to the room.
+void PrevezmiPlochyV10(CMistnost& mistnost, const CDataV10_Mistnost& zdroj);
 
 // Registers the archive's classes, the list (5001) under version 10 among them.
 BOOL RegistrujTridyVx(CIdStream& stream);

@@ -10,7 +10,9 @@
 
 #include "DataTalvek.h"
 #include "DataV10.h"
+#include "Plocha.h"
 #include "Podlazi.h"
+#include "Smycka.h"
 #include "Uloha.h"
 #include "commdef.h"
 #include "ptools.h"
@@ -62,16 +64,17 @@ Bytes Teleso(const char* soubor, int polozka, unsigned flags, const char* oznace
     return r.b;
 }
 
-// A floor-heating area with one loop and one section in each section list.
+// A floor-heating area with one loop and one section in each section list; every number
+// field holds its own field number (the section's integers offset by its id).
 Bytes Usek(int id)
 {
     Rec r;
     r.obj(50119, 0);
-    for (int i = 0; i < 7; i++) r.i32(id + i);
-    r.s8("u").f64(1.5).i32(8);
-    r.f64(0.1).f64(0.2).f64(0.3).i32(9);
-    for (int i = 0; i < 7; i++) r.f64(i);
-    r.i32(10).f64(11.0);
+    for (int i = 1; i <= 7; i++) r.i32(id + i);
+    r.s8("u").f64(9).i32(10);
+    r.f64(11).f64(12).f64(13).i32(14);
+    for (int i = 15; i <= 21; i++) r.f64(i);
+    r.i32(22).f64(23);
     return r.b;
 }
 
@@ -79,17 +82,17 @@ Bytes Smycka()
 {
     Rec r;
     r.obj(50120, 0);
-    for (int i = 0; i < 7; i++) r.i32(i);
+    for (int i = 1; i <= 7; i++) r.i32(i);
     r.u8('s').s8("s1");
-    for (int i = 0; i < 7; i++) r.f64(i);
-    r.i32(1).i32(2);
-    for (int i = 0; i < 6; i++) r.f64(i);
-    r.i32(3);
-    for (int i = 0; i < 17; i++) r.f64(i);
-    r.i32(4);
-    for (int i = 0; i < 4; i++) r.f64(i);
-    r.s8("x").i32(5);
-    for (int i = 0; i < 6; i++) r.f64(i);
+    for (int i = 10; i <= 16; i++) r.f64(i);
+    r.i32(17).i32(18);
+    for (int i = 19; i <= 24; i++) r.f64(i);
+    r.i32(25);
+    for (int i = 26; i <= 42; i++) r.f64(i);
+    r.i32(43);
+    for (int i = 44; i <= 47; i++) r.f64(i);
+    r.s8("xy").i32(49);
+    for (int i = 50; i <= 55; i++) r.f64(i);
     return r.b;
 }
 
@@ -97,10 +100,10 @@ Bytes Plocha()
 {
     Rec r;
     r.obj(50121, 0);
-    for (int i = 0; i < 5; i++) r.i32(i);
-    r.s8("f1").s8("");
-    for (int i = 0; i < 14; i++) r.f64(i * 0.5);
-    r.raw(Vektor({Smycka()})).raw(Vektor({Usek(100)})).raw(Vektor({Usek(200)}));
+    for (int i = 1; i <= 5; i++) r.i32(i);
+    r.s8("podlaha").s8("f1");
+    for (int i = 8; i <= 21; i++) r.f64(i);
+    r.raw(Vektor({Smycka()})).raw(Vektor({Usek(100)})).raw(Vektor({Usek(200), Usek(300)}));
     return r.b;
 }
 
@@ -540,6 +543,70 @@ TEST_F(ArchivV10, StoreysAndTheRoomsFloorHeatingValuesReachTheJob)
     EXPECT_EQ(53.0, r.HodnotaE_C);
     EXPECT_EQ(54.0, r.td_C);
     EXPECT_EQ(55.0, r.tpm_C);
+
+    // The heated floor areas, their loops and sections, field by field.
+    PrevezmiPlochyV10(r, *zm);
+    ASSERT_EQ(0, r.Plochy.Count); // the fixture room has none
+    delete a;
+
+    MistnostV10 sp = PlnaMistnost();
+    a = Precti(Archiv(2, {}, {Skupina(1, 0, {sp.Bajty(1)})}, {}));
+    ASSERT_NE(nullptr, a);
+    zm = a->ProvozniSkupiny.Array.At(0)->Mistnosti.Array.At(0);
+    CMistnost s(*zm);
+    PrevezmiPlochyV10(s, *zm);
+    ASSERT_EQ(1, s.Plochy.Count);
+    CPlocha* p = s.Plochy.Array.At(0);
+    EXPECT_EQ(&s, p->Mistnost);
+    EXPECT_EQ(1, p->ID);
+    EXPECT_EQ(16021, p->KatKonstrukce.ClassID);
+    EXPECT_EQ(3, p->KatKonstrukce.PolozkaID);
+    EXPECT_EQ(16023, p->KatPovrch.ClassID);
+    EXPECT_EQ(4, p->KatPovrch.PolozkaID);
+    EXPECT_EQ(2u, p->Flags);
+    EXPECT_EQ(5, p->Cislo2);
+    EXPECT_EQ(9.0, p->Plocha);
+    EXPECT_EQ(16.0, p->Hodnota2);
+    EXPECT_EQ(8.0, p->Hodnota1);
+    EXPECT_EQ(18.0, p->Hodnota4);
+    EXPECT_STREQ("podlaha", (const char*)p->Nazev);
+    EXPECT_STREQ("f1", (const char*)p->kod);
+    EXPECT_EQ(21.0, p->tPodPodlahou_C);
+    ASSERT_EQ(1, p->Smycky.Count);
+    CSmycka* sm = p->Smycky.Array.At(0);
+    EXPECT_EQ(p, sm->plocha);
+    EXPECT_EQ(3, sm->cislo);
+    EXPECT_STREQ("s1", (const char*)sm->popis);
+    EXPECT_EQ(12.0, sm->As);
+    EXPECT_EQ(15.0, sm->AOZ);
+    EXPECT_EQ(14.0, sm->APZ);
+    EXPECT_EQ(17, sm->roztecPZ);
+    EXPECT_EQ(23.0, sm->hodnota2);
+    EXPECT_EQ(25, sm->fixSpad);
+    EXPECT_EQ(33.0, sm->hodnota4);
+    EXPECT_EQ(35.0, sm->tw1);
+    EXPECT_EQ(24.0, sm->zeta);
+    EXPECT_EQ(13.0, sm->sigma);
+    EXPECT_EQ(39.0, sm->hodnota7);
+    EXPECT_STREQ("xy", sm->kod);
+    EXPECT_EQ(10.0, sm->hodnota8);
+    EXPECT_EQ(6, sm->cisloA);
+    EXPECT_EQ(7, sm->cisloB);
+    EXPECT_EQ(55.0, sm->hodnota10);
+    ASSERT_EQ(1, p->Useky1.Count);
+    ASSERT_EQ(2, p->Useky0.Count);
+    CUsekSmy* u = p->Useky1.Array.At(0);
+    EXPECT_STREQ("u", (const char*)u->text);
+    EXPECT_EQ(9.0, u->hodnota_1);
+    EXPECT_EQ(10, u->cislo_1);
+    EXPECT_EQ(101, u->flags);
+    EXPECT_EQ(102, u->ID);
+    EXPECT_EQ(104, u->IDSmycky);
+    EXPECT_EQ(21.0, u->hodnota_9);  // the two values change places
+    EXPECT_EQ(20.0, u->hodnota_10);
+    EXPECT_EQ(22, u->cislo_3);
+    EXPECT_EQ(107, u->cislo_6);
+    EXPECT_EQ(302, p->Useky0.Array.At(1)->ID);
     delete a;
 }
 
