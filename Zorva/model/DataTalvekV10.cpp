@@ -10,6 +10,7 @@
 #include "Plocha.h"
 #include "Podlazi.h"
 #include "Smycka.h"
+#include "Uloha.h"
 #include "trace.h"
 #include "commdef.h"
 #include "ptools.h"
@@ -416,5 +417,47 @@ void PrevezmiPlochyV10(CMistnost& m, const CDataV10_Mistnost& z)
         UsekyZV10(zp.V(24), p->Useky0);
         if (m.Plochy.Array.Add(p) < 0)
             delete p;
+    }
+}
+
+void PrevezmiKapalinuASpojeV10(CUloha& uloha, const CDataV10& archiv)
+{
+    CKapalina& k = uloha.Kapalina;
+    CKapalina_Pramlo& z = const_cast<CKapalina_Pramlo&>(archiv.Kapalina);
+    k.KatUdaje = z.K(1);
+    k.CisloA = z.I(2);
+    k.PolozkaID = z.I(3);
+    StrCpyN(k.Kod, (const char*)z.S(4), sizeof k.Kod);
+    StrCpyN(k.Nazev, (const char*)z.S(5), sizeof k.Nazev);
+    k.Hodnota = z.D(6);
+    uloha.Poznamka = z.S(7);
+    k.Parametry.Array.DeleteAll();
+    TVektorVx<CParamKapaliny_Pramlo>& radky = static_cast<TVektorVx<CParamKapaliny_Pramlo>&>(z.V(8));
+    for (int i = 0; i < radky.Pocet(); i++) {
+        CParamKapaliny_Pramlo& zr = *radky.At(i);
+        CParametryKapaliny* r = new CParametryKapaliny;
+        r->Znacka = zr.I(1);
+        r->t = zr.D(2);
+        r->Hodnota2 = zr.D(3);
+        r->ro = zr.D(4);
+        r->c = zr.D(5);
+        r->Hodnota5 = zr.D(6);
+        r->ni = zr.D(7);
+        if (k.Parametry.Array.Add(r) < 0)
+            delete r;
+    }
+
+    uloha.Spoje.Array.DeleteAll();
+    for (int i = 0; i < archiv.Spoje.Pocet(); i++) {
+        CSpoj_Pramlo& zs = *archiv.Spoje.At(i);
+        CSpoj* s = new CSpoj;
+        s->ID = zs.I(2);
+        s->cislo1 = zs.I(3);
+        s->cislo2 = zs.I(1);
+        s->text = zs.S(4);
+        UsekyZV10(zs.V(5), s->Useky1);
+        UsekyZV10(zs.V(6), s->Useky2);
+        if (uloha.Spoje.Array.Add(s) < 0)
+            delete s;
     }
 }

@@ -18,6 +18,7 @@ class CIdStream;
 class CMistnost;
 class CPodlazi;
 class CPrenos;
+class CUloha;
 
 // ---- Record vector ----------------------------------------------------------------------
 
@@ -343,6 +344,9 @@ void PrevezmiPodlaziV10(TIdPtrArray<CPodlazi>& podlazi, const CDataV10& archiv);
 void PrevezmiPodlahoveTopeniV10(CMistnost& mistnost, const CDataV10_Mistnost& zdroj);
 // Adds the heated floor areas of an archive room, with their loops and sections, to the room.
 void PrevezmiPlochyV10(CMistnost& mistnost, const CDataV10_Mistnost& zdroj);
+// Replaces the job's fluid (its property rows included; the archive fluid's last text becomes
+// the job's note) and the job's joints with the archive's.
+void PrevezmiKapalinuASpojeV10(CUloha& uloha, const CDataV10& archiv);
 
 // Registers the archive's classes, the list (5001) under version 10 among them.
 BOOL RegistrujTridyVx(CIdStream& stream);

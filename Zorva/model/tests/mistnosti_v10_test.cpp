@@ -12,6 +12,7 @@
 #include "DataV10.h"
 #include "Plocha.h"
 #include "Podlazi.h"
+#include "KUZak.h"
 #include "Smycka.h"
 #include "Uloha.h"
 #include "commdef.h"
@@ -224,7 +225,7 @@ Bytes PodlahoveTopeni()
 {
     Rec r;
     // Fluid: item from integer 3, type from the number its first text begins with.
-    r.obj(14871, 0).ident(14871, "kapaliny.knt", 1, 12, 2).i32(1).i32(2).s8("12 voda").s8("").f64(4.18).s8("");
+    r.obj(14871, 0).ident(14871, "kapaliny.knt", 1, 12, 2).i32(1).i32(2).s8("12 voda").s8("Voda tepla").f64(4.18).s8("pozn");
     r.raw(Vektor({Rec().obj(14870, 0).i32(10).f64(1).f64(2).f64(3).f64(4).f64(5).f64(6).b}));
     // Joints.
     r.raw(Vektor({Rec().obj(50122, 0).i32(1).i32(2).i32(3).s8("S1").raw(Vektor({Usek(1)})).raw(Vektor({})).b}));
@@ -607,6 +608,49 @@ TEST_F(ArchivV10, StoreysAndTheRoomsFloorHeatingValuesReachTheJob)
     EXPECT_EQ(22, u->cislo_3);
     EXPECT_EQ(107, u->cislo_6);
     EXPECT_EQ(302, p->Useky0.Array.At(1)->ID);
+    delete a;
+}
+
+TEST_F(ArchivV10, FluidAndJointsReplaceTheJobs)
+{
+    Uloha->Spoje.Array.Add(new CSpoj);
+    Uloha->Spoje.Array.Add(new CSpoj);
+    CDataV10* a = Precti(Archiv(2, {}, {}, {}));
+    ASSERT_NE(nullptr, a);
+    PrevezmiKapalinuASpojeV10(*Uloha, *a);
+    CKapalina& k = Uloha->Kapalina;
+    EXPECT_STREQ("kapaliny.knt", k.KatUdaje.Soubor);
+    EXPECT_EQ(12, k.KatUdaje.TypID);
+    EXPECT_EQ(1, k.CisloA);
+    EXPECT_EQ(2, k.PolozkaID);
+    EXPECT_STREQ("12 ", k.Kod); // at most 3 characters
+    EXPECT_STREQ("Voda tepla", k.Nazev);
+    EXPECT_EQ(4.18, k.Hodnota);
+    EXPECT_STREQ("pozn", (const char*)Uloha->Poznamka);
+    ASSERT_EQ(1, k.Parametry.Count);
+    CParametryKapaliny* r = k.Parametry.Array.At(0);
+    EXPECT_EQ(10, r->Znacka);
+    EXPECT_EQ(1.0, r->t);
+    EXPECT_EQ(3.0, r->ro);
+    EXPECT_EQ(6.0, r->ni);
+    ASSERT_EQ(1, Uloha->Spoje.Count);
+    CSpoj* s = Uloha->Spoje.Array.At(0);
+    EXPECT_EQ(2, s->ID);
+    EXPECT_EQ(3, s->cislo1);
+    EXPECT_EQ(1, s->cislo2);
+    EXPECT_STREQ("S1", (const char*)s->text);
+    ASSERT_EQ(1, s->Useky1.Count);
+    EXPECT_EQ(3, s->Useky1.Array.At(0)->ID); // section of id offset 1: its integer 2
+    EXPECT_EQ(0, s->Useky2.Count);
+    delete a;
+
+    // An archive without the data set leaves the job without joints and property rows.
+    a = Precti(Archiv(1, {}, {}, {}));
+    ASSERT_NE(nullptr, a);
+    PrevezmiKapalinuASpojeV10(*Uloha, *a);
+    EXPECT_EQ(0, Uloha->Spoje.Count);
+    EXPECT_EQ(0, Uloha->Kapalina.Parametry.Count);
+    EXPECT_STREQ("", Uloha->Kapalina.Kod);
     delete a;
 }
 
