@@ -22,7 +22,42 @@
 
 namespace {
 
-using ArchivV10 = MistnostiTest;
+// The storeys, joints and fluid of the job, which a new job leaves alone, are put aside for
+// each test and given back after it.
+class ArchivV10 : public MistnostiTest
+{
+protected:
+    void SetUp() override
+    {
+        MistnostiTest::SetUp();
+        Uschovej(Uloha->Podlazi, podlazi);
+        Uschovej(Uloha->Spoje, spoje);
+        kapalina = Uloha->Kapalina;
+    }
+    void TearDown() override
+    {
+        Vrat(Uloha->Podlazi, podlazi);
+        Vrat(Uloha->Spoje, spoje);
+        Uloha->Kapalina = kapalina;
+        MistnostiTest::TearDown();
+    }
+
+private:
+    template <class T> static void Uschovej(TIdPtrArray<T>& s, std::vector<T*>& v)
+    {
+        for (int i = 0; i < s.Count; i++) v.push_back(s.Array.At(i));
+        s.Array.DetachAll();
+    }
+    template <class T> static void Vrat(TIdPtrArray<T>& s, std::vector<T*>& v)
+    {
+        s.Array.DeleteAll();
+        for (T* p : v) s.Array.Add(p);
+        v.clear();
+    }
+    std::vector<CPodlazi*> podlazi;
+    std::vector<CSpoj*> spoje;
+    CKapalina kapalina;
+};
 
 // ---- Records built byte by byte ---------------------------------------------------------
 
