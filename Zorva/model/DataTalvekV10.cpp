@@ -7,6 +7,7 @@
 #include "DataTalvek.h"
 #include "DataV10.h"
 #include "ImportMistnosti.h"
+#include "KUPdl.h"
 #include "Plocha.h"
 #include "Podlazi.h"
 #include "Smycka.h"
@@ -460,4 +461,110 @@ void PrevezmiKapalinuASpojeV10(CUloha& uloha, const CDataV10& archiv)
         if (uloha.Spoje.Array.Add(s) < 0)
             delete s;
     }
+}
+
+namespace {
+
+CVrstva* VrstvaZV10(CZaznamVx& z)
+{
+    CVrstva* v = new CVrstva;
+    v->Id = z.I(1);
+    v->Cislo2 = z.I(2);
+    v->Tloustka = z.D(3);
+    v->Cislo3 = z.I(4);
+    v->R = z.D(5);
+    v->Lambda = z.D(6);
+    v->Nazev = z.S(7);
+    return v;
+}
+
+void VrstvyZV10(CVektorVx& zdroj, TIdPtrArray<CVrstva>& cil)
+{
+    TVektorVx<CVrstva_Pramlo>& vrstvy = static_cast<TVektorVx<CVrstva_Pramlo>&>(zdroj);
+    for (int i = 0; i < vrstvy.Pocet(); i++) {
+        CVrstva* v = VrstvaZV10(*vrstvy.At(i));
+        if (cil.Array.Add(v) < 0)
+            delete v;
+    }
+}
+
+CKomponent* KomponentZV10(CZaznamVx& z)
+{
+    CKomponent* k = new CKomponent;
+    k->KatUdaje.PolozkaID = z.I(1);
+    k->CisloA = z.I(1);
+    k->PolozkaCislo = z.I(2);
+    k->ModelCislo = z.I(3);
+    k->CisloD = z.I(4);
+    k->Mena = z.I(5);
+    k->RealE = z.D(6);
+    k->Cena = z.D(7);
+    k->Popis = z.S(9);
+    k->ObjCislo = z.S(10);
+    k->Typ = z.S(11);
+    k->Rozmer = z.S(12);
+    k->CisloC = z.I(13);
+    k->RealB = z.D(14);
+    return k;
+}
+
+void KomponentyZV10(CVektorVx& zdroj, TIdPtrArray<CKomponent>& cil)
+{
+    TVektorVx<CKomponent_Pramlo>& komponenty = static_cast<TVektorVx<CKomponent_Pramlo>&>(zdroj);
+    for (int i = 0; i < komponenty.Pocet(); i++) {
+        CKomponent* k = KomponentZV10(*komponenty.At(i));
+        if (cil.Array.Add(k) < 0)
+            delete k;
+    }
+}
+
+void StopaPolozky(const char* druh, const structKatUdaje& k)
+{
+    TRACE_INFO(druh << k.ClassID << "; " << k.Soubor << "; " << k.ModelID << "; " << k.TypID << "; " << k.PolozkaID);
+}
+
+} // namespace
+
+void PrevezmiKatalogPodlahV10(CKUPdl& katalog, const CDataV10& archiv)
+{
+    katalog.Konstrukce.Array.DeleteAll();
+    for (int i = 0; i < archiv.Konstrukce.Pocet(); i++) {
+        CKonstrukce_Pramlo& z = *archiv.Konstrukce.At(i);
+        CKonstrukce* k = new CKonstrukce;
+        k->KatUdaje = z.K(1);
+        k->KatUdaje.ClassID = 16021;
+        k->OdkazTrubky = z.K(2);
+        k->Cislo1 = z.I(3);
+        k->Cislo2 = z.I(4);
+        k->Real1 = z.D(5);
+        k->Real2 = z.D(6);
+        k->Real3 = z.D(7);
+        k->Cislo3 = z.I(8);
+        k->Nazev = z.S(9);
+        k->DNTrubky = z.I(10);
+        k->Cislo5 = z.I(11);
+        k->Real4 = z.D(12);
+        k->Cislo6 = z.I(13);
+        VrstvyZV10(z.V(14), k->Vrstvy);
+        KomponentyZV10(z.V(15), k->Komponenty);
+        StopaPolozky("Konstrukce ", k->KatUdaje);
+        if (!katalog.Zarad(k))
+            delete k;
+    }
+    katalog.Povrchy.Array.DeleteAll();
+    for (int i = 0; i < archiv.Povrchy.Pocet(); i++) {
+        CPovrch_Pramlo& z = *archiv.Povrchy.At(i);
+        CPovrch* p = new CPovrch;
+        p->KatUdaje = z.K(1);
+        p->KatUdaje.ClassID = 16023;
+        p->Cislo = z.I(2);
+        p->Hodnota = z.D(3);
+        p->Nazev = z.S(4);
+        VrstvyZV10(z.V(5), p->Vrstvy);
+        StopaPolozky("Povrch ", p->KatUdaje);
+        if (!katalog.Zarad(p))
+            delete p;
+    }
+    katalog.Komponenty.Array.DeleteAll();
+    KomponentyZV10(const_cast<CDataV10&>(archiv).Komponenty, katalog.Komponenty);
 }

@@ -15,6 +15,7 @@
 #include "array.h"
 
 class CIdStream;
+class CKUPdl;
 class CMistnost;
 class CPodlazi;
 class CPrenos;
@@ -347,6 +348,9 @@ void PrevezmiPlochyV10(CMistnost& mistnost, const CDataV10_Mistnost& zdroj);
 // Replaces the job's fluid (its property rows included; the archive fluid's last text becomes
 // the job's note) and the job's joints with the archive's.
 void PrevezmiKapalinuASpojeV10(CUloha& uloha, const CDataV10& archiv);
+// Replaces the constructions, surfaces and components of the job's floor-heating catalogue
+// with the archive's.
+void PrevezmiKatalogPodlahV10(CKUPdl& katalog, const CDataV10& archiv);
 
 // Registers the archive's classes, the list (5001) under version 10 among them.
 BOOL RegistrujTridyVx(CIdStream& stream);

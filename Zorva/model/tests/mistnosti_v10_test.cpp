@@ -12,6 +12,7 @@
 #include "DataV10.h"
 #include "Plocha.h"
 #include "Podlazi.h"
+#include "KUPdl.h"
 #include "KUZak.h"
 #include "Smycka.h"
 #include "Uloha.h"
@@ -19,6 +20,7 @@
 #include "ptools.h"
 #include "mistnosti_test_util.h"
 #include "recordbytes.h"
+#include "str.h"
 
 namespace {
 
@@ -32,12 +34,18 @@ protected:
         MistnostiTest::SetUp();
         Uschovej(Uloha->Podlazi, podlazi);
         Uschovej(Uloha->Spoje, spoje);
+        Uschovej(Uloha->KUPdl.Konstrukce, konstrukce);
+        Uschovej(Uloha->KUPdl.Povrchy, povrchy);
+        Uschovej(Uloha->KUPdl.Komponenty, komponenty);
         kapalina = Uloha->Kapalina;
     }
     void TearDown() override
     {
         Vrat(Uloha->Podlazi, podlazi);
         Vrat(Uloha->Spoje, spoje);
+        Vrat(Uloha->KUPdl.Konstrukce, konstrukce);
+        Vrat(Uloha->KUPdl.Povrchy, povrchy);
+        Vrat(Uloha->KUPdl.Komponenty, komponenty);
         Uloha->Kapalina = kapalina;
         MistnostiTest::TearDown();
     }
@@ -56,6 +64,9 @@ private:
     }
     std::vector<CPodlazi*> podlazi;
     std::vector<CSpoj*> spoje;
+    std::vector<CKonstrukce*> konstrukce;
+    std::vector<CPovrch*> povrchy;
+    std::vector<CKomponent*> komponenty;
     CKapalina kapalina;
 };
 
@@ -686,6 +697,63 @@ TEST_F(ArchivV10, FluidAndJointsReplaceTheJobs)
     EXPECT_EQ(0, Uloha->Spoje.Count);
     EXPECT_EQ(0, Uloha->Kapalina.Parametry.Count);
     EXPECT_STREQ("", Uloha->Kapalina.Kod);
+    delete a;
+}
+
+TEST_F(ArchivV10, FloorCatalogueIsReplacedByTheArchives)
+{
+    CKonstrukce* stara = new CKonstrukce;
+    stara->KatUdaje.ClassID = 16021;
+    StrCpyN(stara->KatUdaje.Soubor, "stara.knt", sizeof stara->KatUdaje.Soubor);
+    ASSERT_TRUE(Uloha->KUPdl.Zarad(stara));
+    CDataV10* a = Precti(Archiv(2, {}, {}, {}));
+    ASSERT_NE(nullptr, a);
+    PrevezmiKatalogPodlahV10(Uloha->KUPdl, *a);
+    CKUPdl& kat = Uloha->KUPdl;
+    ASSERT_EQ(1, kat.Konstrukce.Count);
+    CKonstrukce* k = kat.Konstrukce.Array.At(0);
+    EXPECT_EQ(16021, k->KatUdaje.ClassID);
+    EXPECT_STREQ("konstr.knt", k->KatUdaje.Soubor);
+    EXPECT_EQ(3, k->KatUdaje.PolozkaID);
+    EXPECT_EQ(3, k->Cislo1);
+    EXPECT_EQ(7.0, k->Real3);
+    EXPECT_EQ(8, k->Cislo3);
+    EXPECT_STREQ("K1", (const char*)k->Nazev);
+    EXPECT_EQ(10, k->DNTrubky);
+    EXPECT_EQ(13, k->Cislo6);
+    ASSERT_EQ(2, k->Vrstvy.Count);
+    CVrstva* v = k->Vrstvy.Array.At(1);
+    EXPECT_EQ(1, v->Id);
+    EXPECT_EQ(0.05, v->Tloustka);
+    EXPECT_EQ(1.2, v->R);
+    EXPECT_EQ(6.0, v->Lambda);
+    EXPECT_STREQ("beton", (const char*)v->Nazev);
+    ASSERT_EQ(1, k->Komponenty.Count);
+    CKomponent* c = k->Komponenty.Array.At(0);
+    EXPECT_EQ(1, c->KatUdaje.PolozkaID);
+    EXPECT_EQ(1, c->CisloA);
+    EXPECT_EQ(2, c->PolozkaCislo);
+    EXPECT_EQ(5, c->Mena);
+    EXPECT_EQ(7.0, c->Cena);
+    EXPECT_EQ(13, c->CisloC);
+    EXPECT_EQ(14.0, c->RealB);
+    ASSERT_EQ(1, kat.Povrchy.Count);
+    CPovrch* p = kat.Povrchy.Array.At(0);
+    EXPECT_EQ(16023, p->KatUdaje.ClassID);
+    EXPECT_EQ(6, p->KatUdaje.PolozkaID);
+    EXPECT_EQ(2, p->Cislo);
+    EXPECT_STREQ("dlazba", (const char*)p->Nazev);
+    EXPECT_EQ(1, p->Vrstvy.Count);
+    EXPECT_EQ(1, kat.Komponenty.Count);
+    delete a;
+
+    // Constructions held before are gone even when the archive has none.
+    a = Precti(Archiv(1, {}, {}, {}));
+    ASSERT_NE(nullptr, a);
+    PrevezmiKatalogPodlahV10(Uloha->KUPdl, *a);
+    EXPECT_EQ(0, kat.Konstrukce.Count);
+    EXPECT_EQ(0, kat.Povrchy.Count);
+    EXPECT_EQ(0, kat.Komponenty.Count);
     delete a;
 }
 
