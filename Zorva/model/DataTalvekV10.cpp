@@ -8,6 +8,8 @@
 #include "DataV10.h"
 #include "ImportMistnosti.h"
 #include "KUPdl.h"
+#include "KUTrubky.h"
+#include "KUZakKontejner.h"
 #include "Plocha.h"
 #include "Podlazi.h"
 #include "Smycka.h"
@@ -567,4 +569,61 @@ void PrevezmiKatalogPodlahV10(CKUPdl& katalog, const CDataV10& archiv)
     }
     katalog.Komponenty.Array.DeleteAll();
     KomponentyZV10(const_cast<CDataV10&>(archiv).Komponenty, katalog.Komponenty);
+}
+
+void PrevezmiTypyTrubekV10(CKUZak& katalog, const CDataV10& archiv)
+{
+    for (int i = 0; i < archiv.Trubky.Pocet(); i++) {
+        CKUTrubky_Pramlo& z = *archiv.Trubky.At(i);
+        if (katalog.Najdi(z.K(1)))
+            continue;
+        CKUTrubky* t = new CKUTrubky;
+        t->KatUdaje = z.K(1);
+        t->TypID = z.I(2);
+        t->KC = z.I(3);
+        StrCpyN(t->Znacka, (const char*)z.S(4), sizeof t->Znacka);
+        StrCpyN(t->ZkratkaZnacky, (const char*)z.S(5), sizeof t->ZkratkaZnacky);
+        StrCpyN(t->NazevTypu, (const char*)z.S(6), sizeof t->NazevTypu);
+        StrCpyN(t->KCDos, (const char*)z.S(7), sizeof t->KCDos);
+        StrCpyN(t->Text1, (const char*)z.S(8), sizeof t->Text1);
+        StrCpyN(t->Text2, (const char*)z.S(9), sizeof t->Text2);
+        t->Poznamka = z.S(10);
+        t->DrsnostKat = z.D(11);
+        // A roughness outside 0 to 100 is none: the catalogue's stands in.
+        double d = z.D(12);
+        t->Drsnost = !isnan(d) && d >= 0.0 && d <= 100.0 ? d : z.D(11);
+        double* realy[9] = {&t->Lambda, &t->Alfa, &t->PN, &t->tn, &t->tMax, &t->tMin, &t->C, &t->SDR, &t->S};
+        for (int k = 0; k < 9; k++)
+            *realy[k] = z.D(13 + k);
+        int* cela[14] = {&t->Rezerva1,   &t->Rezerva2,         &t->Konstrukce1, &t->Konstrukce2,
+                         &t->KyslikovaBariera, &t->Material, &t->MSR,         &t->Zivotnost,
+                         &t->ZadavatMSR, &t->ZadavatZivotnost, &t->ZadavatTmax, &t->ZadavatTmin,
+                         &t->ZadavatSDR, &t->ZadavatS};
+        for (int k = 0; k < 14; k++)
+            *cela[k] = z.I(22 + k);
+        TVektorVx<CDNTrubky_Pramlo>& radky = static_cast<TVektorVx<CDNTrubky_Pramlo>&>(z.V(37));
+        for (int k = 0; k < radky.Pocet(); k++) {
+            CDNTrubky_Pramlo& zr = *radky.At(k);
+            CDNTrubky* r = new CDNTrubky;
+            r->PrumerID = zr.I(1);
+            r->Rezerva = zr.I(2);
+            r->DN = zr.I(3);
+            StrCpyN(r->Specifikace, (const char*)zr.S(4), sizeof r->Specifikace);
+            StrCpyN(r->DatumZmeny, (const char*)zr.S(5), sizeof r->DatumZmeny);
+            StrCpyN(r->Rozmer, (const char*)zr.S(6), sizeof r->Rozmer);
+            StrCpyN(r->Mena, (const char*)zr.S(7), sizeof r->Mena);
+            StrCpyN(r->ObjednaciCislo, (const char*)zr.S(8), sizeof r->ObjednaciCislo);
+            double* hodnoty[11] = {&r->Cena, &r->d2f, &r->dc, &r->r1, &r->r2, &r->w,
+                                   &r->m, &r->RezervaReal1, &r->RezervaReal2, &r->d1, &r->s};
+            for (int h = 0; h < 11; h++)
+                *hodnoty[h] = zr.D(9 + h);
+            r->PotlaceniVyberu = zr.I(20);
+            r->Typ = t;
+            if (t->Prumery.Add(r) < 0)
+                delete r;
+        }
+        StopaPolozky("KUTrubky ", t->KatUdaje);
+        if (!katalog.Zarad(t))
+            delete t;
+    }
 }

@@ -16,6 +16,7 @@
 
 class CIdStream;
 class CKUPdl;
+class CKUZak;
 class CMistnost;
 class CPodlazi;
 class CPrenos;
@@ -351,6 +352,8 @@ void PrevezmiKapalinuASpojeV10(CUloha& uloha, const CDataV10& archiv);
 // Replaces the constructions, surfaces and components of the job's floor-heating catalogue
 // with the archive's.
 void PrevezmiKatalogPodlahV10(CKUPdl& katalog, const CDataV10& archiv);
+// Adds the archive's pipe types, with their size rows, that the job catalogue lacks.
+void PrevezmiTypyTrubekV10(CKUZak& katalog, const CDataV10& archiv);
 
 // Registers the archive's classes, the list (5001) under version 10 among them.
 BOOL RegistrujTridyVx(CIdStream& stream);

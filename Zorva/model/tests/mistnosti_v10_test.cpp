@@ -13,6 +13,8 @@
 #include "Plocha.h"
 #include "Podlazi.h"
 #include "KUPdl.h"
+#include "KUTrubky.h"
+#include "KUZakKontejner.h"
 #include "KUZak.h"
 #include "Smycka.h"
 #include "Uloha.h"
@@ -267,6 +269,9 @@ Bytes Komponent()
     return r.b;
 }
 
+// Field 12 of the archive's pipe type: its roughness.
+double drsnostTrubky = 12.0;
+
 Bytes PodlahoveTopeni()
 {
     Rec r;
@@ -288,9 +293,9 @@ Bytes PodlahoveTopeni()
     r.raw(Vektor({ventil.b}));
     // Pipe types: a list of integers, then the size rows.
     Rec trubka;
-    trubka.obj(50128, 0).ident(50128, "trubky.knt", 1, 2, 3).i32(2).i32(3);
+    trubka.obj(50128, 0).ident(14831, "trubky.knt", 1, 2, 3).i32(2).i32(3);
     for (int i = 0; i < 7; i++) trubka.s8("t");
-    for (int i = 11; i <= 21; i++) trubka.f64(i);
+    for (int i = 11; i <= 21; i++) trubka.f64(i == 12 ? drsnostTrubky : i);
     for (int i = 22; i <= 35; i++) trubka.i32(i);
     trubka.i32(2).i32(16).i32(20).raw(Vektor({DNTrubky(0.0125, 16.0, 2.0)}));
     r.raw(Vektor({trubka.b}));
@@ -755,6 +760,55 @@ TEST_F(ArchivV10, FloorCatalogueIsReplacedByTheArchives)
     EXPECT_EQ(0, kat.Povrchy.Count);
     EXPECT_EQ(0, kat.Komponenty.Count);
     delete a;
+}
+
+TEST_F(ArchivV10, PipeTypesTheCatalogueLacksAreAdded)
+{
+    // A catalogue of its own: the job's keeps what other tests put there.
+    CKUZak zak;
+    struct
+    {
+        double drsnost, ocekavana;
+    } pripady[] = {{12.0, 12.0}, {100.0, 100.0}, {0.0, 0.0}, {150.0, 11.0}, {-1.0, 11.0}};
+    for (auto& p : pripady) {
+        SCOPED_TRACE(p.drsnost);
+        zak.Inicializuj();
+        drsnostTrubky = p.drsnost;
+        std::unique_ptr<CDataV10> a(Precti(Archiv(2, {}, {}, {})));
+        drsnostTrubky = 12.0;
+        ASSERT_NE(nullptr, a.get());
+        PrevezmiTypyTrubekV10(zak, *a);
+        structKatUdaje k;
+        k.ClassID = 14831;
+        StrCpyN(k.Soubor, "TRUBKY.knt", sizeof k.Soubor);
+        k.ModelID = 1;
+        k.TypID = 2;
+        k.PolozkaID = 3;
+        CKUTrubky* t = dynamic_cast<CKUTrubky*>(zak.Najdi(k));
+        ASSERT_NE(nullptr, t);
+        EXPECT_EQ(p.ocekavana, t->Drsnost);
+        EXPECT_EQ(11.0, t->DrsnostKat);
+        EXPECT_EQ(2, t->TypID);
+        EXPECT_EQ(13.0, t->Lambda);
+        EXPECT_EQ(21.0, t->S);
+        EXPECT_EQ(22, t->Rezerva1);
+        EXPECT_EQ(28, t->MSR);
+        EXPECT_EQ(29, t->Zivotnost);
+        EXPECT_EQ(35, t->ZadavatS);
+        ASSERT_EQ(1, t->Prumery.Count);
+        CDNTrubky* r = t->Prumery.Array.At(0);
+        EXPECT_EQ(t, r->Typ);
+        EXPECT_EQ(3, r->DN);
+        EXPECT_EQ(0.0125, r->d2f);
+        EXPECT_EQ(16.0, r->d1);
+        EXPECT_EQ(2.0, r->s);
+        EXPECT_EQ(20, r->PotlaceniVyberu);
+
+        // A second import finds the type and adds nothing.
+        PrevezmiTypyTrubekV10(zak, *a);
+        EXPECT_EQ(t, zak.Najdi(k));
+        EXPECT_EQ(1, t->Prumery.Count);
+    }
 }
 
 // ---- Taking a V10 room over into an existing room ----------------------------------------
