@@ -7,6 +7,7 @@
 #include "DataTalvek.h"
 #include "DataV10.h"
 #include "ImportMistnosti.h"
+#include "KUIzolace.h"
 #include "KUPdl.h"
 #include "KUTrubky.h"
 #include "KUZakKontejner.h"
@@ -625,5 +626,75 @@ void PrevezmiTypyTrubekV10(CKUZak& katalog, const CDataV10& archiv)
         StopaPolozky("KUTrubky ", t->KatUdaje);
         if (!katalog.Zarad(t))
             delete t;
+    }
+}
+
+void PrevezmiTypyIzolaceV10(CKUZak& katalog, const CDataV10& archiv)
+{
+    for (int i = 0; i < archiv.Izolace.Pocet(); i++) {
+        CKUIzolace_Pramlo& z = *archiv.Izolace.At(i);
+        if (katalog.Najdi(z.K(1)))
+            continue;
+        CKUIzolace* iz = new CKUIzolace;
+        iz->KatUdaje = z.K(1);
+        iz->KC = z.I(2);
+        iz->Znacka = z.S(3);
+        iz->NazevModelu = z.S(4);
+        StrCpyN(iz->ZkratkaZnacky, (const char*)z.S(5), sizeof iz->ZkratkaZnacky);
+        TVektorVx<CRadaIzolace_Pramlo>& rady = static_cast<TVektorVx<CRadaIzolace_Pramlo>&>(z.V(6));
+        for (int k = 0; k < rady.Pocet(); k++) {
+            CRadaIzolace_Pramlo& zr = *rady.At(k);
+            CRadaIzolace* r = new CRadaIzolace;
+            r->Cislo0 = zr.I(1);
+            r->KC = zr.I(2);
+            r->Cislo2 = zr.I(3);
+            r->Cislo3 = zr.I(4);
+            r->Znacka = zr.S(5);
+            StrCpyN(r->KCDos, (const char*)zr.S(6), sizeof r->KCDos);
+            r->OznaceniTypu = zr.S(7);
+            r->Text = zr.S(8);
+            r->Provedeni = zr.I(9);
+            r->PovrchovaUprava = zr.I(10);
+            r->Material = zr.S(11);
+            r->tMax = zr.I(12);
+            r->Cislo4 = zr.I(13);
+            r->Lambda = zr.D(14);
+            r->tLambda = zr.I(15);
+            r->KodPrepoctu = zr.I(16);
+            r->Hodnota2 = zr.D(17);
+            r->Hodnota3 = zr.D(18);
+            r->Text4 = zr.S(19);
+            r->Text5 = zr.S(20);
+            r->SouborKat = zr.S(21);
+            r->Izolace = iz;
+            TVektorVx<CDNIzolace_Pramlo>& radky = static_cast<TVektorVx<CDNIzolace_Pramlo>&>(zr.V(22));
+            for (int n = 0; n < radky.Pocet(); n++) {
+                CDNIzolace_Pramlo& zd = *radky.At(n);
+                CDNIzolace* d = new CDNIzolace;
+                d->Cislo0 = zd.I(1);
+                d->Radek = zd.I(2);
+                d->Cislo2 = zd.I(3);
+                d->Cislo3 = zd.I(4);
+                d->Cislo4 = zd.I(5);
+                d->Tloustka = zd.D(6);
+                d->d2 = zd.D(7);
+                d->Hodnota3 = zd.D(8);
+                d->Hodnota4 = zd.D(9);
+                d->Hodnota5 = zd.D(10);
+                StrCpyN(d->Text1, (const char*)zd.S(11), sizeof d->Text1);
+                StrCpyN(d->Text2, (const char*)zd.S(12), sizeof d->Text2);
+                // Both numbers after the texts take the row's last one.
+                d->Cislo5 = zd.I(14);
+                d->Cislo6 = zd.I(14);
+                d->Rada = r;
+                if (r->Rozmery.Add(d) < 0)
+                    delete d;
+            }
+            if (iz->Rady.Array.Add(r) < 0)
+                delete r;
+        }
+        StopaPolozky("KUIzolace ", iz->KatUdaje);
+        if (!katalog.Zarad(iz))
+            delete iz;
     }
 }

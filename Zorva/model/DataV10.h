@@ -354,6 +354,8 @@ void PrevezmiKapalinuASpojeV10(CUloha& uloha, const CDataV10& archiv);
 void PrevezmiKatalogPodlahV10(CKUPdl& katalog, const CDataV10& archiv);
 // Adds the archive's pipe types, with their size rows, that the job catalogue lacks.
 void PrevezmiTypyTrubekV10(CKUZak& katalog, const CDataV10& archiv);
+// Adds the archive's insulation types, with their series and rows, that the job catalogue lacks.
+void PrevezmiTypyIzolaceV10(CKUZak& katalog, const CDataV10& archiv);
 
 // Registers the archive's classes, the list (5001) under version 10 among them.
 BOOL RegistrujTridyVx(CIdStream& stream);

@@ -12,6 +12,7 @@
 #include "DataV10.h"
 #include "Plocha.h"
 #include "Podlazi.h"
+#include "KUIzolace.h"
 #include "KUPdl.h"
 #include "KUTrubky.h"
 #include "KUZakKontejner.h"
@@ -301,7 +302,7 @@ Bytes PodlahoveTopeni()
     r.raw(Vektor({trubka.b}));
     // Insulation types, each with its own series.
     auto izolace = [](int id) {
-        return Rec().obj(50131, 0).ident(50131, "izolace.knt", id, 0, 0).i32(id).s8("a").s8("b").s8("c").raw(
+        return Rec().obj(50131, 0).ident(14840, "izolace.knt", id, 0, 0).i32(id).s8("a").s8("b").s8("c").raw(
             Vektor({Rada(id)})).b;
     };
     r.raw(Vektor({izolace(1), izolace(2)}));
@@ -808,6 +809,49 @@ TEST_F(ArchivV10, PipeTypesTheCatalogueLacksAreAdded)
         PrevezmiTypyTrubekV10(zak, *a);
         EXPECT_EQ(t, zak.Najdi(k));
         EXPECT_EQ(1, t->Prumery.Count);
+    }
+}
+
+TEST_F(ArchivV10, InsulationTypesTheCatalogueLacksAreAdded)
+{
+    CKUZak zak;
+    std::unique_ptr<CDataV10> a(Precti(Archiv(2, {}, {}, {})));
+    ASSERT_NE(nullptr, a.get());
+    for (int kolo = 0; kolo < 2; kolo++) {
+        // The second import finds both types and adds nothing.
+        PrevezmiTypyIzolaceV10(zak, *a);
+        for (int id = 1; id <= 2; id++) {
+            SCOPED_TRACE(id);
+            structKatUdaje k;
+            k.ClassID = 14840;
+            StrCpyN(k.Soubor, "izolace.knt", sizeof k.Soubor);
+            k.ModelID = id;
+            CKUIzolace* iz = dynamic_cast<CKUIzolace*>(zak.Najdi(k));
+            ASSERT_NE(nullptr, iz);
+            EXPECT_EQ(id, iz->KC);
+            EXPECT_STREQ("a", (const char*)iz->Znacka);
+            EXPECT_STREQ("c", iz->ZkratkaZnacky);
+            ASSERT_EQ(1, iz->Rady.Count);
+            CRadaIzolace* r = iz->Rady.Array.At(0);
+            EXPECT_EQ(iz, r->Izolace);
+            EXPECT_EQ(id, r->Cislo0);
+            EXPECT_STREQ("rada", (const char*)r->Znacka);
+            EXPECT_STREQ("r", r->KCDos);
+            EXPECT_STREQ("c", (const char*)r->Material);
+            EXPECT_EQ(12, r->tMax);
+            EXPECT_EQ(14.0, r->Lambda);
+            EXPECT_EQ(18.0, r->Hodnota3);
+            EXPECT_STREQ("f", (const char*)r->SouborKat);
+            ASSERT_EQ(1, r->Rozmery.Count);
+            CDNIzolace* d = r->Rozmery.Array.At(0);
+            EXPECT_EQ(r, d->Rada);
+            EXPECT_EQ(id * 10, d->Cislo0);
+            EXPECT_EQ(1.0, d->d2);
+            EXPECT_EQ(4.0, d->Hodnota5);
+            EXPECT_STREQ("b", d->Text2);
+            EXPECT_EQ(14, d->Cislo5); // archive field 13 is not taken
+            EXPECT_EQ(14, d->Cislo6);
+        }
     }
 }
 
