@@ -10,6 +10,7 @@
 #include "KUIzolace.h"
 #include "KUPdl.h"
 #include "KUTrubky.h"
+#include "KUVentil.h"
 #include "KUZakKontejner.h"
 #include "Plocha.h"
 #include "Podlazi.h"
@@ -696,5 +697,82 @@ void PrevezmiTypyIzolaceV10(CKUZak& katalog, const CDataV10& archiv)
         StopaPolozky("KUIzolace ", iz->KatUdaje);
         if (!katalog.Zarad(iz))
             delete iz;
+    }
+}
+
+void PrevezmiTypyVentiluV10(CKUZak& katalog, const CDataV10& archiv)
+{
+    for (int i = 0; i < archiv.Ventily.Pocet(); i++) {
+        CKUVentilu_Pramlo& z = *archiv.Ventily.At(i);
+        if (katalog.Najdi(z.K(1)))
+            continue;
+        CKUVentilu* v = new CKUVentilu;
+        v->KatUdaje = z.K(1);
+        v->Priznaky = z.I(2);
+        v->KC = z.I(3);
+        v->Model = z.I(4);
+        v->Kod = z.I(5);
+        StrCpyN(v->Zkratka, (const char*)z.S(6), sizeof v->Zkratka);
+        StrCpyN(v->DalsiText, (const char*)z.S(7), sizeof v->DalsiText);
+        StrCpyN(v->Znacka, (const char*)z.S(8), sizeof v->Znacka);
+        StrCpyN(v->NazevModelu, (const char*)z.S(9), sizeof v->NazevModelu);
+        StrCpyN(v->OznaceniTypu, (const char*)z.S(10), sizeof v->OznaceniTypu);
+        StrCpyN(v->Provedeni, (const char*)z.S(11), sizeof v->Provedeni);
+        StrCpyN(v->ZkratkaZnacky, (const char*)z.S(12), sizeof v->ZkratkaZnacky);
+        TVektorVx<CDNVentilu_Pramlo>& velikosti = static_cast<TVektorVx<CDNVentilu_Pramlo>&>(z.V(15));
+        for (int k = 0; k < velikosti.Pocet(); k++) {
+            CDNVentilu_Pramlo& zd = *velikosti.At(k);
+            CDNVentilu* d = new CDNVentilu;
+            d->Rezerva = zd.I(1);
+            d->IdPolozky = zd.I(2);
+            d->DN = zd.I(3);
+            d->IndexDN = zd.I(4);
+            d->kvs = zd.D(5);
+            d->Parametr2 = zd.D(6);
+            d->Parametr3 = zd.D(7);
+            d->Parametr4 = zd.D(8);
+            d->Fc = zd.I(14);
+            d->Parametr5 = zd.D(9);
+            d->Parametr1 = zd.D(10);
+            d->Vmin = zd.D(12);
+            d->Vmax = zd.D(13);
+            d->NpMax = zd.D(11);
+            d->SetD = zd.I(15);
+            d->SetH = zd.I(16);
+            d->Parametr6 = zd.I(17);
+            StrCpyN(d->Rozmer, (const char*)zd.S(18), sizeof d->Rozmer);
+            d->Typ = v;
+            TVektorVx<CNastA_Pramlo>& radkyA = static_cast<TVektorVx<CNastA_Pramlo>&>(zd.V(19));
+            for (int n = 0; n < radkyA.Pocet(); n++) {
+                CNastA_Pramlo& za = *radkyA.At(n);
+                CNastA* a = new CNastA;
+                a->PC = za.I(1);
+                a->Alfa = za.D(2);
+                a->Np = za.D(3);
+                StrCpyN(a->Pr, (const char*)za.S(4), sizeof a->Pr);
+                a->kv = za.D(5);
+                a->Xp = za.D(6);
+                a->Priznak = za.I(7);
+                a->Parametr = za.D(8);
+                if (d->NastaveniA.Array.Add(a) < 0)
+                    delete a;
+            }
+            TVektorVx<CNastB_Pramlo>& radkyB = static_cast<TVektorVx<CNastB_Pramlo>&>(zd.V(20));
+            for (int n = 0; n < radkyB.Pocet(); n++) {
+                CNastB_Pramlo& zb = *radkyB.At(n);
+                CNastB* b = new CNastB;
+                b->PC = zb.I(1);
+                b->Cislo = zb.I(2);
+                b->Hodnota = zb.D(3);
+                b->V = zb.D(4);
+                if (d->NastaveniB.Array.Add(b) < 0)
+                    delete b;
+            }
+            if (v->SeznamDN.Array.Add(d) < 0)
+                delete d;
+        }
+        StopaPolozky("KUVentilu ", v->KatUdaje);
+        if (!katalog.Zarad(v))
+            delete v;
     }
 }

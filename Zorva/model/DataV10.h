@@ -356,6 +356,10 @@ void PrevezmiKatalogPodlahV10(CKUPdl& katalog, const CDataV10& archiv);
 void PrevezmiTypyTrubekV10(CKUZak& katalog, const CDataV10& archiv);
 // Adds the archive's insulation types, with their series and rows, that the job catalogue lacks.
 void PrevezmiTypyIzolaceV10(CKUZak& katalog, const CDataV10& archiv);
+// Adds the archive's valve types, with their sizes and presetting rows, that the job catalogue
+// lacks. The type keeps the item of its reference; the archive's four stored integers go into
+// its flags, its catalogue code, its model and its code.
+void PrevezmiTypyVentiluV10(CKUZak& katalog, const CDataV10& archiv);
 
 // Registers the archive's classes, the list (5001) under version 10 among them.
 BOOL RegistrujTridyVx(CIdStream& stream);

@@ -15,6 +15,7 @@
 #include "KUIzolace.h"
 #include "KUPdl.h"
 #include "KUTrubky.h"
+#include "KUVentil.h"
 #include "KUZakKontejner.h"
 #include "KUZak.h"
 #include "Smycka.h"
@@ -288,7 +289,7 @@ Bytes PodlahoveTopeni()
     dn.obj(50125, 0).i32(15).i32(2).i32(3).i32(4);
     for (int i = 5; i <= 13; i++) dn.f64(i);
     dn.i32(14).i32(15).i32(16).i32(17).s8("DN15").raw(Vektor({a.b})).raw(Vektor({b.b}));
-    ventil.obj(50126, 0).ident(50126, "ventily.knt", 7, 8, 9).i32(2).i32(3).i32(4).i32(5);
+    ventil.obj(50126, 0).ident(14821, "ventily.knt", 7, 8, 9).i32(2).i32(3).i32(4).i32(5);
     for (int i = 0; i < 7; i++) ventil.s8("v");
     ventil.i32(13).i32(14).raw(Vektor({dn.b}));
     r.raw(Vektor({ventil.b}));
@@ -852,6 +853,53 @@ TEST_F(ArchivV10, InsulationTypesTheCatalogueLacksAreAdded)
             EXPECT_EQ(14, d->Cislo5); // archive field 13 is not taken
             EXPECT_EQ(14, d->Cislo6);
         }
+    }
+}
+
+TEST_F(ArchivV10, ValveTypesTheCatalogueLacksAreAdded)
+{
+    CKUZak zak;
+    std::unique_ptr<CDataV10> a(Precti(Archiv(2, {}, {}, {})));
+    ASSERT_NE(nullptr, a.get());
+    structKatUdaje k;
+    k.ClassID = 14821;
+    StrCpyN(k.Soubor, "ventily.knt", sizeof k.Soubor);
+    k.ModelID = 7;
+    k.TypID = 8;
+    k.PolozkaID = 9;
+    for (int kolo = 0; kolo < 2; kolo++) {
+        // The second import finds the type by its whole reference and adds nothing.
+        PrevezmiTypyVentiluV10(zak, *a);
+        CKUVentilu* v = dynamic_cast<CKUVentilu*>(zak.Najdi(k));
+        ASSERT_NE(nullptr, v);
+        EXPECT_EQ(9, v->KatUdaje.PolozkaID);
+        EXPECT_EQ(2, v->Priznaky);
+        EXPECT_EQ(3, v->KC);
+        EXPECT_EQ(4, v->Model);
+        EXPECT_EQ(5, v->Kod);
+        EXPECT_STREQ("v", v->Zkratka);
+        EXPECT_STREQ("v", v->ZkratkaZnacky);
+        ASSERT_EQ(1, v->SeznamDN.Count);
+        CDNVentilu* d = v->SeznamDN.Array.At(0);
+        EXPECT_EQ(v, d->Typ);
+        EXPECT_EQ(15, d->Rezerva);
+        EXPECT_EQ(3, d->DN);
+        EXPECT_EQ(5.0, d->kvs);
+        EXPECT_EQ(8.0, d->Parametr4);
+        EXPECT_EQ(14, d->Fc);
+        EXPECT_EQ(9.0, d->Parametr5);
+        EXPECT_EQ(10.0, d->Parametr1);
+        EXPECT_EQ(11.0, d->NpMax);
+        EXPECT_EQ(12.0, d->Vmin);
+        EXPECT_EQ(13.0, d->Vmax);
+        EXPECT_EQ(15, d->SetD);
+        EXPECT_EQ(17, d->Parametr6);
+        EXPECT_STREQ("DN15", d->Rozmer);
+        ASSERT_EQ(1, d->NastaveniA.Count);
+        EXPECT_STREQ("1", d->NastaveniA.Array.At(0)->Pr);
+        EXPECT_EQ(8.0, d->NastaveniA.Array.At(0)->Parametr);
+        ASSERT_EQ(1, d->NastaveniB.Count);
+        EXPECT_EQ(4.0, d->NastaveniB.Array.At(0)->V);
     }
 }
 
