@@ -1,6 +1,8 @@
 // The V10 room archive: its records built byte by byte in every container and room version,
-// read, linked and written back byte for byte, its groups, rooms, windows, radiators and links
-// taken over into the job's rooms, and damaged archives that must be refused cleanly.
+// read, linked and written back byte for byte; its groups, rooms, windows, radiators, links and
+// storeys taken over into the job, with its floor-heating data (room values, heated areas,
+// fluid, joints, floor catalogue, pipe, valve and insulation types); and damaged archives that
+// must be refused cleanly.
 #include <math.h>
 #include <string.h>
 
