@@ -32,6 +32,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/mistnosti_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mistnosti_ulozeni_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mistnosti_v9_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mistnosti_v10_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mistnosti_plochy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usek_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/spotrebic_test.cpp
