@@ -486,11 +486,6 @@ int CUloha::Dej_PolozkuTabulky(int tabulka, int radek, int sloupec, int regulace
     return polozkaTabulky(tabulka, radek, sloupec, regulace, priznaky, realne, cele, text);
 }
 
-int CUloha::VyberUseky(int /*druh*/)
-{
-    return 0;
-}
-
 CAbstractUloha* CUloha::NastavChybyVykresu(int chyby)
 {
     ChybyVykresu = chyby;

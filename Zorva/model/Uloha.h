@@ -12,6 +12,7 @@
 #pragma once
 
 #include "AbstractModel.h"
+#include "afxcoll.h"
 #include "DataTalvek.h"
 #include "HydrOkruh.h"
 #include "KUPdl.h"
@@ -62,13 +63,36 @@ struct structVyberTelesaTalvek
 };
 
 // ---- Records of the dialogs that the job's services open by template id ----
+class CUloha;
 enum
 {
     IDD_DUPL_VETEV = 175,          // "Duplikovat větev"
     IDD_FORMAT_KOTOVANI = 305,     // "Formát kóty": an int, the insulation label format 0 to 2
     IDD_PRIPOJKY_VKR = 306,        // "Přípojky"
     IDD_MISTNOSTI_PUDORYSU = 363,  // "Výběr místností pro půdorys"
-    IDD_TEPLOTY_PS = 364           // "Teploty provozní skupiny": int[3] ambient, supply, difference
+    IDD_TEPLOTY_PS = 364,          // "Teploty provozní skupiny": int[3] ambient, supply, difference
+    IDD_HLEDANE_DN = 192,          // "Hledané DN"
+    IDD_LIST_BOX = 222,            // a list to choose from
+    IDD_USEKY_VYBRANE2_VKR = 316   // "Vybrané úseky": the marked sections by branch
+};
+// The choice of a line: title, line texts and the item behind each line, whether the choose
+// button ("&Vyber") is offered and the preselected line; after OK the item of the chosen line.
+struct structVyberZeSeznamu
+{
+    const char* Titulek;
+    CStringArray* Texty;
+    TDirectArray<void*>* Polozky;
+    int Vyber;
+    int Radek;
+    void* Vysledek;
+};
+// The pipe size sought: after OK the chosen size row (or none) and the comparison (0 "=",
+// 1 ">=", 2 "<=").
+struct structHledaneDN
+{
+    CUloha* Uloha;
+    CDNTrubky* Vysledek;
+    int Porovnani;
 };
 // The branch to duplicate; after OK the increment of the room and consumer numbers.
 struct structDuplikaceVetve

@@ -996,3 +996,171 @@ TEST_F(SluzbyTest, ConnectionRemovedByOkWithoutAChoice)
 }
 
 }  // namespace
+
+// ---- Selection of sections by catalogue item -----------------------------------------------------
+
+namespace {
+
+struct VyberUseku
+{
+    std::vector<std::string> radky;
+    std::string titulek;
+    int radek = 0;  // the line chosen; -1 none
+};
+
+void VyberRadek(CDialog*, void* data, void* kontext)
+{
+    auto* z = static_cast<structVyberZeSeznamu*>(data);
+    auto* v = static_cast<VyberUseku*>(kontext);
+    v->titulek = z->Titulek;
+    for (int i = 0; i < z->Texty->GetSize(); i++) v->radky.push_back((const char*)z->Texty->GetAt(i));
+    z->Vysledek = v->radek >= 0 ? z->Polozky->At(v->radek) : nullptr;
+}
+
+}  // namespace
+
+TEST_F(SluzbyTest, SelectionWithoutItemsOfTheKindReportsNone)
+{
+    Otazky boxy;
+    CVetev* v = Vetev(1);
+    Usek(v, 1);
+    VyberUseku vyber;
+    AfxModalAnswerScope seznam(IDD_LIST_BOX, IDOK, VyberRadek, &vyber);
+    AfxModalAnswerScope vybrane(IDD_USEKY_VYBRANE2_VKR, IDOK);
+    EXPECT_EQ(0, u->VyberUseky(1));
+    EXPECT_EQ(0, u->VyberUseky(9));
+    EXPECT_EQ(0, seznam.Count());
+    EXPECT_EQ(0, vybrane.Count());
+    ASSERT_EQ(2u, boxy.Texty().size());
+    EXPECT_EQ("Žádný úsek v úloze nema určený typ trubky", boxy.Texty()[0]);
+    EXPECT_EQ("Žádný úsek v úloze neobsahuje tlakovou hadici", boxy.Texty()[1]);
+}
+
+TEST_F(SluzbyTest, InsulationRowsOfOneSeriesAndThicknessAreOneLine)
+{
+    Otazky boxy;
+    CKUIzolace izolace;
+    strcpy(izolace.ZkratkaZnacky, "IZO");
+    izolace.KC = 4;
+    CRadaIzolace* rada = new CRadaIzolace;
+    rada->KC = 7;
+    rada->OznaceniTypu = "Tubex";
+    izolace.Rady.Array.Add(rada);
+    CKUTrubky trubka;
+    CDNTrubky dn15, dn20;
+    CVetev* v = Vetev(1);
+    CUsek* a = Usek(v, 1);
+    CUsek* b = Usek(v, 2);
+    CUsek* c = Usek(v, 3);
+    a->RozmerTrubky = &dn15;
+    b->RozmerTrubky = &dn20;
+    for (CUsek* x : {a, b, c})
+    {
+        x->TypIzolace = &izolace;
+        x->RadaID = 7;
+        x->TloustkaIzolace = 13.0;
+    }
+    c->TloustkaIzolace = 20.0;
+    VyberUseku vyber;
+    AfxModalAnswerScope seznam(IDD_LIST_BOX, IDOK, VyberRadek, &vyber);
+    AfxModalAnswerScope vybrane(IDD_USEKY_VYBRANE2_VKR, IDOK);
+    EXPECT_EQ(1, u->VyberUseky(4));
+    EXPECT_EQ("Výběr s izolace", vyber.titulek);
+    ASSERT_EQ(2u, vyber.radky.size());
+    EXPECT_EQ("IZO 4; Tubex; s = 13.0 mm", vyber.radky[0]);
+    EXPECT_EQ("IZO 4; Tubex; s = 20.0 mm", vyber.radky[1]);
+    EXPECT_TRUE(a->Priznaky & 0x40000);
+    EXPECT_TRUE(b->Priznaky & 0x40000);
+    EXPECT_FALSE(c->Priznaky & 0x40000);
+    ASSERT_EQ(1u, boxy.Texty().size());
+    EXPECT_EQ("S vybraným s izolace bylo nalezeno 2 úseků", boxy.Texty()[0]);
+    EXPECT_EQ(1, vybrane.Count());
+    for (CUsek* x : {a, b, c}) x->TypIzolace = nullptr;
+
+    // Kind 0 clears every mark, quietly.
+    EXPECT_EQ(0, u->VyberUseky(0));
+    EXPECT_FALSE(a->Priznaky & 0x40000);
+    EXPECT_FALSE(b->Priznaky & 0x40000);
+    EXPECT_EQ(1u, boxy.Texty().size());
+}
+
+TEST_F(SluzbyTest, SecondRegulationElementMarksTheReturnPartner)
+{
+    Otazky boxy;
+    CKUVentilu typ;
+    CDNVentilu velikost;
+    velikost.Typ = &typ;
+    velikost.DN = 15;
+    CVetev* v = Vetev(1);
+    CUsek* s = Usek(v, 1);
+    s->RegSpot = new CRegSpot;
+    s->RegSpot->Velikost[1] = &velikost;
+    CUsek* z = new CUsek;
+    z->cislo = 1;
+    z->Priznaky |= 0x2;
+    v->ZpatecniUseky.Array.Add(z);
+    s->Protejsi = z;
+    // An earlier mark elsewhere counts too.
+    CUsek* jiny = Usek(v, 2);
+    jiny->Priznaky |= 0x40000;
+    VyberUseku vyber;
+    AfxModalAnswerScope seznam(IDD_LIST_BOX, IDOK, VyberRadek, &vyber);
+    AfxModalAnswerScope vybrane(IDD_USEKY_VYBRANE2_VKR, IDOK);
+    EXPECT_EQ(1, u->VyberUseky(6));
+    EXPECT_EQ("Výběr 2. RP", vyber.titulek);
+    EXPECT_FALSE(s->Priznaky & 0x40000);
+    EXPECT_TRUE(z->Priznaky & 0x40000);
+    ASSERT_EQ(1u, boxy.Texty().size());
+    EXPECT_EQ("S vybraným 2. RP bylo nalezeno 2 úseků", boxy.Texty()[0]);
+    s->RegSpot->Velikost[1] = nullptr;
+}
+
+TEST_F(SluzbyTest, PipeSizeAtLeastTheChosenOneOfTheSameType)
+{
+    Otazky boxy;
+    CKUTrubky typA, typB;
+    CDNTrubky a15, a20, a25, b25;
+    a15.Typ = a20.Typ = a25.Typ = &typA;
+    b25.Typ = &typB;
+    a15.DN = 15;
+    a20.DN = 20;
+    a25.DN = b25.DN = 25;
+    CVetev* v = Vetev(1);
+    CUsek* u15 = Usek(v, 1);
+    CUsek* u20 = Usek(v, 2);
+    CUsek* u25 = Usek(v, 3);
+    CUsek* ub = Usek(v, 4);
+    CUsek* bez = Usek(v, 5);
+    u15->RozmerTrubky = &a15;
+    u20->RozmerTrubky = &a20;
+    u25->RozmerTrubky = &a25;
+    ub->RozmerTrubky = &b25;
+    struct Volba
+    {
+        CDNTrubky* dn;
+        int porovnani;
+    } volba = {&a20, 1};
+    AfxModalAnswerScope hledane(IDD_HLEDANE_DN, IDOK,
+                                [](CDialog*, void* data, void* kontext) {
+                                    auto* z = static_cast<structHledaneDN*>(data);
+                                    auto* v = static_cast<Volba*>(kontext);
+                                    z->Vysledek = v->dn;
+                                    z->Porovnani = v->porovnani;
+                                },
+                                &volba);
+    AfxModalAnswerScope vybrane(IDD_USEKY_VYBRANE2_VKR, IDOK);
+    EXPECT_EQ(1, u->VyberUseky(2));
+    EXPECT_FALSE(u15->Priznaky & 0x40000);
+    EXPECT_TRUE(u20->Priznaky & 0x40000);
+    EXPECT_TRUE(u25->Priznaky & 0x40000);
+    EXPECT_FALSE(ub->Priznaky & 0x40000);
+    EXPECT_FALSE(bez->Priznaky & 0x40000);
+    ASSERT_EQ(1u, boxy.Texty().size());
+    EXPECT_EQ("S vybraným DN bylo nalezeno 2 úseků", boxy.Texty()[0]);
+
+    // Cancel: result 0, marks as they were, no message.
+    AfxModalAnswerScope zrusit(IDD_HLEDANE_DN, IDCANCEL);
+    EXPECT_EQ(0, u->VyberUseky(2));
+    EXPECT_TRUE(u20->Priznaky & 0x40000);
+    EXPECT_EQ(1u, boxy.Texty().size());
+}
