@@ -9,6 +9,7 @@
 #include "afxstr.h"
 
 class CCmdTarget;
+class CCmdUI;
 class CWnd;
 struct AFX_MSGMAP_ENTRY;
 
@@ -72,6 +73,36 @@ public:
     static const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* pMap, UINT nMsg, UINT nCode, UINT nID);
 };
 
+// The recently used files of the File menu (at most nSize paths, the newest first), kept in
+// the profile section "Recent File List" as "File1", "File2", ...
+class CLASSLIB_API CRecentFileList
+{
+public:
+    CRecentFileList(UINT nStart, LPCSTR lpszSection, LPCSTR lpszEntryFormat, int nSize);
+    ~CRecentFileList();
+    int GetSize() const { return m_nSize; }
+    // The path at nIndex; empty when there is none.
+    CString& operator[](int nIndex) { return m_arrNames[nIndex]; }
+    // Puts the path at the top (a path already listed, compared without case, moves there).
+    void Add(LPCSTR lpszPathName);
+    void Remove(int nIndex);
+    void ReadList();
+    void WriteList();
+    // The menu items nStart.. of the menu that holds pCmdUI's item show the paths as
+    // "&1 path"; without any path the one item shows its text and is disabled.
+    void UpdateMenu(CCmdUI* pCmdUI);
+
+    UINT m_nStart;
+    CString m_strSectionName;
+    CString m_strEntryFormat;
+    CString m_strOriginal;  // the menu item's text while the list is empty
+    int m_nSize;
+    CString* m_arrNames;
+
+    CRecentFileList(const CRecentFileList&) = delete;
+    CRecentFileList& operator=(const CRecentFileList&) = delete;
+};
+
 class CLASSLIB_API CWinApp : public CCmdTarget
 {
     DECLARE_DYNAMIC(CWinApp)
@@ -99,6 +130,23 @@ public:
     // Messages that do not start a new idle period (mouse moves that did not move, the
     // caret blink timer).
     virtual BOOL IsIdleMessage(MSG* pMsg);
+    // Opens a file the shell, a drop or DDE handed over; TRUE when the request was handled.
+    // The base has no documents and answers FALSE.
+    virtual BOOL OpenDocumentFile(LPCSTR lpszFileName);
+    // A DDE execute string of the shell: [open("path")] ends in OpenDocumentFile. TRUE when
+    // the command was understood.
+    virtual BOOL OnDDECommand(LPSTR lpszCommand);
+    // Adds the path to the recently used files (nothing without LoadStdProfileSettings).
+    virtual void AddToRecentFileList(LPCSTR lpszPathName);
+    // Reads the recently used files (nMaxMRU of them) from the profile; the list is written
+    // back by SaveStdProfileSettings and by every change of it.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    void SaveStdProfileSettings();
+    // The main window answers the shell's DDE conversation (topic "system", service the
+    // executable's name) from now on.
+    void EnableShellOpen() { m_bShellOpen = TRUE; }
+    // Handler of the recently used files' menu item (ID_FILE_MRU_FILE1).
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
     // Every AfxMessageBox of the application comes here.
     virtual int DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt);
     // The exit command (ID_APP_EXIT): closes the main window.
@@ -148,6 +196,8 @@ public:
     // Keys of the whole program: after the windows let a key pass, this table turns it
     // into a command of the main window. Null: none. The application does not own it.
     HACCEL m_hAccelTable;
+    CRecentFileList* m_pRecentFileList;  // null until LoadStdProfileSettings
+    BOOL m_bShellOpen;
 
 private:
     MSG m_msgCur;
@@ -162,6 +212,13 @@ protected:
 // Offers the message to the windows from its target up through the parents (each
 // CWnd::PreTranslateMessage) up to and including pStop; TRUE when one took it.
 CLASSLIB_API BOOL AfxPreTranslateMessage(MSG* pMsg, HWND hWndStop);
+
+// OLE for the process (OleInitialize); FALSE when it cannot be had.
+CLASSLIB_API BOOL AfxOleInit();
+// Containment of OLE controls: the suite's dialogs hold none, so there is nothing to do.
+inline void AfxEnableControlContainer() {}
+// Loads the rich-edit control library (version 2 and later) once; FALSE when it is missing.
+CLASSLIB_API BOOL AfxInitRichEdit2();
 
 // The application object of the process (the program's); null before it is made.
 CLASSLIB_API CWinApp* AfxGetApp();

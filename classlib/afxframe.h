@@ -111,6 +111,10 @@ struct CCreateContext
 #define SBPS_DISABLED 0x04000000
 #define SBPS_STRETCH 0x08000000
 
+// Frame style: the title shows the document's name (a low-word style of the frame's own
+// class, so the system gives it no meaning).
+#define FWS_ADDTOTITLE 0x00008000L
+
 // Toolbar button styles as the class library names them.
 #define TBBS_BUTTON TBSTYLE_BUTTON
 #define TBBS_SEPARATOR TBSTYLE_SEP
@@ -218,6 +222,12 @@ public:
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    // Files dropped on the frame and the shell's DDE conversation go to the application's
+    // OpenDocumentFile and OnDDECommand (the conversation only after EnableShellOpen).
+    LRESULT OnDropFiles(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDDEInitiate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDDEExecute(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDDETerminate(WPARAM wParam, LPARAM lParam);
     BOOL OnBarCheck(UINT nID);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     void OnUpdateKeyIndicator(CCmdUI* pCmdUI);

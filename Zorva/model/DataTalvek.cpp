@@ -6,6 +6,14 @@
 
 #include "CallStack.h"
 #include "Globals.h"
+#include "KUPdl.h"
+#include "KUZak.h"
+#include "Plocha.h"
+#include "Podlazi.h"
+#include "Smycka.h"
+#include "Spotrebic.h"
+#include "Usek.h"
+#include "Vetev.h"
 #include "Uloha.h"
 #include "commdef.h"
 #include "porovnat_CM.h"
@@ -14,6 +22,11 @@
 #include "str.h"
 
 CDataTalvek* DataMistnostiUlohy = nullptr;
+
+CDataTalvek& DataMistnostiProgramu()
+{
+    return DataMistnostiUlohy ? *DataMistnostiUlohy : Uloha->DataTalvek;
+}
 
 namespace {
 
@@ -51,11 +64,7 @@ CVytapejiciMistnost& CVytapejiciMistnost::operator=(const CVytapejiciMistnost& z
 {
     if (this == &zdroj)
         return *this;
-    StrCpyN(Oznaceni, zdroj.Oznaceni, sizeof Oznaceni);
-    Qzjm = zdroj.Qzjm;
-    Podil = zdroj.Podil;
-    CisloSkupiny = zdroj.CisloSkupiny;
-    IndexSkupiny = zdroj.IndexSkupiny;
+    KopirujVazbu(*this, zdroj);
     return *this;
 }
 
@@ -122,12 +131,7 @@ COkno& COkno::operator=(const COkno& zdroj)
 {
     if (this == &zdroj)
         return *this;
-    StrCpyN(Oznaceni, zdroj.Oznaceni, sizeof Oznaceni);
-    HodnotaA = zdroj.HodnotaA;
-    HodnotaB = zdroj.HodnotaB;
-    HodnotaC = zdroj.HodnotaC;
-    HodnotaD = zdroj.HodnotaD;
-    HodnotaE = zdroj.HodnotaE;
+    KopirujOkno(*this, zdroj);
     return *this;
 }
 
@@ -197,31 +201,15 @@ CTeleso& CTeleso::operator=(const CTeleso& z)
     dt_H = z.dt_H;
     HodnotaA = z.HodnotaA;
     VolbaC = z.VolbaC;
-    StrCpyN(Oznaceni, z.Oznaceni, sizeof Oznaceni);
-    StrCpyN(Popis, z.Popis, sizeof Popis);
-    HodnotaB = z.HodnotaB;
-    HodnotaC = z.HodnotaC;
-    StrCpyN(TextA, z.TextA, sizeof TextA);
-    StrCpyN(TextB, z.TextB, sizeof TextB);
-    StrCpyN(TextC, z.TextC, sizeof TextC);
-    StrCpyN(TextG, z.TextG, sizeof TextG);
-    memcpy(Hodnoty, z.Hodnoty, sizeof Hodnoty);
-    VolbaD = z.VolbaD;
+    KopirujSpolecneHodnotyTelesa(*this, z);
     QTp_H = z.QTp_H;
     HodnotaD = z.HodnotaD;
-    f1 = z.f1;
-    f2 = z.f2;
-    f3 = z.f3;
     VolbaE = z.VolbaE;
     HodnotaE = z.HodnotaE;
     memcpy(TextD, z.TextD, sizeof TextD);
-    VolbaF = z.VolbaF;
     HodnotaF = HodnotaG = NoValue;
     HodnotaH = z.HodnotaH;
-    StrCpyN(TextE, z.TextE, sizeof TextE);
-    StrCpyN(TextF, z.TextF, sizeof TextF);
     Flags = z.Flags;
-    VolbaG = z.VolbaG;
     CisloVetve = z.CisloVetve;
     IndexVetve = z.IndexVetve;
     CisloUseku = z.CisloUseku;
@@ -406,22 +394,63 @@ CAbstractMistnost* CMistnost::NastavCadID(int id)
     return this;
 }
 
-void CMistnost::OdstranUsekSmycky(int /*idUseku*/, int /*seznam*/) {}
+namespace {
+// The loop supply section with the id in the first list of an area (selector not 0) or in
+// the second; searched area by area in list order.
+CUsekSmy* NajdiUsekSmycky(CMistnost& m, int id, int seznam, CPlocha** plocha, int* pozice)
+{
+    for (int i = 0; i < m.Plochy.Count; i++) {
+        CPlocha* p = m.Plochy.Array.At(i);
+        if (!p)
+            continue;
+        TIdPtrArray<CUsekSmy>& useky = seznam != 0 ? p->Useky1 : p->Useky0;
+        for (int k = 0; k < useky.Count; k++) {
+            CUsekSmy* u = useky.Array.At(k);
+            if (u && u->ID == id) {
+                *plocha = p;
+                *pozice = k;
+                return u;
+            }
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+void CMistnost::OdstranUsekSmycky(int idUseku, int seznam)
+{
+    CPlocha* p = nullptr;
+    int pozice = 0;
+    if (NajdiUsekSmycky(*this, idUseku, seznam, &p, &pozice))
+        (seznam != 0 ? p->Useky1 : p->Useky0).Array.Delete(pozice);
+}
 
 void CMistnost::NovyUsekSmycky(int /*idUseku*/, int /*idPripojky*/, int /*seznam*/, double /*hodnota*/)
 {
+    // A room cannot tell which of its areas a new section belongs to.
     TRACE_ERROR("CMistnost::NovyUsekSmycky(..) - usek nevytvoren, neznam plochu");
 }
 
-void CMistnost::NastavUsekSmycky(int /*idUseku*/, int /*seznam*/, double /*hodnota*/) {}
+void CMistnost::NastavUsekSmycky(int idUseku, int seznam, double hodnota)
+{
+    CPlocha* p = nullptr;
+    int pozice = 0;
+    if (CUsekSmy* u = NajdiUsekSmycky(*this, idUseku, seznam, &p, &pozice))
+        u->delka_privodu = hodnota;
+}
 
 double CMistnost::DejPlochu()
 {
     return Ap;
 }
 
-CAbstractPlocha* CMistnost::NajdiPlochu(int /*idPlochy*/, int /*druh*/)
+CAbstractPlocha* CMistnost::NajdiPlochu(int idPlochy, int druh)
 {
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (p && p->ID == idPlochy && p->Cislo2 == druh)
+            return p;
+    }
     return nullptr;
 }
 
@@ -443,24 +472,90 @@ CAbstractMistnost* CMistnost::NastavAn1(double plocha)
     return this;
 }
 
-CAbstractPlocha* CMistnost::DejPlochuSKatalogem(int /*idPlochy*/, int /*druh*/, int /*povrch*/,
-                                                int /*konstrukce*/)
+CAbstractPlocha* CMistnost::DejPlochuSKatalogem(int idPlochy, int druh, int povrch, int konstrukce)
 {
-    return nullptr;
+    CPlocha* p = static_cast<CPlocha*>(DejNeboVytvorPlochu(idPlochy, druh));
+    if (!p)
+        return nullptr;
+    if (povrch != 0) {
+        p->KatPovrch.ClassID = CPovrch::ClassID;
+        p->KatPovrch.PolozkaID = povrch;
+        p->Povrch = dynamic_cast<CPovrch*>(Uloha->KUPdl.Najdi(p->KatPovrch));
+    }
+    if (konstrukce != 0) {
+        p->KatKonstrukce.ClassID = CKonstrukce::ClassID;
+        p->KatKonstrukce.PolozkaID = konstrukce;
+        p->Konstrukce = dynamic_cast<CKonstrukce*>(Uloha->KUPdl.Najdi(p->KatKonstrukce));
+    }
+    return p;
 }
 
-CAbstractPlocha* CMistnost::DejNeboVytvorPlochu(int /*idPlochy*/, int /*druh*/)
+CAbstractPlocha* CMistnost::DejNeboVytvorPlochu(int idPlochy, int druh)
 {
-    return nullptr;
+    CPlocha* p = static_cast<CPlocha*>(NajdiPlochu(idPlochy, druh));
+    if (p) {
+        if (!(p->Flags & PLOCHA_Z_ROZHRANI))
+            p->Flags |= PLOCHA_V_PUDORYSU;
+        return p;
+    }
+    p = new CPlocha;
+    const char pismeno = druh == 1 ? 'w' : druh == 2 ? 'c' : 'f';
+    char kod[16];
+    snprintf(kod, sizeof kod, "%c%d", pismeno, idPlochy);
+    p->kod = kod;
+    p->ID = idPlochy;
+    p->Cislo2 = druh;
+    p->Flags |= PLOCHA_Z_ROZHRANI;
+    p->Mistnost = this;
+    if (Konstrukce) {
+        p->KatKonstrukce = Konstrukce->KatUdaje;
+        p->Konstrukce = Konstrukce;
+    }
+    if (Povrch) {
+        p->KatPovrch = Povrch->KatUdaje;
+        p->Povrch = Povrch;
+    }
+    if (Plochy.Array.Add(p) < 0) {
+        delete p;
+        return nullptr;
+    }
+    return p;
 }
 
-int CMistnost::OdstranPrazdnouPlochu(int /*idPlochy*/, int /*druh*/)
+int CMistnost::OdstranPrazdnouPlochu(int idPlochy, int druh)
 {
+    CPlocha* p = static_cast<CPlocha*>(NajdiPlochu(idPlochy, druh));
+    if (!p)
+        return 0;
+    if (p->Flags & PLOCHA_Z_ROZHRANI) {
+        if (p->Smycky.Count == 0 && p->Useky1.Count == 0 && p->Useky0.Count == 0) {
+            for (int i = 0; i < Plochy.Count; i++)
+                if (Plochy.Array.At(i) == p) {
+                    Plochy.Array.Delete(i);
+                    return 1;
+                }
+        }
+        return 0;
+    }
+    p->Flags &= ~(unsigned)PLOCHA_V_PUDORYSU;
     return 0;
 }
 
 void CMistnost::OdpojPanely()
 {
+    // The plan's panel consumers let go of the panels before these go.
+    for (int i = 0; i < Panely.Count; i++) {
+        CPanel* panel = Panely.Array.At(i);
+        for (int k = 0; panel && Uloha && k < Uloha->SpotrebicePudorysu.Count; k++) {
+            CSpotrebicPudorysu* sp = Uloha->SpotrebicePudorysu.Array.At(k);
+            if (sp && sp->typ == 8 && sp->panel == panel) {
+                sp->panel = nullptr;
+                sp->cisloSkupiny = 0;
+                sp->pismenoSkupiny = 0;
+                sp->oznaceni[0] = 0;
+            }
+        }
+    }
     Panely.Array.DeleteAll();
 }
 
@@ -589,8 +684,11 @@ int CMistnost::BezSpecifikaceTeles()
 
 int CMistnost::PocetSmycek()
 {
-    // The heated areas hold no loops yet.
-    return 0;
+    int n = 0;
+    for (int i = 0; i < Plochy.Count; i++)
+        if (Plochy.Array.At(i))
+            n += Plochy.Array.At(i)->Smycky.Count;
+    return n;
 }
 
 int CMistnost::PocetPanelu(const char* text)
@@ -729,10 +827,18 @@ CMistnost& CMistnost::operator=(const CMistnost& z)
             delete o;
     }
     KopirujTelesa(z);
-    // Heated areas are copied once they hold their values; a room being duplicated gets
-    // neither areas nor panels.
+    // A room being duplicated gets neither heated areas nor panels.
     Plochy.Array.DeleteAll();
     Panely.Array.DeleteAll();
+    if (!(z.Flags & MISTNOST_DUPLIKUJE_SE))
+        for (int i = 0; i < z.Plochy.Count; i++) {
+            if (!z.Plochy.Array.At(i))
+                continue;
+            CPlocha* p = new CPlocha(*z.Plochy.Array.At(i));
+            p->Mistnost = this;
+            if (Plochy.Array.Add(p) < 0)
+                delete p;
+        }
     if (!(z.Flags & MISTNOST_DUPLIKUJE_SE))
         for (int i = 0; i < z.Panely.Count; i++) {
             CPanel* p = new CPanel(*z.Panely.Array.At(i));
@@ -747,7 +853,58 @@ CMistnost& CMistnost::operator=(const CMistnost& z)
         if (KlimaSystemy.Array.Add(k) < 0)
             delete k;
     }
+    // The consumers of the program's job follow a room copied within it, never a room of a
+    // whole job being copied elsewhere (that copy's consumers are its own).
+    if (!KopieUndo && !DuplikaceVetve && !KopirovaniUlohy)
+        PresmerujSpotrebice();
     return *this;
+}
+
+namespace {
+// The consumer of the section that a branch key names, or none.
+CSpotrebic* SpotrebicUseku(int cisloVetve, char indexVetve, int cisloUseku)
+{
+    if (!Uloha || cisloVetve <= 0)
+        return nullptr;
+    CVetev* v = static_cast<CVetev*>(Uloha->Dej_Vetev(cisloVetve, indexVetve));
+    CUsek* u = v ? v->Dej_Usek(cisloUseku) : nullptr;
+    return u ? u->Spotrebic : nullptr;
+}
+} // namespace
+
+void CMistnost::PresmerujSpotrebice()
+{
+    for (int i = 0; i < Telesa.Count; i++) {
+        CTeleso* t = Telesa.Array.At(i);
+        if (CSpotrebic* s = t ? SpotrebicUseku(t->CisloVetve, t->IndexVetve, t->CisloUseku) : nullptr)
+            s->teleso = t;
+    }
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        for (int k = 0; p && k < p->Smycky.Count; k++) {
+            CSmycka* sm = p->Smycky.Array.At(k);
+            if (CSpotrebic* s = sm ? SpotrebicUseku(sm->cisloVetve, sm->pismenoVetve, sm->cisloUseku) : nullptr)
+                s->smycka = sm;
+        }
+    }
+    for (int i = 0; i < KlimaSystemy.Count; i++) {
+        CKlimaSystem* k = KlimaSystemy.Array.At(i);
+        if (CSpotrebic* s = k ? SpotrebicUseku(k->CisloVetve, k->PismenoVetve, k->CisloUseku) : nullptr)
+            s->klimaSystem = k;
+    }
+    // The job's consumers of the rooms' emitters find theirs again by label.
+    if (!Uloha)
+        return;
+    CDataTalvek& data = DataMistnostiProgramu();
+    for (int i = 0; i < Uloha->SeznamSpotrebicu.Count; i++) {
+        CSpotrebic* s = Uloha->SeznamSpotrebicu.Array.At(i);
+        if (!s)
+            continue;
+        if (s->typ == 1)
+            s->teleso = data.NajdiTeleso(s->oznaceni, s->cisloSkupiny, s->pismenoSkupiny);
+        else if (s->typ == 6)
+            s->smycka = data.NajdiSmycku(s->oznaceni, s->cisloSkupiny, s->pismenoSkupiny);
+    }
 }
 
 // ---- Operating group ------------------------------------------------------------------
@@ -908,36 +1065,10 @@ void CDataTalvek::Inicializuj()
 
 void CDataTalvek::KopirujNastaveni(const CDataTalvek& z)
 {
-    Udaj01 = z.Udaj01;
-    Udaj02 = z.Udaj02;
-    Udaj03 = z.Udaj03;
-    Udaj04 = z.Udaj04;
+    KopirujSpolecneUdaje(*this, z);
     Udaj05 = z.Udaj05;
     Udaj06 = z.Udaj06;
-    Udaj07 = z.Udaj07;
-    Udaj08 = z.Udaj08;
-    Udaj09 = z.Udaj09;
-    Udaj10 = z.Udaj10;
-    Udaj11 = z.Udaj11;
-    Udaj12 = z.Udaj12;
-    Udaj13 = z.Udaj13;
-    Udaj14 = z.Udaj14;
-    Udaj15 = z.Udaj15;
-    Udaj16 = z.Udaj16;
-    Udaj17 = z.Udaj17;
-    Udaj18 = z.Udaj18;
-    Udaj19 = z.Udaj19;
-    Udaj20 = z.Udaj20;
-    Udaj21 = z.Udaj21;
-    Udaj22 = z.Udaj22;
-    Udaj23 = z.Udaj23;
-    Udaj24 = z.Udaj24;
-    Udaj25 = z.Udaj25;
-    Udaj26 = z.Udaj26;
     RezimVykresu = ::RezimVykresu ? 1 : 0;
-    Udaj27 = z.Udaj27;
-    Udaj28 = z.Udaj28;
-    Udaj29 = z.Udaj29;
     memcpy(Priznak, z.Priznak, sizeof Priznak);
 }
 
@@ -1007,6 +1138,104 @@ CTeleso* CDataTalvek::NajdiTeleso(const char* oznaceni, int cislo, char index)
         }
     }
     return nullptr;
+}
+
+namespace {
+// The first loop of the room that satisfies the test.
+template <class Test> CSmycka* SmyckaMistnosti(CMistnost* m, Test test)
+{
+    for (int p = 0; m && p < m->Plochy.Count; p++) {
+        CPlocha* plocha = m->Plochy.Array.At(p);
+        for (int k = 0; plocha && k < plocha->Smycky.Count; k++) {
+            CSmycka* s = plocha->Smycky.Array.At(k);
+            if (s && test(*s))
+                return s;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+CSmycka* CDataTalvek::NajdiSmycku(int id)
+{
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
+            if (CSmycka* s = SmyckaMistnosti(ps->Mistnosti.Array.At(i), [id](CSmycka& x) { return x.ID == id; }))
+                return s;
+    }
+    return nullptr;
+}
+
+CSmycka* CDataTalvek::NajdiSmycku(int cadID, int id)
+{
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++) {
+            CMistnost* m = ps->Mistnosti.Array.At(i);
+            if (m && m->cadID == cadID)
+                if (CSmycka* s = SmyckaMistnosti(m, [id](CSmycka& x) { return x.ID == id; }))
+                    return s;
+        }
+    }
+    return nullptr;
+}
+
+CSmycka* CDataTalvek::NajdiSmycku(const char* oznaceni, int cislo, char index)
+{
+    CProvozniSkupina* ps = NajdiProvozniSkupinu(cislo, index);
+    for (int i = 0; ps && oznaceni && i < ps->Mistnosti.Count; i++)
+        if (CSmycka* s = SmyckaMistnosti(ps->Mistnosti.Array.At(i),
+                                         [oznaceni](CSmycka& x) { return StrICmp(x.Dej_Oznaceni(), oznaceni) == 0; }))
+            return s;
+    return nullptr;
+}
+
+CMistnost* CDataTalvek::NajdiMistnostSmycky(int id)
+{
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
+            if (SmyckaMistnosti(ps->Mistnosti.Array.At(i), [id](CSmycka& x) { return x.ID == id; }))
+                return ps->Mistnosti.Array.At(i);
+    }
+    return nullptr;
+}
+
+void CDataTalvek::DejSmycky(TIndirectArray<CSmycka>& seznam)
+{
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
+            SmyckaMistnosti(ps->Mistnosti.Array.At(i), [&seznam](CSmycka& x) {
+                seznam.Add(&x);
+                return false;
+            });
+    }
+}
+
+int CDataTalvek::Dej_QPrivodu(int idSmycky, int chlazeni)
+{
+    double q = 0.0;
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++) {
+            CMistnost* m = ps->Mistnosti.Array.At(i);
+            for (int p = 0; m && p < m->Plochy.Count; p++) {
+                CPlocha* plocha = m->Plochy.Array.At(p);
+                if (!plocha)
+                    continue;
+                TIdPtrArray<CUsekSmy>* seznamy[2] = {&plocha->Useky1, &plocha->Useky0};
+                for (TIdPtrArray<CUsekSmy>* useky : seznamy)
+                    for (int k = 0; k < useky->Count; k++) {
+                        CUsekSmy* u = useky->Array.At(k);
+                        if (u && u->IDSmycky == idSmycky)
+                            q += chlazeni ? u->hodnota_3 : u->hodnota_2;
+                    }
+            }
+        }
+    }
+    return RoundToInt(q);
 }
 
 CPanel* CDataTalvek::NajdiPanel(int id)
@@ -1124,6 +1353,15 @@ void CDataTalvek::ObnovUkazatele()
                     continue;
                 teleso->Mistnost = m;
                 m->UlozOznaceniTelesa(teleso, t + 1);
+            }
+            for (int p = 0; p < m->Plochy.Count; p++) {
+                CPlocha* plocha = m->Plochy.Array.At(p);
+                if (!plocha)
+                    continue;
+                plocha->Mistnost = m;
+                for (int k = 0; k < plocha->Smycky.Count; k++)
+                    if (plocha->Smycky.Array.At(k))
+                        plocha->Smycky.Array.At(k)->plocha = plocha;
             }
             for (int p = 0; p < m->Panely.Count; p++)
                 if (m->Panely.Array.At(p))

@@ -2,14 +2,20 @@
 // radiators.
 //
 // Sources: DataTalvek.cpp (construction, labels, order, look-ups, copies and back pointers),
-// DataTalvekSumy.cpp (heat values, sums, radiator output, links and checks).
+// DataTalvekSumy.cpp (heat values, sums, radiator output, links and checks),
+// DataTalvekUlozeni.cpp (stored records in every version), DataTalvekV9.cpp (the V9 room
+// archive taken over and written), DataTalvekXData.cpp (the outside dimensioning module's
+// data taken over).
 #pragma once
+
+#include <string.h>
 
 #include "AbstractModel.h"
 #include "KatUdaje.h"
 #include "KlimaSystem.h"
 #include "Plocha.h"
 #include "Registrace.h"
+#include "str.h"
 
 class CProvozniSkupina;
 class CMistnost;
@@ -24,6 +30,16 @@ class CKonstrukce;
 class CPovrch;
 class CKUTelesa;
 class CSmycka;
+class CDataV9;
+class CMistnostV9;
+class CProvozniSkupinaV9;
+class CTelesoV9;
+struct CXDataTalvek;
+struct CXDataTalvek_ProvozniSkupina;
+struct CImportMistnost;
+struct CXDataTalvek_Teleso;
+struct CXDataTalvek_VytapejiciMistnost;
+struct CXDataTalvek_Okno;
 class CSaveDataPdl_Mi;
 
 // The stored record of a room-data class: the class id, the newest version (the one written)
@@ -44,6 +60,13 @@ enum
     MISTNOST_DUPLIKUJE_SE = 0x400,
     MISTNOST_ZAPORNA_SV = 0x800,
     MISTNOST_PUDORYS = 0x40000,
+};
+
+// Bits of a heated area's flags that the rooms set and read.
+enum
+{
+    PLOCHA_Z_ROZHRANI = 0x200, // made through the room interface
+    PLOCHA_V_PUDORYSU = 0x400, // in use by the plan
 };
 
 // Bits of a radiator's Flags.
@@ -71,6 +94,8 @@ public:
     CVytapejiciMistnost& operator=(const CVytapejiciMistnost& zdroj);
     // A link that names the room; the room must belong to a group.
     CVytapejiciMistnost& operator=(CMistnost& mistnost);
+    // A link of the outside module's data.
+    CVytapejiciMistnost& operator=(const CXDataTalvek_VytapejiciMistnost& zdroj);
 
     int operator==(const CVytapejiciMistnost& jiny) const;
     int operator>(const CVytapejiciMistnost& jiny) const;
@@ -97,6 +122,8 @@ public:
     COkno(const COkno& zdroj);
     ~COkno() override {}
     COkno& operator=(const COkno& zdroj);
+    // A window of the outside module's data.
+    COkno& operator=(const CXDataTalvek_Okno& zdroj);
 
     char Oznaceni[7];
     double HodnotaA, HodnotaB, HodnotaC, HodnotaD, HodnotaE;
@@ -112,6 +139,12 @@ public:
     CTeleso(const CTeleso& zdroj);
     ~CTeleso() override {}
     CTeleso& operator=(const CTeleso& zdroj);
+    // A radiator taken from a V9 archive: fills a radiator fresh from its constructor; it
+    // takes part in heating and has no catalogue entry until the caller links one.
+    explicit CTeleso(const CTelesoV9& zdroj);
+    CTeleso& operator=(const CTelesoV9& zdroj);
+    // A radiator of the outside module's data, its flags and branch key included.
+    CTeleso& operator=(const CXDataTalvek_Teleso& zdroj);
     void Inicializuj();
 
     // The label its room gives it ("12b-03").
@@ -178,9 +211,9 @@ public:
     CMistnost& operator=(CSaveDataPdl_Mi& snimek);
     void Inicializuj();
 
-    // The operations of the interface. Those that work on heated areas, their loop sections
-    // and the plan's panels answer a neutral value (0, no object) and change nothing: the
-    // heated area holds none of its values yet.
+    // The operations of the interface. A panel of the plan is not added through it yet
+    // (PridejPanelZPudorysu answers 0 and adds nothing): a panel has no label to give the
+    // plan's consumer.
     const char* DejOznaceni() override;
     const char* DejPopis() override;
     const char* DejTextTeploty() override;
@@ -203,6 +236,12 @@ public:
     // Number and section letter after reading or importing: lower case, a last letter moves
     // into Index.
     void RozdelCislo();
+    // Takes a room of a V9 archive over into this room, new or existing: its own values and
+    // its windows; its radiators, links and heated areas stay.
+    CMistnost& Import(const CMistnostV9* zdroj);
+    // Fills a new room from a room of the outside module's data, with its links, windows and
+    // radiators; heated areas, panels and panel circuits stay empty.
+    CMistnost& operator=(const CImportMistnost& zdroj);
     int operator==(CMistnost& jina);
     int operator>(CMistnost& jina);
     int operator<(CMistnost& jina);
@@ -312,6 +351,9 @@ public:
     char ZnackaC;
 
 private:
+    // After a copy: the consumers of the network and the job's consumers of the rooms'
+    // emitters point at this room's new radiators, loops and panel circuits.
+    void PresmerujSpotrebice();
     char OznaceniTelesa[16];
     char TextVytapenaZ[16];
     // Copies the radiator list of the source, labels and all; the marks 0x40, 0x200 and 0x400
@@ -337,6 +379,10 @@ public:
 
     // Inserts the room at its place and makes it the room's group; -1 when refused.
     int PridejMistnost(CMistnost* mistnost);
+    // Takes the values of a V9 group over; its rooms, index letter and text stay.
+    CProvozniSkupina& Import(const CProvozniSkupinaV9* zdroj);
+    // Fills a new group from a group of the outside module's data, with new rooms.
+    CProvozniSkupina& operator=(const CXDataTalvek_ProvozniSkupina& zdroj);
     CMistnost* NajdiMistnost(const char* oznaceni);
     int SumaQMi();
     int SumaQMp();
@@ -371,6 +417,18 @@ public:
     CTeleso* NajdiTeleso(const char* oznaceni, int cislo, char index);
     // The first panel of any room with the panel id.
     CPanel* NajdiPanel(int id);
+    // Loops: the first of any room with the loop id; of the room with the drawing id; of a
+    // room of the group with the label (case ignored).
+    CSmycka* NajdiSmycku(int id);
+    CSmycka* NajdiSmycku(int cadID, int id);
+    CSmycka* NajdiSmycku(const char* oznaceni, int cislo, char index);
+    // The room whose heated areas hold the loop with the id.
+    CMistnost* NajdiMistnostSmycky(int id);
+    // Every loop of every heated area of every room, appended.
+    void DejSmycky(TIndirectArray<CSmycka>& seznam);
+    // The summed output of the loop supply sections of every area that carry the loop id,
+    // heating or (chlazeni) cooling, rounded, W.
+    int Dej_QPrivodu(int idSmycky, int chlazeni);
     void DejTelesa(TIndirectArray<CTeleso>& seznam);
     void DejKlimaSystemy(TIndirectArray<CKlimaSystem>& seznam);
     void DejMistnostiSkupin(char index, TIndirectArray<CMistnost>& seznam);
@@ -379,6 +437,12 @@ public:
     int SumaQu();
     double SumaQTp();
     void ZrusZnackyTeles();
+
+    // Takes the settings and all groups of the outside module's data, then renews the back
+    // pointers and links.
+    CDataTalvek& operator=(const CXDataTalvek& zdroj);
+    // Fills the V9 archive with the room data (its groups replaced); always 1.
+    int DejV9(CDataV9* archiv);
 
     // Back pointers and radiator labels, then the links.
     void ObnovUkazatele();
@@ -391,6 +455,8 @@ public:
     int ZapornaSv();
     int MaKlimaSystemy();
     int MaSmycky();
+    // 1 when the floor construction of a heated area takes the object as its pipe type.
+    int PouzitoVPlochach(const CRoot* objekt);
 
     TIdPtrArray<CProvozniSkupina> ProvozniSkupiny;
     int Udaj01, Udaj02, Udaj03, Udaj04;
@@ -418,12 +484,59 @@ private:
     void KopirujNastaveni(const CDataTalvek& zdroj);
 };
 
+// The settings that the room data share by name with the data of other programs: all but the
+// pair Udaj05/Udaj06, the drawing mark and the switches.
+template <class Z> void KopirujSpolecneUdaje(CDataTalvek& d, const Z& z)
+{
+    d.Udaj01 = z.Udaj01, d.Udaj02 = z.Udaj02, d.Udaj03 = z.Udaj03, d.Udaj04 = z.Udaj04;
+    d.Udaj07 = z.Udaj07, d.Udaj08 = z.Udaj08, d.Udaj09 = z.Udaj09, d.Udaj10 = z.Udaj10, d.Udaj11 = z.Udaj11;
+    d.Udaj12 = z.Udaj12, d.Udaj13 = z.Udaj13, d.Udaj14 = z.Udaj14, d.Udaj15 = z.Udaj15, d.Udaj16 = z.Udaj16;
+    d.Udaj17 = z.Udaj17, d.Udaj18 = z.Udaj18, d.Udaj19 = z.Udaj19, d.Udaj20 = z.Udaj20, d.Udaj21 = z.Udaj21;
+    d.Udaj22 = z.Udaj22, d.Udaj23 = z.Udaj23, d.Udaj24 = z.Udaj24, d.Udaj25 = z.Udaj25, d.Udaj26 = z.Udaj26;
+    d.Udaj27 = z.Udaj27, d.Udaj28 = z.Udaj28, d.Udaj29 = z.Udaj29;
+}
+
+// The values that radiators of the job, of the V9 archive and of the outside module's data
+// carry under the same names.
+template <class D, class Z> void KopirujSpolecneHodnotyTelesa(D& t, const Z& z)
+{
+    static_assert(sizeof t.Hodnoty == sizeof z.Hodnoty, "five values on both sides");
+    StrCpyN(t.Oznaceni, z.Oznaceni, sizeof t.Oznaceni);
+    StrCpyN(t.Popis, z.Popis, sizeof t.Popis);
+    t.HodnotaB = z.HodnotaB, t.HodnotaC = z.HodnotaC;
+    StrCpyN(t.TextA, z.TextA, sizeof t.TextA);
+    StrCpyN(t.TextB, z.TextB, sizeof t.TextB);
+    StrCpyN(t.TextC, z.TextC, sizeof t.TextC);
+    StrCpyN(t.TextG, z.TextG, sizeof t.TextG);
+    memcpy(t.Hodnoty, z.Hodnoty, sizeof t.Hodnoty);
+    t.VolbaD = z.VolbaD, t.f1 = z.f1, t.f2 = z.f2, t.f3 = z.f3, t.VolbaF = z.VolbaF, t.VolbaG = z.VolbaG;
+    StrCpyN(t.TextE, z.TextE, sizeof t.TextE);
+    StrCpyN(t.TextF, z.TextF, sizeof t.TextF);
+}
+
+// A window's id and five values, between the job, the V9 archive and the outside module.
+template <class D, class Z> void KopirujOkno(D& o, const Z& z)
+{
+    StrCpyN(o.Oznaceni, z.Oznaceni, sizeof o.Oznaceni);
+    o.HodnotaA = z.HodnotaA, o.HodnotaB = z.HodnotaB, o.HodnotaC = z.HodnotaC;
+    o.HodnotaD = z.HodnotaD, o.HodnotaE = z.HodnotaE;
+}
+
+// A heated-room link's label, heat flow, share and group, the same way.
+template <class D, class Z> void KopirujVazbu(D& v, const Z& z)
+{
+    StrCpyN(v.Oznaceni, z.Oznaceni, sizeof v.Oznaceni);
+    v.Qzjm = z.Qzjm, v.Podil = z.Podil, v.CisloSkupiny = z.CisloSkupiny, v.IndexSkupiny = z.IndexSkupiny;
+}
+
 // Position of the item in a plain pointer list, from 1; the count when it is absent.
 int PoradiVSeznamu(CPArray& seznam, void* polozka);
 
 // The room data of the program's job; the room copy re-points the job's consumers through
 // it. None in tests that build rooms of their own.
 extern CDataTalvek* DataMistnostiUlohy;
+// The room data that the rooms search across: DataMistnostiUlohy when set, else the job's.
+CDataTalvek& DataMistnostiProgramu();
 
 // The classes of the rooms in the order the job registers them; nothing with a mode other
 // than 0.

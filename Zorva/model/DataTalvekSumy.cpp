@@ -6,7 +6,11 @@
 #include "CallStack.h"
 #include "DataTalvek.h"
 #include "Globals.h"
+#include "KUPdl.h"
 #include "KUTelesa.h"
+#include "Plocha.h"
+#include "Smycka.h"
+#include "Usek.h"
 #include "Uloha.h"
 #include "commdef.h"
 #include "ptools.h"
@@ -14,6 +18,11 @@
 #include "trace.h"
 
 namespace {
+
+// The kind of a heated area laid in the floor; and the mark of a loop supply section that
+// stays out of the area of the floor's sections.
+const int PLOCHA_PODLAHA = 0;
+const unsigned USEK_SMY_MIMO_SOUCET = 0x40;
 
 // A number that is neither NaN nor the no-value.
 bool JeCislo(double x)
@@ -212,48 +221,139 @@ double CMistnost::SumaApan()
     return s;
 }
 
-// The heated areas, their loops and loop sections hold none of their values yet: their sums
-// are 0 until they do.
 double CMistnost::SumaStp()
 {
-    return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (p && JeCislo(p->Plocha) && p->Plocha > 0.0)
+            s += p->Plocha;
+    }
+    return s;
 }
+
 double CMistnost::SumaSop()
 {
-    return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (p && p->Cislo2 == PLOCHA_PODLAHA && JeCislo(p->Plocha) && p->Plocha > 0.0)
+            s += p->Plocha;
+    }
+    return s;
 }
+
 double CMistnost::SumaAsm()
 {
-    return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (!p || p->Cislo2 != PLOCHA_PODLAHA)
+            continue;
+        for (int k = 0; k < p->Smycky.Count; k++)
+            if (p->Smycky.Array.At(k))
+                s += p->Smycky.Array.At(k)->As;
+    }
+    return s;
 }
+
+namespace {
+// Σ of a value of every loop supply section in both lists of the area.
+template <class Hodnota> double SoucetUseku(CPlocha& p, Hodnota hodnota)
+{
+    double s = 0.0;
+    TIdPtrArray<CUsekSmy>* seznamy[2] = {&p.Useky1, &p.Useky0};
+    for (TIdPtrArray<CUsekSmy>* seznam : seznamy)
+        for (int k = 0; k < seznam->Count; k++)
+            if (seznam->Array.At(k))
+                s += hodnota(*seznam->Array.At(k));
+    return s;
+}
+// The outputs of a loop supply section as the floor-heating exchange leaves them in it.
+double QPrivodu(const CUsekSmy& u, int rezim)
+{
+    return rezim == 0 ? u.hodnota_2 : u.hodnota_3;
+}
+bool DruhPlochy(const CPlocha& p, int druh)
+{
+    return druh == 3 || p.Cislo2 == druh;
+}
+} // namespace
+
 double CMistnost::SumaSpr()
 {
-    return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (p && p->Cislo2 == PLOCHA_PODLAHA)
+            s += SoucetUseku(*p, [](const CUsekSmy& u) { return (u.flags & USEK_SMY_MIMO_SOUCET) ? 0.0 : u.hodnota_1; });
+    }
+    return s;
 }
-double CMistnost::SumaQAs(int /*rezim*/, int /*druh*/)
+
+double CMistnost::SumaQAs(int rezim, int druh)
 {
-    return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (!p || !DruhPlochy(*p, druh))
+            continue;
+        for (int k = 0; k < p->Smycky.Count; k++) {
+            CSmycka* sm = p->Smycky.Array.At(k);
+            if (sm)
+                s += rezim == 0 ? sm->QAs : sm->QAs_C;
+        }
+    }
+    return s;
 }
+
 double CMistnost::SumaQAs(int druh)
 {
     return SumaQAs(Chlazeni() ? 1 : 0, druh);
 }
-double CMistnost::SumaQpr(int /*rezim*/, int /*druh*/)
+
+double CMistnost::SumaQpr(int rezim, int druh)
 {
-    return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (p && DruhPlochy(*p, druh))
+            s += SoucetUseku(*p, [rezim](const CUsekSmy& u) { return QPrivodu(u, rezim); });
+    }
+    return s;
 }
+
 double CMistnost::SumaQpr(int druh)
 {
     return SumaQpr(Chlazeni() ? 1 : 0, druh);
 }
+
+// The cooling that the loops' own required cooling output takes off the room's balance.
 double CMistnost::SumaQSm_C()
 {
-    return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        for (int k = 0; p && k < p->Smycky.Count; k++)
+            if (p->Smycky.Array.At(k))
+                s += p->Smycky.Array.At(k)->QSp_C;
+    }
+    return s;
 }
-// The pipe sections do not give their output to the rooms yet.
+
+// The pipes of the network running through the room count only when the job says so, and
+// only the sections marked as giving their output to the room.
 double CMistnost::SumaQu()
 {
-    return 0.0;
+    if (!Uloha->ZapocitatQu)
+        return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < Useky.Count; i++) {
+        CUsek* u = static_cast<CUsek*>(Useky.At(i));
+        if (u && (u->Priznaky & 0x20000000u) && JeCislo(u->Qu) && u->Qu > 0.0)
+            s += u->Qu;
+    }
+    return s;
 }
 
 double CMistnost::SumaSn2()
@@ -386,7 +486,26 @@ double CDataTalvek::SumaQTp()
 
 void CMistnost::RozdelZatezNaPlochy()
 {
-    // The heated areas carry no area yet, so there is nothing to share the demand among.
+    double plocha = SumaStp();
+    if (!JeCislo(plocha) || plocha <= 0.0)
+        return;
+    int rezim = Uloha->RezimVypoctu;
+    Uloha->RezimVypoctu = 0;
+    double qh = DejQPozadovany();
+    double qr = SumaQTr();
+    Uloha->RezimVypoctu = 1;
+    double qc = DejQPozadovany();
+    Uloha->RezimVypoctu = rezim;
+    double q = (qh - qr) / plocha;
+    if (q < 0.0)
+        q = 0.0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (!p || (p->Flags & PLOCHA_STARA_VERZE))
+            continue;
+        p->Hodnota3 = p->Plocha * q;
+        p->Hodnota4 = p->Plocha * (qc / plocha);
+    }
 }
 
 // ---- Links ----------------------------------------------------------------------------
@@ -697,30 +816,111 @@ int CDataTalvek::MaKlimaSystemy()
 
 int CDataTalvek::MaSmycky()
 {
-    // The heated areas hold no loops yet.
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
+            if (ps->Mistnosti.Array.At(i) && ps->Mistnosti.Array.At(i)->PocetSmycek() > 0)
+                return 1;
+    }
     return 0;
 }
+
+int CDataTalvek::PouzitoVPlochach(const CRoot* objekt)
+{
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++) {
+            CMistnost* m = ps->Mistnosti.Array.At(i);
+            for (int p = 0; m && p < m->Plochy.Count; p++) {
+                CPlocha* plocha = m->Plochy.Array.At(p);
+                if (plocha && plocha->Konstrukce && plocha->Konstrukce->Trubka == objekt)
+                    return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+namespace {
+bool PrazdnaPlocha(const CPlocha& p)
+{
+    return p.Smycky.Count == 0 && p.Useky1.Count == 0 && p.Useky0.Count == 0;
+}
+} // namespace
 
 int CMistnost::MaPlochy()
 {
-    // The heated areas hold no kind, loops or loop sections yet.
+    OdstranOsirelePrivody();
+    if (Plochy.Count == 1 && Plochy.Array.At(0) && Plochy.Array.At(0)->Cislo2 == PLOCHA_PODLAHA &&
+        PrazdnaPlocha(*Plochy.Array.At(0)))
+        return 0;
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (p && (p->Cislo2 > 0 || !PrazdnaPlocha(*p)))
+            return 1;
+    }
     return 0;
 }
 
-void CMistnost::OdstranOsirelePrivody() {}
+void CMistnost::OdstranOsirelePrivody()
+{
+    CDataTalvek& data = DataMistnostiProgramu();
+    for (int i = 0; i < Plochy.Count; i++) {
+        CPlocha* p = Plochy.Array.At(i);
+        if (!p)
+            continue;
+        TIdPtrArray<CUsekSmy>* seznamy[2] = {&p->Useky1, &p->Useky0};
+        for (TIdPtrArray<CUsekSmy>* seznam : seznamy)
+            for (int k = 0; k < seznam->Count;) {
+                CUsekSmy* u = seznam->Array.At(k);
+                if (u && !data.NajdiSmycku(u->IDSmycky))
+                    seznam->Array.Delete(k);
+                else
+                    k++;
+            }
+    }
+}
+
+namespace {
+// Loop marks of the mode a loop takes part in.
+const unsigned SMYCKA_CHLADI = 0x400, SMYCKA_TOPI = 0x800;
+
+// 1 when a radiator carries the radiator mark, a loop of an area the loop mark, or a supply
+// section of an area names a loop that carries it (the loop found by `najdi`).
+template <class Najdi> int MaZnacku(CMistnost& m, unsigned teleso, unsigned smycka, Najdi najdi)
+{
+    for (int i = 0; i < m.Telesa.Count; i++)
+        if (m.Telesa.Array.At(i) && (m.Telesa.Array.At(i)->Flags & teleso))
+            return 1;
+    for (int i = 0; i < m.Plochy.Count; i++) {
+        CPlocha* p = m.Plochy.Array.At(i);
+        if (!p)
+            continue;
+        for (int k = 0; k < p->Smycky.Count; k++)
+            if (p->Smycky.Array.At(k) && (p->Smycky.Array.At(k)->flags & smycka))
+                return 1;
+        TIdPtrArray<CUsekSmy>* seznamy[2] = {&p->Useky1, &p->Useky0};
+        for (TIdPtrArray<CUsekSmy>* seznam : seznamy)
+            for (int k = 0; k < seznam->Count; k++) {
+                CUsekSmy* u = seznam->Array.At(k);
+                CSmycka* s = u ? najdi(*u) : nullptr;
+                if (s && (s->flags & smycka))
+                    return 1;
+            }
+    }
+    return 0;
+}
+} // namespace
 
 int CMistnost::JeTopeni()
 {
-    for (int i = 0; i < Telesa.Count; i++)
-        if (Telesa.Array.At(i) && (Telesa.Array.At(i)->Flags & TELESO_TOPI))
-            return 1;
-    return 0;
+    CDataTalvek& data = DataMistnostiProgramu();
+    return MaZnacku(*this, TELESO_TOPI, SMYCKA_TOPI, [&data](CUsekSmy& u) { return data.NajdiSmycku(u.IDSmycky); });
 }
 
 int CMistnost::JeChlazeni()
 {
-    for (int i = 0; i < Telesa.Count; i++)
-        if (Telesa.Array.At(i) && (Telesa.Array.At(i)->Flags & TELESO_CHLADI))
-            return 1;
-    return 0;
+    CDataTalvek& data = DataMistnostiProgramu();
+    return MaZnacku(*this, TELESO_CHLADI, SMYCKA_CHLADI,
+                    [&data](CUsekSmy& u) { return data.NajdiSmycku(u.IDMistnosti, u.IDSmycky); });
 }

@@ -10,6 +10,7 @@
 
 #include "CallStack.h"
 #include "DataTalvek.h"
+#include "PrenosPoli.h"
 #include "Uloha.h"
 #include "KUVerze.h"
 #include "Plocha.h"
@@ -20,42 +21,6 @@
 #include "trace.h"
 
 namespace {
-
-// One field moved between a member and the stream: written when `Zapis`, else read.
-class CPrenos
-{
-public:
-    CPrenos(CIdStream& stream, bool zapis) : S(stream), Zapis(zapis) {}
-
-    BOOL Int(int& v) { return Zapis ? S.Write(&v, 4) : S.Read(&v, 4); }
-    BOOL Int(unsigned& v) { return Zapis ? S.Write(&v, 4) : S.Read(&v, 4); }
-    BOOL Dbl(double& v) { return Zapis ? S.Write(&v, 8) : S.Read(&v, 8); }
-    BOOL Znak(char& v) { return Zapis ? S.Write(&v, 1) : S.Read(&v, 1); }
-    BOOL Bajty(char* v, WORD n) { return Zapis ? S.Write(v, n) : S.Read(v, n); }
-    // A short text into a member of n bytes (the terminator counted).
-    BOOL Text8(char* v, int n)
-    {
-        if (!Zapis)
-            return S.ReadShortString(v, (BYTE)n);
-        char kopie[256];
-        StrCpyN(kopie, v, n < (int)sizeof kopie ? n : (int)sizeof kopie);
-        return S.WriteShortString(kopie);
-    }
-    // A short text of any length; a longer one is written with its first 255 characters.
-    BOOL Text8(CString& v)
-    {
-        if (!Zapis)
-            return S.ReadShortString(v);
-        return S.WriteShortString(v.GetLength() > 255 ? v.Left(255) : v);
-    }
-    // A text with a 16-bit length into 260 bytes.
-    BOOL Text16(char* v, WORD n) { return Zapis ? S.WriteString(v) : S.ReadString(v, n); }
-    BOOL Kat(structKatUdaje& k) { return Zapis ? k.Store(S) : k.Load(S); }
-    BOOL Seznam(CRoot& seznam) { return Zapis ? S.Put(seznam) : S.Get(seznam); }
-
-    CIdStream& S;
-    const bool Zapis;
-};
 
 // A run of positions of a record, from..to.
 struct Rozsah
@@ -97,22 +62,12 @@ enum
     POZICE_SEZNAMY_PLOCHY = 86,
 };
 
-// What older room records held for their floor surface: read, then made into the room's
-// surface or dropped.
+// What older room records held for their floor surface: read into a surface of its own, then
+// copied into the room's surface "f1" or dropped.
 struct structStaraPlocha
 {
-    structStaraPlocha() : Hodnota(0.0), Smycky(1, 1, 1), Privody(1, 1, 1), Zpatecky(1, 1, 1) {}
-    ~structStaraPlocha()
-    {
-        Smycky.Array.DeleteAll();
-        Privody.Array.DeleteAll();
-        Zpatecky.Array.DeleteAll();
-    }
-    int MaPolozky() const { return Smycky.Count > 0 || Privody.Count > 0 || Zpatecky.Count > 0; }
-
-    double Hodnota;
-    TIdPtrArray<CSmycka> Smycky;
-    TIdPtrArray<CUsekSmy> Privody, Zpatecky;
+    int MaPolozky() const { return Plocha.Smycky.Count > 0 || Plocha.Useky1.Count > 0 || Plocha.Useky0.Count > 0; }
+    CPlocha Plocha;
 };
 
 BOOL PrenesPoziciMistnosti(CPrenos& p, CMistnost& m, int pozice, structStaraPlocha* stara)
@@ -202,9 +157,10 @@ BOOL PrenesPoziciMistnosti(CPrenos& p, CMistnost& m, int pozice, structStaraPloc
     case 82: return p.Seznam(m.Plochy);
     case 83: return p.Seznam(m.Panely);
     case 84: return p.Seznam(m.KlimaSystemy);
-    case POZICE_HODNOTA_PLOCHY: return stara && p.Dbl(stara->Hodnota);
+    case POZICE_HODNOTA_PLOCHY: return stara && p.Dbl(stara->Plocha.Hodnota1);
     case POZICE_SEZNAMY_PLOCHY:
-        return stara && p.Seznam(stara->Smycky) && p.Seznam(stara->Privody) && p.Seznam(stara->Zpatecky);
+        return stara && p.Seznam(stara->Plocha.Smycky) && p.Seznam(stara->Plocha.Useky1) &&
+               p.Seznam(stara->Plocha.Useky0);
     }
     return FALSE;
 }
@@ -290,8 +246,62 @@ void NastavKlimaSystemyStarychVerzi(CMistnost& m, bool plochaZAp)
     m.dtKS_C = 2.0;
 }
 
+// The required heating output that marks a floor surface made from an older room record: the
+// job's after-load step replaces it by what the radiators leave uncovered.
+const double ZNACKA_POZADOVANEHO_VYKONU = 2.2250738585072014e-308;
+
+// The floor surface "f1" of a room of versions 0 to 9: the values those releases kept in the
+// room, and the loops and sections of their record.
+void VytvorPodlahu(CMistnost& m, structStaraPlocha& stara)
+{
+    CPlocha* p = new CPlocha(stara.Plocha);
+    p->kod = "f1";
+    p->KatKonstrukce = m.KatKonstrukce;
+    p->KatPovrch = m.KatPovrch;
+    p->Plocha = m.Aup;
+    if (JeCislo(m.An1) && m.An1 > 0.0)
+        p->Plocha -= m.An1;
+    p->tPovrchu = Uloha->tpm;
+    p->tPodPodlahou = m.td_H;
+    p->Faktor = 1.0;
+    p->Plocha2 = p->Plocha;
+    p->Hodnota3 = ZNACKA_POZADOVANEHO_VYKONU;
+    p->Mistnost = &m;
+    if (m.Plochy.Array.Add(p) < 0)
+        delete p;
+}
+
+// Versions 10 and 11 kept the floor references in the surfaces; version 10 also left its
+// single surface without the values that later releases keep in it.
+void DoplnPlochy(CMistnost& m, int verze)
+{
+    if (m.Plochy.Count == 0)
+        return;
+    CPlocha* prvni = m.Plochy.Array.At(0);
+    if (prvni) {
+        m.KatKonstrukce = prvni->KatKonstrukce;
+        m.KatPovrch = prvni->KatPovrch;
+    }
+    for (int i = 0; i < m.Plochy.Count; i++)
+        if (m.Plochy.Array.At(i))
+            m.Plochy.Array.At(i)->Flags = PLOCHA_NOVA;
+    if (verze != 10 || m.Plochy.Count != 1 || !prvni)
+        return;
+    prvni->tPovrchu = Uloha->tpm;
+    prvni->Hodnota3 = ZNACKA_POZADOVANEHO_VYKONU;
+    prvni->SumaUseku = m.SumaSpr();
+    prvni->PlochaSmycek = m.SumaAsm();
+    if (prvni->Plocha > m.Aup)
+        prvni->Plocha = m.Aup;
+    if (JeCislo(m.An1) && m.An1 > 0.0 && prvni->Plocha + m.An1 > m.Aup)
+        prvni->Plocha = m.Aup - m.An1;
+    prvni->Faktor = 1.0;
+    prvni->Plocha2 = prvni->Plocha;
+    prvni->tPodPodlahou = m.td_H;
+}
+
 // What a room read from a record completes: values its version lacked, and the room number.
-void DokonciMistnost(CMistnost& m, int verze, structStaraPlocha& /*stara*/)
+void DokonciMistnost(CMistnost& m, int verze, structStaraPlocha& stara)
 {
     if (verze == 0)
         m.VolbaI = 2;
@@ -316,7 +326,13 @@ void DokonciMistnost(CMistnost& m, int verze, structStaraPlocha& /*stara*/)
         m.DelkaDilatacniListy = 0.0;
     if (!JeCislo(m.DelkaDilatacniPasky))
         m.DelkaDilatacniPasky = 0.0;
-    if (m.Plochy.Count > 0)
+    if (verze <= 9 && (verze == 0 || stara.MaPolozky()))
+        VytvorPodlahu(m, stara);
+    else if (verze == 10 || verze == 11)
+        DoplnPlochy(m, verze);
+    // The floor-heating exchange learns from the job that its rooms have heated areas; the
+    // surfaces made above for the oldest records do not count there.
+    if (verze >= 10 && m.Plochy.Count > 0)
         Uloha->Priznaky |= 0x20;
     if (verze == 1)
         m.VolbaI = 2;

@@ -135,6 +135,7 @@ int VypocetSmycek(CUloha* uloha)
         smycka->M = s.M;
     });
     uloha->LinkKUZak();
+    uloha->SpocitejMaterial(0);
     return vysledek;
 }
 

@@ -79,28 +79,6 @@ void ObnovCitace(CUloha& u)
     });
 }
 
-// The consumer of a supply section of the job's branches with the label and group letter,
-// and its section.
-CSpotrebic* NajdiSpotrebic(CUloha& u, const char* oznaceni, char pismenoSkupiny, CUsek** usek)
-{
-    for (int v = 0; v < u.Vetve.Array.Count; v++)
-    {
-        CVetev* vetev = u.Vetve.Array.At(v);
-        if (!vetev) continue;
-        for (int i = 0; i < vetev->PrivodniUseky.Array.Count; i++)
-        {
-            CUsek* x = vetev->PrivodniUseky.Array.At(i);
-            CSpotrebic* s = x ? x->Spotrebic : nullptr;
-            if (s && s->pismenoSkupiny == pismenoSkupiny && strcmp(s->oznaceni, oznaceni) == 0)
-            {
-                *usek = x;
-                return s;
-            }
-        }
-    }
-    return nullptr;
-}
-
 void PridejJednou(TIndirectArray<CMistnost>& seznam, CMistnost* mistnost)
 {
     if (!mistnost) return;
@@ -163,9 +141,9 @@ void CUloha::DuplikujMistnostiVetve(CVetev* zdroj, int n)
                 snprintf(oznaceni, sizeof oznaceni, "%d%c-%02d", d, m->Index, p + 1);
             else
                 snprintf(oznaceni, sizeof oznaceni, "%d-%02d", d, p + 1);
-            CUsek* drzitel = nullptr;
-            CSpotrebic* stary = NajdiSpotrebic(*this, oznaceni, PismenoSkupiny(m), &drzitel);
-            if (stary && drzitel)
+            CSpotrebic* stary = Dej_Spotrebic(oznaceni, PismenoSkupiny(m));
+            CUsek* drzitel = stary ? stary->usek : nullptr;
+            if (drzitel && drzitel->Spotrebic == stary)
             {
                 drzitel->Spotrebic = nullptr;
                 delete stary;

@@ -13,27 +13,6 @@
 #include "ptools.h"
 #include "str.h"
 
-namespace {
-
-// The consumer that stands for the radiator: the first consumer of a section of the job's
-// branches that holds it.
-CSpotrebic* SpotrebicTelesa(CUloha& uloha, const CTeleso* teleso)
-{
-    for (int v = 0; v < uloha.Vetve.Array.Count; v++)
-    {
-        CVetev* vetev = uloha.Vetve.Array.At(v);
-        if (!vetev) continue;
-        for (int u = 0; u < vetev->PrivodniUseky.Array.Count; u++)
-        {
-            CUsek* usek = vetev->PrivodniUseky.Array.At(u);
-            if (usek && usek->Spotrebic && usek->Spotrebic->teleso == teleso) return usek->Spotrebic;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void CUloha::ExportTelesProVERIZE(const char* soubor)
 {
     CALL_STACK_MESSAGE("CUloha::ExportTelesProVERIZE()");
@@ -76,7 +55,7 @@ void CUloha::ExportTelesProVERIZE(const char* soubor)
                         z->TOS, z->LT * 1000.0, z->Rozmer2 * 1000.0, z->KodVykresu, z->QTn, teleso->Dej_QTr(RezimVypoctu),
                         z->Cislo15, oznaceni, mistnost->ti_H, mistnost->Podlazi, z->KatUdaje.Soubor, z->KatUdaje.ModelID,
                         z->KatUdaje.TypID, z->KatUdaje.PolozkaID);
-                if (CSpotrebic* spotrebic = SpotrebicTelesa(*this, teleso))
+                if (CSpotrebic* spotrebic = Dej_SpotrebicTelesa(teleso))
                 {
                     // The texts live in the consumer's buffer: each is written before the next.
                     const char* rp1 = spotrebic->DejTextRP1(0);

@@ -193,14 +193,13 @@ int CUloha::VyberUseky(int druh)
         });
         if (seznam.Count > 0)
         {
-            CStringArray texty;
-            TDirectArray<void*> polozky(16, 16);
+            structVyberZeSeznamu vyber;
+            vyber.Titulek = Titulky[druh];
             for (int i = 0; i < seznam.Count; i++)
             {
-                texty.Add(TextRadku(seznam[i], druh));
-                polozky.Add(&seznam[i]);
+                vyber.Radky.Add(new CString(TextRadku(seznam[i], druh)));
+                vyber.Polozky.Add(&seznam[i]);
             }
-            structVyberZeSeznamu vyber = {Titulky[druh], &texty, &polozky, 1, 0, nullptr};
             if (AfxDoModal(IDD_LIST_BOX, NULL, &vyber) != IDOK) return 0;
             if (const Polozka* zvolena = static_cast<const Polozka*>(vyber.Vysledek))
                 ProjdiUseky(*this, jenPrivod, [&](CUsek* u) {

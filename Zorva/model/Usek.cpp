@@ -319,6 +319,10 @@ void CUsek::NulujVysledky()
         const COdporZ* odpor = Odpory.Array.At(i);
         if (odpor && odpor->typ < 10) Odpory.Array.Delete(i);
     }
+    if (Spotrebic) Spotrebic->znacka = 0;
+    // The radiator circuit of a one-pipe ring starts again with the ring section.
+    if (OkruhJJ)
+        for (CUsek* u : {&OkruhJJ->usekPrivod, &OkruhJJ->usekZpatecka, &OkruhJJ->usekObtok}) u->NulujVysledky();
 }
 
 void CUsek::NastavZpetneOdkazy()
@@ -1141,9 +1145,10 @@ int CUsek::OtevriRegulaci(int /*pozice*/, CWnd* /*rodic*/)
 
 void CUsek::NastavZvyrazneni(int zvyraznit)
 {
-    if (zvyraznit)
+    // Only 0 and 1 mean something; any other value leaves the selection as it is.
+    if (zvyraznit == 1)
         Priznaky |= 0x40000;
-    else
+    else if (zvyraznit == 0)
         Priznaky &= ~0x40000u;
 }
 

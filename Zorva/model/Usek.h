@@ -20,6 +20,7 @@ class CPodlazi;
 class COkruhTelesaJJ;
 class CPripojka;
 class CSmycka;
+class CTeleso;
 class CKlimaSystem;
 
 // The hot-water share of one apartment-station branch fed through a section (kg/h).
@@ -193,6 +194,11 @@ public:
     // A floor-heating loop or a panel circuit becomes the section's consumer; with `varovat`
     // a design temperature other than the branch's is told to the user.
     void PripojSmycku(CSmycka* smycka, int varovat);
+    // A room radiator becomes the section's consumer; a radiator specified for other
+    // temperatures than the branch's is told to the user (until the user asks not to be told
+    // again in this run).
+    void PripojTeleso(CTeleso* teleso);
+    static int NezobrazovatUpozorneniTW1;
     void PripojKlimaSystem(CKlimaSystem* system, int varovat);
     // Shown once per job: the loop's lead lengths replace the sections' lengths.
     static int InfoDelkySmycek;
@@ -202,9 +208,11 @@ public:
     // Takes over the consumer of the copied section s (own consumers are copied); with an
     // offset the room designation is renumbered.
     void PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku);
-    // The room designation renumbered by the offset ("3b" + 10 = "13b"); a designation that
-    // would not fit its field stays as it was.
-    void PrecislujMistnost(int posun);
+    // The room designation renumbered by the offset ("3b" + 10 = "13b"), and the section's
+    // room the job's room of the new designation in an operating group of the section's
+    // letter (and, `triCasti`, of its number too). A designation that would not fit its field
+    // stays as it was.
+    void PrecislujMistnost(int posun, bool triCasti = true);
 
     // ---- copies and small operations ----
     void PrevezmiData(CUsek* zdroj);
@@ -439,6 +447,15 @@ public:
     CUsek usekObtok;            // its T-piece of kind 2 takes the second flow from Protejsi2
     CUsek* kruh;                // the ring section that owns the circuit; not stored
 };
+
+// What the supply-temperature warning of a radiator (template 318) gets through the modal
+// dialog seam: the text to show, and the "Příště nezobrazovat" check box it gives back.
+struct structUpozorneniTW1
+{
+    CString Text;
+    int Nezobrazovat;
+};
+enum { IDD_UPOZORNENI_TW1 = 318 };
 
 // The name of a radiator consumer ("3-01") with its room number raised by the offset and the
 // room letter, if any ("13-01", "13b-01"); false when the name has no room number or the new

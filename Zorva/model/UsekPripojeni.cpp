@@ -64,7 +64,28 @@ CPasivniPrvek* CUsek::PosledniPasivni = nullptr;
 
 // ---- room designation and consumers of copies -------------------------------------------------------
 
-void CUsek::PrecislujMistnost(int posun)
+namespace {
+
+CMistnost* NajdiMistnostUseku(const char* oznaceni, int cislo, char pismeno, bool triCasti)
+{
+    if (!DataMistnostiUlohy) return nullptr;
+    if (triCasti) return DataMistnostiUlohy->NajdiMistnost(oznaceni, cislo, pismeno);
+    for (int g = 0; g < DataMistnostiUlohy->ProvozniSkupiny.Count; g++)
+    {
+        CProvozniSkupina* ps = DataMistnostiUlohy->ProvozniSkupiny.Array.At(g);
+        if (!ps || ps->Index != pismeno) continue;
+        for (int i = 0; i < ps->Mistnosti.Count; i++)
+        {
+            CMistnost* m = ps->Mistnosti.Array.At(i);
+            if (m && strcmp(m->DejOznaceni(), oznaceni) == 0) return m;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CUsek::PrecislujMistnost(int posun, bool triCasti)
 {
     if (!OznaceniMistnosti[0]) return;
     for (char* p = OznaceniMistnosti; *p; p++) *p = (char)tolower((unsigned char)*p);
@@ -78,8 +99,7 @@ void CUsek::PrecislujMistnost(int posun)
     // A designation that does not fit the field would be cut into another room's name.
     if (delka < 0 || delka >= (int)sizeof nove) return;
     StrCpyN(OznaceniMistnosti, nove, sizeof OznaceniMistnosti);
-    // The job finds the room of the new designation; until then the section has none.
-    Mistnost = nullptr;
+    Mistnost = NajdiMistnostUseku(OznaceniMistnosti, CisloSkupinyMistnosti, PismenoSkupinyMistnosti, triCasti);
 }
 
 bool NovyNazevTelesa(const char* nazev, int posun, char pismeno, char* cil, size_t velikost)
@@ -124,12 +144,45 @@ void CUsek::PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku)
     if (posun == 0) return;
     if (!zs)
     {
-        PrecislujMistnost(posun);
+        PrecislujMistnost(posun, kopieUseku);
         return;
     }
-    // Radiators, loops and panel circuits stand in the job's rooms: the copy takes the
-    // emitter of the renumbered name only when the job finds one, which needs its room
-    // lists. The fixed extra loss follows the consumer.
+    // A radiator: the radiator of the renumbered name in the duplicated rooms, unless a
+    // consumer stands for that one already.
+    if (zs->typ == 1 && DataMistnostiUlohy)
+    {
+        char pismeno = 0;
+        if (zs->teleso && zs->teleso->Mistnost && zs->teleso->Mistnost->Index > 0) pismeno = zs->teleso->Mistnost->Index;
+        char nazev[sizeof zs->oznaceni];
+        if (NovyNazevTelesa(zs->Dej_Nazev(), posun, pismeno, nazev, sizeof nazev))
+        {
+            CTeleso* t = nullptr;
+            if (kopieUseku)
+                t = DataMistnostiUlohy->NajdiTeleso(nazev, zs->cisloSkupiny, zs->pismenoSkupiny);
+            else
+                for (int g = 0; g < DataMistnostiUlohy->ProvozniSkupiny.Count && !t; g++)
+                {
+                    CProvozniSkupina* ps = DataMistnostiUlohy->ProvozniSkupiny.Array.At(g);
+                    if (!ps || ps->Index != zs->pismenoSkupiny) continue;
+                    for (int i = 0; i < ps->Mistnosti.Count && !t; i++)
+                    {
+                        CMistnost* m = ps->Mistnosti.Array.At(i);
+                        for (int k = 0; m && k < m->Telesa.Count && !t; k++)
+                        {
+                            CTeleso* kandidat = m->Telesa.Array.At(k);
+                            if (kandidat && StrICmp(kandidat->DejOznaceni(), nazev) == 0) t = kandidat;
+                        }
+                    }
+                }
+            if (t && !(t->Flags & (TELESO_ZNACKA_40 | TELESO_ZNACKA_200)))
+            {
+                PripojTeleso(t);
+                if (Spotrebic) Spotrebic->cislo = cislo;
+                if (RegSpot && s.RegSpot) *RegSpot = *s.RegSpot;
+            }
+        }
+    }
+    // The fixed extra loss follows the consumer.
     if (Spotrebic) Spotrebic->dpFix = zs->dpFix;
 }
 
@@ -164,8 +217,10 @@ void CUsek::PripojSpotrebic(CSpotrebic* s, int prevzit)
     }
     if (prevzit && Vetev)
     {
-        s->tw1 = chlazeni ? Vetev->tw1_C : Vetev->tw1_H;
-        bool vlastniDt = s->typ == 1;  // a radiator keeps its own difference only with catalogue data
+        s->Nastav_tw1_T(Vetev->tw1_H);
+        s->Nastav_tw1_Ch(Vetev->tw1_C);
+        // A radiator specified from the catalogue keeps its own temperature difference.
+        const bool vlastniDt = s->typ == 1 && (!s->teleso || s->teleso->KatPolozka);
         if (!vlastniDt)
         {
             s->Nastav_dt_T(Vetev->dt_H);
@@ -198,6 +253,46 @@ void UkazVarovaniTeploty(CString text)
 }
 
 } // namespace
+
+int CUsek::NezobrazovatUpozorneniTW1 = 0;
+
+void CUsek::PripojTeleso(CTeleso* t)
+{
+    if (!t) return;
+    CSpotrebic* s = new (std::nothrow) CSpotrebic;
+    if (!s) return;
+    if (!(Priznaky & USEK_SPOTREBIC_V_PUDORYSU)) t->Flags &= ~(unsigned)(TELESO_ZNACKA_200 | TELESO_ZNACKA_400);
+    const bool chlazeni = VychoziVetve.Chlazeni != 0;
+    const double tSpec = chlazeni ? t->tw1_C : t->tw1_H;
+    const double dtSpec = chlazeni ? t->dt_C : t->dt_H;
+    t->Flags |= chlazeni ? 0x2000 : 0x1000;
+    s->usek = this;
+    *s = *t;
+    // A radiator without its own output takes what the room still lacks.
+    if (!(Platne(t->QTp_H) && t->QTp_H > 50.0) && t->Mistnost)
+        s->Nastav_Q_T(RoundToInt(t->Mistnost->DejQPozadovany() - t->Mistnost->SumaQTr()));
+    // The consumer's outputs are the radiator's own (its setters write them there).
+    if (!(Platne(t->QTp_H) && t->QTp_H >= 50.0)) s->Nastav_Q_T(50);
+    if (!(Platne(t->QTp_C) && t->QTp_C >= 20.0)) s->Nastav_Q_Ch(20);
+    PripojSpotrebic(s, 1);
+    if (!NezobrazovatUpozorneniTW1 && Vetev && t->KatPolozka)
+    {
+        const double tVetve = chlazeni ? Vetev->tw1_C : Vetev->tw1;
+        if (tSpec != tVetve)
+        {
+            structUpozorneniTW1 upozorneni;
+            upozorneni.Nezobrazovat = 0;
+            FormatCString(upozorneni.Text,
+                          "Specifikace tělesa byla provedenena pro teploty %.0f/%.0f\nTěleso je připojováno na větev která "
+                          "má teploty %.0f/%.0f.\nRedukovaný výkon QTr tělesa bude přepočítán na teploty větve.\nZměnu "
+                          "teplotního spádu dt tělesa můžete provést z karty Spotřebiče v okně Parametry spotřebiče.",
+                          tSpec, chlazeni ? tSpec + dtSpec : tSpec - dtSpec, tVetve, Vetev->Dej_tw2());
+            AfxDoModal(IDD_UPOZORNENI_TW1, nullptr, &upozorneni);
+            NezobrazovatUpozorneniTW1 = upozorneni.Nezobrazovat;
+        }
+    }
+    Udaj2 = 1;
+}
 
 void CUsek::PripojSmycku(CSmycka* l, int varovat)
 {
@@ -420,6 +515,16 @@ int CUsek::Pripoj_Spotrebic(CAbstractSpotrebic* abstraktni)
         return 0;
     }
     PripojSpotrebic(s, 1);
+    // A loop brings the pipe of its heated area's floor.
+    CDNTrubky* radek = (s->typ == 6 && s->smycka) ? s->smycka->Dej_RozmerTrubky() : nullptr;
+    if (radek)
+    {
+        RozmerTrubky = radek;
+        DN = radek->DN;
+        TypTrubky = radek->Typ;
+        if (radek->Typ) ZaznamTrubky = radek->Typ->KatUdaje;
+        Priznaky |= 0x10;
+    }
     if (Vetev && (Vetev->typ == 0 || Vetev->typ == 3 || Vetev->typ == 4 || Vetev->typ == 5) && Protejsi)
     {
         Protejsi->RozmerTrubky = RozmerTrubky;
@@ -1319,13 +1424,11 @@ CUsek* DalsiNaCeste(const CUsek* u, bool preskakovatVetve, bool& bezProtejsiho)
     return z;
 }
 
+// Losses of the foot elements of one circuit (1 the parent's flow, 2 the branch's own).
 int SoucetPrvkuPaty(CVetev* v, int skupina)
 {
-    (void)v;
-    (void)skupina;
-    // The foot elements compute their own losses with the branch calculation; until they do,
-    // a foot adds nothing to the path.
-    return 0;
+    if (!v) return 0;
+    return skupina == 1 ? v->Pata.Dej_dpPrvku1() : v->Pata.Dej_dpPrvku2();
 }
 
 // The sections from u up to the start of the path (through the parent branches), u first;

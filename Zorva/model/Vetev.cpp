@@ -84,14 +84,23 @@ CVetev::~CVetev()
 {
     // The parent's consumer standing for this branch goes first, so that the parent section
     // never points to a deleted branch.
-    if ((Stav & STAV_PRIPOJENA) && PripojnyUsek && PripojnyUsek->Spotrebic)
-        PripojnyUsek->OdpojVetev();
+    Odpoj();
     ZpatecniUseky.Array.DeleteAll();
     PrivodniUseky.Array.DeleteAll();
 }
 
+void CVetev::Odpoj()
+{
+    if ((Stav & STAV_PRIPOJENA) && PripojnyUsek && PripojnyUsek->Spotrebic && PripojnyUsek->Spotrebic->typ == 5 &&
+        PripojnyUsek->Spotrebic->vetev == this)
+        PripojnyUsek->OdpojVetev();
+}
+
 CAbstractVetev* CVetev::Inicializuj()
 {
+    // A reset branch is connected nowhere: the parent's consumer standing for it goes with
+    // the link, or it would point to a branch that no longer hangs there.
+    Odpoj();
     const structVychoziVetve& j = VychoziVetve;
     Priznaky = 0;
     Stav = 0;
@@ -1315,8 +1324,18 @@ CAbstractUsek* CVetev::Novy_Usek(int n, int p, unsigned f)
     const bool zpatecka = (f & 1) != 0, spolecny = (f & 2) != 0;
     if (Priznaky & 0x10)
     {
-        // The job's special pipe set has no source yet: the section takes nothing from it.
-        if (!spolecny)
+        // The return of a distributor's outlet that feeds a panel branch takes that branch's
+        // pipe; other connection sections are short ones with two bends. The job's special
+        // pipe set has no source yet: the section takes no pipe from it.
+        CUsek* privod = (zpatecka && !spolecny && typ == 4) ? Dej_Usek(n) : nullptr;
+        CVetev* panelova = (privod && privod->Spotrebic && privod->Spotrebic->typ == 5) ? privod->Spotrebic->vetev : nullptr;
+        CUsek* vzor = (panelova && panelova->MaPanely()) ? panelova->Dej_PrvniUsekZpatecky() : nullptr;
+        if (vzor && vzor->RozmerTrubky)
+        {
+            s->DN = vzor->DN;
+            s->RozmerTrubky = vzor->RozmerTrubky;
+        }
+        else if (!spolecny)
         {
             s->Priznaky |= 0x10 | 0x8000000;
             s->delka = 0.5;

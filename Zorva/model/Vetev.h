@@ -548,6 +548,8 @@ public:
 
 private:
     BOOL Nacti(CIdStream& stream, int verze);
+    // Takes the branch off its parent section (the consumer standing for it is deleted).
+    void Odpoj();
     int PrecislujOdZacatku(TIdPtrArray<CUsek>& seznam, CUsek* zacatek, int pocet, TIndirectArray<CUsek>& hotove);
     static void SeradPodleCisel(TIdPtrArray<CUsek>& seznam);
 };

@@ -163,11 +163,7 @@ BOOL CVetev::Load(CIdStream& s, int verze)
     Inicializuj();
     VerzeNactena = verze;
     BOOL ok = Nacti(s, verze);
-    if (!ok)
-    {
-        Inicializuj();
-        VerzeNactena = verze;
-    }
+    if (!ok) Inicializuj();
     return ok;
 }
 

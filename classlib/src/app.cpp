@@ -35,6 +35,8 @@ CWinApp::CWinApp(LPCSTR lpszAppName)
       m_pMainWnd(NULL),
       m_nExitCode(0),
       m_hAccelTable(NULL),
+      m_pRecentFileList(NULL),
+      m_bShellOpen(FALSE),
       m_msgCur(),
       m_ptLastMouse(),
       m_nLastMouseMsg(0)
@@ -49,6 +51,8 @@ CWinApp::~CWinApp()
     Replace(m_pszProfileName, NULL);
     Replace(m_pszExeName, NULL);
     Replace(m_pszHelpFilePath, NULL);
+    delete m_pRecentFileList;
+    m_pRecentFileList = NULL;
     if (theApp == this)
         theApp = NULL;
 }

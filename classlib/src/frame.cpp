@@ -2,6 +2,9 @@
 // updating of their state.
 #include "afxframe.h"
 #include "afxseams.h"
+#include "afxapp.h"
+#include <dde.h>
+#include <shellapi.h>
 #include <vector>
 #include <algorithm>
 
@@ -147,6 +150,10 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_INITMENUPOPUP()
     ON_WM_MENUSELECT()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_MESSAGE(WM_DROPFILES, OnDropFiles)
+    ON_MESSAGE(WM_DDE_INITIATE, OnDDEInitiate)
+    ON_MESSAGE(WM_DDE_EXECUTE, OnDDEExecute)
+    ON_MESSAGE(WM_DDE_TERMINATE, OnDDETerminate)
     ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
     ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
     ON_COMMAND_EX(ID_VIEW_REBAR, OnBarCheck)
@@ -561,11 +568,14 @@ void CFrameWnd::UpdateMenuCmdUI(CMenu* pMenu, BOOL bDisableIfNoHndler)
     if (pMenu == nullptr || pMenu->m_hMenu == NULL)
         return;
     HMENU h = pMenu->m_hMenu;
-    int n = ::GetMenuItemCount(h);
     CCmdUI state;
+    int n = ::GetMenuItemCount(h);
     state.m_pMenu = pMenu;
     state.m_nIndexMax = (UINT)n;
-    for (int i = 0; i < n; ++i) {
+    // A handler may insert or remove items (the recently used files): it leaves m_nIndex on
+    // the last item it handled and m_nIndexMax at the new count.
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
+        int i = (int)state.m_nIndex;
         UINT id = ::GetMenuItemID(h, i);
         if (id == (UINT)-1) {
             if (HMENU sub = ::GetSubMenu(h, i))
@@ -576,7 +586,6 @@ void CFrameWnd::UpdateMenuCmdUI(CMenu* pMenu, BOOL bDisableIfNoHndler)
         // maximized child are not commands of the program.
         if (id == 0 || id >= 0xF000)
             continue;
-        state.m_nIndex = (UINT)i;
         state.m_nID = id;
         state.DoUpdate(this, bDisableIfNoHndler && m_bAutoMenuEnable);
     }
@@ -966,3 +975,65 @@ BOOL CMDIChildWnd::DestroyWindow()
 }
 
 void CMDIChildWnd::OnMDIActivate(BOOL, CWnd*, CWnd*) { Default(); }
+
+// --- files handed over by the shell -------------------------------------------------------------
+
+LRESULT CFrameWnd::OnDropFiles(WPARAM wParam, LPARAM)
+{
+    HDROP drop = (HDROP)wParam;
+    CWinApp* app = AfxGetApp();
+    UINT count = ::DragQueryFileA(drop, 0xFFFFFFFF, NULL, 0);
+    for (UINT i = 0; i < count && app != nullptr; ++i) {
+        char path[MAX_PATH] = "";
+        if (::DragQueryFileA(drop, i, path, MAX_PATH) > 0)
+            app->OpenDocumentFile(path);
+    }
+    ::DragFinish(drop);
+    return 0;
+}
+
+LRESULT CFrameWnd::OnDDEInitiate(WPARAM wParam, LPARAM lParam)
+{
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr || !app->m_bShellOpen || app->m_pMainWnd != this)
+        return Default();
+    ATOM service = LOWORD(lParam), topic = HIWORD(lParam);
+    char serviceName[MAX_PATH] = "", topicName[64] = "";
+    if (service != 0)
+        ::GlobalGetAtomNameA(service, serviceName, sizeof serviceName);
+    if (topic != 0)
+        ::GlobalGetAtomNameA(topic, topicName, sizeof topicName);
+    LPCSTR exe = app->m_pszExeName ? app->m_pszExeName : "";
+    if ((service != 0 && _stricmp(serviceName, exe) != 0) || (topic != 0 && _stricmp(topicName, "system") != 0))
+        return 0;
+    ATOM ackService = ::GlobalAddAtomA(exe);
+    ATOM ackTopic = ::GlobalAddAtomA("system");
+    ::SendMessageA((HWND)wParam, WM_DDE_ACK, (WPARAM)m_hWnd, MAKELPARAM(ackService, ackTopic));
+    return 0;
+}
+
+LRESULT CFrameWnd::OnDDEExecute(WPARAM wParam, LPARAM lParam)
+{
+    UINT_PTR low = 0, high = 0;
+    ::UnpackDDElParam(WM_DDE_EXECUTE, lParam, &low, &high);
+    HGLOBAL data = (HGLOBAL)high;
+    BOOL ok = FALSE;
+    if (LPCSTR command = (LPCSTR)::GlobalLock(data)) {
+        CString text(command);
+        ::GlobalUnlock(data);
+        CWinApp* app = AfxGetApp();
+        if (app != nullptr)
+            ok = app->OnDDECommand(text.GetBuffer(text.GetLength() + 1));
+    }
+    // The DDEACK word: fAck is its top bit.
+    WORD ackBits = ok ? 0x8000 : 0;
+    ::PostMessageA((HWND)wParam, WM_DDE_ACK, (WPARAM)m_hWnd,
+                   ::ReuseDDElParam(lParam, WM_DDE_EXECUTE, WM_DDE_ACK, ackBits, (UINT_PTR)data));
+    return 0;
+}
+
+LRESULT CFrameWnd::OnDDETerminate(WPARAM wParam, LPARAM)
+{
+    ::PostMessageA((HWND)wParam, WM_DDE_TERMINATE, (WPARAM)m_hWnd, 0);
+    return 0;
+}

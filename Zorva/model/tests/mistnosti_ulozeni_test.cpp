@@ -14,42 +14,24 @@
 #include <string>
 
 #include "DataTalvek.h"
+#include "Plocha.h"
 #include "Globals.h"
 #include "Uloha.h"
 #include "RegistraceUlohy.h"
 #include "commdef.h"
+#include "mistnosti_test_util.h"
 #include "model_test_util.h"
 #include "recordbytes.h"
 
 namespace {
 
-class UlozeniMistnosti : public ModelTest
-{
-protected:
-    void SetUp() override
-    {
-        ModelTest::SetUp();
-        Uloha->Inicializuj();
-    }
-    void TearDown() override
-    {
-        Uloha->Inicializuj();
-        ModelTest::TearDown();
-    }
-};
+using UlozeniMistnosti = MistnostiTest;
 
 BOOL Registruj(CIdStream& s)
 {
     return RegistrujTridyUlohy(s, 0);
 }
 
-// The offset of the first byte in which two records differ; -1 when they are equal.
-long PrvniRozdil(const Bytes& a, const Bytes& b)
-{
-    for (size_t i = 0; i < a.size() && i < b.size(); i++)
-        if (a[i] != b[i]) return (long)i;
-    return a.size() == b.size() ? -1 : (long)std::min(a.size(), b.size());
-}
 
 // ---- The room record, position by position ----------------------------------------------
 
@@ -318,6 +300,7 @@ std::map<int, std::string> Ocekavane(int verze)
     if (verze == 0) {
         o[4] = "k12";
         o[36] = "2";
+        o[82] = "n1"; // the floor surface that every version 0 room gets
     }
     if (verze == 1) o[36] = "2";
     // Versions up to 6 have no adjusted area of their own.
@@ -375,6 +358,143 @@ TEST_F(UlozeniMistnosti, EveryRoomVersionReadsIntoTheRightMembers)
         std::map<int, std::string> o = Ocekavane(verze.first);
         for (int p = 1; p <= 84; p++) EXPECT_EQ(o[p], Clen(m, p)) << "position " << p;
     }
+}
+
+TEST_F(UlozeniMistnosti, OlderRoomWithNullListsReadsTheRestOfItsRecord)
+{
+    // A version 9 room whose radiator list and first loop list are null objects.
+    Rec r;
+    r.obj(14720, 9);
+    Bytes telo = TeloPozic("1-32,85,33-38,47-48,39-46,79-80");
+    r.raw(telo).null().null().list(0).list(0);
+    CMistnost m;
+    ASSERT_TRUE(ReadObject(PathOf("mistnost.bin"), r.b, m, Registruj));
+    EXPECT_EQ(0, m.Telesa.Count);
+    EXPECT_EQ(1, m.Okna.Count);
+    EXPECT_STREQ("t46", m.RegulaceMistnosti);
+}
+
+// A loop supply section record of version 5 whose area value is `plocha`.
+Bytes UsekSmycky(double plocha)
+{
+    Rec r;
+    r.obj(14940, 5).s16("").f64(plocha).i32(1).f64(0.0).f64(0.0).f64(0.0).i32(0).f64(0.0).f64(0.0).i32(0);
+    r.i32(31).i32(0).i32(7).f64(0.0).f64(0.0).f64(1.0).f64(0.0).i32(0).i32(0).i32(0).i32(0);
+    return r.b;
+}
+
+Bytes Mistnost23(std::map<int, Bytes> zmeny);
+
+// A heated-area record of version 3: kind 0, the area given, its sections' and loops' sums
+// stored as 9.5 and 8.5, no loops and the given supply sections.
+Bytes Plocha(double plocha, const std::vector<Bytes>& useky = {})
+{
+    Rec r;
+    r.obj(14980, 3).i32(5).ident(16021, "konstrukce.kpd", 1, 2, 3).ident(16023, "povrch.kpd", 4, 5, 6).i32(0x12);
+    r.i32(0).f64(plocha).f64(8.0).f64(27.0).f64(0.5).f64(3.0).f64(9.5).f64(8.5).f64(0.0).f64(0.0).f64(0.0).f64(0.0);
+    r.s16("").s16("F5").f64(19.0).f64(0.0).f64(24.0).list(0).list((int)useky.size());
+    for (const Bytes& u : useky) r.raw(u);
+    r.list(0);
+    return r.b;
+}
+
+TEST_F(UlozeniMistnosti, OldestRoomsGetTheirFloorSurface)
+{
+    const double znacka = 2.2250738585072014e-308;
+    Uloha->Priznaky = 0;
+    Uloha->tpm = 28.5;
+    // Version 0 always: the room's area (version 0 has no unusable area), the job's surface
+    // temperature, the room's temperature below the floor and the mark of the output to fill.
+    CMistnost m0;
+    ASSERT_TRUE(ReadObject(PathOf("mistnost.bin"), ZaznamMistnosti(0), m0, Registruj));
+    ASSERT_EQ(1, m0.Plochy.Count);
+    CPlocha* f = m0.Plochy.Array.At(0);
+    EXPECT_STREQ("f1", f->kod);
+    EXPECT_EQ(0, f->Cislo2);
+    EXPECT_EQ(0, f->ID);
+    EXPECT_EQ(23.25, f->Plocha);
+    EXPECT_EQ(23.25, f->Plocha2);
+    EXPECT_EQ(1.0, f->Faktor);
+    EXPECT_EQ(28.5, f->tPovrchu);
+    EXPECT_EQ(m0.td_H, f->tPodPodlahou);
+    EXPECT_EQ(znacka, f->Hodnota3);
+    EXPECT_EQ(&m0, f->Mistnost);
+
+    // Versions 1 to 9 only when their surface lists hold something: the surface is then a
+    // copy of what was read, with the room's floor references and the area less An1.
+    CMistnost prazdna;
+    ASSERT_TRUE(ReadObject(PathOf("mistnost.bin"), ZaznamMistnosti(4), prazdna, Registruj));
+    EXPECT_EQ(0, prazdna.Plochy.Count);
+    Rec r;
+    r.obj(14720, 6).raw(TeloPozic("1-32,85,33-37,47-48,39-41,79-81")).list(0).list(1).raw(UsekSmycky(2.5)).list(0);
+    CMistnost m6;
+    ASSERT_TRUE(ReadObject(PathOf("mistnost.bin"), r.b, m6, Registruj));
+    ASSERT_EQ(1, m6.Plochy.Count);
+    f = m6.Plochy.Array.At(0);
+    EXPECT_STREQ("f1", f->kod);
+    ASSERT_EQ(1, f->Useky1.Count);
+    EXPECT_EQ(7, f->Useky1.Array.At(0)->IDSmycky);
+    EXPECT_EQ(2.5, f->SumaUseku);
+    EXPECT_EQ(85.25, f->Hodnota1);
+    // Aup = Ap 23.25 (version 6) less An1 32.25: the area a room record of that age left.
+    EXPECT_EQ(23.25 - 32.25, f->Plocha);
+    EXPECT_STREQ("kat47.knp", f->KatKonstrukce.Soubor);
+    EXPECT_STREQ("kat48.knp", f->KatPovrch.Soubor);
+    EXPECT_EQ(m6.td_H, f->tPodPodlahou);
+    EXPECT_EQ(29.25, m6.td_H);
+    // The oldest records do not tell the floor-heating exchange about their surfaces.
+    EXPECT_EQ(0, Uloha->Priznaky);
+}
+
+TEST_F(UlozeniMistnosti, RoomsOfVersionTenCompleteTheirSingleSurface)
+{
+    struct
+    {
+        int verze;
+        double an1, plocha;
+    } pripady[] = {{10, 2.0, 16.0}, {10, 0.0, 18.0}, {11, 2.0, 20.0}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.verze);
+        Uloha->Priznaky = 0;
+        Uloha->tpm = 28.5;
+        Rec r;
+        r.obj(14720, p.verze).raw(TeloPozic("1-31"));
+        r.f64(p.an1).raw(TeloPozic("33-41")).f64(18.0).raw(TeloPozic("43-46,79-81"));
+        r.list(1).raw(Plocha(20.0, {UsekSmycky(2.5), UsekSmycky(1.5)}));
+        CMistnost m;
+        ASSERT_TRUE(ReadObject(PathOf("mistnost.bin"), r.b, m, Registruj));
+        ASSERT_EQ(1, m.Plochy.Count);
+        CPlocha* f = m.Plochy.Array.At(0);
+        EXPECT_EQ(p.plocha, f->Plocha);
+        EXPECT_EQ(0x2u, f->Flags);
+        EXPECT_STREQ("konstrukce.kpd", m.KatKonstrukce.Soubor);
+        EXPECT_EQ(6, m.KatPovrch.PolozkaID);
+        EXPECT_EQ(0x20, Uloha->Priznaky & 0x20);
+        if (p.verze == 10) {
+            EXPECT_EQ(p.plocha, f->Plocha2);
+            EXPECT_EQ(1.0, f->Faktor);
+            EXPECT_EQ(28.5, f->tPovrchu);
+            EXPECT_EQ(29.25, f->tPodPodlahou);
+            EXPECT_EQ(4.0, f->SumaUseku); // the sections' areas 2.5 + 1.5
+            EXPECT_EQ(2.2250738585072014e-308, f->Hodnota3);
+        } else {
+            EXPECT_EQ(3.0, f->Plocha2);
+            EXPECT_EQ(27.0, f->tPovrchu);
+        }
+    }
+    // The newest record marks the job too, and keeps its surface as stored.
+    Uloha->Priznaky = 0;
+    CMistnost m23;
+    ASSERT_TRUE(ReadObject(PathOf("mistnost.bin"), Mistnost23({{82, Rec().list(1).raw(Plocha(20.0)).b}}), m23,
+                           Registruj));
+    ASSERT_EQ(1, m23.Plochy.Count);
+    EXPECT_EQ(20.0, m23.Plochy.Array.At(0)->Plocha);
+    EXPECT_EQ(0x20, Uloha->Priznaky);
+    // A room without surfaces leaves the job's flag word as it was.
+    Uloha->Priznaky = 0x100;
+    CMistnost bez;
+    ASSERT_TRUE(ReadObject(PathOf("mistnost.bin"), ZaznamMistnosti(12), bez, Registruj));
+    EXPECT_EQ(0x100, Uloha->Priznaky);
 }
 
 TEST_F(UlozeniMistnosti, OlderVersionsComputeTheLinkShareFromTheDesignLoad)

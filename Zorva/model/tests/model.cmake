@@ -31,6 +31,8 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/pripojka_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mistnosti_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mistnosti_ulozeni_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mistnosti_v9_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mistnosti_plochy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usek_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/spotrebic_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/smycka_test.cpp
@@ -39,6 +41,9 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/pata_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_vysledky_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uloha_vetve_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uloha_zaznam_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/souborulohy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usekpripojeni_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hlidanapamet.cpp

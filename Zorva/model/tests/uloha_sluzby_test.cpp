@@ -702,7 +702,38 @@ TEST_F(SluzbyTest, ClashingConsumerOfTheCopyIsRemoved)
 TEST_F(SluzbyTest, DuplicatingWithoutASourceBranchGivesNothing)
 {
     EXPECT_EQ(nullptr, u->DuplikujVetev(2, 0, 0, nullptr));
+    // A branch that is not the job's is not duplicated and asks nothing.
+    CVetev cizi;
+    cizi.cislo = 9;
+    AfxModalAnswerScope dialog(IDD_DUPL_VETEV, IDOK);
+    EXPECT_EQ(nullptr, u->DuplikujVetev(2, 0, 0, &cizi));
+    EXPECT_EQ(0, dialog.Count());
 }
+
+TEST_F(SluzbyTest, CancelledDuplicationDialogDuplicatesNothing)
+{
+    CProvozniSkupina* ps = Skupina(1, 0);
+    CMistnost* m = Mistnost(ps, "12");
+    CVetev* v = Vetev(3);
+    v->index = 'b';
+    Usek(v, 1, SpotrebicTelesa(Teleso(m)));
+    structDuplikaceVetve nabidnuto = {};
+    AfxModalAnswerScope dialog(IDD_DUPL_VETEV, IDCANCEL,
+                               [](CDialog*, void* data, void* kontext) {
+                                   auto* z = static_cast<structDuplikaceVetve*>(data);
+                                   *static_cast<structDuplikaceVetve*>(kontext) = *z;
+                                   z->Prirustek = 100;
+                               },
+                               &nabidnuto);
+    EXPECT_EQ(nullptr, u->DuplikujVetev(4, 0, 0, v));
+    EXPECT_EQ(1, dialog.Count());
+    EXPECT_EQ(3, nabidnuto.Cislo);
+    EXPECT_EQ('b', nabidnuto.Pismeno);
+    EXPECT_EQ(0, nabidnuto.Prirustek);
+    EXPECT_EQ(1, ps->Mistnosti.Count);
+    EXPECT_EQ(1, u->Vetve.Count);
+}
+
 
 // ---- Radiator export -------------------------------------------------------------------------
 
@@ -1012,9 +1043,11 @@ void VyberRadek(CDialog*, void* data, void* kontext)
 {
     auto* z = static_cast<structVyberZeSeznamu*>(data);
     auto* v = static_cast<VyberUseku*>(kontext);
-    v->titulek = z->Titulek;
-    for (int i = 0; i < z->Texty->GetSize(); i++) v->radky.push_back((const char*)z->Texty->GetAt(i));
-    z->Vysledek = v->radek >= 0 ? z->Polozky->At(v->radek) : nullptr;
+    v->titulek = (const char*)z->Titulek;
+    for (int i = 0; i < z->Radky.Count; i++) v->radky.push_back((const char*)*z->Radky.At(i));
+    EXPECT_EQ(1, z->Vyber);
+    EXPECT_EQ(0, z->Radek);
+    z->Vysledek = v->radek >= 0 ? z->Polozky.At(v->radek) : nullptr;
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 
 #include <string>
 
+#include "DataTalvek.h"
 #include "KUIzolace.h"
+#include "KUPdl.h"
+#include "Plocha.h"
+#include "KUTelesa.h"
 #include "KUZak.h"
 #include "KUZakKontejner.h"
 #include "Podlazi.h"
@@ -68,6 +72,22 @@ int OdpovedAno(HWND, LPCSTR text, LPCSTR, UINT)
 {
     Otazky().push_back(text ? text : "");
     return IDYES;
+}
+
+// Water as a fluid table: densities at 60 to 90 °C from the IAPWS tables.
+void VodaZTabulek(CKapalina& voda)
+{
+    const double t[4] = {60.0, 70.0, 80.0, 90.0};
+    const double ro[4] = {983.20, 977.76, 971.79, 965.31};
+    for (int i = 0; i < 4; i++)
+    {
+        CParametryKapaliny* r = new CParametryKapaliny;
+        r->t = t[i];
+        r->ro = ro[i];
+        r->c = 4190.0;
+        r->ni = 0.4e-6;
+        voda.Parametry.Array.Add(r);
+    }
 }
 
 int PocetDruhu(const CUsek* u, int druh)
@@ -230,6 +250,14 @@ TEST_F(UsekPripojeniTest, DeletingEitherSideOfAConnectionLeavesNoLinkBehind)
     EXPECT_EQ(q.PripojnyUsek, nullptr);
     EXPECT_EQ(q.Stav & 0x4u, 0u);
 
+    // A reset takes the branch off its parent together with the consumer standing for it.
+    CVetev p2, q2;
+    CUsek* s2 = Usek(p2, 1, 0);
+    ASSERT_EQ(s2->PripojVetev(&q2), 1);
+    q2.Inicializuj();
+    EXPECT_EQ(s2->Spotrebic, nullptr);
+    EXPECT_EQ(q2.PripojnyUsek, nullptr);
+
     CVetev r;
     CVetev* podrizena = new CVetev;
     CUsek* t = Usek(r, 1, 0);
@@ -265,6 +293,27 @@ TEST_F(UsekPripojeniTest, ReconnectingTheSameConsumerKeepsIt)
     s->PripojSpotrebic(jiny, 1);
     EXPECT_TRUE(pamet.BylUvolnen(k));
     EXPECT_EQ(s->Spotrebic, jiny);
+}
+
+TEST_F(UsekPripojeniTest, ConsumersTakeTheBranchsTemperatureDifferences)
+{
+    CVetev v;
+    v.dt_H = 15.0;
+    v.dt_C = 4.0;
+    CUsek* s = Usek(v, 1, 0);
+    CSpotrebic* vlastni = new CSpotrebic;
+    vlastni->typ = 2;
+    vlastni->dt_H = 30.0;
+    s->PripojSpotrebic(vlastni, 1);
+    EXPECT_EQ(vlastni->dt_H, 15.0);
+    EXPECT_EQ(vlastni->dt_C, 4.0);
+    // Without the take-over flag the consumer keeps its own.
+    CUsek* s2 = Usek(v, 2, 1);
+    CSpotrebic* dalsi = new CSpotrebic;
+    dalsi->typ = 2;
+    dalsi->dt_H = 30.0;
+    s2->PripojSpotrebic(dalsi, 0);
+    EXPECT_EQ(dalsi->dt_H, 30.0);
 }
 
 TEST_F(UsekPripojeniTest, ConsumerOnlyOnAFreeSection)
@@ -355,6 +404,33 @@ TEST_F(UsekPripojeniTest, InsertingTheSameElementAgainUsesAKeptCopy)
 }
 
 // ---- copies ----------------------------------------------------------------------------------
+
+TEST_F(UsekPripojeniTest, SmallSettersOfTheDrawing)
+{
+    CUsek u;
+    u.NastavZvyrazneni(1);
+    EXPECT_TRUE(u.Priznaky & 0x40000);
+    u.NastavZvyrazneni(2);
+    EXPECT_TRUE(u.Priznaky & 0x40000);
+    u.NastavZvyrazneni(0);
+    EXPECT_FALSE(u.Priznaky & 0x40000);
+    u.NastavZvyrazneni(2);
+    EXPECT_FALSE(u.Priznaky & 0x40000);
+
+    u.NastavPodlazi(3.0);  // no consumer: nothing
+    EXPECT_TRUE(IsNoValue(u.PodlaziHodnota));
+    u.Priznaky |= 0x8000000;
+    u.delka = 4.0;
+    u.NastavDelkuZVykresu(12.5);
+    EXPECT_EQ(u.DelkaVykres, 12.5);
+    EXPECT_EQ(u.delka, 4.0);
+    u.NastavDelkuZVykresu(-1.0);
+    EXPECT_EQ(u.DelkaVykres, 12.5);
+    u.Priznaky &= ~0x8000000u;
+    u.NastavOdpor(21, 3);
+    u.NastavKolenaZVykresu(0);
+    EXPECT_EQ(u.Dej_PocetOdporu(21), 0);
+}
 
 TEST_F(UsekPripojeniTest, DataCopyReplacesOnlyEnteredResistances)
 {
@@ -465,6 +541,29 @@ TEST_F(UsekPripojeniTest, NewAndAddedSectionsReportWhatTheyDid)
     EXPECT_EQ(p->delka, 0.5);
     EXPECT_EQ(p->Priznaky & 0x8000010u, 0x8000010u);
     EXPECT_EQ(p->Dej_PocetOdporu(23), 2);
+
+    // The return of a distributor outlet feeding a panel branch takes that branch's pipe.
+    CDNTrubky radek;
+    radek.DN = 18;
+    CVetev ra, panely;
+    ra.typ = 4;
+    ra.Priznaky = 0x10;
+    CUsek* vyvod = Usek(ra, 2, 1);
+    CUsek* ps = Usek(panely, 1, 0);
+    CUsek* pz = Usek(panely, 1, 0, true);
+    pz->RozmerTrubky = &radek;
+    pz->DN = 18;
+    CSpotrebic* panel = new CSpotrebic;
+    panel->typ = 8;
+    ps->PripojSpotrebic(panel, 0);
+    ASSERT_EQ(vyvod->PripojVetev(&panely), 1);
+    CUsek* zpet = static_cast<CUsek*>(ra.Novy_Usek(2, 1, 1));
+    ASSERT_NE(zpet, nullptr);
+    EXPECT_EQ(zpet->RozmerTrubky, &radek);
+    EXPECT_EQ(zpet->DN, 18);
+    EXPECT_EQ(zpet->delka, 0.0);
+    EXPECT_EQ(zpet->Dej_PocetOdporu(23), 0);
+    zpet->RozmerTrubky = pz->RozmerTrubky = nullptr;
 
     CUsek* cizi = new CUsek;
     cizi->cislo = 3;
@@ -744,6 +843,22 @@ TEST_F(UsekPripojeniTest, PathSumsCrossIntoTheParentBranch)
     EXPECT_EQ(b1->dpCesty, 900);
     EXPECT_DOUBLE_EQ(b1->Dej_LOdZdroje(), 7.0);
     EXPECT_EQ(bz->Dej_dpOdZdroje(), 900);
+    // The foot of the connected branch adds its primary elements: a kv element of kv 1 at
+    // 100 kg/h and 971.79 kg/m³ (water at 80 °C): 100 × 100² / 971.79 = 1029 Pa.
+    CKapalina voda;
+    VodaZTabulek(voda);
+    B.Kapalina = &voda;
+    B.tw1 = 80.0;
+    CPrvekPatyVetve* kv = new CPrvekPatyVetve;
+    kv->typ_prvku = 149;
+    kv->kv = 1.0;
+    kv->PrimSek = 1;
+    B.Pata.Prvky.Array.Add(kv);
+    B.Pata.NastavVazbyPrvku();
+    EXPECT_EQ(b1->Dej_dpOdZdroje(), 900 + 1029);
+    EXPECT_EQ(b1->Dej_dpCesty(), 900 + 1029);
+    B.Pata.Prvky.Array.DeleteAll();
+    B.Kapalina = nullptr;
     // Without the parent's return partner the return path has no start: 0, stored value kept.
     a3->Protejsi = nullptr;
     bz->dpCesty = 123;
@@ -794,15 +909,7 @@ TEST_F(UsekPripojeniTest, HeightAboveTheSourceAndGravityPressure)
     // Water 80/70 °C, 6.95 m: (977.76 - 971.79) kg/m³ × 9.81 × 6.95 m = 407 Pa (densities of
     // water from the IAPWS tables at 70 and 80 °C, given to the fluid as its table).
     CKapalina voda;
-    for (double t : {60.0, 70.0, 80.0})
-    {
-        CParametryKapaliny* r = new CParametryKapaliny;
-        r->t = t;
-        r->ro = t == 60.0 ? 983.20 : (t == 70.0 ? 977.76 : 971.79);
-        r->c = 4190.0;
-        r->ni = 0.4e-6;
-        voda.Parametry.Array.Add(r);
-    }
+    VodaZTabulek(voda);
     v.Kapalina = &voda;
     v.tw1 = 80.0;
     v.ro = 971.79;
@@ -815,6 +922,122 @@ TEST_F(UsekPripojeniTest, HeightAboveTheSourceAndGravityPressure)
     EXPECT_EQ(s->Dej_dpGravPriVysce(6.95), 0);
     v.Kapalina = nullptr;
     s->Podlazi = nullptr;
+}
+
+void NezobrazovatPriste(CDialog*, void* data, void* kontext)
+{
+    structUpozorneniTW1* u = static_cast<structUpozorneniTW1*>(data);
+    static_cast<std::vector<std::string>*>(kontext)->push_back((const char*)u->Text);
+    u->Nezobrazovat = 1;
+}
+
+TEST_F(UsekPripojeniTest, RadiatorsConnectWithTheirMarksOutputsAndWarning)
+{
+    CVetev v;
+    v.tw1 = v.tw1_H = 80.0;
+    v.dt_H = 20.0;
+    CUsek* s = Usek(v, 1, 0);
+    CTeleso t;
+    t.QTp_H = 900.0;
+    t.Flags = TELESO_ZNACKA_200 | TELESO_ZNACKA_400;
+    s->PripojTeleso(&t);
+    ASSERT_NE(s->Spotrebic, nullptr);
+    EXPECT_EQ(s->Spotrebic->typ, 1u);
+    EXPECT_EQ(s->Spotrebic->teleso, &t);
+    EXPECT_EQ(t.QTp_H, 900.0);
+    EXPECT_EQ(s->Spotrebic->Dej_Q_T(), 900);
+    EXPECT_EQ(t.QTp_C, 20.0);  // a cooling output below 20 W is raised
+    EXPECT_TRUE(t.Flags & 0x1000);
+    EXPECT_FALSE(t.Flags & (TELESO_ZNACKA_200 | TELESO_ZNACKA_400));
+
+    // Without an output of its own and without a room: at least 50 W.
+    CTeleso maly;
+    maly.QTp_H = 10.0;
+    CUsek* s2 = Usek(v, 2, 1);
+    s2->PripojTeleso(&maly);
+    EXPECT_EQ(maly.QTp_H, 50.0);
+    EXPECT_EQ(s2->Spotrebic->Dej_Q_T(), 50);
+
+    // A catalogue radiator specified for 70/55 on an 80/60 branch: the warning once, then
+    // not again after "Příště nezobrazovat".
+    CKUTelesa polozka;
+    CTeleso katalogove;
+    katalogove.KatPolozka = &polozka;
+    katalogove.QTp_H = 700.0;
+    katalogove.tw1_H = 70.0;
+    katalogove.dt_H = 15.0;
+    std::vector<std::string> texty;
+    CUsek::NezobrazovatUpozorneniTW1 = 0;
+    {
+        AfxModalAnswerScope upozorneni(IDD_UPOZORNENI_TW1, IDOK, NezobrazovatPriste, &texty);
+        CUsek* s3 = Usek(v, 3, 1);
+        s3->PripojTeleso(&katalogove);
+        CUsek* s4 = Usek(v, 4, 1);
+        CTeleso dalsi;
+        dalsi.KatPolozka = &polozka;
+        dalsi.tw1_H = 70.0;
+        s4->PripojTeleso(&dalsi);
+        EXPECT_EQ(upozorneni.Count(), 1);
+        s4->OdpojSpotrebic();
+    }
+    ASSERT_EQ(texty.size(), 1u);
+    EXPECT_EQ(texty[0].find("Specifikace tělesa byla provedenena pro teploty 70/55\nTěleso je připojováno na větev která má "
+                            "teploty 80/"),
+              0u);
+    EXPECT_EQ(CUsek::NezobrazovatUpozorneniTW1, 1);
+    CUsek::NezobrazovatUpozorneniTW1 = 0;
+    // The radiator specified from the catalogue keeps its own temperature difference.
+    EXPECT_EQ(katalogove.dt_H, 15.0);
+    v.Dej_Usek(3)->OdpojSpotrebic();
+    s->OdpojSpotrebic();
+    s2->OdpojSpotrebic();
+}
+
+TEST_F(UsekPripojeniTest, LoopSectionsTakeThePipeOfTheFloor)
+{
+    CKUTrubky typ;
+    typ.KatUdaje.TypID = 17;
+    CDNTrubky* radek = new CDNTrubky;
+    radek->DN = 16;
+    radek->Typ = &typ;
+    typ.Prumery.Array.Add(radek);
+    CKonstrukce podlaha;
+    podlaha.RadekTrubky = radek;
+    CPlocha plocha;
+    plocha.Konstrukce = &podlaha;
+    CSmycka l;
+    l.plocha = &plocha;
+    l.tw1 = 80.0;
+
+    CVetev v;
+    v.tw1 = v.tw1_H = 80.0;
+    CUsek* s = Usek(v, 1, 0);
+    CUsek* z = Usek(v, 1, 0, true);
+    v.ObnovVazbyUseku();
+    CSpotrebic* k = new CSpotrebic;
+    k->usek = s;
+    *k = l;
+    k->usek = nullptr;
+    ASSERT_EQ(s->Pripoj_Spotrebic(k), 1);
+    EXPECT_EQ(s->RozmerTrubky, radek);
+    EXPECT_EQ(s->DN, 16);
+    EXPECT_EQ(s->TypTrubky, &typ);
+    EXPECT_EQ(s->ZaznamTrubky.TypID, 17);
+    EXPECT_TRUE(s->Priznaky & 0x10);
+    EXPECT_EQ(z->RozmerTrubky, radek);  // the return partner in a branch of type 0
+    EXPECT_TRUE(z->Priznaky & 0x10);
+
+    // In the drawing modes the relinking gives the loop's pipe again.
+    s->RozmerTrubky = z->RozmerTrubky = nullptr;
+    const int kresleni = VychoziVetve.RezimKresleni;
+    VychoziVetve.RezimKresleni = 1;
+    v.ObnovVazbyUseku();
+    VychoziVetve.RezimKresleni = kresleni;
+    EXPECT_EQ(s->RozmerTrubky, radek);
+    EXPECT_EQ(z->RozmerTrubky, radek);
+    s->RozmerTrubky = z->RozmerTrubky = nullptr;
+    s->TypTrubky = z->TypTrubky = nullptr;
+    plocha.Konstrukce = nullptr;
 }
 
 int OdpovedNe(HWND, LPCSTR text, LPCSTR, UINT)

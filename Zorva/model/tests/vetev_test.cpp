@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "DataTalvek.h"
 #include "Globals.h"
 #include "KUCerpadla.h"
 #include "KUTrubky.h"
@@ -315,6 +316,11 @@ TEST_F(VetevTest, SectionQueriesAndTexts)
     EXPECT_STREQ(v.Dej_TextM1(), "M1 = 800.0 kg/h");
     v.Pata.typ_paty = 12;
     EXPECT_STREQ(v.Dej_TextPata(), "Pata = 12");
+    EXPECT_STREQ(v.Dej_TextDtVyp(), "dtvyp = ? K");
+    EXPECT_STREQ(v.Dej_TextDpmin1(), "dpmin1 = ? Pa");
+    v.ZadDT1 = 12000;
+    EXPECT_STREQ(v.Dej_TextZadDT1(), "ZadDT1 = 12000 Pa");
+    v.ZadDT1 = 0;
 
     int format = -1, cele = -1;
     double realne = -1.0;
@@ -466,6 +472,11 @@ TEST_F(VetevTest, PressureLeftBetweenASupplyAndAReturnSection)
     EXPECT_EQ(v.Dej_ZbytekDT(s[3], s[0], tlak, znacka), 1);
     EXPECT_EQ(tlak, 5000 - 3 * 300);
     EXPECT_EQ(znacka, 1);
+    // Between section 1 and the section below it: the lower one's loss only; a section with
+    // itself, or one that is not above, gives 0.
+    EXPECT_EQ(v.Dej_dpMeziUseky(s[0], s[1]), 300);
+    EXPECT_EQ(v.Dej_dpMeziUseky(s[1], s[1]), 0);
+    EXPECT_EQ(v.Dej_dpMeziUseky(s[1], s[0]), 0);
     s[0]->Priznaky |= 0x8;
     EXPECT_EQ(v.Dej_dpJednotrubky(), 4 * 300);
     EXPECT_EQ(s[0]->Priznaky & 0x8u, 0u);
@@ -637,10 +648,85 @@ TEST_F(VetevTest, BranchCopyKeepsOrderAndOwnConsumers)
     EXPECT_STREQ(b.PrivodniUseky.Array.At(1)->OznaceniMistnosti, "3b");
     EXPECT_EQ(b.Izolace.Array.Count, 1);
 
-    // With a room-number offset the designations follow the duplicated rooms.
+    // With a room-number offset the designations follow the duplicated rooms: a supply
+    // section finds its room by the group letter, a return section by letter and number.
+    CDataTalvek mistnosti;
+    CProvozniSkupina* skupina = new CProvozniSkupina;
+    skupina->Cislo = 1;
+    skupina->Index = 'a';
+    CMistnost* m13b = new CMistnost;
+    StrCpyN(m13b->Cislo, "13", sizeof m13b->Cislo);
+    m13b->Index = 'b';
+    skupina->Mistnosti.Array.Add(m13b);
+    mistnosti.ProvozniSkupiny.Array.Add(skupina);
+    CDataTalvek* predtim = DataMistnostiUlohy;
+    DataMistnostiUlohy = &mistnosti;
+    s2->PismenoSkupinyMistnosti = 'a';
+    s2->CisloSkupinyMistnosti = 2;
+    CUsek* z = a.ZpatecniUseky.Array.At(0);
+    StrCpyN(z->OznaceniMistnosti, "3b", sizeof z->OznaceniMistnosti);
+    z->PismenoSkupinyMistnosti = 'a';
+    z->CisloSkupinyMistnosti = 2;
     a.PosunCisel = 10;
     CVetev c(a);
     EXPECT_STREQ(c.PrivodniUseky.Array.At(1)->OznaceniMistnosti, "13b");
+    EXPECT_EQ(c.PrivodniUseky.Array.At(1)->Mistnost, m13b);
+    EXPECT_STREQ(c.ZpatecniUseky.Array.At(0)->OznaceniMistnosti, "13b");
+    EXPECT_EQ(c.ZpatecniUseky.Array.At(0)->Mistnost, nullptr);  // group 2 has no such room
+    z->CisloSkupinyMistnosti = 1;
+    CVetev d(a);
+    EXPECT_EQ(d.ZpatecniUseky.Array.At(0)->Mistnost, m13b);
+    DataMistnostiUlohy = predtim;
+}
+
+TEST_F(VetevTest, CopyWithAnOffsetConnectsTheRadiatorOfTheDuplicatedRoom)
+{
+    CDataTalvek mistnosti;
+    CProvozniSkupina* skupina = new CProvozniSkupina;
+    skupina->Cislo = 1;
+    skupina->Index = 'a';
+    CTeleso* telesa[2];
+    const char* cisla[2] = {"3", "13"};
+    for (int i = 0; i < 2; i++)
+    {
+        CMistnost* m = new CMistnost;
+        StrCpyN(m->Cislo, cisla[i], sizeof m->Cislo);
+        m->Index = 'b';
+        telesa[i] = new CTeleso;
+        telesa[i]->Mistnost = m;
+        m->Telesa.Array.Add(telesa[i]);
+        skupina->Mistnosti.Array.Add(m);
+    }
+    mistnosti.ProvozniSkupiny.Array.Add(skupina);
+    ASSERT_STREQ(telesa[1]->DejOznaceni(), "13b-01");
+    CDataTalvek* predtim = DataMistnostiUlohy;
+    DataMistnostiUlohy = &mistnosti;
+
+    CVetev a;
+    CUsek* s = Usek(a, 4, 0);
+    CSpotrebic* k = new CSpotrebic;
+    k->usek = s;
+    *k = *telesa[0];
+    k->cisloSkupiny = 1;
+    k->pismenoSkupiny = 'a';
+    s->PripojSpotrebic(k, 0);
+    ASSERT_STREQ(k->Dej_Nazev(), "3b-01");
+    a.PosunCisel = 10;
+    {
+        CVetev b(a);
+        CUsek* c = b.PrivodniUseky.Array.At(0);
+        ASSERT_NE(c->Spotrebic, nullptr);
+        EXPECT_EQ(c->Spotrebic->teleso, telesa[1]);
+        EXPECT_EQ(c->Spotrebic->cislo, 4);
+        // That radiator has its consumer now: a second copy does not take it again.
+        CVetev d(a);
+        EXPECT_EQ(d.PrivodniUseky.Array.At(0)->Spotrebic, nullptr);
+    }
+    // Without an offset radiators are not carried over.
+    a.PosunCisel = 0;
+    CVetev e(a);
+    EXPECT_EQ(e.PrivodniUseky.Array.At(0)->Spotrebic, nullptr);
+    DataMistnostiUlohy = predtim;
 }
 
 TEST_F(VetevTest, RoomNumbersThatDoNotFitStayAsTheyWere)

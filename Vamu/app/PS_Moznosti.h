@@ -1,0 +1,31 @@
+// The options sheet of the water-distribution program: folders, label colours, defaults of
+// new jobs, automatic backup and one display switch, all on the settings object.
+#pragma once
+#include "ShellOptions.h"
+
+class CPP_Vychozi : public CPPropertyPage
+{
+public:
+    CPP_Vychozi();
+    void Transfer(CTransfer* t) override;
+};
+
+class CPP_Nastaveni : public CPPropertyPage
+{
+public:
+    CPP_Nastaveni();
+    void Transfer(CTransfer* t) override;
+};
+
+class CPS_Moznosti : public CPropertySheet
+{
+public:
+    CPS_Moznosti(const char* caption, CWnd* parent, UINT firstPage);
+    BOOL OnInitDialog() override;
+
+    CShellPageFolders m_ppAdresare;
+    CShellPageColours m_ppBarvy;
+    CPP_Vychozi m_ppVychozi;
+    CShellPageAutoSave m_ppAutoSave;
+    CPP_Nastaveni m_ppNastaveni;
+};

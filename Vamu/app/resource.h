@@ -1,0 +1,70 @@
+// Resource identifiers of the water-distribution program.
+#pragma once
+
+#ifndef IDC_STATIC
+#define IDC_STATIC -1
+#endif
+
+#define IDR_MAINFRAME 128
+#define IDD_ABOUTBOX 100
+#define IDD_DLG_MAIN 131
+#define IDD_PP_ADRESARE 136
+#define IDD_PP_BARVY 137
+#define IDD_PP_VYCHOZI 138
+#define IDD_PP_AUTOSAVE 139
+#define IDD_PP_NASTAVENI 154
+
+#define IDC_VERZE 1001
+#define IDC_MAIN_TAB 1000
+
+// Options: folders.
+#define IDC_ADR_ZAKAZKY 1008
+#define IDC_ADR_ZAKAZKY_BTN 1014
+#define IDC_ADR_PDF 1021
+#define IDC_ADR_PDF_BTN 1163
+#define IDC_ADR_SABLONY 1022
+#define IDC_ADR_SABLONY_BTN 1164
+// Options: colours.
+#define IDC_BARVY_VELICINY 1019
+#define IDC_BARVA_VELICINY 1023
+#define IDC_BARVY_JEDNOTKY 1024
+#define IDC_BARVA_JEDNOTKY 1025
+// Options: defaults of new jobs.
+#define IDC_TW1SV 1540
+#define IDC_TW1TV 1538
+#define IDC_DT 1068
+#define IDC_TO 1101
+#define IDC_D1 1048
+#define IDC_W1 1046
+#define IDC_D2 1045
+#define IDC_W2 1047
+#define IDC_U 1051
+#define IDC_U_IZOLACE 1174
+// Options: backup.
+#define IDC_AUTOSAVE_INTERVAL 1168
+#define IDC_AUTOSAVE_SPIN 1031
+#define IDC_ZACHOVAT_ZALOHU 1851
+// Options: settings.
+#define IDC_UKAZOVAT_HODVYPO 1032
+
+// Commands.
+#define ID_FILE_ZAKAZKA 32771
+#define ID_MOZNOSTI 32772
+#define ID_KATALOG_TRUBEK_EDIT 32840
+#define ID_KATALOG_TRUBEK 32841
+#define ID_KATALOG_IZOLACI 32842
+#define ID_KATALOG_IZOLACI_EDIT 32843
+#define ID_KATALOG_KAPALIN 32844
+#define ID_KATALOG_KAPALIN_EDIT 32845
+#define ID_KATALOG_VENTILU 32846
+#define ID_KATALOG_VENTILU_EDIT 32848
+#define ID_KATALOG_CERPADEL 32849
+#define ID_KATALOG_CERPADEL_EDIT 32850
+#define ID_KATALOG_VYTOKU_EDIT 32851
+#define ID_KATALOG_SABLON_EDIT 32852
+#define ID_PRIKLADY 32859
+#define ID_FORUM 32860
+#define ID_HLEDAT_AKTUALIZACE 32873
+#define ID_OTEVRIT_ZALOHU 32875
+
+#define IDD_UVOD 102

@@ -1,0 +1,5 @@
+#pragma once
+#define IDR_TEST_FRAME 128
+#define IDD_TEST_JOB 131
+#define IDC_TEST_TAB 1000
+#define ID_TEST_OPEN_BACKUP 32875
