@@ -193,8 +193,9 @@ CTeleso* CUloha::PridejTeleso(const char* oznaceni)
         StrCpyN(mistnost->Cislo, cislo, sizeof mistnost->Cislo);
         StrCpyN(mistnost->UzivatelskeCislo, cislo, sizeof mistnost->UzivatelskeCislo);
         mistnost->Index = pismeno;
-        mistnost->ZnackaA = 1;
-        mistnost->ZnackaB = 1;
+        // The two options that every imported room carries set.
+        mistnost->VolbaC = 1;
+        mistnost->VolbaI = 1;
         mistnost->ti_H = VychoziTeplotaMistnosti;
         // Storey: the first two digits of a number longer than three characters, else the
         // first digit; an empty number is on storey 0.

@@ -291,6 +291,8 @@ TEST_F(SluzbyTest, RadiatorByDesignationCreatesTheRoomInGroup999)
     EXPECT_EQ('b', m->Index);
     EXPECT_EQ(1, m->Podlazi);
     EXPECT_EQ(VychoziTeplotaMistnosti, m->ti_H);
+    EXPECT_EQ(1, m->VolbaC);
+    EXPECT_EQ(1, m->VolbaI);
     ASSERT_EQ(1, m->Telesa.Count);
     EXPECT_EQ(t, m->Telesa.Array.At(0));
     EXPECT_EQ(1, m->PocetTeles);
