@@ -205,9 +205,16 @@ void CUloha::DuplikujMistnostiVetve(CVetev* zdroj, int n)
                 }
                 if (prevzit)
                 {
+                    // The room stays in its own group under its own identifier: the source's
+                    // would leave two rooms of one identifier and a group link to a list that
+                    // does not hold the room.
+                    CProvozniSkupina* skupina = cil->ProvozniSkupina;
+                    const int id = cil->cadID;
                     S->Flags |= MISTNOST_DUPLIKUJE_SE;
                     *cil = *S;
                     S->Flags &= ~(unsigned)MISTNOST_DUPLIKUJE_SE;
+                    cil->ProvozniSkupina = skupina;
+                    cil->cadID = id;
                 }
             }
             else

@@ -651,7 +651,12 @@ TEST_F(SluzbyTest, ExistingTargetRoomTakesOverOrIsAskedFirst)
         zdrojS->ti_H = 15.0;
         Teleso(zdrojS);
         Teleso(zdrojS);
-        CMistnost* cilBez = Mistnost(ps, "20");  // no radiators: taken over without a question
+        zdrojBez->cadID = 5;
+        // No radiators: taken over without a question. It lies in another group of the same
+        // letter and keeps its group and its identifier.
+        CProvozniSkupina* jina = Skupina(2, 0);
+        CMistnost* cilBez = Mistnost(jina, "20");
+        cilBez->cadID = 6;
         CMistnost* cilS = Mistnost(ps, "21");    // one radiator: asked first
         Teleso(cilS);
         CVetev* v = Vetev(1);
@@ -662,6 +667,8 @@ TEST_F(SluzbyTest, ExistingTargetRoomTakesOverOrIsAskedFirst)
 
         EXPECT_EQ(24.0, cilBez->ti_H);
         EXPECT_EQ(1, cilBez->Telesa.Count);
+        EXPECT_EQ(jina, cilBez->ProvozniSkupina);
+        EXPECT_EQ(6, cilBez->cadID);
         EXPECT_STREQ("20", cilBez->Cislo);
         ASSERT_EQ(1u, boxy.Texty().size());
         EXPECT_EQ("Místnost 21 již existuje a obsahuje tělesa.\nChcete aby tato tělesa byla zrušena a nahrazena kopií "
@@ -679,7 +686,8 @@ TEST_F(SluzbyTest, ExistingTargetRoomTakesOverOrIsAskedFirst)
             EXPECT_EQ(1, cilS->Telesa.Count);
         }
         EXPECT_STREQ("21", cilS->Cislo);
-        EXPECT_EQ(4, ps->Mistnosti.Count);
+        EXPECT_EQ(3, ps->Mistnosti.Count);
+        EXPECT_EQ(1, jina->Mistnosti.Count);
         EXPECT_FALSE(zdrojS->Flags & MISTNOST_DUPLIKUJE_SE);
     }
 }
