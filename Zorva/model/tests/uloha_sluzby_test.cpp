@@ -221,6 +221,22 @@ TEST_F(SluzbyTest, MissingEngineGivesTheMessageAtEveryCallAndLeavesTheJob)
     EXPECT_EQ((HMODULE)NULL, hPramloDLL);
 }
 
+TEST_F(SluzbyTest, EngineWithoutTheCalculationExportIsFreed)
+{
+    Otazky boxy;
+    // Another library of the shared folder stands for an engine without the export.
+    const std::string cizi = Slozka("..\\spolecne\\Dunvera.DLL");
+    Podlahovka_NastavCestuProTest(cizi.c_str());
+    CSmycka* s = Smycka(Plocha(Mistnost(Skupina(1, 0), "101")), 4);
+    s->QAs = 77.0;
+    EXPECT_EQ(0, VypocetSmycek(u.get()));
+    ASSERT_EQ(1u, boxy.Texty().size());
+    EXPECT_EQ("Funkce GetProcAddress-Vypocet nebyla úspěšná", boxy.Texty()[0]);
+    EXPECT_EQ((HMODULE)NULL, hPramloDLL);
+    EXPECT_EQ((HMODULE)NULL, GetModuleHandleA(cizi.c_str()));
+    EXPECT_EQ(77.0, s->QAs);
+}
+
 TEST_F(SluzbyTest, EngineCalculatesTheLoopsByTheHeatingCharacteristic)
 {
     Otazky boxy;
@@ -486,6 +502,17 @@ TEST_F(SluzbyTest, DeletingALoopConsumerDeletesAPlanLoop)
     hledany.idPrvku = 12;
     EXPECT_EQ(1, u->ZrusSpotrebic(&hledany));
     EXPECT_EQ(1, p->Smycky.Count);
+    EXPECT_EQ(0, u->SpotrebicePudorysu.Count);
+}
+
+TEST_F(SluzbyTest, DeletingAPanelConsumerWithoutRoomFreesThePanel)
+{
+    CSpotrebicPudorysu* s = PlanSpotrebic(*u, 8, 30);
+    s->panel = new CPanel;  // a panel of no room: the deletion frees it
+    CSpotrebicPudorysu hledany;
+    hledany.typ = 8;
+    hledany.idPrvku = 30;
+    EXPECT_EQ(1, u->ZrusSpotrebic(&hledany));
     EXPECT_EQ(0, u->SpotrebicePudorysu.Count);
 }
 
