@@ -114,6 +114,13 @@ int CDNVentilu::Dej_Nastaveni(int dpPozad, double NpMin, double rho, double M, d
                               double* XpVyp, char* text, char* znacka, int* dpVentilu) const
 {
     CALL_STACK_MESSAGE("CDNVentilu::Dej_Nastaveni(%d, %g, %g)", dpPozad, rho, M);
+    return NastaveniProDp(false, dpPozad, NpMin, rho, M, Np, kv, Xp, XpVyp, text, znacka, dpVentilu);
+}
+
+int CDNVentilu::NastaveniProDp(bool reference, int dpPozad, double NpMin, double rho, double M, double* Np,
+                               double* kv, double* Xp, double* XpVyp, char* text, char* znacka,
+                               int* dpVentilu) const
+{
     Vysledek v;
     int vysledek = 0;
     if (!Typ)
@@ -131,7 +138,7 @@ int CDNVentilu::Dej_Nastaveni(int dpPozad, double NpMin, double rho, double M, d
                 v.Oznac('O');
             }
         }
-        Nastaveni(false, kvPozad, dpPozad, rho, M, v);
+        Nastaveni(reference, kvPozad, dpPozad, rho, M, v);
         vysledek = 1;
     }
     Vydej(v, Np, kv, Xp, XpVyp, text, znacka, dpVentilu);
@@ -492,7 +499,13 @@ void CDNVentilu::NastaveniXp(bool reference, double kvPozad, Vysledek& v) const
         if (vybrany >= n - 1) v.Oznac('H');
         return;
     }
-    // 148 and 158: the rated rows only.
+    // 148 and 158: the rated rows only. A rated row at the presetting limit is taken whole.
+    auto vezmiNaLimitu = [&](int i) {
+        vezmiCely(i);
+        if (kod == 148) StrCpyN(v.text, A(i)->Pr, sizeof v.text);
+        XpVypProti(i, kvPozad, v);
+        v.Oznac('X');
+    };
     int vybrany = -1;
     if (!reference)
     {
@@ -501,10 +514,7 @@ void CDNVentilu::NastaveniXp(bool reference, double kvPozad, Vysledek& v) const
             if (!XpRadek(A(i)->Xp)) continue;
             if (NpMax <= A(i)->Np)
             {
-                vezmiCely(i);
-                if (kod == 148) StrCpyN(v.text, A(i)->Pr, sizeof v.text);
-                XpVypProti(i, kvPozad, v);
-                v.Oznac('X');
+                vezmiNaLimitu(i);
                 return;
             }
             if (kvPozad < A(i)->kv)
@@ -522,10 +532,7 @@ void CDNVentilu::NastaveniXp(bool reference, double kvPozad, Vysledek& v) const
             if (!XpRadek(A(i)->Xp)) continue;
             if (NpMax <= A(i)->Np)
             {
-                vezmiCely(i);
-                if (kod == 148) StrCpyN(v.text, A(i)->Pr, sizeof v.text);
-                XpVypProti(i, kvPozad, v);
-                v.Oznac('X');
+                vezmiNaLimitu(i);
                 return;
             }
             if (kvPozad <= A(i)->kv) continue;

@@ -15,28 +15,7 @@ int CDNVentilu::Dej_Nastaveni2(int dpPozad, double NpMin, double rho, double M, 
     CALL_STACK_MESSAGE("CDNVentilu::Dej_Nastaveni2(%d, %g, %g)", dpPozad, rho, M);
     // The mark buffer says on entry whether the reference mode is asked for.
     const bool reference = znacka && znacka[0] == 'R';
-    Vysledek v;
-    int vysledek = 0;
-    if (!Typ)
-        TRACE_ERROR("DN ventilu nezna typ");
-    else
-    {
-        double kvPozad = KvPozadovane(dpPozad, rho, M);
-        if (Kladne(NpMin))
-        {
-            double np = NpMin;
-            const double kvMin = Dej_kvProNastaveni(np);
-            if (kvPozad < kvMin)
-            {
-                kvPozad = kvMin;
-                v.Oznac('O');
-            }
-        }
-        Nastaveni(reference, kvPozad, dpPozad, rho, M, v);
-        vysledek = 1;
-    }
-    Vydej(v, Np, kv, Xp, XpVyp, text, znacka, dpVentilu);
-    return vysledek;
+    return NastaveniProDp(reference, dpPozad, NpMin, rho, M, Np, kv, Xp, XpVyp, text, znacka, dpVentilu);
 }
 
 double CDNVentilu::Dej_NastaveniProKv(double kvPozad) const

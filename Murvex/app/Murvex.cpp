@@ -7,7 +7,9 @@
 #include "CallStack.h"
 #include "ConfigMurvex.h"
 #include "Globals.h"
+#include "Kapalina.h"
 #include "KalmeroApp.h"
+#include "KatalogKapalin.h"
 #include "MainFrm.h"
 #include "ProgramLogo.h"
 #include "TestVerze.h"
@@ -49,6 +51,14 @@ CString NactiPoznamku(const char* path)
     return text;
 }
 
+namespace {
+// The job's fluid asks the fluid catalogue library through this bridge.
+int KapalinaZKatalogu(XKapalina* zaznam)
+{
+    return KatalogKapalin_DejPolozku(zaznam, nullptr);
+}
+}  // namespace
+
 BOOL CMurvexApp::InitInstance()
 {
     CALL_STACK_MESSAGE("CMurvexApp::InitInstance()");
@@ -56,6 +66,7 @@ BOOL CMurvexApp::InitInstance()
     TraceClient.SetThreadName("Main");
     if (!ShellStartPlatform())
         return FALSE;
+    NastavDodavateleKapalin(KapalinaZKatalogu);
     if (ConfigMurvex.m_SharedFolder.IsEmpty())
         ConfigMurvex.m_SharedFolder = ShellSharedFolder();
     CString root = ShellRegistryRoot(ConfigMurvex.m_SharedFolder);

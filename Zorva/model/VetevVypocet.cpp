@@ -157,8 +157,13 @@ int CUsek::Dej_dpMinRegulace()
     const double ro = RoVetve(*Vetev);
     if (!Kladne(ro)) return 0;
     const double m = Dej_M();
+    // The record keeps the least losses as its elements' losses.
     long long suma = 0;
-    if (RegSpot->Velikost[0]) suma += RegSpot->Velikost[0]->Dej_dpMin(ro, m);
+    if (RegSpot->Velikost[0])
+    {
+        RegSpot->dp[0] = RegSpot->Velikost[0]->Dej_dpMin(ro, m);
+        suma += RegSpot->dp[0];
+    }
     if (RegSpot->Velikost[1])
     {
         double ro2 = ro;
@@ -169,7 +174,8 @@ int CUsek::Dej_dpMinRegulace()
             const double r = Vetev->Kapalina->Dej_ro(t);
             if (Kladne(r)) ro2 = r;
         }
-        suma += RegSpot->Velikost[1]->Dej_dpMin(ro2, m);
+        RegSpot->dp[1] = RegSpot->Velikost[1]->Dej_dpMin(ro2, m);
+        suma += RegSpot->dp[1];
     }
     return Secti(suma);
 }

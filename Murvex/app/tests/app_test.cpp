@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ConfigMurvex.h"
+#include "Kapalina.h"
 #include "Dlg_UdajeProTisk.h"
 #include "Globals.h"
 #include "MainFrm.h"
@@ -506,6 +507,15 @@ TEST(MurvexStartUp, OrderOfTheStepsSeenThroughTheTrace)
     EXPECT_TRUE(noteShown) << "the note file's lines without indentation";
     EXPECT_EQ(uvod.Count(), 1);
     EXPECT_EQ(ConfigMurvex.m_bUvod, 1) << "ticked once: not shown again";
+    {
+        // A new job's water comes from the fluid catalogue library in the shared folder: below
+        // 10 °C its rows answer (IAPWS-95 density at 5 °C: 999.97 kg/m³).
+        CKapalina voda;
+        voda.NastavVodu();
+        EXPECT_TRUE(voda.JeVoda());
+        EXPECT_GT(voda.Parametry.Count, 0);
+        EXPECT_NEAR(voda.DejHustotu(5.0), 999.97, 0.01);
+    }
     DeleteFileA(note.c_str());
     DeleteFileA(rtf.c_str());
     RemoveDirectoryA(txt.c_str());

@@ -1,3 +1,5 @@
+// The valve catalogue classes of ku-ventil.h, compiled into the model of each program that
+// keeps valve catalogues; KUZAK_VENT_VODA selects the water programs' form.
 #include "KUVentil.h"
 
 #include <limits.h>
@@ -9,6 +11,9 @@
 
 #include "CallStack.h"
 #include "Globals.h"
+#ifdef KUZAK_VENT_VODA
+#include "KUTrubky.h"
+#endif
 #include "KUVerze.h"
 #include "XVentil.h"
 #include "commdef.h"
@@ -20,7 +25,7 @@
 
 using namespace ventil;
 
-int VypocetXp = 0;
+int VypocetXp = 0;  // never set in the water programs: they have no such option
 
 namespace {
 
@@ -93,7 +98,10 @@ BOOL CtiNpMax(CIdStream& stream, double& NpMax)
 
 // Fixed shared buffers of the texts handed out by pointer.
 char TextNastaveni[64];
+#ifndef KUZAK_VENT_VODA
+// The water programs share their buffer with the pipe and insulation catalogues.
 char TextOznaceni[64];
+#endif
 
 }  // namespace
 
@@ -720,6 +728,11 @@ int CDNVentilu::Dej_StredniNastaveni(double* Np, double* kv) const
 
 BOOL CDNVentilu::Load(CIdStream& s, int verze)
 {
+#ifdef KUZAK_VENT_VODA
+    // The water programs' versions 0 to 4 are laid out as the heating program's; their newest
+    // one adds the note, the valve index and the D and E tables together.
+    if (verze >= 5) verze = 6;
+#endif
     CKUVentilu* typ = Typ;
     *this = CDNVentilu();
     Typ = typ;
@@ -765,7 +778,9 @@ CKUVentilu::CKUVentilu()
     memset(NazevModelu, 0, sizeof NazevModelu);
     memset(OznaceniTypu, 0, sizeof OznaceniTypu);
     memset(NazevProVykres, 0, sizeof NazevProVykres);
+#ifndef KUZAK_VENT_VODA
     memset(PoznamkaNaVykres, 0, sizeof PoznamkaNaVykres);
+#endif
     memset(Provedeni, 0, sizeof Provedeni);
     memset(ZkratkaZnacky, 0, sizeof ZkratkaZnacky);
 }
@@ -792,7 +807,9 @@ CKUVentilu& CKUVentilu::operator=(const CKUVentilu& z)
     memcpy(NazevModelu, z.NazevModelu, sizeof NazevModelu);
     memcpy(OznaceniTypu, z.OznaceniTypu, sizeof OznaceniTypu);
     memcpy(NazevProVykres, z.NazevProVykres, sizeof NazevProVykres);
+#ifndef KUZAK_VENT_VODA
     memcpy(PoznamkaNaVykres, z.PoznamkaNaVykres, sizeof PoznamkaNaVykres);
+#endif
     memcpy(Provedeni, z.Provedeni, sizeof Provedeni);
     memcpy(ZkratkaZnacky, z.ZkratkaZnacky, sizeof ZkratkaZnacky);
     Parametr1 = z.Parametr1;
@@ -819,8 +836,13 @@ void CKUVentilu::KopirujDN(const CKUVentilu& z)
 void CKUVentilu::NastavZKatalogu(const XVentil& x)
 {
     CALL_STACK_MESSAGE("CKUVentilu::NastavZKatalogu()");
-    // The catalogue number is what the first five characters of the text say.
+    // The catalogue number is what the first five characters of the text say (the water
+    // programs read six).
+#ifdef KUZAK_VENT_VODA
+    char kc[7];
+#else
     char kc[6];
+#endif
     StrCpyN(kc, x.TypID, sizeof kc);
     const int cislo = atoi(kc);
     const char* cesta = x.SouborKat;
@@ -851,7 +873,11 @@ void CKUVentilu::NastavZKatalogu(const XVentil& x)
     Parametr1 = x.Cislo3;
     Parametr2 = x.Cislo4;
     Poznamka = x.Text1;
+#ifdef KUZAK_VENT_VODA
+    StrCpyN(NazevProVykres, OznaceniTypu, sizeof NazevProVykres);
+#else
     if (!NazevProVykres[0]) StrCpyN(NazevProVykres, OznaceniTypu, sizeof NazevProVykres);
+#endif
     Pracovni = 0;
 
     SeznamDN.Array.DeleteAll();
@@ -945,8 +971,12 @@ int CKUVentilu::MaViceVariantDN(int dn) const
 
 const char* CKUVentilu::Dej_Oznaceni() const
 {
+#ifdef KUZAK_VENT_VODA
+    return FormatujOznaceni(ZkratkaZnacky, KC);
+#else
     snprintf(TextOznaceni, sizeof TextOznaceni, "%3s %d", ZkratkaZnacky, KC);
     return TextOznaceni;
+#endif
 }
 
 int CKUVentilu::MaNastaveni() const
@@ -983,6 +1013,15 @@ int CKUVentilu::MaNastaveni() const
     return PriznakNastaveni;
 }
 
+#ifdef KUZAK_VENT_VODA
+int CKUVentilu::JePouzit() const
+{
+    for (int i = 0; i < SeznamDN.Array.Count; i++)
+        if (SeznamDN.Array.At(i) && SeznamDN.Array.At(i)->PriznakNastaveni > 0) return 1;
+    return PriznakNastaveni;
+}
+#endif
+
 int CKUVentilu::operator>(const CKUVentilu& j) const
 {
     int znacka = lstrcmpA(Znacka, j.Znacka);
@@ -1000,7 +1039,9 @@ BOOL CKUVentilu::Load(CIdStream& s, int verze)
     ok = ok && s.ReadShortString(DalsiText, sizeof DalsiText) && s.ReadShortString(Znacka, sizeof Znacka) &&
          s.ReadShortString(NazevModelu, sizeof NazevModelu) && s.ReadShortString(OznaceniTypu, sizeof OznaceniTypu);
     if (ok && verze >= 3) ok = s.ReadShortString(NazevProVykres, sizeof NazevProVykres);
+#ifndef KUZAK_VENT_VODA
     if (ok && verze >= 4) ok = s.ReadShortString(PoznamkaNaVykres, sizeof PoznamkaNaVykres);
+#endif
     ok = ok && s.ReadShortString(Provedeni, sizeof Provedeni) && s.ReadShortString(ZkratkaZnacky, sizeof ZkratkaZnacky) &&
          s.Read(&Parametr1, 4) && s.Read(&Parametr2, 4) && s.ReadString(Poznamka);
     if (verze <= 2) StrCpyN(NazevProVykres, OznaceniTypu, sizeof NazevProVykres);
@@ -1019,7 +1060,10 @@ BOOL CKUVentilu::Store(CIdStream& s) const
     return KatUdaje.Store(s) && s.Write(&Priznaky, 4) && s.Write(&KC, 4) && s.Write(&IndexKodu, 4) &&
            s.Write(&Model, 4) && s.Write(&Kod, 4) && s.WriteShortString(Zkratka) && s.WriteShortString(DalsiText) &&
            s.WriteShortString(Znacka) && s.WriteShortString(NazevModelu) && s.WriteShortString(OznaceniTypu) &&
-           s.WriteShortString(NazevProVykres) && s.WriteShortString(PoznamkaNaVykres) &&
+           s.WriteShortString(NazevProVykres) &&
+#ifndef KUZAK_VENT_VODA
+           s.WriteShortString(PoznamkaNaVykres) &&
+#endif
            s.WriteShortString(Provedeni) && s.WriteShortString(ZkratkaZnacky) && s.Write(&Parametr1, 4) &&
            s.Write(&Parametr2, 4) && s.WriteString(Poznamka) && s.Put(SeznamDN);
 }
