@@ -151,27 +151,10 @@ void UrciDN(CVetev& v, CUsek& u, double ro, double ni)
 
 // ---- CUsek ------------------------------------------------------------------------------------
 
+// The least loss the regulation elements can reach: their design at the most open settings.
 int CUsek::Dej_dpMinRegulace()
 {
-    if (!RegSpot || !Vetev) return 0;
-    const double ro = RoVetve(*Vetev);
-    if (!Kladne(ro)) return 0;
-    const double m = Dej_M();
-    long long suma = 0;
-    if (RegSpot->Velikost[0]) suma += RegSpot->Velikost[0]->Dej_dpMin(ro, m);
-    if (RegSpot->Velikost[1])
-    {
-        double ro2 = ro;
-        if (Vetev->Kapalina && !(RegSpot->Typ[1] && RegSpot->Typ[1]->Kod == 221))
-        {
-            const double dt = Spotrebic ? Spotrebic->Dej_dt() : NoValue;
-            const double t = Cislo(dt) ? (VychoziVetve.Chlazeni ? Vetev->tw1 + dt : Vetev->tw1 - dt) : Vetev->Dej_tw2();
-            const double r = Vetev->Kapalina->Dej_ro(t);
-            if (Kladne(r)) ro2 = r;
-        }
-        suma += RegSpot->Velikost[1]->Dej_dpMin(ro2, m);
-    }
-    return Secti(suma);
+    return NavrhniRPVetve();
 }
 
 void CUsek::Nastav_Ventily()
