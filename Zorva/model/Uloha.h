@@ -463,6 +463,10 @@ public:
     // The Fix M pass of heating (0) or cooling (1) (UlohaFixM.cpp).
     void VypocetFixM(int chlazeni);
 
+    // ---- After a job is read (UlohaNactena.cpp) ----
+    // Raises the five identifier counters to the largest identifiers in use.
+    void ObnovCitaceID();
+
     // ---- Undo and redo (UlohaUndo.cpp) ----
     // What a whole-job copy leaves out but an undo step has to keep.
     void DoplnKopiiProUndo(const CUloha& zdroj);

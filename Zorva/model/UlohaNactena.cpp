@@ -10,6 +10,9 @@
 #include "Globals.h"
 #include "afxseams.h"
 #include "commdef.h"
+#include "KlimaSystem.h"
+#include "Plocha.h"
+#include "Smycka.h"
 
 namespace {
 
@@ -18,7 +21,59 @@ bool BezHodnoty(double x)
     return x != x || x == NoValue || !(x > 0.0);
 }
 
+void Zvys(int& citac, int id)
+{
+    if (id > citac)
+        citac = id;
+}
+
 } // namespace
+
+// The identifier counters raised to the largest identifiers in use; they never go down, so
+// that an identifier once given is not given again.
+void CUloha::ObnovCitaceID()
+{
+    for (int i = 0; i < SpotrebicePudorysu.Array.Count; i++) {
+        CSpotrebicPudorysu* s = SpotrebicePudorysu.Array.At(i);
+        if (!s)
+            continue;
+        if (s->teleso)
+            Zvys(CitacIDTeles, s->teleso->cadID ? s->teleso->cadID : s->idPrvku);
+        else if (s->smycka)
+            Zvys(CitacIDSmycek, s->smycka->ID ? s->smycka->ID : s->idPrvku);
+        else if (s->panel)
+            Zvys(CitacIDTeles, s->panel->Id ? s->panel->Id : s->idPrvku);
+    }
+    for (int g = 0; g < DataTalvek.ProvozniSkupiny.Array.Count; g++) {
+        CProvozniSkupina* skupina = DataTalvek.ProvozniSkupiny.Array.At(g);
+        for (int m = 0; skupina && m < skupina->Mistnosti.Array.Count; m++) {
+            CMistnost* mistnost = skupina->Mistnosti.Array.At(m);
+            if (!mistnost)
+                continue;
+            Zvys(CitacIDMistnosti, mistnost->cadID);
+            for (int t = 0; t < mistnost->Telesa.Array.Count; t++)
+                if (mistnost->Telesa.Array.At(t))
+                    Zvys(CitacIDTeles, mistnost->Telesa.Array.At(t)->cadID);
+            for (int p = 0; p < mistnost->Panely.Array.Count; p++)
+                if (mistnost->Panely.Array.At(p))
+                    Zvys(CitacIDTeles, mistnost->Panely.Array.At(p)->Id);
+            for (int p = 0; p < mistnost->Plochy.Array.Count; p++) {
+                CPlocha* plocha = mistnost->Plochy.Array.At(p);
+                if (!plocha)
+                    continue;
+                for (int i = 0; i < plocha->Smycky.Array.Count; i++)
+                    if (plocha->Smycky.Array.At(i))
+                        Zvys(CitacIDSmycek, plocha->Smycky.Array.At(i)->ID);
+                for (int i = 0; i < plocha->Useky1.Array.Count; i++)
+                    if (plocha->Useky1.Array.At(i))
+                        Zvys(CitacIDPrivodu, plocha->Useky1.Array.At(i)->ID);
+                for (int i = 0; i < plocha->Useky0.Array.Count; i++)
+                    if (plocha->Useky0.Array.At(i))
+                        Zvys(CitacIDZpatecek, plocha->Useky0.Array.At(i)->ID);
+            }
+        }
+    }
+}
 
 void CUloha::ZpracujNactenou(int obnovit)
 {
@@ -107,6 +162,8 @@ void CUloha::ZpracujNactenou(int obnovit)
                         teleso->Flags &= ~0x600u;
         }
     }
+
+    ObnovCitaceID();
 
     if (!TicheNacitani) {
         bool bezDt = false;

@@ -13,6 +13,8 @@
 #include "RegistraceUlohy.h"
 #include "Uloha.h"
 #include "UlohaVypocet.h"
+#include "Plocha.h"
+#include "Smycka.h"
 #include "afxseams.h"
 #include "commdef.h"
 #include "idstream.h"
@@ -701,4 +703,41 @@ TEST_F(UlohaVypocet, RoomsGetTheModeMarkAfterReading)
         EXPECT_EQ(t->Flags & 0x601, 0x1u);
         EXPECT_TRUE(BoxRecorder::Texts().empty());
     }
+}
+
+// The identifier counters follow the largest identifiers of the rooms, radiators, loops and
+// loop sections, and never go down.
+TEST_F(UlohaVypocet, IdCountersRiseToTheLargestIdsInUse)
+{
+    CUloha u;
+    CProvozniSkupina* skupina = new CProvozniSkupina;
+    u.DataTalvek.ProvozniSkupiny.Array.Add(skupina);
+    CMistnost* m = new CMistnost;
+    m->cadID = 7;
+    skupina->Mistnosti.Array.Add(m);
+    CTeleso* t = new CTeleso;
+    t->cadID = 12;
+    m->Telesa.Array.Add(t);
+    CPlocha* p = new CPlocha;
+    m->Plochy.Array.Add(p);
+    CSmycka* l = new CSmycka;
+    l->ID = 5;
+    p->Smycky.Array.Add(l);
+    CUsekSmy* privod = new CUsekSmy;
+    privod->ID = 9;
+    p->Useky1.Array.Add(privod);
+    CUsekSmy* zpatecka = new CUsekSmy;
+    zpatecka->ID = 3;
+    p->Useky0.Array.Add(zpatecka);
+    u.CitacIDMistnosti = 20;
+    u.ObnovCitaceID();
+    EXPECT_EQ(u.CitacIDMistnosti, 20);
+    EXPECT_EQ(u.CitacIDTeles, 12);
+    EXPECT_EQ(u.CitacIDSmycek, 5);
+    EXPECT_EQ(u.CitacIDPrivodu, 9);
+    EXPECT_EQ(u.CitacIDZpatecek, 3);
+    EXPECT_EQ(u.Dej_NoveIDTelesa(), 13);
+    m->cadID = 25;
+    u.ObnovCitaceID();
+    EXPECT_EQ(u.CitacIDMistnosti, 25);
 }
