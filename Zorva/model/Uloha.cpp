@@ -424,8 +424,6 @@ CUloha& CUloha::operator=(const CUloha& z)
 
 // ---- The small operations of the job interface -------------------------------------------------
 
-void CUloha::VypocetSmycek() {}
-
 void CUloha::ZobrazitRozteceSmycky(int /*parametr*/) {}
 
 // The program-wide changed flag is the changed flag of the program's one job; copies of the

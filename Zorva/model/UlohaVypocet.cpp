@@ -9,6 +9,7 @@
 
 #include "CallStack.h"
 #include "Globals.h"
+#include "Podlahovka.h"
 #include "Prubeh.h"
 #include "afxseams.h"
 
@@ -405,6 +406,16 @@ void CUloha::VypocetSIteraci(int bezHodnoceni, int zobrazitZpravy)
 
 // ---- loops and the result reset ----
 
+// The engine takes the loops' results over; the catalogue links and the totals follow them.
+void CUloha::VypocetSmycek()
+{
+    CALL_STACK_MESSAGE("CUloha::VypocetSmycek()");
+    if (::VypocetSmycek(this)) {
+        LinkKUZak();
+        SpocitejMaterial(0);
+    }
+}
+
 void CUloha::PrepocitejSmycky()
 {
     CALL_STACK_MESSAGE("CUloha::PrepocitejSmycky()");
@@ -425,5 +436,14 @@ void CUloha::PrepocitejSmycky()
 void CUloha::NulujVysledky()
 {
     TvarovkySpecPracovni.DeleteAll();
-    ProVetve([](CVetev* v) { v->NulujVysledkyVetve(); });
+    ProVetve([](CVetev* v) {
+        // The flows of the last real distribution go with the results.
+        for (int i = 0; i < v->PrivodniUseky.Array.Count; i++)
+            if (CUsek* u = v->PrivodniUseky.Array.At(i))
+                u->M_Predchozi = 0.0;
+        for (int i = 0; i < v->ZpatecniUseky.Array.Count; i++)
+            if (CUsek* u = v->ZpatecniUseky.Array.At(i))
+                u->M_Predchozi = 0.0;
+        v->NulujVysledkyVetve();
+    });
 }

@@ -14,6 +14,7 @@
 #include "Uloha.h"
 #include "UlohaVypocet.h"
 #include "Plocha.h"
+#include "Podlahovka.h"
 #include "Smycka.h"
 #include "afxseams.h"
 #include "commdef.h"
@@ -740,4 +741,42 @@ TEST_F(UlohaVypocet, IdCountersRiseToTheLargestIdsInUse)
     m->cadID = 25;
     u.ObnovCitaceID();
     EXPECT_EQ(u.CitacIDMistnosti, 25);
+}
+
+// The loops are recalculated only when a supply section carries a loop consumer; an engine
+// that cannot be loaded says so once for the run.
+TEST_F(UlohaVypocet, LoopsRecalculatedOnlyForALoopConsumerOnASupplySection)
+{
+    Podlahovka_NastavCestuProTest("C:\\neni\\spolecne\\Pramlo.DLL");
+    for (int zpatecka = 0; zpatecka <= 1; zpatecka++) {
+        CUloha u;
+        CVetev* v = Vetev(u, 1);
+        CUsek* s = new CUsek;
+        s->cislo = 1;
+        s->Vetev = v;
+        (zpatecka ? v->ZpatecniUseky : v->PrivodniUseky).Array.Add(s);
+        CSpotrebic* c = new CSpotrebic;
+        c->typ = 6;
+        c->usek = s;
+        s->Spotrebic = c;
+        BoxRecorder boxy;
+        u.PrepocitejSmycky();
+        EXPECT_EQ(BoxRecorder::Texts().size(), zpatecka ? 0u : 1u);
+    }
+    Podlahovka_NastavCestuProTest(nullptr);
+}
+
+// The result reset empties the working fittings and the distributed flows of every section.
+TEST_F(UlohaVypocet, ResultResetClearsDistributedFlows)
+{
+    CUloha u;
+    Strom(u);
+    CUsek* s = u.Vetve.Array.At(0)->PrivodniUseky.Array.At(0);
+    s->M_Predchozi = 42.0;
+    u.Vetve.Array.At(0)->dpmin1 = 5000;
+    u.TvarovkySpecPracovni.Add(new CTvarovkaSpec);
+    u.NulujVysledky();
+    EXPECT_EQ(s->M_Predchozi, 0.0);
+    EXPECT_EQ(u.Vetve.Array.At(0)->dpmin1, 0);
+    EXPECT_EQ(u.TvarovkySpecPracovni.Count, 0);
 }
