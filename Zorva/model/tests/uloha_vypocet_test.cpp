@@ -14,6 +14,7 @@
 #include "Uloha.h"
 #include "UlohaVypocet.h"
 #include "Plocha.h"
+#include "KatalogKapalin.h"
 #include "Podlahovka.h"
 #include "Smycka.h"
 #include "afxseams.h"
@@ -779,4 +780,30 @@ TEST_F(UlohaVypocet, ResultResetClearsDistributedFlows)
     EXPECT_EQ(s->M_Predchozi, 0.0);
     EXPECT_EQ(u.Vetve.Array.At(0)->dpmin1, 0);
     EXPECT_EQ(u.TvarovkySpecPracovni.Count, 0);
+}
+
+// Undo and redo work on what the job owns: a fluid catalogue that cannot be opened is never
+// asked (it would say so in a message at every question).
+TEST_F(UlohaVypocet, UndoAndRedoAskNoCatalogue)
+{
+    CUloha& u = *Uloha;
+    u.Inicializuj();
+    Strom(u);
+    KatalogKapalin_NastavCestuProTest("C:\\neni\\spolecne\\KatKapalin.DLL");
+    const int start = StartDokoncen;
+    StartDokoncen = 1;
+    {
+        BoxRecorder boxy;
+        u.MakeUnDo(new Spolecnik(1));
+        u.MakeUnDo(new Spolecnik(2));
+        delete u.UnDo(new Spolecnik(3));
+        delete u.ReDo(new Spolecnik(4));
+        EXPECT_TRUE(BoxRecorder::Texts().empty());
+        EXPECT_EQ(u.Vetve.Array.Count, 2);
+    }
+    StartDokoncen = start;
+    KatalogKapalin_NastavCestuProTest(nullptr);
+    u.DelUnDoBuff();
+    u.DelReDoBuff();
+    u.Inicializuj();
 }
