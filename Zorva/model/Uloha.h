@@ -463,7 +463,9 @@ public:
     // The Fix M pass of heating (0) or cooling (1) (UlohaFixM.cpp).
     void VypocetFixM(int chlazeni);
 
-    // ---- After a job is read (UlohaNactena.cpp) ----
+    // ---- After a job is read (UlohaNactena.cpp, UlohaSpojeniMistnosti.cpp) ----
+    // Joins the lettered parts of a split room back into it (the caller checks the mark).
+    void SpojRozdeleneMistnosti(CMistnost* mistnost);
     // Raises the five identifier counters to the largest identifiers in use.
     void ObnovCitaceID();
 

@@ -5,6 +5,8 @@
 
 #include <math.h>
 
+#include <new>
+
 #include "CallStack.h"
 #include "ConfigZorva.h"
 #include "Globals.h"
@@ -125,6 +127,61 @@ void CUloha::ZpracujNactenou(int obnovit)
             KrokyVypoctu().NastavZapocitatQu(v, 1);
     }
     Priznaky |= 0x100;
+
+    // Split rooms joined with their parts.
+    TIndirectArray<CMistnost> rozdelene(4, 4, 0);
+    for (int g = 0; g < DataTalvek.ProvozniSkupiny.Array.Count; g++) {
+        CProvozniSkupina* skupina = DataTalvek.ProvozniSkupiny.Array.At(g);
+        for (int m = 0; skupina && m < skupina->Mistnosti.Array.Count; m++) {
+            CMistnost* mistnost = skupina->Mistnosti.Array.At(m);
+            if (mistnost && (mistnost->Flags & 0x10000)) {
+                mistnost->ProvozniSkupina = skupina;
+                rozdelene.Add(mistnost);
+            }
+        }
+    }
+    for (int i = 0; i < rozdelene.Count; i++)
+        SpojRozdeleneMistnosti(rozdelene.At(i));
+
+    // Rooms read in the separate list of operating groups join the room data, unless the
+    // room data has them already.
+    for (int g = 0; g < ProvozniSkupiny.Array.Count; g++) {
+        CProvozniSkupina* zdroj = ProvozniSkupiny.Array.At(g);
+        while (zdroj && zdroj->Mistnosti.Array.Count > 0) {
+            CMistnost* mistnost = zdroj->Mistnosti.Array.At(0);
+            zdroj->Mistnosti.Array.Detach(0);
+            if (!mistnost)
+                continue;
+            if (Dej_Mistnost(mistnost->DejOznaceni(), zdroj->Cislo, zdroj->Index)) {
+                delete mistnost;
+                continue;
+            }
+            CProvozniSkupina* cil = Dej_ProvozniSkupinu(zdroj->Cislo, zdroj->Index);
+            if (!cil) {
+                cil = new (std::nothrow) CProvozniSkupina;
+                if (!cil) {
+                    delete mistnost;
+                    continue;
+                }
+                cil->Cislo = zdroj->Cislo;
+                cil->Index = zdroj->Index;
+                if (DataTalvek.ProvozniSkupiny.Array.Add(cil) < 0) {
+                    delete cil;
+                    delete mistnost;
+                    continue;
+                }
+            }
+            mistnost->ProvozniSkupina = cil;
+            if (mistnost->Flags & 0x10000)
+                SpojRozdeleneMistnosti(mistnost);
+            if (cil->Mistnosti.Array.Add(mistnost) < 0)
+                delete mistnost;
+        }
+    }
+    if (ProvozniSkupiny.Array.Count) {
+        ProvozniSkupiny.Array.DeleteAll();
+        DataTalvek.ObnovUkazatele();
+    }
 
     LinkKUZak();
     LinkSpotrebice();

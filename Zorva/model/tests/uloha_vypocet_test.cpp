@@ -807,3 +807,93 @@ TEST_F(UlohaVypocet, UndoAndRedoAskNoCatalogue)
     u.DelReDoBuff();
     u.Inicializuj();
 }
+
+// Parts "12a" (two areas) and "12c" (one) go back into room 12 as f1, f2 and f3 in part and
+// list order; a part in another operating group stays where it is; the mark is cleared.
+TEST_F(UlohaVypocet, SplitRoomIsJoinedAgain)
+{
+    CUloha u;
+    auto skupina = [&u](int cislo) {
+        CProvozniSkupina* g = new CProvozniSkupina;
+        g->Cislo = cislo;
+        g->Index = 0;
+        u.DataTalvek.ProvozniSkupiny.Array.Add(g);
+        return g;
+    };
+    auto mistnost = [](CProvozniSkupina* g, const char* cislo, char index, int ploch) {
+        CMistnost* m = new CMistnost;
+        strcpy(m->Cislo, cislo);
+        m->Index = index;
+        m->ProvozniSkupina = g;
+        g->Mistnosti.Array.Add(m);
+        for (int i = 0; i < ploch; i++) {
+            CPlocha* p = new CPlocha;
+            p->Nazev = "x";
+            p->Mistnost = m;
+            CUsekSmy* us = new CUsekSmy;
+            us->text = "12z";
+            p->Useky1.Array.Add(us);
+            m->Plochy.Array.Add(p);
+        }
+        return m;
+    };
+    CProvozniSkupina* g1 = skupina(1);
+    CProvozniSkupina* g2 = skupina(2);
+    CMistnost* m = mistnost(g1, "12", 0, 1);
+    m->Flags |= 0x10000;
+    mistnost(g1, "12", 'a', 2);
+    mistnost(g1, "12", 'c', 1);
+    CMistnost* jinde = mistnost(g2, "12", 'b', 1);
+    u.SpojRozdeleneMistnosti(m);
+    ASSERT_EQ(m->Plochy.Array.Count, 3);
+    const char* nazvy[] = {"f1", "f2", "f3"};
+    for (int i = 0; i < 3; i++) {
+        EXPECT_STREQ((const char*)m->Plochy.Array.At(i)->Nazev, nazvy[i]);
+        EXPECT_EQ(m->Plochy.Array.At(i)->Mistnost, m);
+        EXPECT_STREQ((const char*)m->Plochy.Array.At(i)->Useky1.Array.At(0)->text, "12");
+    }
+    EXPECT_EQ(m->Flags & 0x10000, 0u);
+    EXPECT_EQ(g1->Mistnosti.Array.Count, 1);
+    ASSERT_EQ(g2->Mistnosti.Array.Count, 1);
+    EXPECT_EQ(g2->Mistnosti.Array.At(0), jinde);
+    EXPECT_EQ(jinde->Plochy.Array.Count, 1);
+}
+
+// Rooms of the separate list of operating groups join the room data after reading: into the
+// group with their number and letter, a new one when there is none; a room the data has
+// already is dropped.
+TEST_F(UlohaVypocet, RoomsOfTheSeparateGroupListJoinTheRoomData)
+{
+    CUloha u;
+    u.Kapalina.KatUdaje = Voda();
+    CProvozniSkupina* data = new CProvozniSkupina;
+    data->Cislo = 1;
+    u.DataTalvek.ProvozniSkupiny.Array.Add(data);
+    CMistnost* stejna = new CMistnost;
+    strcpy(stejna->Cislo, "101");
+    data->Mistnosti.Array.Add(stejna);
+    auto oddelena = [&u](int cislo, const char* mistnost) {
+        CProvozniSkupina* g = new CProvozniSkupina;
+        g->Cislo = cislo;
+        CMistnost* m = new CMistnost;
+        strcpy(m->Cislo, mistnost);
+        g->Mistnosti.Array.Add(m);
+        u.ProvozniSkupiny.Array.Add(g);
+    };
+    oddelena(1, "101"); // the room data has it
+    oddelena(1, "102");
+    oddelena(3, "301");
+    BoxRecorder boxy;
+    TicheNacitani = 1;
+    u.ZpracujNactenou(0);
+    TicheNacitani = 0;
+    EXPECT_EQ(u.ProvozniSkupiny.Array.Count, 0);
+    ASSERT_EQ(u.DataTalvek.ProvozniSkupiny.Array.Count, 2);
+    ASSERT_EQ(data->Mistnosti.Array.Count, 2);
+    EXPECT_EQ(data->Mistnosti.Array.At(0), stejna);
+    EXPECT_STREQ(data->Mistnosti.Array.At(1)->Cislo, "102");
+    CProvozniSkupina* nova = u.DataTalvek.ProvozniSkupiny.Array.At(1);
+    EXPECT_EQ(nova->Cislo, 3);
+    ASSERT_EQ(nova->Mistnosti.Array.Count, 1);
+    EXPECT_STREQ(nova->Mistnosti.Array.At(0)->Cislo, "301");
+}
