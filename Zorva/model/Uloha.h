@@ -466,6 +466,8 @@ public:
     // ---- After a job is read (UlohaNactena.cpp, UlohaSpojeniMistnosti.cpp) ----
     // Joins the lettered parts of a split room back into it (the caller checks the mark).
     void SpojRozdeleneMistnosti(CMistnost* mistnost);
+    // A room's new designation carried into the consumers and the other rooms' references.
+    void PrejmenujMistnost(CMistnost* mistnost, const char* noveOznaceni);
     // Raises the five identifier counters to the largest identifiers in use.
     void ObnovCitaceID();
 

@@ -3,6 +3,9 @@
 #include "Uloha.h"
 
 #include <stdio.h>
+#include <string.h>
+
+#include <string>
 
 #include "CallStack.h"
 #include "Plocha.h"
@@ -63,4 +66,83 @@ void CUloha::SpojRozdeleneMistnosti(CMistnost* mistnost)
         }
     }
     mistnost->Flags &= ~0x10000u;
+}
+
+// ---- A room's new designation carried through the job ----
+
+namespace {
+
+// The text with every occurrence of `stary` replaced by `novy`.
+std::string Nahrad(const char* text, const char* stary, const char* novy)
+{
+    std::string s = text;
+    const size_t delka = strlen(stary);
+    if (delka == 0)
+        return s;
+    for (size_t i = s.find(stary); i != std::string::npos; i = s.find(stary, i + strlen(novy)))
+        s.replace(i, delka, novy);
+    return s;
+}
+
+// The text without leading and trailing blanks and control characters.
+std::string Orez(const char* text)
+{
+    std::string s = text;
+    size_t a = 0, b = s.size();
+    while (a < b && (unsigned char)s[a] <= ' ')
+        a++;
+    while (b > a && (unsigned char)s[b - 1] <= ' ')
+        b--;
+    return s.substr(a, b - a);
+}
+
+} // namespace
+
+void CUloha::PrejmenujMistnost(CMistnost* mistnost, const char* noveOznaceni)
+{
+    CALL_STACK_MESSAGE("CUloha::PrejmenujMistnost()");
+    if (!mistnost || !noveOznaceni || !*noveOznaceni)
+        return;
+    char stare[sizeof mistnost->Cislo];
+    StrCpyN(stare, mistnost->Cislo, sizeof stare);
+
+    for (int i = 0; i < Vetve.Array.Count; i++) {
+        CVetev* v = Vetve.Array.At(i);
+        for (int j = 0; v && j < v->PrivodniUseky.Array.Count; j++) {
+            CUsek* u = v->PrivodniUseky.Array.At(j);
+            CSpotrebic* s = u ? u->Spotrebic : nullptr;
+            if (!s || s->typ == 5 || strcmp(s->mistnost, stare) != 0)
+                continue;
+            StrCpyN(s->oznaceni, Nahrad(s->oznaceni, stare, noveOznaceni).c_str(), sizeof s->oznaceni);
+            StrCpyN(s->mistnost, noveOznaceni, sizeof s->mistnost);
+        }
+    }
+
+    const CProvozniSkupina* skupinaMistnosti = mistnost->ProvozniSkupina;
+    for (int g = 0; g < DataTalvek.ProvozniSkupiny.Array.Count; g++) {
+        CProvozniSkupina* skupina = DataTalvek.ProvozniSkupiny.Array.At(g);
+        for (int m = 0; skupina && m < skupina->Mistnosti.Array.Count; m++) {
+            CMistnost* jina = skupina->Mistnosti.Array.At(m);
+            if (!jina || jina == mistnost)
+                continue;
+            if (jina->VytapejiciMistnosti.Array.Count > 0) {
+                for (int k = 0; k < jina->VytapejiciMistnosti.Array.Count; k++) {
+                    CVytapejiciMistnost* vazba = jina->VytapejiciMistnosti.Array.At(k);
+                    if (!vazba || strcmp(vazba->Oznaceni, stare) != 0)
+                        continue;
+                    const bool skupinaSedi =
+                        vazba->CisloSkupiny == -1 ||
+                        (skupinaMistnosti && vazba->CisloSkupiny == skupinaMistnosti->Cislo &&
+                         vazba->IndexSkupiny == skupinaMistnosti->Index);
+                    if (skupinaSedi)
+                        StrCpyN(vazba->Oznaceni, noveOznaceni, sizeof vazba->Oznaceni);
+                }
+            } else if (jina->VytapenaZ[0] && Orez(jina->VytapenaZ) == stare) {
+                char text[8];
+                StrCpyN(text, noveOznaceni, sizeof text);
+                StrCpyN(jina->VytapenaZ, text, sizeof jina->VytapenaZ);
+            }
+        }
+    }
+    StrCpyN(mistnost->Cislo, noveOznaceni, sizeof mistnost->Cislo);
 }

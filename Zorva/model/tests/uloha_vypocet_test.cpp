@@ -897,3 +897,62 @@ TEST_F(UlohaVypocet, RoomsOfTheSeparateGroupListJoinTheRoomData)
     ASSERT_EQ(nova->Mistnosti.Array.Count, 1);
     EXPECT_STREQ(nova->Mistnosti.Array.At(0)->Cislo, "301");
 }
+
+// Room 12 becomes 14: its consumers' labels follow (12-T1 to 14-T1, 12/12 to 14/14), a consumer
+// of room 120 keeps its label; a heated-room link of any group (-1) follows, one of another
+// group does not; a reference text with blanks around it follows.
+TEST_F(UlohaVypocet, RenamedRoomIsCarriedThroughTheJob)
+{
+    CUloha u;
+    CProvozniSkupina* g = new CProvozniSkupina;
+    g->Cislo = 1;
+    u.DataTalvek.ProvozniSkupiny.Array.Add(g);
+    auto mistnost = [g](const char* cislo) {
+        CMistnost* m = new CMistnost;
+        strcpy(m->Cislo, cislo);
+        m->ProvozniSkupina = g;
+        g->Mistnosti.Array.Add(m);
+        return m;
+    };
+    CMistnost* m12 = mistnost("12");
+    CMistnost* odkaz = mistnost("20");
+    auto vazba = [odkaz](int skupina) {
+        CVytapejiciMistnost* v = new CVytapejiciMistnost;
+        strcpy(v->Oznaceni, "12");
+        v->CisloSkupiny = skupina;
+        v->IndexSkupiny = 0;
+        odkaz->VytapejiciMistnosti.Array.Add(v);
+        return v;
+    };
+    CVytapejiciMistnost* kazda = vazba(-1);
+    CVytapejiciMistnost* cizi = vazba(2);
+    ASSERT_EQ(odkaz->VytapejiciMistnosti.Array.Count, 2);
+    ASSERT_EQ(odkaz->VytapejiciMistnosti.Array.At(1), cizi);
+    CMistnost* text = mistnost("30");
+    strcpy(text->VytapenaZ, " 12 ");
+    CVetev* v = Vetev(u, 1);
+    auto spotrebic = [v](int cislo, const char* mistnost, const char* oznaceni) {
+        CUsek* us = Usek(v, cislo, 0.0);
+        CSpotrebic* s = new CSpotrebic;
+        s->typ = 1;
+        strcpy(s->mistnost, mistnost);
+        strcpy(s->oznaceni, oznaceni);
+        s->usek = us;
+        us->Spotrebic = s;
+        return s;
+    };
+    CSpotrebic* a = spotrebic(1, "12", "12-T1");
+    CSpotrebic* b = spotrebic(2, "12", "12/12");
+    CSpotrebic* c = spotrebic(3, "120", "120-T1");
+    u.PrejmenujMistnost(m12, "14");
+    EXPECT_STREQ(m12->Cislo, "14");
+    EXPECT_STREQ(a->oznaceni, "14-T1");
+    EXPECT_STREQ(b->oznaceni, "14/14");
+    EXPECT_STREQ(a->mistnost, "14");
+    EXPECT_STREQ(c->oznaceni, "120-T1");
+    EXPECT_STREQ(kazda->Oznaceni, "14");
+    EXPECT_STREQ(cizi->Oznaceni, "12");
+    EXPECT_STREQ(text->VytapenaZ, "14");
+    u.PrejmenujMistnost(m12, "");
+    EXPECT_STREQ(m12->Cislo, "14");
+}
