@@ -468,6 +468,12 @@ public:
     void SpojRozdeleneMistnosti(CMistnost* mistnost);
     // A room's new designation carried into the consumers and the other rooms' references.
     void PrejmenujMistnost(CMistnost* mistnost, const char* noveOznaceni);
+    // The loop sections of rooms from identifier odId on that name loop stareId name noveId
+    // (UlohaAktualizace.cpp).
+    void ZamenIDSmycky(int odId, int stareId, int noveId);
+    // Radiator records refreshed from the catalogue files, their identities into the rooms'
+    // radiators; only for the radiator class (14811).
+    void AktualizujKatalogTeles(int idTridy);
     // Raises the five identifier counters to the largest identifiers in use.
     void ObnovCitaceID();
 

@@ -956,3 +956,41 @@ TEST_F(UlohaVypocet, RenamedRoomIsCarriedThroughTheJob)
     u.PrejmenujMistnost(m12, "");
     EXPECT_STREQ(m12->Cislo, "14");
 }
+
+// A new loop identifier reaches only the loop sections of rooms made by the copy.
+TEST_F(UlohaVypocet, NewLoopIdReachesOnlyCopiedRooms)
+{
+    CUloha u;
+    CProvozniSkupina* g = new CProvozniSkupina;
+    u.DataTalvek.ProvozniSkupiny.Array.Add(g);
+    std::vector<CUsekSmy*> useky;
+    for (int id : {4, 10}) {
+        CMistnost* m = new CMistnost;
+        m->cadID = id;
+        g->Mistnosti.Array.Add(m);
+        CPlocha* p = new CPlocha;
+        m->Plochy.Array.Add(p);
+        for (int druh = 0; druh < 2; druh++) {
+            CUsekSmy* us = new CUsekSmy;
+            us->IDSmycky = 7;
+            (druh ? p->Useky1 : p->Useky0).Array.Add(us);
+            useky.push_back(us);
+        }
+    }
+    u.ZamenIDSmycky(10, 7, 21);
+    EXPECT_EQ(useky[0]->IDSmycky, 7);
+    EXPECT_EQ(useky[1]->IDSmycky, 7);
+    EXPECT_EQ(useky[2]->IDSmycky, 21);
+    EXPECT_EQ(useky[3]->IDSmycky, 21);
+}
+
+// Another class than the radiators' changes nothing, not even the changed flag.
+TEST_F(UlohaVypocet, RadiatorCatalogueUpdateOnlyForRadiators)
+{
+    CUloha u;
+    u.Zmeneno = 0;
+    u.AktualizujKatalogTeles(14831);
+    EXPECT_EQ(u.Zmeneno, 0);
+    u.AktualizujKatalogTeles(14811);
+    EXPECT_EQ(u.Zmeneno, 1);
+}
