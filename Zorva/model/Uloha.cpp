@@ -533,8 +533,6 @@ int CUloha::Dej_VentilyKUZak(TIndirectArray<XVentil>* /*seznam*/)
     return 0;
 }
 
-void CUloha::PridejVentilyDoKUZak(const TDirectArray<XVentil*>& /*ventily*/) {}
-
 // ---- Taking branches out and deleting them -----------------------------------------------------
 
 // What the rest of the job keeps of a branch that leaves it: the current branch and section,

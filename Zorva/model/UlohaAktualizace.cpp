@@ -2,7 +2,14 @@
 // data carried into the rooms' radiators.
 #include "Uloha.h"
 
+#include <stdlib.h>
+
+#include <new>
+
 #include "CallStack.h"
+#include "KUVentil.h"
+#include "XVentil.h"
+#include "str.h"
 #include "Plocha.h"
 #include "Smycka.h"
 
@@ -52,4 +59,31 @@ void CUloha::AktualizujKatalogTeles(int idTridy)
         }
     }
     Zmeneno = 1;
+}
+
+// Valve types handed over by the drawing library join the job catalogue once each.
+void CUloha::PridejVentilyDoKUZak(const TDirectArray<XVentil*>& ventily)
+{
+    CALL_STACK_MESSAGE("CUloha::PridejVentilyDoKUZak()");
+    for (int i = 0; i < ventily.Count; i++) {
+        const XVentil* x = ventily.At(i);
+        if (!x)
+            continue;
+        structKatUdaje k;
+        k.ClassID = CKUVentilu::ClassID;
+        StrCpyN(k.Soubor, (const char*)x->SouborKat, sizeof k.Soubor);
+        k.ModelID = x->DejModel();
+        char cislo[6];
+        StrCpyN(cislo, (const char*)x->TypID, sizeof cislo);
+        k.TypID = atoi(cislo);
+        k.PolozkaID = x->VentilID;
+        if (KUZak.Najdi(k))
+            continue;
+        CKUVentilu* typ = new (std::nothrow) CKUVentilu;
+        if (!typ)
+            continue;
+        typ->NastavZKatalogu(*x);
+        if (!KUZak.Zarad(typ))
+            delete typ;
+    }
 }

@@ -14,6 +14,8 @@
 #include "Uloha.h"
 #include "UlohaVypocet.h"
 #include "Plocha.h"
+#include "XVentil.h"
+#include "KUVentil.h"
 #include "KatalogKapalin.h"
 #include "Podlahovka.h"
 #include "Smycka.h"
@@ -993,4 +995,22 @@ TEST_F(UlohaVypocet, RadiatorCatalogueUpdateOnlyForRadiators)
     EXPECT_EQ(u.Zmeneno, 0);
     u.AktualizujKatalogTeles(14811);
     EXPECT_EQ(u.Zmeneno, 1);
+}
+
+// Handing over the same valve record twice adds one valve type.
+TEST_F(UlohaVypocet, ValveTypeHandedOverTwiceIsAddedOnce)
+{
+    CUloha u;
+    XVentil x;
+    x.SouborKat = "ventily.kat";
+    x.TypID = "1234567";
+    x.VentilID = 42;
+    TDirectArray<XVentil*> ventily(2, 2);
+    ventily.Add(&x);
+    ventily.Add(&x);
+    const int pred = u.KUZak.Ventily.Array.Count;
+    u.PridejVentilyDoKUZak(ventily);
+    ASSERT_EQ(u.KUZak.Ventily.Array.Count, pred + 1);
+    u.PridejVentilyDoKUZak(ventily);
+    EXPECT_EQ(u.KUZak.Ventily.Array.Count, pred + 1);
 }
