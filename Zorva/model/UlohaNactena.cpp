@@ -116,6 +116,20 @@ void CUloha::ZpracujNactenou(int obnovit)
             continue;
         if (NactenaVerze < 43)
             v->STT = v->tw1 - v->dt / 2.0;
+        for (int j = 0; j < v->PrivodniUseky.Array.Count; j++) {
+            CUsek* u = v->PrivodniUseky.Array.At(j);
+            CSpotrebic* s = u ? u->Spotrebic : nullptr;
+            if (!s)
+                continue;
+            // Every consumer section has a regulation record of its own.
+            if (s->typ != 5 && !u->RegSpot) {
+                u->RegSpot = new (std::nothrow) CRegSpot;
+                if (u->RegSpot)
+                    u->RegSpot->Usek = u;
+            }
+            if (s->jednotkaM != 0)
+                s->jednotkaM = 1;
+        }
         TIdPtrArray<CUsek>* strany[2] = {&v->PrivodniUseky, &v->ZpatecniUseky};
         for (TIdPtrArray<CUsek>* strana : strany)
             for (int j = 0; j < strana->Array.Count; j++) {

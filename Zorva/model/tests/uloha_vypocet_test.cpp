@@ -1014,3 +1014,31 @@ TEST_F(UlohaVypocet, ValveTypeHandedOverTwiceIsAddedOnce)
     u.PridejVentilyDoKUZak(ventily);
     EXPECT_EQ(u.KUZak.Ventily.Array.Count, pred + 1);
 }
+
+// After reading, a consumer section without a regulation record gets an empty one linked back
+// to it (a sub-branch consumer gets none), and a flow-unit switch reads 1.
+TEST_F(UlohaVypocet, ConsumerSectionsGetARegulationRecordAfterReading)
+{
+    CUloha u;
+    Strom(u);
+    CUsek* sub = u.Vetve.Array.At(0)->PrivodniUseky.Array.At(0); // the V2 consumer, kind 5
+    CUsek* s = u.Vetve.Array.At(1)->PrivodniUseky.Array.At(0);
+    CSpotrebic* c = new CSpotrebic;
+    c->typ = 2;
+    c->jednotkaM = 7;
+    c->usek = s;
+    s->Spotrebic = c;
+    delete s->RegSpot;
+    s->RegSpot = nullptr;
+    delete sub->RegSpot;
+    sub->RegSpot = nullptr;
+    BoxRecorder boxy;
+    TicheNacitani = 1;
+    u.ZpracujNactenou(0);
+    TicheNacitani = 0;
+    ASSERT_EQ(s->Spotrebic, c);
+    ASSERT_NE(s->RegSpot, nullptr);
+    EXPECT_EQ(s->RegSpot->Usek, s);
+    EXPECT_EQ(sub->RegSpot, nullptr);
+    EXPECT_EQ(c->jednotkaM, 1);
+}
