@@ -9,15 +9,15 @@ class CConfigZorva
 public:
     // Page "Výchozí hodnoty": the velocity rule, the share of natural buoyancy, the heat
     // transfer coefficient, and supply temperature, drop and ambient temperature of heating.
-    int d1 = 10;         // mm
-    int d2 = 25;         // mm
-    double w1 = 0.3;     // m/s
-    double w2 = 0.45;    // m/s
+    int d1 = 10;      // mm
+    int d2 = 25;      // mm
+    double w1 = 0.3;  // m/s
+    double w2 = 0.45; // m/s
     double u = 0.7;
-    double U = 0.35;     // W/(m2.K)
-    double tw1 = 75.0;   // °C
-    double dt = 10.0;    // K
-    double to = 20.0;    // °C
+    double U = 0.35;   // W/(m2.K)
+    double tw1 = 75.0; // °C
+    double dt = 10.0;  // K
+    double to = 20.0;  // °C
 
     // Page "Vzhled stránky": margins and binding width in tenths of a millimetre, the switches
     // "&Zrcadlové okraje" and "&Opačné pořadí tisku", the binding at the side (1) or at the top.

@@ -78,11 +78,11 @@ extern int VypocetProTisk;
 // The report is being composed (the checks after the calculation read it).
 extern int TiskProbiha;
 
-// The single-threaded switches of the job's copies: a whole-job copy runs (branches leave
-// their fluid link to the job); the job copies itself into or out of undo/redo (consumers and
-// rooms do not re-point the links of the live job); undo or redo steps are being dropped (a
-// dropped copy deletes the drawing state it owns); a branch is duplicated with its rooms;
-// the report or a consumer's label is being made.
+// The single-threaded switches of the job's copies: a whole-job copy runs (set together with
+// the branch's own switch, CVetev::KopieCeleUlohy); the job copies itself into or out of
+// undo/redo (consumers and rooms do not re-point the links of the live job); undo or redo
+// steps are being dropped (a dropped copy deletes the drawing state it owns); a branch is
+// duplicated with its rooms; the report or a consumer's label is being made.
 extern int KopirovaniUlohy;
 extern int KopieUndo;
 extern int MazaniUndo;

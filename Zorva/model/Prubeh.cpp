@@ -25,3 +25,4 @@ void PrubehRozsah(int n) { Posli(WM_PRUBEH_ROZSAH, (LPARAM)n); }
 void PrubehKrok() { Posli(WM_PRUBEH_KROK, 0); }
 void PrubehPozice(int pozice) { Posli(WM_PRUBEH_POZICE, (LPARAM)pozice); }
 void PrubehZavri() { Posli(WM_PRUBEH_ZAVRI, 0); }
+void UlozAutomatickouZalohu() { Posli(WM_ULOZ_ZALOHU, 0); }

@@ -22,11 +22,12 @@ namespace {
 structTabulkaVykresu tabulkyVykresu[POCET_DRUHU_TABULEK + 1] = {};
 PolozkaTabulkyVykresu polozkaTabulky = nullptr;
 
-}  // namespace
+} // namespace
 
 void NastavTabulkuVykresu(int druh, const structTabulkaVykresu& tabulka)
 {
-    if (druh >= 1 && druh <= POCET_DRUHU_TABULEK) tabulkyVykresu[druh] = tabulka;
+    if (druh >= 1 && druh <= POCET_DRUHU_TABULEK)
+        tabulkyVykresu[druh] = tabulka;
 }
 
 PolozkaTabulkyVykresu NastavPolozkuTabulkyVykresu(PolozkaTabulkyVykresu funkce)
@@ -47,6 +48,7 @@ CUloha::CUloha()
     ArchivniJmeno[0] = 0;
     VerzeZalozeni[0] = 0;
     VerzeUlozeni[0] = 0;
+    VzhledStrankyVypln = 0;
     TiskDalsi[0] = TiskDalsi[1] = TiskDalsi[2] = 0;
     GrafModul = nullptr;
     Rusi = 0;
@@ -121,8 +123,10 @@ void CUloha::Inicializuj()
     VzhledStranky.nOrientace = 2;
 
     Tisk[0] = 1;
-    for (int i = 1; i < PocetTisku; i++) Tisk[i] = 0;
-    for (int i = 3; i < PocetDalsichTisku; i++) TiskDalsi[i] = 0;
+    for (int i = 1; i < PocetTisku; i++)
+        Tisk[i] = 0;
+    for (int i = 3; i < PocetDalsichTisku; i++)
+        TiskDalsi[i] = 0;
 
     AktualniVetev = nullptr;
     AktualniUsek = nullptr;
@@ -154,25 +158,24 @@ void CUloha::Inicializuj()
 
     // A job copy dropped from an undo or redo list owns its copy of the drawing state; the
     // live job keeps the drawing library's object and lets it start an empty drawing.
-    if (GrafModul && MazaniUndo)
-    {
+    if (GrafModul && MazaniUndo) {
         delete GrafModul;
         GrafModul = nullptr;
     }
-    if (HandleVykresu && GrafModul && !ImportMistnosti) GrafModul->NovyVykres();
+    if (HandleVykresu && GrafModul && !ImportMistnosti)
+        GrafModul->NovyVykres();
 
     DataTalvek.Inicializuj();
     DataTalvek.RezimVykresu = RezimVykresu ? 1 : 0;
 
     if (Rusi || UkoncovaniProgramu)
         Kapalina.Inicializuj();
-    else if (StartDokoncen)
-    {
+    else if (StartDokoncen) {
         Kapalina.NastavVodu();
         CKapalina* kopie = new CKapalina(Kapalina);
-        if (!KUZak.Zarad(kopie)) delete kopie;
-    }
-    else
+        if (!KUZak.Zarad(kopie))
+            delete kopie;
+    } else
         Kapalina.Inicializuj();
 
     char verze[64];
@@ -256,6 +259,28 @@ void CUloha::Inicializuj()
     DruhaVyska = 0.0;
 
     UpozornitNaDelkyPrivodu = 1;
+}
+
+void CUloha::PredejVychoziVetvi() const
+{
+    structVychoziVetve& v = VychoziVetve;
+    v.Chlazeni = RezimVypoctu == 1 ? 1 : 0;
+    v.JakoJednaVetev = JakoJednaVetev;
+    v.tw1_H = tw1;
+    v.dt_H = dt;
+    v.tw1_C = tw1Chlazeni;
+    v.dt_C = dtChlazeni;
+    v.d1 = d1;
+    v.d2 = d2;
+    v.w1 = w1;
+    v.w2 = w2;
+    v.NastavitPartnerskyVentil = NastavitPartnerskyVentil;
+    v.dpPartnerskyVentil = dpPartnerskyVentil;
+    v.lambda0 = lambda0;
+    v.MetodaIzolace = MetodaIzolace;
+    v.UlozeniPotrubi = UlozeniPotrubi;
+    v.Kapalina = Kapalina.KatUdaje;
+    v.RezimKresleni = RezimVykresu ? 1 : 0;
 }
 
 // The settings, texts and numbers of a whole-job copy. The mean radiator temperature, its
@@ -358,9 +383,11 @@ void CUloha::KopirujNastaveni(const CUloha& z)
 CUloha& CUloha::operator=(const CUloha& z)
 {
     CALL_STACK_MESSAGE("CUloha::operator=()");
-    if (this == &z) return *this;
+    if (this == &z)
+        return *this;
     Inicializuj();
     KopirovaniUlohy = 1;
+    CVetev::KopieCeleUlohy = 1;
 
     KopirujNastaveni(z);
 
@@ -390,21 +417,9 @@ CUloha& CUloha::operator=(const CUloha& z)
 
     Zmeneno = 1;
     ZmenenoProVypocet = 1;
+    CVetev::KopieCeleUlohy = 0;
     KopirovaniUlohy = 0;
     return *this;
-}
-
-BOOL CUloha::Load(CIdStream& /*stream*/)
-{
-    CALL_STACK_MESSAGE("CUloha::Load()");
-    Inicializuj();
-    return TRUE;
-}
-
-BOOL CUloha::Store(CIdStream& stream) const
-{
-    CALL_STACK_MESSAGE("CUloha::Store()");
-    return stream.Status == idsOK;
 }
 
 // ---- The small operations of the job interface -------------------------------------------------
@@ -429,7 +444,8 @@ void CUloha::ZobrazitRozteceSmycky(int /*parametr*/) {}
 CAbstractUloha* CUloha::NastavZmeneno()
 {
     Zmeneno = 1;
-    if (this == Uloha) ZmenaUlohy = 1;
+    if (this == Uloha)
+        ZmenaUlohy = 1;
     return this;
 }
 
@@ -444,7 +460,8 @@ CAbstractVetev* CUloha::NovaVetev(int /*cislo*/, char /*pismeno*/, int /*druh*/,
     return nullptr;
 }
 
-CAbstractVetev* CUloha::DuplikujVetev(int /*cislo*/, char /*pismeno*/, int /*druh*/, CAbstractVetev* /*zdroj*/)
+CAbstractVetev* CUloha::DuplikujVetev(int /*cislo*/, char /*pismeno*/, int /*druh*/,
+                                      CAbstractVetev* /*zdroj*/)
 {
     return nullptr;
 }
@@ -465,7 +482,8 @@ void CUloha::FormatKotovani() {}
 
 void CUloha::Dej_AdresarDXF(int druh, const char** vysledek)
 {
-    if (!vysledek) return;
+    if (!vysledek)
+        return;
     if (druh == 1)
         *vysledek = ConfigZorva.AdresarDXFVystup;
     else if (druh == 2)
@@ -484,13 +502,13 @@ void CUloha::ZobrazVybraneUseky()
 int CUloha::VytvorTabulku(int druh, int parametr)
 {
     CALL_STACK_MESSAGE("CUloha::VytvorTabulku(%d, %d)", druh, parametr);
-    if (ZmenenoProVypocet == 1 && !VypocetBezi)
-    {
+    if (ZmenenoProVypocet == 1 && !VypocetBezi) {
         VypocetZGrafModulu = 1;
         Vypocet_ulohy(1);
         VypocetZGrafModulu = 0;
     }
-    if (druh < 1 || druh > POCET_DRUHU_TABULEK || !tabulkyVykresu[druh].Vytvor) return 0;
+    if (druh < 1 || druh > POCET_DRUHU_TABULEK || !tabulkyVykresu[druh].Vytvor)
+        return 0;
     return tabulkyVykresu[druh].Vytvor(druh, parametr);
 }
 
@@ -498,14 +516,16 @@ int CUloha::VytvorTabulku(int druh, int parametr)
 void CUloha::ZrusTabulku(int druh)
 {
     CALL_STACK_MESSAGE("CUloha::ZrusTabulku(%d)", druh);
-    if (druh < 1 || druh > POCET_DRUHU_TABULEK || !tabulkyVykresu[druh].Zrus) return;
+    if (druh < 1 || druh > POCET_DRUHU_TABULEK || !tabulkyVykresu[druh].Zrus)
+        return;
     tabulkyVykresu[druh].Zrus(druh);
 }
 
 int CUloha::Dej_PolozkuTabulky(int tabulka, int radek, int sloupec, int regulace, unsigned* priznaky,
                                double* realne, int* cele, CString* text)
 {
-    if (!polozkaTabulky) return 0;
+    if (!polozkaTabulky)
+        return 0;
     return polozkaTabulky(tabulka, radek, sloupec, regulace, priznaky, realne, cele, text);
 }
 
@@ -558,16 +578,6 @@ int CUloha::Dej_PocetUnDo()
     return 0;
 }
 
-TDirectArray<void*>* CUloha::Dej_SestavyRozdelovacu()
-{
-    return nullptr;
-}
-
-CAbstractUloha* CUloha::NastavSestavyRozdelovacu(const TDirectArray<void*>& /*zaznamy*/)
-{
-    return this;
-}
-
 void CUloha::VypocetSmyckyObjektu(CRoot* /*objekt*/, int /*parametr*/) {}
 
 int CUloha::Dej_NoveIDMistnosti()
@@ -615,17 +625,17 @@ void CUloha::ZpracujNactenou(int /*obnovit*/) {}
 // and the sub-branches it feeds, whose parent section goes with it.
 void CUloha::OdpojVetev(CVetev* vetev)
 {
-    if (!vetev) return;
-    if (AktualniVetev == vetev) AktualniVetev = nullptr;
-    if (AktualniUsek && AktualniUsek->Vetev == vetev) AktualniUsek = nullptr;
+    if (!vetev)
+        return;
+    if (AktualniVetev == vetev)
+        AktualniVetev = nullptr;
     OdpojOdkazyNaVetev(vetev);
 }
 
 CAbstractVetev* CUloha::VyjmiVetev(int cislo, char pismeno)
 {
     CALL_STACK_MESSAGE("CUloha::VyjmiVetev(%d, %d)", cislo, (int)pismeno);
-    for (int i = 0; i < Vetve.Array.Count; i++)
-    {
+    for (int i = 0; i < Vetve.Array.Count; i++) {
         CVetev* vetev = Vetve.Array.At(i);
         if (!vetev || vetev->Dej_Cislo() != cislo || (signed char)vetev->Dej_Index() != (signed char)pismeno)
             continue;
@@ -641,7 +651,8 @@ CAbstractVetev* CUloha::VyjmiVetev(int cislo, char pismeno)
 int CUloha::PridejVetev(CAbstractVetev* vetev)
 {
     CVetev* v = dynamic_cast<CVetev*>(vetev);
-    if (!v) return 0;
+    if (!v)
+        return 0;
     Vetve.Array.Add(v);
     return 1;
 }
@@ -649,8 +660,7 @@ int CUloha::PridejVetev(CAbstractVetev* vetev)
 void CUloha::ZrusVetev(int cislo, char pismeno)
 {
     CALL_STACK_MESSAGE("CUloha::ZrusVetev(%d, %d)", cislo, (int)pismeno);
-    for (int i = 0; i < Vetve.Array.Count; i++)
-    {
+    for (int i = 0; i < Vetve.Array.Count; i++) {
         CVetev* vetev = Vetve.Array.At(i);
         if (!vetev || vetev->Dej_Cislo() != cislo || (signed char)vetev->Dej_Index() != (signed char)pismeno)
             continue;
@@ -665,10 +675,10 @@ void CUloha::ZrusVetev(int cislo, char pismeno)
 
 void CUloha::OdeberVetev(const CVetev* vetev)
 {
-    for (int i = 0; i < Vetve.Array.Count; i++)
-    {
+    for (int i = 0; i < Vetve.Array.Count; i++) {
         CVetev* v = Vetve.Array.At(i);
-        if (v != vetev) continue;
+        if (v != vetev)
+            continue;
         OdpojVetev(v);
         Vetve.Array.Delete(i);
         Zmeneno = 1;

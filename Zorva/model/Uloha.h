@@ -39,7 +39,10 @@ struct structTabulkaVykresu
     int (*Vytvor)(int druh, int parametr);
     void (*Zrus)(int druh);
 };
-enum { POCET_DRUHU_TABULEK = 11 };
+enum
+{
+    POCET_DRUHU_TABULEK = 11
+};
 void NastavTabulkuVykresu(int druh, const structTabulkaVykresu& tabulka);
 typedef int (*PolozkaTabulkyVykresu)(int tabulka, int radek, int sloupec, int regulace, unsigned* priznaky,
                                      double* realne, int* cele, CString* text);
@@ -48,7 +51,45 @@ PolozkaTabulkyVykresu NastavPolozkuTabulkyVykresu(PolozkaTabulkyVykresu funkce);
 // The record of the choice of a room or a radiator among the job's rooms (dialog 132): the
 // rooms, the text that preselects, the title and the mode (1 radiators, 0 rooms); after OK
 // the chosen room or radiator, or none.
-enum { IDD_TELESA_TALVEK = 132, IDD_USEKY_VYBRANE_VKR = 300 };
+enum
+{
+    IDD_TELESA_TALVEK = 132,
+    IDD_LIST_BOX = 222,
+    IDD_PARTNER_VENT = 290,
+    IDD_USEKY_VYBRANE_VKR = 300,
+    IDD_SPOJENI_USEKU = 362,
+    IDD_OZNAMENI_CHB = 365,
+};
+
+// The record of a notice with a do-not-show-again check box (dialog 365).
+struct structOznameni
+{
+    CString Text;
+    int Nezobrazovat; // out: the box was ticked
+};
+
+// The record of the partner-valve question (dialog 290): up to nine lines of FlexWrite text
+// (empty lines are not shown); in its information form only a close button. IDYES accepts.
+struct structPartnerskyVentil
+{
+    CString Radky[9];
+    int Informace;
+};
+
+// The record of the list dialog (dialog 222) used as a plain list of text lines under a title.
+struct structSeznamTextu
+{
+    CString Titulek;
+    TIndirectArray<CString> Radky;
+    structSeznamTextu() : Radky(4, 4, 1) {}
+};
+
+// The record of the section-merging dialog (dialog 362): the two sections to be joined.
+struct structSpojeniUseku
+{
+    CUsek* Usek;
+    CUsek* Druhy;
+};
 struct structVyberTelesaTalvek
 {
     CDataTalvek* Data;
@@ -57,6 +98,43 @@ struct structVyberTelesaTalvek
     int Telesa;
     void* Vysledek;
 };
+
+// A distributor assembly as a plain record (slots 49 and 50): its identifier, second number,
+// name and components. The list that holds these records owns them.
+struct structKomponent
+{
+    int Cislo; // the component's first number
+    int ModelID;
+    int PolozkaID;
+    int Pocet; // pieces in the assembly
+    CString ObjCislo, Popis, Typ, Rozmer, Znacka;
+    int CisloD;
+    double RealE;
+    int Mena;
+    double Cena;
+    structKomponent()
+        : Cislo(0), ModelID(0), PolozkaID(0), Pocet(0), CisloD(0), RealE(0.0), Mena(0), Cena(0.0)
+    {
+    }
+};
+struct structSestavaRoz
+{
+    int Id;
+    int Cislo;
+    CString Nazev;
+    TDirectArray<structKomponent*> Komponenty;
+    structSestavaRoz() : Id(0), Cislo(0), Komponenty(4, 4) {}
+    ~structSestavaRoz()
+    {
+        for (int i = 0; i < Komponenty.Count; i++)
+            delete Komponenty.At(i);
+    }
+    structSestavaRoz(const structSestavaRoz&) = delete;
+    structSestavaRoz& operator=(const structSestavaRoz&) = delete;
+};
+// The process-wide list of assembly records that slot 49 fills; it owns its records.
+extern TDirectArray<void*> ZaznamySestav;
+void VyprazdniZaznamySestav();
 
 class CUloha : public CAbstractUloha
 {
@@ -81,11 +159,23 @@ public:
 
     // Back to a new, empty job with the program's current defaults.
     void Inicializuj();
+    // Hands the job's current settings to the defaults of new branches; the shell calls it for
+    // the program's job when the settings change (the branches keep defaults of their own
+    // until then).
+    void PredejVychoziVetvi() const;
 
-    // The job record. Its fields are not stored yet: the record of this build has an empty
-    // body, which every registered version reads back as an empty job.
+    // The job record (UlohaZaznam.cpp). UlozZaznam writes the newest layout; Nacti reads a
+    // stored version (40 to 50, 80 to 86) into a job in its initial state and leaves the job
+    // reset when the read fails; CtiHlavicku reads only the head, for the file preview. The
+    // registered Load and Store keep an empty body until every object of the record has a
+    // stored form (the hydraulic circuit and the expansion vessel have none yet).
+    BOOL UlozZaznam(CIdStream& stream) const;
+    BOOL Nacti(CIdStream& stream, int verze);
+    BOOL CtiHlavicku(CIdStream& stream);
     BOOL Load(CIdStream& stream);
     BOOL Store(CIdStream& stream) const;
+    // Items 1 to 104 of the newest record alone.
+    BOOL UlozPolozky(CIdStream& stream) const;
 
     // ---- Header texts (stored) ----
     CString CADID;
@@ -97,16 +187,16 @@ public:
     CString Investor;
     CString Datum;
     CString Poznamka;
-    char ArchivniJmeno[260];  // full file name; "BezJmena" for a new job; not stored
+    char ArchivniJmeno[260]; // full file name; "BezJmena" for a new job; not stored
     char VerzeZalozeni[30];
     char VerzeUlozeni[50];
     CString DoplnkovyText;
 
     // ---- State ----
-    int Zmeneno;            // changed since the last save
-    int ZmenenoProVypocet;  // changed since the last calculation
-    int OtevrenaZeZalohy;   // opened from a backup file
-    int NactenaVerze;       // stored version read last; 2147483647 for a new job
+    int Zmeneno;           // changed since the last save
+    int ZmenenoProVypocet; // changed since the last calculation
+    int OtevrenaZeZalohy;  // opened from a backup file
+    int NactenaVerze;      // stored version read last; 2147483647 for a new job
 
     // ---- Calculation parameters ----
     int VypocetOchlazovani;
@@ -114,29 +204,29 @@ public:
     int NastavitVentilRefSpotrebice;
     int NastavitPartnerskyVentil;
     int XpVentilu138a158;
-    int dpVentilRefSpotrebice;   // Pa
-    int dpPartnerskyVentil;      // Pa
-    int Priznaky;                // 128 "Fix M", 1 VERIZE editing, 2 faulty drawing data
-    int RezimVypoctu;            // 0 heating, 1 cooling
-    int BytoveStaniceVyrobce;    // -1 none
-    int d1, d2;                  // mm
-    double w1, w2;               // m/s
+    int dpVentilRefSpotrebice; // Pa
+    int dpPartnerskyVentil;    // Pa
+    int Priznaky;              // 128 "Fix M", 1 VERIZE editing, 2 faulty drawing data
+    int RezimVypoctu;          // 0 heating, 1 cooling
+    int BytoveStaniceVyrobce;  // -1 none
+    int d1, d2;                // mm
+    double w1, w2;             // m/s
     double u;
-    double U;                    // W/(m2.K)
+    double U; // W/(m2.K)
     int UrceniDN;
-    double lambda0;              // W/(m.K)
-    double wMax;                 // m/s
-    double RMax;                 // Pa/m
-    double wLim;                 // m/s
-    int HodnoceniQssQsp;         // %
-    int HodnoceniOdchylka;       // %
+    double lambda0;        // W/(m.K)
+    double wMax;           // m/s
+    double RMax;           // Pa/m
+    double wLim;           // m/s
+    int HodnoceniQssQsp;   // %
+    int HodnoceniOdchylka; // %
     int ZuzeniLisovanychSpoju;
     int MetodaIzolace;
     int UlozeniPotrubi;
-    double tw1, dt, to;                          // heating: °C, K, °C
-    double tw1Chlazeni, dtChlazeni, toChlazeni;  // cooling
-    double tStredni;                             // mean radiator temperature, °C
-    double tr, sigma, tpm, td;                   // floor loops, heating
+    double tw1, dt, to;                         // heating: °C, K, °C
+    double tw1Chlazeni, dtChlazeni, toChlazeni; // cooling
+    double tStredni;                            // mean radiator temperature, °C
+    double tr, sigma, tpm, td;                  // floor loops, heating
     double trChlazeni, sigmaChlazeni, tpmChlazeni, tdChlazeni;
     int StredniTeplotaTelesa;
     int ZapocitatQu;
@@ -151,37 +241,38 @@ public:
     double VyskaPanelu;
 
     // ---- Further settings and run-time state ----
-    double dt3Min, dt3Max;       // K
+    double dt3Min, dt3Max; // K
     int VypocetBezi;
     int JakoJednaVetev;
     int VypocetBytovychStanic;
     int VypocetZGrafModulu;
     int FormatKotyIzolace;
-    double vyska_hz;             // m
-    double DruhaVyska;           // m
-    double DelkaDilatacniPasky;  // m; material totals
-    double DelkaDilatacniListy;  // m; material totals
-    double PomocnaHodnota1, PomocnaHodnota2;  // working values of the calculation, not stored
+    double vyska_hz;                         // m
+    double DruhaVyska;                       // m
+    double DelkaDilatacniPasky;              // m; material totals
+    double DelkaDilatacniListy;              // m; material totals
+    double PomocnaHodnota1, PomocnaHodnota2; // working values of the calculation, not stored
 
     // Heat source and storage tank of the apartment stations.
-    double Qzdr2;                // kW
-    int dtZasobniku;             // K
-    int VR;                      // l
-    int Tas;                     // min
-    int DobaSpicky;              // min
+    double Qzdr2;    // kW
+    int dtZasobniku; // K
+    int VR;          // l
+    int Tas;         // min
+    int DobaSpicky;  // min
 
     // ---- Print and page settings ----
     structVzhledStranky VzhledStranky;
-    int Tisk[PocetTisku];              // the documents of the print selection
-    int TiskDalsi[PocetDalsichTisku];  // the further print selections
+    WORD VzhledStrankyVypln;          // the two bytes of the stored appearance without meaning
+    int Tisk[PocetTisku];             // the documents of the print selection
+    int TiskDalsi[PocetDalsichTisku]; // the further print selections
 
     // ---- Page and grid choices ----
-    int NezobrazovatUpozorneniPS;  // "Příště nezobrazovat" of the P/S notice of the foot grids
-    int NezobrazovatOkoli;         // the ambient-temperature notice is not shown again
-    int NezobrazovatPocetBS;       // the notice on the count of apartment stations is not shown again
-    int VolbaA, VolbaB, VolbaC;    // stored page choices
-    int RezimHodnoceni;            // mode of the evaluation dialog
-    int RegulacniPrvkyVUsecich;    // regulating elements in sections that connect sub-branches
+    int NezobrazovatUpozorneniPS; // "Příště nezobrazovat" of the P/S notice of the foot grids
+    int NezobrazovatOkoli;        // the ambient-temperature notice is not shown again
+    int NezobrazovatPocetBS;      // the notice on the count of apartment stations is not shown again
+    int VolbaA, VolbaB, VolbaC;   // stored page choices
+    int RezimHodnoceni;           // mode of the evaluation dialog
+    int RegulacniPrvkyVUsecich;   // regulating elements in sections that connect sub-branches
 
     // ---- Owned parts ----
     TIdPtrArray<CPodlazi> Podlazi;
@@ -210,15 +301,15 @@ public:
     structKatUdaje KatUdaje4;
 
     // ---- Not stored ----
-    CAbstractGrafModul* GrafModul;  // the drawing library's job object, in a drawing mode
-    TIndirectArray<CTvarovkaSpec> TvarovkySpecPracovni;  // owning
-    TIdPtrArray<CSpotrebic> SeznamSpotrebicu;            // consumers of the rooms' emitters
-    TIndirectArray<CAbstractPodlazi> SeznamPodlazi;      // not owning
+    CAbstractGrafModul* GrafModul;                      // the drawing library's job object, in a drawing mode
+    TIndirectArray<CTvarovkaSpec> TvarovkySpecPracovni; // owning
+    TIdPtrArray<CSpotrebic> SeznamSpotrebicu;           // consumers of the rooms' emitters
+    TIndirectArray<CAbstractPodlazi> SeznamPodlazi;     // not owning
     TDirectArray<structOznaceniVetve> OznaceniVetvi;
-    CVetev* AktualniVetev;  // the branch the pages show; not owned
-    CUsek* AktualniUsek;    // the section the pages show; not owned
-    int ChybyVykresu;       // the drawing reported errors
-    int Rusi;               // set by the destructor: the reset asks no catalogue
+    CVetev* AktualniVetev; // the branch the pages show; not owned
+    CUsek* AktualniUsek;   // the section the pages show; not owned
+    int ChybyVykresu;      // the drawing reported errors
+    int Rusi;              // set by the destructor: the reset asks no catalogue
 
     // Identifier counters of new rooms, loops, radiators (and panels), loop supply sections
     // and loop return sections; not stored.
@@ -235,8 +326,6 @@ public:
     CProvozniSkupina* Dej_ProvozniSkupinu(int cislo, char pismeno);
     CTeleso* Dej_TelesoSkupiny(const char* nazev, char pismenoSkupiny);
     CTeleso* Dej_Teleso(const char* nazev, int cisloSkupiny, char pismenoSkupiny);
-    CSmycka* Dej_SmyckuSkupiny(const char* oznaceni, char pismenoSkupiny);
-    CSmycka* Dej_Smycku(const char* oznaceni, int cisloSkupiny, char pismenoSkupiny);
     CKlimaSystem* Dej_KlimaSystem(const char* nazev, char pismenoSkupiny);
     CMistnost* VyberMistnost(const char* oznaceni, int* zruseno);
     CTeleso* VyberTeleso(const char* oznaceni, int* zruseno);
@@ -279,7 +368,6 @@ public:
     void SpocitejTvarovky();
     void SpocitejDelkyTrubek(int tisk);
     void SpocitejDelkyTrubekSmycek(int tisk);
-    void PripravTvarovkySpec();
     int JeSestavaRozdelovacePouzita(int id);
 
     // ---- Small services (UlohaSluzby.cpp) ----

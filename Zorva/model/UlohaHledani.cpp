@@ -14,28 +14,31 @@ namespace {
 // until it answers true; answers that room's result.
 template <class F> bool ProMistnosti(CDataTalvek& data, F f)
 {
-    for (int i = 0; i < data.ProvozniSkupiny.Array.Count; i++)
-    {
+    for (int i = 0; i < data.ProvozniSkupiny.Array.Count; i++) {
         CProvozniSkupina* skupina = data.ProvozniSkupiny.Array.At(i);
-        if (!skupina) continue;
-        for (int j = 0; j < skupina->Mistnosti.Array.Count; j++)
-        {
+        if (!skupina)
+            continue;
+        for (int j = 0; j < skupina->Mistnosti.Array.Count; j++) {
             CMistnost* mistnost = skupina->Mistnosti.Array.At(j);
-            if (mistnost && f(skupina, mistnost)) return true;
+            if (mistnost && f(skupina, mistnost))
+                return true;
         }
     }
     return false;
 }
 
-}  // namespace
+} // namespace
 
 CMistnost* CUloha::Dej_Mistnost(const char* oznaceni, int cisloSkupiny, char pismenoSkupiny)
 {
-    if (!oznaceni || !*oznaceni) return nullptr;
+    if (!oznaceni || !*oznaceni)
+        return nullptr;
     CMistnost* nalezena = nullptr;
     ProMistnosti(DataTalvek, [&](CProvozniSkupina* s, CMistnost* m) {
-        if (s->Cislo != cisloSkupiny || s->Index != pismenoSkupiny) return false;
-        if (strcmp(m->DejOznaceni(), oznaceni) != 0) return false;
+        if (s->Cislo != cisloSkupiny || s->Index != pismenoSkupiny)
+            return false;
+        if (strcmp(m->DejOznaceni(), oznaceni) != 0)
+            return false;
         nalezena = m;
         return true;
     });
@@ -44,10 +47,12 @@ CMistnost* CUloha::Dej_Mistnost(const char* oznaceni, int cisloSkupiny, char pis
 
 CMistnost* CUloha::Dej_MistnostSkupiny(const char* oznaceni, char pismenoSkupiny)
 {
-    if (!oznaceni || !*oznaceni) return nullptr;
+    if (!oznaceni || !*oznaceni)
+        return nullptr;
     CMistnost* nalezena = nullptr;
     ProMistnosti(DataTalvek, [&](CProvozniSkupina* s, CMistnost* m) {
-        if (s->Index != pismenoSkupiny || strcmp(m->DejOznaceni(), oznaceni) != 0) return false;
+        if (s->Index != pismenoSkupiny || strcmp(m->DejOznaceni(), oznaceni) != 0)
+            return false;
         nalezena = m;
         return true;
     });
@@ -57,39 +62,41 @@ CMistnost* CUloha::Dej_MistnostSkupiny(const char* oznaceni, char pismenoSkupiny
 CAbstractMistnost* CUloha::NajdiMistnost(const char* oznaceni)
 {
     CMistnost* mistnost = DataTalvek.NajdiMistnost(oznaceni);
-    if (mistnost) mistnost->Flags |= MISTNOST_PUDORYS;
+    if (mistnost)
+        mistnost->Flags |= MISTNOST_PUDORYS;
     return mistnost;
 }
 
 int CUloha::JeOznaceniMistnostiVolne(const char* oznaceni)
 {
     const char* text = oznaceni ? oznaceni : "";
-    return ProMistnosti(DataTalvek, [&](CProvozniSkupina*, CMistnost* m) { return strcmp(m->DejOznaceni(), text) == 0; })
+    return ProMistnosti(DataTalvek,
+                        [&](CProvozniSkupina*, CMistnost* m) { return strcmp(m->DejOznaceni(), text) == 0; })
                ? 0
                : 1;
 }
 
 CProvozniSkupina* CUloha::Dej_ProvozniSkupinu(int cislo, char pismeno)
 {
-    for (int i = 0; i < DataTalvek.ProvozniSkupiny.Array.Count; i++)
-    {
+    for (int i = 0; i < DataTalvek.ProvozniSkupiny.Array.Count; i++) {
         CProvozniSkupina* s = DataTalvek.ProvozniSkupiny.Array.At(i);
-        if (s && s->Cislo == cislo && s->Index == pismeno) return s;
+        if (s && s->Cislo == cislo && s->Index == pismeno)
+            return s;
     }
     return nullptr;
 }
 
 CTeleso* CUloha::Dej_TelesoSkupiny(const char* nazev, char pismenoSkupiny)
 {
-    if (!nazev) return nullptr;
+    if (!nazev)
+        return nullptr;
     CTeleso* nalezene = nullptr;
     ProMistnosti(DataTalvek, [&](CProvozniSkupina* s, CMistnost* m) {
-        if (s->Index != pismenoSkupiny) return false;
-        for (int k = 0; k < m->Telesa.Array.Count; k++)
-        {
+        if (s->Index != pismenoSkupiny)
+            return false;
+        for (int k = 0; k < m->Telesa.Array.Count; k++) {
             CTeleso* t = m->Telesa.Array.At(k);
-            if (t && strcmp(t->DejOznaceni(), nazev) == 0)
-            {
+            if (t && strcmp(t->DejOznaceni(), nazev) == 0) {
                 nalezene = t;
                 return true;
             }
@@ -101,17 +108,18 @@ CTeleso* CUloha::Dej_TelesoSkupiny(const char* nazev, char pismenoSkupiny)
 
 CTeleso* CUloha::Dej_Teleso(const char* nazev, int cisloSkupiny, char pismenoSkupiny)
 {
-    if (!nazev) return nullptr;
+    if (!nazev)
+        return nullptr;
     CTeleso* nalezene = nullptr;
     ProMistnosti(DataTalvek, [&](CProvozniSkupina* s, CMistnost* m) {
-        if (s->Index != pismenoSkupiny) return false;
-        for (int k = 0; k < m->Telesa.Array.Count; k++)
-        {
+        if (s->Index != pismenoSkupiny)
+            return false;
+        for (int k = 0; k < m->Telesa.Array.Count; k++) {
             CTeleso* t = m->Telesa.Array.At(k);
-            if (!t || strcmp(t->DejOznaceni(), nazev) != 0) continue;
+            if (!t || strcmp(t->DejOznaceni(), nazev) != 0)
+                continue;
             CProvozniSkupina* skupinaMistnosti = t->Mistnost ? t->Mistnost->ProvozniSkupina : s;
-            if (skupinaMistnosti && skupinaMistnosti->Cislo == cisloSkupiny)
-            {
+            if (skupinaMistnosti && skupinaMistnosti->Cislo == cisloSkupiny) {
                 nalezene = t;
                 return true;
             }
@@ -123,15 +131,15 @@ CTeleso* CUloha::Dej_Teleso(const char* nazev, int cisloSkupiny, char pismenoSku
 
 CKlimaSystem* CUloha::Dej_KlimaSystem(const char* nazev, char pismenoSkupiny)
 {
-    if (!nazev) return nullptr;
+    if (!nazev)
+        return nullptr;
     CKlimaSystem* nalezeny = nullptr;
     ProMistnosti(DataTalvek, [&](CProvozniSkupina* s, CMistnost* m) {
-        if (s->Index != pismenoSkupiny) return false;
-        for (int k = 0; k < m->KlimaSystemy.Array.Count; k++)
-        {
+        if (s->Index != pismenoSkupiny)
+            return false;
+        for (int k = 0; k < m->KlimaSystemy.Array.Count; k++) {
             CKlimaSystem* ks = m->KlimaSystemy.Array.At(k);
-            if (ks && strcmp(ks->Nazev, nazev) == 0)
-            {
+            if (ks && strcmp(ks->Nazev, nazev) == 0) {
                 nalezeny = ks;
                 return true;
             }
@@ -155,11 +163,15 @@ CTeleso* CUloha::VyberTeleso(const char* oznaceni, int* zruseno)
 
 void* CUloha::Vyber(const char* oznaceni, const char* titulek, int telesa, int* zruseno)
 {
-    if (zruseno) *zruseno = 0;
-    if (!oznaceni || !*oznaceni) return nullptr;
+    if (zruseno)
+        *zruseno = 0;
+    if (!oznaceni || !*oznaceni)
+        return nullptr;
     structVyberTelesaTalvek zaznam = {&DataTalvek, oznaceni, titulek, telesa, nullptr};
-    if (AfxDoModal(IDD_TELESA_TALVEK, NULL, &zaznam) == IDOK) return zaznam.Vysledek;
-    if (zruseno) *zruseno = 1;
+    if (AfxDoModal(IDD_TELESA_TALVEK, NULL, &zaznam) == IDOK)
+        return zaznam.Vysledek;
+    if (zruseno)
+        *zruseno = 1;
     return nullptr;
 }
 
@@ -167,20 +179,20 @@ void* CUloha::Vyber(const char* oznaceni, const char* titulek, int telesa, int* 
 
 CPodlazi* CUloha::Dej_PodlaziVeVysce(double vyska)
 {
-    for (int i = 0; i < Podlazi.Array.Count; i++)
-    {
+    for (int i = 0; i < Podlazi.Array.Count; i++) {
         CPodlazi* p = Podlazi.Array.At(i);
-        if (p && p->cislo == vyska) return p;
+        if (p && p->cislo == vyska)
+            return p;
     }
     return nullptr;
 }
 
 CPripojka* CUloha::Dej_Pripojku(char kod)
 {
-    for (int i = 0; i < Pripojky.Array.Count; i++)
-    {
+    for (int i = 0; i < Pripojky.Array.Count; i++) {
         CPripojka* p = Pripojky.Array.At(i);
-        if (p && p->Pismeno == kod) return p;
+        if (p && p->Pismeno == kod)
+            return p;
     }
     return nullptr;
 }
@@ -190,12 +202,11 @@ CPripojka* CUloha::Dej_Pripojku(char kod)
 char CUloha::Dej_VolnePismenoPripojky()
 {
     char kandidat = 'A';
-    for (int i = 0; i < Pripojky.Array.Count;)
-    {
+    for (int i = 0; i < Pripojky.Array.Count;) {
         CPripojka* p = Pripojky.Array.At(i);
-        if (p && p->Pismeno == kandidat)
-        {
-            if (++kandidat > 'Z') return 0;
+        if (p && p->Pismeno == kandidat) {
+            if (++kandidat > 'Z')
+                return 0;
             i = 0;
             continue;
         }
@@ -207,12 +218,11 @@ char CUloha::Dej_VolnePismenoPripojky()
 char CUloha::Dej_VolnePismenoImportu()
 {
     char kandidat = 'a';
-    for (int i = 0; i < DataTalvek.ProvozniSkupiny.Array.Count; i++)
-    {
+    for (int i = 0; i < DataTalvek.ProvozniSkupiny.Array.Count; i++) {
         CProvozniSkupina* s = DataTalvek.ProvozniSkupiny.Array.At(i);
-        if (s && s->Index == kandidat) kandidat++;
-        if (kandidat > 'z')
-        {
+        if (s && s->Index == kandidat)
+            kandidat++;
+        if (kandidat > 'z') {
             AfxMessageBox("Příliš mnoho importů V9.", MB_OK);
             return 0;
         }
@@ -222,8 +232,7 @@ char CUloha::Dej_VolnePismenoImportu()
 
 int CUloha::Dej_Rezim() const
 {
-    switch (BytoveStaniceVyrobce)
-    {
+    switch (BytoveStaniceVyrobce) {
     case 0:
         return 0;
     case 3:
@@ -239,6 +248,7 @@ int CUloha::Dej_Rezim() const
 TIndirectArray<CAbstractPodlazi>* CUloha::Dej_SeznamPodlazi()
 {
     SeznamPodlazi.DeleteAll();
-    for (int i = 0; i < Podlazi.Array.Count; i++) SeznamPodlazi.Add(Podlazi.Array.At(i));
+    for (int i = 0; i < Podlazi.Array.Count; i++)
+        SeznamPodlazi.Add(Podlazi.Array.At(i));
     return &SeznamPodlazi;
 }

@@ -9,12 +9,13 @@ template <class T, class F> void KopirujSeznam(TIdPtrArray<T>& cil, const TIdPtr
 {
     cil.Array.DeleteAll();
     cil.Array.ResetState();
-    for (int i = 0; i < zdroj.Array.Count; i++)
-    {
+    for (int i = 0; i < zdroj.Array.Count; i++) {
         const T* polozka = zdroj.Array.At(i);
-        if (!polozka) continue;
+        if (!polozka)
+            continue;
         T* nova = kopie(*polozka);
-        if (nova && cil.Array.Add(nova) < 0) delete nova;
+        if (nova && cil.Array.Add(nova) < 0)
+            delete nova;
     }
 }
 
@@ -29,4 +30,3 @@ template <class T> T* KopiePrirazenim(const T& zdroj)
     *nova = zdroj;
     return nova;
 }
-

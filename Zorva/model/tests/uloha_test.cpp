@@ -10,6 +10,7 @@
 #include "ConfigZorva.h"
 #include "DataTalvek.h"
 #include "Globals.h"
+#include "Prubeh.h"
 #include "Uloha.h"
 #include "XTeleso.h"
 #include "afxseams.h"
@@ -69,7 +70,7 @@ CPripojka* Pripojka(CUloha& u, char kod)
     return p;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(UlohaTest, ResetGivesANewJobWithTheProgramsDefaults)
 {
@@ -99,19 +100,19 @@ TEST_F(UlohaTest, ResetGivesANewJobWithTheProgramsDefaults)
     EXPECT_EQ(u.Priznaky, 256);
     EXPECT_EQ(u.RezimVypoctu, 0);
     EXPECT_STREQ(u.Stavba, "");
-    EXPECT_STREQ(u.CADID, "CAD-7");  // kept for a new job
-    EXPECT_EQ(u.TiskDalsi[0], 4);     // the first three further print integers are kept
+    EXPECT_STREQ(u.CADID, "CAD-7"); // kept for a new job
+    EXPECT_EQ(u.TiskDalsi[0], 4);   // the first three further print integers are kept
     EXPECT_EQ(u.TiskDalsi[5], 0);
     EXPECT_EQ(u.Tisk[0], 1);
     EXPECT_EQ(u.Tisk[3], 0);
-    EXPECT_EQ(u.VzhledStranky.nOrientace, 2);  // landscape whatever the defaults say
+    EXPECT_EQ(u.VzhledStranky.nOrientace, 2); // landscape whatever the defaults say
     EXPECT_EQ(u.VzhledStranky.nOkrajLevy, 200);
     EXPECT_EQ(u.VzhledStranky.bObracenePoradi, TRUE);
     EXPECT_EQ(u.tw1, 80.0);
     EXPECT_EQ(u.dt, 20.0);
     EXPECT_EQ(u.to, 18.0);
     EXPECT_EQ(u.d1, 12);
-    EXPECT_EQ(u.tStredni, 70.0);  // 80 - 20 / 2
+    EXPECT_EQ(u.tStredni, 70.0); // 80 - 20 / 2
     EXPECT_EQ(u.tw1Chlazeni, 18.0);
     EXPECT_EQ(u.dtChlazeni, 2.0);
     EXPECT_EQ(u.toChlazeni, 26.0);
@@ -166,7 +167,7 @@ TEST_F(UlohaTest, CreationVersionJoinsTheDrawingLibrarysInADrawingMode)
     strcpy(VerzeProgramu, "123456789012345678901234");
     strcpy(VerzeVykresu, "abcdefghijkl");
     u.Inicializuj();
-    EXPECT_STREQ(u.VerzeZalozeni, "123456789012345678901234-abcd");  // cut to 29 characters
+    EXPECT_STREQ(u.VerzeZalozeni, "123456789012345678901234-abcd"); // cut to 29 characters
 }
 
 // A copy owns copies of everything; changing or deleting the source leaves it as it was, and
@@ -194,7 +195,7 @@ TEST_F(UlohaTest, WholeJobCopyIsIndependentOfItsSource)
     CUloha kopie(*zdroj);
     EXPECT_STREQ(kopie.Stavba, "Škola");
     EXPECT_EQ(kopie.tw1, 90.0);
-    EXPECT_EQ(kopie.tStredni, ConfigZorva.tw1 - ConfigZorva.dt / 2);  // not copied: a new job's value
+    EXPECT_EQ(kopie.tStredni, ConfigZorva.tw1 - ConfigZorva.dt / 2); // not copied: a new job's value
     EXPECT_EQ(kopie.KatCislo2, 7);
     EXPECT_EQ(kopie.Zmeneno, 1);
     EXPECT_EQ(kopie.ZmenenoProVypocet, 1);
@@ -291,9 +292,10 @@ TEST_F(UlohaTest, StoreysConnectionTypesAndLetters)
     Pripojka(u, 'A');
     EXPECT_EQ(u.Dej_Pripojku('B'), b);
     EXPECT_EQ(u.Dej_Pripojku('Q'), nullptr);
-    EXPECT_EQ(u.Dej_VolnePismenoPripojky(), 'C');  // the scan starts again after each match
+    EXPECT_EQ(u.Dej_VolnePismenoPripojky(), 'C'); // the scan starts again after each match
     u.Pripojky.Array.DeleteAll();
-    for (char c = 'A'; c <= 'Z'; c++) Pripojka(u, c);
+    for (char c = 'A'; c <= 'Z'; c++)
+        Pripojka(u, c);
     EXPECT_EQ(u.Dej_VolnePismenoPripojky(), 0);
 
     BoxRecorder boxy;
@@ -302,7 +304,8 @@ TEST_F(UlohaTest, StoreysConnectionTypesAndLetters)
     Skupina(u, 2, 'b');
     EXPECT_EQ(u.Dej_VolnePismenoImportu(), 'c');
     u.DataTalvek.ProvozniSkupiny.Array.DeleteAll();
-    for (char c = 'a'; c <= 'z'; c++) Skupina(u, c, c);
+    for (char c = 'a'; c <= 'z'; c++)
+        Skupina(u, c, c);
     EXPECT_EQ(u.Dej_VolnePismenoImportu(), 0);
     ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
     EXPECT_EQ(BoxRecorder::Texts()[0], "Příliš mnoho importů V9.");
@@ -315,8 +318,7 @@ TEST_F(UlohaTest, ApartmentStationMethodClass)
     {
         int kod, trida;
     } pripady[] = {{-1, -1}, {0, 0}, {3, 3}, {15, 3}, {16, 3}, {99, 3}, {1, -1}, {4, -1}, {100, -1}};
-    for (const auto& p : pripady)
-    {
+    for (const auto& p : pripady) {
         u.BytoveStaniceVyrobce = p.kod;
         EXPECT_EQ(u.Dej_Rezim(), p.trida) << p.kod;
     }
@@ -334,28 +336,31 @@ int Vytvor(int druh, int parametr)
     vytvoreno[druh]++;
     return 100 * druh + parametr;
 }
-}  // namespace
+} // namespace
 
 // Every kind destroys its own table, once; kinds 8 to 11 no longer take the later kinds' tables
 // with them (which destroyed a table twice).
 TEST_F(UlohaTest, EachPlanTableKindIsDestroyedOnceAndAlone)
 {
-    for (int druh = 1; druh <= POCET_DRUHU_TABULEK; druh++) NastavTabulkuVykresu(druh, {Vytvor, Zrus});
-    CUloha u;
     for (int druh = 1; druh <= POCET_DRUHU_TABULEK; druh++)
-    {
+        NastavTabulkuVykresu(druh, {Vytvor, Zrus});
+    CUloha u;
+    for (int druh = 1; druh <= POCET_DRUHU_TABULEK; druh++) {
         memset(zniceno, 0, sizeof zniceno);
         u.ZrusTabulku(druh);
-        for (int jiny = 1; jiny <= POCET_DRUHU_TABULEK; jiny++) EXPECT_EQ(zniceno[jiny], jiny == druh ? 1 : 0) << druh;
+        for (int jiny = 1; jiny <= POCET_DRUHU_TABULEK; jiny++)
+            EXPECT_EQ(zniceno[jiny], jiny == druh ? 1 : 0) << druh;
     }
     memset(zniceno, 0, sizeof zniceno);
     u.ZrusTabulku(0);
     u.ZrusTabulku(12);
-    for (int jiny = 0; jiny <= POCET_DRUHU_TABULEK; jiny++) EXPECT_EQ(zniceno[jiny], 0);
+    for (int jiny = 0; jiny <= POCET_DRUHU_TABULEK; jiny++)
+        EXPECT_EQ(zniceno[jiny], 0);
 
-    EXPECT_EQ(u.VytvorTabulku(6, 3), 603);  // a job that needs no calculation is not calculated
+    EXPECT_EQ(u.VytvorTabulku(6, 3), 603); // a job that needs no calculation is not calculated
     EXPECT_EQ(u.VytvorTabulku(12, 3), 0);
-    for (int druh = 1; druh <= POCET_DRUHU_TABULEK; druh++) NastavTabulkuVykresu(druh, {nullptr, nullptr});
+    for (int druh = 1; druh <= POCET_DRUHU_TABULEK; druh++)
+        NastavTabulkuVykresu(druh, {nullptr, nullptr});
 }
 
 TEST_F(UlohaTest, IdentifierCountersStartAgainAfterAReset)
@@ -432,10 +437,10 @@ TEST_F(UlohaTest, DuplicateRoomDesignationsAndGroupLetters)
         const char* pismena;
         int ruzna;
     } pripady[] = {{"aab", 1}, {"-aa", 0}, {"a-", 1}, {"", 0}, {"--", 0}};
-    for (const auto& p : pripady)
-    {
+    for (const auto& p : pripady) {
         CUloha v;
-        for (const char* c = p.pismena; *c; c++) Skupina(v, 1, *c == '-' ? 0 : *c);
+        for (const char* c = p.pismena; *c; c++)
+            Skupina(v, 1, *c == '-' ? 0 : *c);
         EXPECT_EQ(v.MaRuznaPismenaSkupin(), p.ruzna) << p.pismena;
     }
 }
@@ -458,4 +463,30 @@ TEST_F(UlohaTest, RadiatorTypesOfTheStock)
     EXPECT_STREQ(seznam.At(0)->SouborKat, "vemtra1.p70");
     EXPECT_STREQ(seznam.At(0)->Text3, "VK-22-600");
     EXPECT_EQ(seznam.At(0)->Verze, 1);
+}
+
+namespace {
+std::vector<UINT> zpravyOkna;
+LRESULT ZaznamenejZpravu(UINT zprava, WPARAM, LPARAM)
+{
+    zpravyOkna.push_back(zprava);
+    return 0;
+}
+} // namespace
+
+// The backup and the progress display reach the main window only through the installed
+// function; without one nothing is sent.
+TEST_F(UlohaTest, BackupAndProgressGoThroughTheMainWindowsFunction)
+{
+    zpravyOkna.clear();
+    UlozAutomatickouZalohu();
+    EXPECT_TRUE(zpravyOkna.empty());
+    ZpravaHlavnimuOknu puvodni = NastavZpravyHlavnimuOknu(ZaznamenejZpravu);
+    PrubehOtevri("Výpočet");
+    PrubehPozice(50);
+    UlozAutomatickouZalohu();
+    PrubehZavri();
+    NastavZpravyHlavnimuOknu(puvodni);
+    const std::vector<UINT> ocekavane = {50580, 50584, 52185, 50581};
+    EXPECT_EQ(zpravyOkna, ocekavane);
 }

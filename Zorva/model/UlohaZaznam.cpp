@@ -1,0 +1,300 @@
+// The stored job record: the job's own settings and texts, then its lists and objects, each
+// framed as an object, then the drawing's own part when the job has a drawing. Versions 50
+// and 86 share one layout; versions 40 to 49 (and 80 to 85, read as 44 to 49) lack what later
+// versions added.
+#include <string.h>
+
+#include "CallStack.h"
+#include "Globals.h"
+#include "Uloha.h"
+#include "afxseams.h"
+#include "idstream.h"
+
+namespace {
+
+BOOL PisVzhled(CIdStream& st, const structVzhledStranky& v, WORD vypln)
+{
+    WORD okraje[5] = {v.nOkrajLevy, v.nOkrajPravy, v.nOkrajHorni, v.nOkrajDolni, v.nVazba};
+    WORD orientace = (WORD)v.nOrientace, papir = (WORD)v.nPapir, delka = (WORD)v.nDelkaPapiru,
+         sirka = (WORD)v.nSirkaPapiru;
+    int zrcadlove = v.bZrcadlove, bokem = v.nVazbaBokem, zdroj = v.nZdroj, obracene = v.bObracenePoradi;
+    return st.Write(okraje, sizeof okraje) && st.Write(&vypln, 2) && st.Write(&zrcadlove, 4) &&
+           st.Write(&bokem, 4) && st.Write(&orientace, 2) && st.Write(&papir, 2) && st.Write(&delka, 2) &&
+           st.Write(&sirka, 2) && st.Write(&zdroj, 4) && st.Write(&obracene, 4);
+}
+
+BOOL CtiVzhled(CIdStream& st, structVzhledStranky& v, WORD& vypln)
+{
+    WORD okraje[5];
+    WORD orientace = 0, papir = 0, delka = 0, sirka = 0;
+    int zrcadlove = 0, bokem = 0, zdroj = 0, obracene = 0;
+    if (!(st.Read(okraje, sizeof okraje) && st.Read(&vypln, 2) && st.Read(&zrcadlove, 4) &&
+          st.Read(&bokem, 4) && st.Read(&orientace, 2) && st.Read(&papir, 2) && st.Read(&delka, 2) &&
+          st.Read(&sirka, 2) && st.Read(&zdroj, 4) && st.Read(&obracene, 4)))
+        return FALSE;
+    v.nOkrajLevy = okraje[0];
+    v.nOkrajPravy = okraje[1];
+    v.nOkrajHorni = okraje[2];
+    v.nOkrajDolni = okraje[3];
+    v.nVazba = okraje[4];
+    v.bZrcadlove = zrcadlove;
+    v.nVazbaBokem = bokem;
+    v.nOrientace = orientace;
+    v.nPapir = papir;
+    v.nDelkaPapiru = delka;
+    v.nSirkaPapiru = sirka;
+    v.nZdroj = zdroj;
+    v.bObracenePoradi = obracene;
+    return TRUE;
+}
+
+class Zapis
+{
+public:
+    explicit Zapis(CIdStream& s) : st(s), ok(TRUE) {}
+    void Kratky(const CString& t) { ok = ok && st.WriteShortString(t); }
+    void Kratky(const char* t, BYTE) { ok = ok && st.WriteShortString(t); }
+    void Vzhled(structVzhledStranky& v, WORD& vypln) { ok = ok && PisVzhled(st, v, vypln); }
+    void Dlouhy(const CString& t) { ok = ok && st.WriteString(t); }
+    void Cele(int v) { ok = ok && st.Write(&v, 4); }
+    void Realne(double v) { ok = ok && st.Write(&v, 8); }
+    void Kat(const structKatUdaje& k) { ok = ok && k.Store(st); }
+    void Objekt(const CRoot& o) { ok = ok && st.Put(o); }
+    CIdStream& st;
+    BOOL ok;
+};
+
+class Cteni
+{
+public:
+    explicit Cteni(CIdStream& s) : st(s), ok(TRUE) {}
+    void Kratky(CString& t) { ok = ok && st.ReadShortString(t); }
+    void Kratky(char* t, BYTE velikost) { ok = ok && st.ReadShortString(t, velikost); }
+    void Dlouhy(CString& t) { ok = ok && st.ReadString(t); }
+    void Vzhled(structVzhledStranky& v, WORD& vypln) { ok = ok && CtiVzhled(st, v, vypln); }
+    void Cele(int& v) { ok = ok && st.Read(&v, 4); }
+    void Realne(double& v) { ok = ok && st.Read(&v, 8); }
+    void Kat(structKatUdaje& k) { ok = ok && k.Load(st); }
+    void Objekt(CRoot& o) { ok = ok && st.Get(o); }
+    CIdStream& st;
+    BOOL ok;
+};
+
+} // namespace
+
+// Items 1 to 104 of the newest record: texts, page appearance, print selection, settings.
+// The reader's version decides which items are there.
+template <class P>
+static void Polozky(P& p, CUloha& u, int verze, WORD& vypln, bool cteni, bool& chybaVykresu)
+{
+    p.Kratky(u.CADID);
+    p.Kratky(u.CisloZakazky);
+    p.Kratky(u.DalsiUdaj);
+    p.Kratky(u.Stavba);
+    p.Kratky(u.Misto);
+    p.Kratky(u.Projektant);
+    p.Kratky(u.Investor);
+    p.Kratky(u.Datum);
+    p.Kratky(u.VerzeZalozeni, sizeof u.VerzeZalozeni);
+    p.Kratky(u.VerzeUlozeni, sizeof u.VerzeUlozeni);
+    p.Dlouhy(u.Poznamka);
+    p.Vzhled(u.VzhledStranky, vypln);
+    for (int i = 0; i < CUloha::PocetTisku; i++)
+        p.Cele(u.Tisk[i]);
+    for (int i = 0; i < 3; i++)
+        p.Cele(u.TiskDalsi[i]);
+    if (verze >= 48) {
+        p.Cele(u.TiskDalsi[3]);
+        p.Cele(u.TiskDalsi[4]);
+    }
+    p.Cele(u.RezimVypoctu);
+    p.Cele(u.d1);
+    p.Cele(u.d2);
+    p.Realne(u.w1);
+    p.Realne(u.w2);
+    p.Realne(u.u);
+    p.Realne(u.U);
+    p.Realne(u.tw1);
+    p.Realne(u.dt);
+    if (verze >= 43)
+        p.Realne(u.tStredni);
+    p.Realne(u.to);
+    p.Realne(u.vyska_hz);
+    p.Realne(u.DruhaVyska);
+    p.Cele(u.UrceniDN);
+    p.Realne(u.lambda0);
+    p.Realne(u.wMax);
+    p.Realne(u.RMax);
+    p.Cele(u.VypocetOchlazovani);
+    p.Cele(u.Zobrazovat3RP);
+    p.Realne(u.wLim);
+    p.Cele(u.HodnoceniQssQsp);
+    p.Cele(u.HodnoceniOdchylka);
+    p.Cele(u.TkusySoucinitelOdporu);
+    p.Cele(u.ZuzeniLisovanychSpoju);
+    p.Cele(u.XpVentilu138a158);
+    if (verze >= 42)
+        p.Cele(u.UzivatelskeCisloMistnosti);
+    if (verze >= 43)
+        p.Cele(u.StredniTeplotaTelesa);
+    if (verze >= 44)
+        p.Cele(u.ZapocitatQu);
+    p.Realne(u.tr);
+    p.Realne(u.sigma);
+    p.Realne(u.tpm);
+    p.Realne(u.td);
+    p.Cele(u.VolbaA);
+    p.Cele(u.Priznaky);
+    // A job saved while its drawing data were faulty is never loaded as a job.
+    if (cteni && p.ok && (u.Priznaky & 2)) {
+        chybaVykresu = true;
+        return;
+    }
+    p.Realne(u.dt3Min);
+    p.Realne(u.dt3Max);
+    p.Cele(u.NastavitVentilRefSpotrebice);
+    p.Cele(u.NastavitPartnerskyVentil);
+    p.Cele(u.dpVentilRefSpotrebice);
+    p.Cele(u.dpPartnerskyVentil);
+    p.Cele(u.VolbaB);
+    p.Cele(u.FormatKotyIzolace);
+    p.Cele(u.NezobrazovatUpozorneniPS);
+    p.Cele(u.MetodaIzolace);
+    p.Cele(u.UlozeniPotrubi);
+    p.Cele(u.BytoveStaniceVyrobce);
+    if (verze >= 41)
+        p.Cele(u.BytoveStanice);
+    if (verze >= 48) {
+        p.Realne(u.Qzdr2);
+        p.Cele(u.dtZasobniku);
+        p.Cele(u.VR);
+        p.Cele(u.Tas);
+        p.Cele(u.DobaSpicky);
+    }
+    p.Realne(u.tw1Chlazeni);
+    p.Realne(u.dtChlazeni);
+    p.Realne(u.toChlazeni);
+    p.Realne(u.trChlazeni);
+    p.Realne(u.sigmaChlazeni);
+    p.Realne(u.tpmChlazeni);
+    p.Realne(u.tdChlazeni);
+    if (verze >= 46) {
+        p.Kat(u.KatUdaje1);
+        p.Kat(u.KatUdaje2);
+        p.Cele(u.KatCislo1);
+    }
+    if (verze >= 47)
+        p.Kat(u.KatUdajeNovehoUseku);
+    if (verze >= 49) {
+        p.Cele(u.KatCislo2);
+        p.Cele(u.KatCislo3);
+        p.Kat(u.KatUdaje4);
+        p.Kratky(u.DoplnkovyText);
+    }
+    if (verze >= 50)
+        p.Cele(u.VolbaC);
+}
+
+// Items 105 to 121: the lists and objects, each framed.
+template <class P> static void Seznamy(P& p, CUloha& u, int verze)
+{
+    p.Objekt(u.Podlazi);
+    p.Objekt(u.Vetve);
+    p.Objekt(u.Pripojky);
+    p.Objekt(u.DataTalvek);
+    p.Objekt(u.KUZak);
+    p.Objekt(u.Kapalina);
+    p.Objekt(u.HydraulickyOkruh);
+    p.Objekt(u.KUPdl);
+    p.Objekt(u.SkladTeles);
+    p.Objekt(u.Expanze);
+    p.Objekt(u.Spoje);
+    p.Objekt(u.ProvozniSkupiny);
+    p.Objekt(u.TvarovkySpec);
+    p.Objekt(u.Vyrobky);
+    p.Objekt(u.SpotrebicePudorysu);
+    p.Objekt(u.SestavyRozdelovacu);
+    if (verze >= 45)
+        p.Objekt(u.ZadavaneSpotrebice);
+}
+
+BOOL CUloha::UlozPolozky(CIdStream& stream) const
+{
+    Zapis z(stream);
+    WORD vypln = VzhledStrankyVypln;
+    bool chyba = false;
+    Polozky(z, const_cast<CUloha&>(*this), 50, vypln, false, chyba);
+    return z.ok;
+}
+
+BOOL CUloha::UlozZaznam(CIdStream& stream) const
+{
+    CALL_STACK_MESSAGE("CUloha::UlozZaznam()");
+    Zapis z(stream);
+    WORD vypln = VzhledStrankyVypln;
+    bool chyba = false;
+    Polozky(z, const_cast<CUloha&>(*this), 50, vypln, false, chyba);
+    Seznamy(z, const_cast<CUloha&>(*this), 50);
+    if (z.ok && HandleVykresu && GrafModul)
+        z.ok = GrafModul->UlozVykres(&stream);
+    return z.ok;
+}
+
+BOOL CUloha::Nacti(CIdStream& stream, int verze)
+{
+    CALL_STACK_MESSAGE("CUloha::Nacti(%d)", verze);
+    const int rozlozeni = verze >= 80 && verze <= 85 ? verze - 36 : (verze == 86 ? 50 : verze);
+    NactenaVerze = rozlozeni;
+    Cteni c(stream);
+    bool chybaVykresu = false;
+    Polozky(c, *this, rozlozeni, VzhledStrankyVypln, true, chybaVykresu);
+    if (chybaVykresu) {
+        Inicializuj();
+        AfxMessageBox("V uloze je chyba v datech pro výkres a nelze ji načíst.", MB_OK);
+        return FALSE;
+    }
+    Seznamy(c, *this, rozlozeni);
+    if (c.ok && !ImportMistnosti && HandleVykresu && GrafModul)
+        c.ok = GrafModul->NactiVykres(&stream);
+    if (!c.ok)
+        Inicializuj();
+    Zmeneno = 0;
+    ZmenenoProVypocet = 1;
+    return c.ok;
+}
+
+// The head of the record alone (the file preview): the texts up to the note.
+BOOL CUloha::CtiHlavicku(CIdStream& stream)
+{
+    CALL_STACK_MESSAGE("CUloha::CtiHlavicku()");
+    Inicializuj();
+    Cteni c(stream);
+    c.Kratky(CADID);
+    c.Kratky(CisloZakazky);
+    c.Kratky(DalsiUdaj);
+    c.Kratky(Stavba);
+    c.Kratky(Misto);
+    c.Kratky(Projektant);
+    c.Kratky(Investor);
+    c.Kratky(Datum);
+    c.Kratky(VerzeZalozeni, sizeof VerzeZalozeni);
+    c.Kratky(VerzeUlozeni, sizeof VerzeUlozeni);
+    c.Dlouhy(Poznamka);
+    return c.ok;
+}
+
+// The registered form of the record, until the hydraulic circuit and the expansion vessel,
+// which the record holds, have stored forms of their own: an empty body, read back as a new
+// job.
+BOOL CUloha::Load(CIdStream& /*stream*/)
+{
+    CALL_STACK_MESSAGE("CUloha::Load()");
+    Inicializuj();
+    return TRUE;
+}
+
+BOOL CUloha::Store(CIdStream& stream) const
+{
+    CALL_STACK_MESSAGE("CUloha::Store()");
+    return stream.Status == idsOK;
+}

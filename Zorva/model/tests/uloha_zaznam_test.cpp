@@ -1,0 +1,249 @@
+// The stored job record: the layout of its settings and texts, the refusal of a job saved
+// with faulty drawing data, a long version stamp, and a record that ends early.
+#include <string.h>
+
+#include <memory>
+#include <string>
+
+#include "CallStack.h"
+#include "Globals.h"
+#include "RegistraceUlohy.h"
+#include "Uloha.h"
+#include "idstream.h"
+#include "model_test_util.h"
+
+namespace {
+
+class UlohaZaznam : public ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        m_zasobnik.reset(new CCallStack);
+    }
+    void TearDown() override
+    {
+        m_zasobnik.reset();
+        ModelTest::TearDown();
+    }
+
+private:
+    std::unique_ptr<CCallStack> m_zasobnik;
+};
+
+void PutEmptyKat(Bytes& b)
+{
+    Put32(b, 0);
+    Put16(b, 0);
+    Put32(b, 0);
+    Put32(b, 0);
+    Put32(b, 0);
+}
+
+// Items 1 to 104 of a new job with empty texts, built by hand in the stored order.
+Bytes NovaUlohaPolozky(const CUloha& u, int priznaky)
+{
+    Bytes b;
+    for (int i = 0; i < 8; i++)
+        PutShortString(b, ""); // CADID ... date
+    PutShortString(b, "");     // creation version (empty in tests)
+    PutShortString(b, "");     // save stamp
+    Put16(b, 0);               // note
+    Put16(b, 150);             // margins and binding, 0.1 mm
+    Put16(b, 100);
+    Put16(b, 150);
+    Put16(b, 150);
+    Put16(b, 100);
+    Put16(b, 0); // two bytes without meaning
+    Put32(b, 0); // mirror margins
+    Put32(b, 1); // binding at the side
+    Put16(b, 2); // landscape
+    Put16(b, 9); // A4
+    Put16(b, 2970);
+    Put16(b, 2100);
+    Put32(b, 512); // paper source
+    Put32(b, 0);   // reverse order
+    Put32(b, 1);   // "Souhrnné údaje"
+    for (int i = 1; i < 19; i++)
+        Put32(b, 0);
+    for (int i = 0; i < 5; i++)
+        Put32(b, 0); // the further print selections
+    Put32(b, 0);     // heating mode
+    Put32(b, u.d1);
+    Put32(b, u.d2);
+    PutDouble(b, u.w1);
+    PutDouble(b, u.w2);
+    PutDouble(b, u.u);
+    PutDouble(b, u.U);
+    PutDouble(b, u.tw1);
+    PutDouble(b, u.dt);
+    PutDouble(b, u.tw1 - u.dt / 2);
+    PutDouble(b, u.to);
+    PutDouble(b, 0.0);   // hz
+    PutDouble(b, 0.0);   // second height
+    Put32(b, 1);         // DN for a maximum velocity
+    PutDouble(b, 0.038); // lambda0
+    PutDouble(b, 0.5);   // wmax
+    PutDouble(b, 0.0);   // Rmax
+    Put32(b, 0);         // cooling of the pipes
+    Put32(b, 0);         // 3.RP shown
+    PutDouble(b, 0.5);   // wlim
+    Put32(b, 90);
+    Put32(b, 25);
+    Put32(b, 1); // T-pieces
+    Put32(b, 1); // narrowing at pressed joints
+    Put32(b, 0); // Xp
+    Put32(b, 0); // user room numbers
+    Put32(b, 0); // dt for STT
+    Put32(b, 0); // pipe outputs in the rooms
+    PutDouble(b, 40.0);
+    PutDouble(b, 5.0);
+    PutDouble(b, 29.0);
+    PutDouble(b, 0.0);
+    Put32(b, 1); // option A
+    Put32(b, priznaky);
+    PutDouble(b, 5.0);
+    PutDouble(b, 30.0);
+    Put32(b, 1);
+    Put32(b, 1);
+    Put32(b, 3000);
+    Put32(b, 3000);
+    Put32(b, 0);  // option B
+    Put32(b, 0);  // insulation label format
+    Put32(b, 0);  // P/S notice
+    Put32(b, 0);  // distribution kind
+    Put32(b, -1); // soil
+    Put32(b, -1); // apartment station kind
+    Put32(b, 0);  // apartment stations
+    PutDouble(b, 0.0);
+    Put32(b, 25);
+    Put32(b, 0);
+    Put32(b, 5);
+    Put32(b, 20);
+    PutDouble(b, 18.0);
+    PutDouble(b, 2.0);
+    PutDouble(b, 26.0);
+    PutDouble(b, 18.0);
+    PutDouble(b, 2.0);
+    PutDouble(b, 18.0);
+    PutDouble(b, 26.0);
+    PutEmptyKat(b);
+    PutEmptyKat(b);
+    Put32(b, 0);
+    PutEmptyKat(b);
+    Put32(b, 0);
+    Put32(b, 0);
+    PutEmptyKat(b);
+    PutShortString(b, "");
+    Put32(b, 0); // option C
+    return b;
+}
+
+Bytes Zapsane(const CUloha& u)
+{
+    const std::string cesta = "model_files\\uloha_zaznam.tmp";
+    CIdStream s;
+    EXPECT_TRUE(s.Open(cesta.c_str(), "wb"));
+    EXPECT_TRUE(u.UlozPolozky(s));
+    s.Close2();
+    FILE* f = fopen(cesta.c_str(), "rb");
+    Bytes b;
+    int c;
+    while (f && (c = fgetc(f)) != EOF)
+        b.push_back((unsigned char)c);
+    if (f)
+        fclose(f);
+    return b;
+}
+
+int Precti(CUloha& u, const Bytes& soubor)
+{
+    const std::string cesta = "model_files\\uloha_cteni.tmp";
+    FILE* f = fopen(cesta.c_str(), "wb");
+    fwrite(soubor.data(), 1, soubor.size(), f);
+    fclose(f);
+    CIdStream s;
+    EXPECT_TRUE(RegistrujTridyUlohy(s, 0));
+    EXPECT_TRUE(s.Open(cesta.c_str(), "rb"));
+    WORD ramec[2] = {0, 0};
+    EXPECT_TRUE(s.Read(ramec, 4));
+    EXPECT_EQ(ramec[0], 14000);
+    BOOL ok = u.Nacti(s, ramec[1]);
+    s.Close2();
+    return ok ? 1 : 0;
+}
+
+} // namespace
+
+TEST_F(UlohaZaznam, SettingsOfANewJobTake581Bytes)
+{
+    CUloha u;
+    const Bytes zapsane = Zapsane(u);
+    EXPECT_EQ(zapsane.size(), 581u);
+    EXPECT_EQ(zapsane, NovaUlohaPolozky(u, 256));
+}
+
+TEST_F(UlohaZaznam, JobSavedWithFaultyDrawingDataIsRefused)
+{
+    CUloha vzor;
+    Bytes soubor;
+    Put16(soubor, 14000);
+    Put16(soubor, 50);
+    const Bytes polozky = NovaUlohaPolozky(vzor, 258);
+    soubor.insert(soubor.end(), polozky.begin(), polozky.end());
+    CUloha u;
+    u.Stavba = "Dům";
+    BoxRecorder boxy;
+    EXPECT_EQ(Precti(u, soubor), 0);
+    ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+    EXPECT_EQ(BoxRecorder::Texts()[0], "V uloze je chyba v datech pro výkres a nelze ji načíst.");
+    EXPECT_EQ(u.Priznaky, 256); // back to a new job
+    EXPECT_STREQ(u.Stavba, "");
+}
+
+// A record that ends after its settings fails; the job is then a new job that needs a
+// calculation and is not changed.
+TEST_F(UlohaZaznam, RecordEndingBeforeItsListsLeavesANewJob)
+{
+    CUloha vzor;
+    Bytes soubor;
+    Put16(soubor, 14000);
+    Put16(soubor, 50);
+    Bytes polozky = NovaUlohaPolozky(vzor, 256);
+    polozky[1] = 4; // job number "Arch" instead of an empty text
+    polozky.insert(polozky.begin() + 2, {'A', 'r', 'c', 'h'});
+    soubor.insert(soubor.end(), polozky.begin(), polozky.end());
+    CUloha u;
+    u.Zmeneno = 1;
+    EXPECT_EQ(Precti(u, soubor), 0);
+    EXPECT_STREQ(u.CisloZakazky, "");
+    EXPECT_EQ(u.Zmeneno, 0);
+    EXPECT_EQ(u.ZmenenoProVypocet, 1);
+    EXPECT_EQ(u.NactenaVerze, 2147483647);
+}
+
+// The head alone, as the preview reads it: a save stamp of 60 characters keeps its first
+// 49 and the note after it is read from the right place.
+TEST_F(UlohaZaznam, LongSaveStampIsCutAndTheNoteFollows)
+{
+    Bytes b;
+    for (int i = 0; i < 8; i++)
+        PutShortString(b, i == 3 ? "Škola" : "");
+    PutShortString(b, "1.9.3");
+    const std::string razitko(60, 'R');
+    PutShortString(b, razitko.c_str());
+    Put16(b, 4);
+    b.insert(b.end(), {'T', 'e', 'x', 't'});
+    const std::string cesta = "model_files\\uloha_hlava.tmp";
+    WriteBytes(cesta, b);
+    CIdStream s;
+    ASSERT_TRUE(s.Open(cesta.c_str(), "rb"));
+    CUloha u;
+    EXPECT_TRUE(u.CtiHlavicku(s));
+    s.Close2();
+    EXPECT_STREQ(u.Stavba, "Škola");
+    EXPECT_STREQ(u.VerzeZalozeni, "1.9.3");
+    EXPECT_EQ(std::string(u.VerzeUlozeni), razitko.substr(0, 49));
+    EXPECT_STREQ(u.Poznamka, "Text");
+}
