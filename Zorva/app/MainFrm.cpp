@@ -7,6 +7,7 @@
 
 #include "Globals.h"
 #include "NastaveniZorva.h"
+#include "Prubeh.h"
 #include "RegistraceUlohy.h"
 #include "SouborUlohy.h"
 #include "idstream.h"
@@ -84,6 +85,15 @@ void ObnovOkno(WPARAM wParam, LPARAM lParam)
 {
     if (g_oknoUlohy != NULL && ::IsWindow(g_oknoUlohy))
         ::SendMessageA(g_oknoUlohy, WM_ZORVA_OBNOVIT, wParam, lParam);
+}
+
+// The job's long operations report to the main frame that lives.
+CMainFrame* g_hlavniRam = nullptr;
+LRESULT ZpravaRamu(UINT zprava, WPARAM wParam, LPARAM lParam)
+{
+    if (g_hlavniRam == nullptr || !::IsWindow(g_hlavniRam->m_hWnd))
+        return 0;
+    return g_hlavniRam->SendMessage(zprava, wParam, lParam);
 }
 
 }  // namespace
@@ -189,12 +199,35 @@ CMainFrame::CMainFrame()
     m_strForumAddress = "https://forum.kalmero.cz/zorva";
     Uloha = &UlohaZorva;
     NastavObnovuOknaUlohy(ObnovOkno);
+    g_hlavniRam = this;
+    NastavZpravyHlavnimuOknu(ZpravaRamu);
 }
 
 CMainFrame::~CMainFrame()
 {
     NastavObnovuOknaUlohy(nullptr);
     g_oknoUlohy = NULL;
+    if (g_hlavniRam == this) {
+        NastavZpravyHlavnimuOknu(nullptr);
+        g_hlavniRam = nullptr;
+    }
+}
+
+BOOL CMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    switch (message) {
+    case WM_ULOZ_ZALOHU:
+        if (m_pMainDlg != nullptr)
+            UlozZalohu();
+        *pResult = 0;
+        return TRUE;
+    case WM_ZORVA_TEXT_STAVU:
+        m_wndStatusBar.SetPaneText(0, lParam ? (const char*)lParam : "");
+        *pResult = 0;
+        return TRUE;
+    default:
+        return CShellMainFrame::OnWndMsg(message, wParam, lParam, pResult);
+    }
 }
 
 CShellJobWindow* CMainFrame::NewJobWindow() { return new CDlg_Main(this); }

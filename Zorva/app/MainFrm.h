@@ -54,6 +54,9 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
+// The job's request to show a text in the first pane of the status bar (lParam the text).
+const UINT WM_ZORVA_TEXT_STAVU = 51184;
+
 // The whole-job calculation: the job's own calculation unless another one is installed (the
 // previous one is answered). Its result: non-zero when the job was calculated.
 typedef int (*VypocetUlohyFn)(CUloha* uloha);
@@ -78,6 +81,9 @@ public:
     // refreshed afterwards.
     void OnVypocet();
     void OnForumCommand() { OnForum(); }
+    // The job's requests to the main window: the backup (52185), a text for the first pane
+    // of the status bar (51184); the progress messages are the shell's.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     CZorvaJob m_zorvaJob;
 

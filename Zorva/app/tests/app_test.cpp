@@ -15,6 +15,7 @@
 #include "MainFrm.h"
 #include "NastaveniZorva.h"
 #include "Pomucky.h"
+#include "Prubeh.h"
 #include "SouborUlohy.h"
 #include "ZamekSouboru.h"
 #include "ZorvaApp.h"
@@ -511,6 +512,44 @@ TEST_F(ZorvaFrame, CalculationCommandRunsTheJobsCalculationAndRefreshesThePages)
     EXPECT_EQ(frame->m_pMainDlg->m_nRefreshes, refreshes + 1);
     EXPECT_EQ(frame->m_pMainDlg->m_nLastRefresh, -2);
     NastavVypocetUlohy(previous);
+}
+
+TEST_F(ZorvaFrame, CalculationShowsItsProgressInTheStatusBarAndAsksForTheBackup)
+{
+    struct Seen
+    {
+        bool bar = false;
+        int pos = -1;
+        std::string pane;
+    };
+    static Seen seen;
+    static CMainFrame* ram;
+    seen = Seen();
+    ram = frame;
+    VypocetUlohyFn previous = NastavVypocetUlohy([](CUloha*) {
+        UlozAutomatickouZalohu();
+        PrubehOtevri("Probíhá výpočet            ");
+        PrubehPozice(40);
+        seen.bar = ram->m_wndProgress.m_hWnd != NULL && ::GetParent(ram->m_wndProgress.m_hWnd) == ram->m_wndStatusBar.m_hWnd;
+        if (seen.bar) seen.pos = ram->m_wndProgress.GetPos();
+        seen.pane = (LPCSTR)ram->m_wndStatusBar.GetPaneText(0);
+        PrubehZavri();
+        return 1;
+    });
+    std::string backup = Dir() + "\\Zakazky\\BezJmena.~ZV";
+    DeleteFileA(backup.c_str());
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    frame->SendMessage(WM_COMMAND, ID_VYPOCET);
+    EXPECT_TRUE(seen.bar) << "a progress bar in the status bar while the calculation runs";
+    EXPECT_EQ(seen.pos, 40);
+    EXPECT_EQ(seen.pane, "Probíhá výpočet            ");
+    EXPECT_EQ(frame->m_wndProgress.m_hWnd, (HWND)NULL) << "gone at the end";
+    EXPECT_TRUE(Exists(backup)) << "the calculation's backup request was saved";
+    frame->SendMessage(WM_ZORVA_TEXT_STAVU, 0, (LPARAM) "Hotovo");
+    EXPECT_EQ(std::string(frame->m_wndStatusBar.GetPaneText(0)), "Hotovo");
+    NastavVypocetUlohy(previous);
+    UlohaZorva.Zmeneno = 0;
 }
 
 TEST_F(ZorvaFrame, ModelRefreshRequestsReachTheJobWindow)
