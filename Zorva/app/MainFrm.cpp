@@ -118,6 +118,18 @@ int SpustVypocetUlohy(CUloha* uloha) { return g_vypocet(uloha); }
 
 // ---- the job as the shell sees it -----------------------------------------------------------
 
+void CZorvaJob::Reset()
+{
+    m_job.Inicializuj();
+    if (&m_job != &UlohaZorva)
+        return;
+    if (ZamekUlohy != NULL) {
+        ::CloseHandle(ZamekUlohy);
+        ZamekUlohy = NULL;
+    }
+    UlohaZamcena = 0;
+}
+
 int CZorvaJob::RegisterClasses(CIdStream& stream, int mode) { return RegistrujTridyUlohy(stream, mode); }
 
 int CZorvaJob::CheckHeader(const char* headerId, const char* path) { return KontrolaHlavicky(headerId, path); }

@@ -16,7 +16,9 @@ public:
     explicit CZorvaJob(CUloha& job) : m_job(job) {}
     char* FileName() override { return m_job.ArchivniJmeno; }
     int& Modified() override { return m_job.Zmeneno; }
-    void Reset() override { m_job.Inicializuj(); }
+    // Empties the job; the program's own job also gives up the lock of its file and the
+    // refusal to save a job that another user holds.
+    void Reset() override;
     int RegisterClasses(CIdStream& stream, int mode) override;
     int CheckHeader(const char* headerId, const char* path) override;
     BOOL Read(CIdStream& stream) override;

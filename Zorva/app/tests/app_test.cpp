@@ -488,6 +488,18 @@ TEST_F(ZorvaFrame, SecondOpenerOfAHeldJobIsToldWhoHoldsItAndCannotSave)
     EXPECT_EQ(frame->UlozUlohu(path.c_str()), 0) << "the holder's file is not overwritten";
     EXPECT_EQ(ReadBytes(path), before);
     CloseHandle(holder);
+
+    // Closed, the job gives up its lock; a new job may be saved again.
+    std::string lock = Dir() + "\\Zakazky\\Drzena.lockzv";
+    frame->OpenFile(path.c_str());
+    ASSERT_NE(ZamekUlohy, (HANDLE)NULL);
+    EXPECT_TRUE(Exists(lock));
+    UlohaZorva.Zmeneno = 0;
+    frame->CloseMainDlg();
+    EXPECT_EQ(ZamekUlohy, (HANDLE)NULL);
+    EXPECT_FALSE(Exists(lock)) << "the lock file went with the job";
+    frame->OnFileNew();
+    EXPECT_EQ(frame->UlozUlohu((Dir() + "\\Zakazky\\Nova.zvw").c_str()), 1);
 }
 
 TEST_F(ZorvaFrame, CalculationCommandRunsTheJobsCalculationAndRefreshesThePages)
