@@ -31,6 +31,11 @@ class CPovrch;
 class CKUTelesa;
 class CSmycka;
 class CDataV9;
+class CDataV10_Mistnost;
+class CDataV10_Okno;
+class CDataV10_ProvozniSkupina;
+class CDataV10_Teleso;
+class CDataV10_VytapejiciMistnost;
 class CMistnostV9;
 class CProvozniSkupinaV9;
 class CTelesoV9;
@@ -89,6 +94,8 @@ class CVytapejiciMistnost : public CRoot
 public:
     CVytapejiciMistnost();
     CVytapejiciMistnost(const CVytapejiciMistnost& zdroj);
+    // A link of a V10 archive room; the archive's letter '0' means none.
+    explicit CVytapejiciMistnost(const CDataV10_VytapejiciMistnost& zdroj);
     ~CVytapejiciMistnost() override {}
     // Everything but the resolved room.
     CVytapejiciMistnost& operator=(const CVytapejiciMistnost& zdroj);
@@ -120,6 +127,8 @@ class COkno : public CRoot
 public:
     COkno();
     COkno(const COkno& zdroj);
+    // A window of a V10 archive room: its id and three of the five values, the others 0.
+    explicit COkno(const CDataV10_Okno& zdroj);
     ~COkno() override {}
     COkno& operator=(const COkno& zdroj);
     // A window of the outside module's data.
@@ -143,6 +152,9 @@ public:
     // takes part in heating and has no catalogue entry until the caller links one.
     explicit CTeleso(const CTelesoV9& zdroj);
     CTeleso& operator=(const CTelesoV9& zdroj);
+    // A radiator of a V10 archive, the same way.
+    explicit CTeleso(const CDataV10_Teleso& zdroj);
+    CTeleso& operator=(const CDataV10_Teleso& zdroj);
     // A radiator of the outside module's data, its flags and branch key included.
     CTeleso& operator=(const CXDataTalvek_Teleso& zdroj);
     void Inicializuj();
@@ -239,6 +251,11 @@ public:
     // Takes a room of a V9 archive over into this room, new or existing: its own values and
     // its windows; its radiators, links and heated areas stay.
     CMistnost& Import(const CMistnostV9* zdroj);
+    // The same from a V10 archive room (its id text included).
+    CMistnost& Import(const CDataV10_Mistnost* zdroj);
+    // A new room from a V10 archive room, with its links, windows and labelled radiators.
+    explicit CMistnost(const CDataV10_Mistnost& zdroj);
+    CMistnost& operator=(const CDataV10_Mistnost& zdroj);
     // Fills a new room from a room of the outside module's data, with its links, windows and
     // radiators; heated areas, panels and panel circuits stay empty.
     CMistnost& operator=(const CImportMistnost& zdroj);
@@ -381,6 +398,8 @@ public:
     int PridejMistnost(CMistnost* mistnost);
     // Takes the values of a V9 group over; its rooms, index letter and text stay.
     CProvozniSkupina& Import(const CProvozniSkupinaV9* zdroj);
+    // Takes the values of a V10 group over, its letter included; its rooms and text stay.
+    CProvozniSkupina& Import(const CDataV10_ProvozniSkupina* zdroj);
     // Fills a new group from a group of the outside module's data, with new rooms.
     CProvozniSkupina& operator=(const CXDataTalvek_ProvozniSkupina& zdroj);
     CMistnost* NajdiMistnost(const char* oznaceni);

@@ -7,6 +7,7 @@
 #include "CallStack.h"
 #include "DataTalvek.h"
 #include "DataV9.h"
+#include "ImportMistnosti.h"
 #include "KUTelesa.h"
 #include "Plocha.h"
 #include "Smycka.h"
@@ -20,6 +21,10 @@ bool JeCislo(double x)
 {
     return !isnan(x) && !IsNoValue(x);
 }
+
+} // namespace
+
+namespace ImportMistnosti {
 
 // A room without a storey whose number has more than two characters lies on the storey of
 // its leading hundreds: 205 on 2, 1205 on 12; a number whose leading digits give 0 leaves
@@ -95,7 +100,9 @@ void VychoziKlimaSystemy(CMistnost& m)
     m.QPKS_H = m.QPKS_C = 0;
 }
 
-} // namespace
+} // namespace ImportMistnosti
+
+using namespace ImportMistnosti;
 
 // ---- Taking over from the archive -----------------------------------------------------
 

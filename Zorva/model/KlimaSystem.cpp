@@ -1,11 +1,15 @@
 #include "KlimaSystem.h"
 
 #include <math.h>
+#include <stdio.h>
 
 #include "CallStack.h"
+#include "DataTalvek.h"
+#include "Globals.h"
 #include "commdef.h"
 #include "idstream.h"
 #include "ptools.h"
+#include "str.h"
 
 namespace {
 
@@ -78,12 +82,14 @@ BOOL CRastr::Store(CIdStream& stream) const
 
 CKlimaSystem::CKlimaSystem() : Rastry(5, 5, 1), Mistnost(nullptr), Polozka(nullptr)
 {
+    m_oznaceni[0] = 0;
     Inicializuj();
 }
 
 CKlimaSystem::CKlimaSystem(const CKlimaSystem& zdroj)
     : CRoot(), Rastry(5, 5, 1), Mistnost(nullptr), Polozka(nullptr)
 {
+    m_oznaceni[0] = 0;
     Inicializuj();
     *this = zdroj;
 }
@@ -216,7 +222,87 @@ int DpPotrubi(double M, double L, int hladke)
     return RoundToInt(M * M * 0.1 * L / (k * k));
 }
 
+// Pressure loss of a panel area A (m2) at the flow M (kg/h), Pa.
+int DpPlochy(double M, double A)
+{
+    if (!JeHodnota(A) || !(A > 0.0) || !JeHodnota(M) || M < 0.0)
+        return 0;
+    return RoundToInt(16.847 * pow(M / A, 1.2257) * A);
+}
+
+// Position of the item in the room's list, from 1; 0 when the list does not hold it.
+template <class T> int PoradiVMistnosti(const TIdPtrArray<T>& seznam, const T* prvek)
+{
+    for (int i = 0; i < seznam.Count; i++)
+        if (seznam.Array.At(i) == prvek)
+            return i + 1;
+    return 0;
+}
+
+// The room's number and letter (or its user number) as a label begins; the fields are copied
+// bounded, so a damaged number cannot run past its buffer.
+void TextMistnosti(const CMistnost& m, bool uzivatelske, char* text, int velikost)
+{
+    char cislo[sizeof m.UzivatelskeCislo > sizeof m.Cislo ? sizeof m.UzivatelskeCislo : sizeof m.Cislo];
+    if (uzivatelske)
+    {
+        StrCpyN(cislo, m.UzivatelskeCislo, sizeof m.UzivatelskeCislo);
+        snprintf(text, velikost, "%s", cislo);
+        return;
+    }
+    StrCpyN(cislo, m.Cislo, sizeof m.Cislo);
+    if ((signed char)m.Index > 0)
+        snprintf(text, velikost, "%s%c", cislo, m.Index);
+    else
+        snprintf(text, velikost, "%s", cislo);
+}
+
 } // namespace
+
+const char* CKlimaSystem::DejOznaceni(int uzivatelskeCislo) const
+{
+    m_oznaceni[0] = 0;
+    const int poradi = Mistnost ? PoradiVMistnosti(Mistnost->KlimaSystemy, this) : 0;
+    if (poradi == 0)
+        return m_oznaceni;
+    char mistnost[24];
+    TextMistnosti(*Mistnost, SestavaNeboOznaceniSpotrebice && uzivatelskeCislo, mistnost, sizeof mistnost);
+    snprintf(m_oznaceni, sizeof m_oznaceni, "%s-%02d%c-%s", mistnost, poradi, DejPismenoDruhu(), "Bk");
+    return m_oznaceni;
+}
+
+char CKlimaSystem::DejPismenoDruhu() const
+{
+    return Druh == 1 ? 'W' : (Druh == 2 ? 'C' : '?');
+}
+
+int CKlimaSystem::SpoctiQ(double c, double e, double D) const
+{
+    if (Polozka == nullptr || Mistnost == nullptr || !JeHodnota(D) || D == 0.0 || !JeHodnota(c) ||
+        !JeHodnota(e) || !JeHodnota(Plocha) || !(Plocha > 0.0))
+        return 0;
+    return RoundToInt(SanitizeDouble(c * pow(fabs(D), e) * Plocha));
+}
+
+double CKlimaSystem::DejQ_H()
+{
+    CALL_STACK_MESSAGE("CKlimaSystem::DejQ_H()");
+    double D = NoValue;
+    if (Mistnost && JeHodnota(tw1_H) && JeHodnota(dt_H) && JeHodnota(Mistnost->ti_H))
+        D = fabs(tw1_H - dt_H / 2 - Mistnost->ti_H);
+    Q_H = Polozka ? SpoctiQ(Polozka->c_H, Polozka->e_H, D) : 0;
+    return Q_H;
+}
+
+double CKlimaSystem::DejQ_C()
+{
+    CALL_STACK_MESSAGE("CKlimaSystem::DejQ_C()");
+    double D = NoValue;
+    if (Mistnost && JeHodnota(tw1_C) && JeHodnota(dt_C) && JeHodnota(Mistnost->ti_C))
+        D = fabs(tw1_C + dt_C / 2 - Mistnost->ti_C);
+    Q_C = Polozka ? SpoctiQ(Polozka->c_C, Polozka->e_C, D) : 0;
+    return Q_C;
+}
 
 double CKlimaSystem::SpoctiM(int Q, double dt) const
 {
@@ -239,9 +325,32 @@ double CKlimaSystem::DejM_C()
 
 int CKlimaSystem::DpPlochy(double M) const
 {
-    if (!JeHodnota(Plocha) || !(Plocha > 0.0) || !JeHodnota(M) || M < 0.0)
-        return 0;
-    return RoundToInt(16.847 * pow(M / Plocha, 1.2257) * Plocha);
+    return ::DpPlochy(M, Plocha);
+}
+
+int CKlimaSystem::DpPripojeni(double M) const
+{
+    return DpPotrubi(M, DelkaPrivodu, ZpusobSpojeni) + DpPotrubi(M, DelkaSpojek + PridavekSpojek, TypSpojek);
+}
+
+int CKlimaSystem::DejDp_H() const
+{
+    return DpPlochy(M_H);
+}
+
+int CKlimaSystem::DejDp_C() const
+{
+    return DpPlochy(M_C);
+}
+
+int CKlimaSystem::DejDpPripojeni_H() const
+{
+    return DpPripojeni(M_H);
+}
+
+int CKlimaSystem::DejDpPripojeni_C() const
+{
+    return DpPripojeni(M_C);
 }
 
 int CKlimaSystem::DejDpA_H()
@@ -296,11 +405,13 @@ void CKlimaSystem::UvolniOdSpotrebice()
 
 CPanel::CPanel() : Mistnost(nullptr), Polozka(nullptr)
 {
+    m_oznaceni[0] = 0;
     Inicializuj();
 }
 
 CPanel::CPanel(const CPanel& zdroj) : CRoot(), Mistnost(nullptr), Polozka(nullptr)
 {
+    m_oznaceni[0] = 0;
     Inicializuj();
     *this = zdroj;
 }
@@ -396,6 +507,42 @@ double CPanel::DejQ_C() const
 char CPanel::DejPismenoDruhu() const
 {
     return Druh == 1 ? 'W' : (Druh == 2 ? 'C' : '?');
+}
+
+const char* CPanel::DejOznaceni(int nastaveni) const
+{
+    m_oznaceni[0] = 0;
+    const int poradi = Mistnost ? PoradiVMistnosti(Mistnost->Panely, this) : 0;
+    if (poradi == 0)
+        return m_oznaceni;
+    char mistnost[24];
+    TextMistnosti(*Mistnost, RezimVykresu && nastaveni, mistnost, sizeof mistnost);
+    snprintf(m_oznaceni, sizeof m_oznaceni, "%s-%02d%c", mistnost, poradi, DejPismenoDruhu());
+    return m_oznaceni;
+}
+
+CString CPanel::DejSpecifikaci() const
+{
+    if (Polozka == nullptr || Polozka->Nazev.IsEmpty())
+        return CString("???");
+    return Polozka->Nazev;
+}
+
+int CPanel::DpPanelu(double M, double ro) const
+{
+    if (!JeHodnota(ro) || !(ro > 0.0))
+        return 0;
+    return DpPlochy(M, DejPlochu());
+}
+
+int CPanel::DejDp_H(double ro) const
+{
+    return DpPanelu(M_H, ro);
+}
+
+int CPanel::DejDp_C(double ro) const
+{
+    return DpPanelu(M_C, ro);
 }
 
 void CPanel::UvolniOdSpotrebice()

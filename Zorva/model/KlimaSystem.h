@@ -99,9 +99,19 @@ public:
     BOOL Load1(CIdStream& stream);
     BOOL Store(CIdStream& stream) const;
 
-    // The outputs kept in the circuit, W.
-    double DejQ_H() const { return Q_H; }
-    double DejQ_C() const { return Q_C; }
+    // Label "%s-%02d%c-%s": the room text, the circuit's position in its room's list (from 1),
+    // W wall, C ceiling or ? and "Bk". The room text is the room's user number while a report
+    // or a consumer's label is made and the argument asks for it, else the room number with
+    // its letter. Empty without a room or when the room does not list the circuit. The text
+    // lives in the circuit until its next label.
+    const char* DejOznaceni(int uzivatelskeCislo = 0) const;
+    char DejPismenoDruhu() const;
+    // Output of the mode, W: c × D^e × A with the coefficient and exponent of the catalogue
+    // item, A the active area and D the distance of the water's mean temperature from the
+    // room's (heating |tw1 − Δt/2 − ti|, cooling |tw1 + Δt/2 − ti|); rounded and kept in Q_H
+    // or Q_C. 0 without a catalogue item, room, area or temperatures, or when D is 0.
+    double DejQ_H();
+    double DejQ_C();
     // Mass flow of the mode, kg/h: output × 0.86 / temperature difference of the mode, kept
     // in the circuit; 0 without a catalogue item or when the difference is not above 0.
     double DejM_H();
@@ -119,7 +129,15 @@ public:
     // TypSpojek (0 flexible, otherwise smooth).
     int DejDpSpojky_H();
     int DejDpSpojky_C();
+    // Pressure losses at the circuit's own flow of the mode (M_H, M_C), Pa: the panel area,
+    // and its connection: the supply lines plus the connectors. A consumer that asks at
+    // another flow sets the flow first and puts it back.
+    int DejDp_H() const;
+    int DejDp_C() const;
+    int DejDpPripojeni_H() const;
+    int DejDpPripojeni_C() const;
     // "%s %.1f m2" with "Viduz" and the active area when it is a value above 0, else "???".
+    // It is also the circuit's type text.
     CString DejSpecifikaci() const;
     // Clears the connection mark and the back reference to the section that fed the circuit.
     void UvolniOdSpotrebice();
@@ -154,6 +172,10 @@ private:
     BOOL NactiSpolecne(CIdStream& stream, BOOL sChlazenim);
     double SpoctiM(int Q, double dt) const;
     int DpPlochy(double M) const;
+    int DpPripojeni(double M) const;
+    int SpoctiQ(double c, double e, double D) const;
+
+    mutable char m_oznaceni[48]; // the last label; not stored, not copied
 };
 
 // Panel of a room (wall or ceiling), placed in the floor plan.
@@ -193,6 +215,20 @@ public:
     double DejPlochu() const;
     // Kind letter: 'W' wall, 'C' ceiling, '?' otherwise.
     char DejPismenoDruhu() const;
+    // Label "%s-%02d%c": the room number, the panel's position in its room's list of panels
+    // (from 1) and the kind letter; "%s%c-%02d%c" with the room's letter when it has one. In
+    // a drawing mode with the argument not 0 the room's user number stands for the room. Empty
+    // without a room or when the room does not list the panel. The text lives in the panel
+    // until its next label.
+    const char* DejOznaceni(int nastaveni = 0) const;
+    // The name of the panel's catalogue item, "???" without one; also its type text.
+    CString DejSpecifikaci() const;
+    // Pressure loss of the mode at the panel's own flow (M_H, M_C) and the density, Pa. The
+    // catalogue panel carries no resistance data of its own: the panel is a piece of panel
+    // area, and its loss is that of a circuit's panel area, 16.847 × (M / A)^1.2257 × A, over
+    // the panel's area. 0 when the density is not a value above 0, without an area or flow.
+    int DejDp_H(double ro) const;
+    int DejDp_C(double ro) const;
     void UvolniOdSpotrebice();
 
     unsigned Priznaky;
@@ -209,6 +245,11 @@ public:
 
     CMistnost* Mistnost;  // the room; not stored, may be none
     CKUPanelGIH* Polozka; // catalogue panel; not stored, may be none
+
+private:
+    int DpPanelu(double M, double ro) const;
+
+    mutable char m_oznaceni[48]; // the last label; not stored, not copied
 };
 
 // Panel item of the job catalogue.

@@ -153,55 +153,15 @@ int NavrhRegulatoru(CPrvekPatyVetve& p, double ro, double M, int dpPa, bool& nal
 
 // ---- what the foot reads of its branch's pressures ----
 
-// Least loss of the regulation of the section feeding a connected branch: its stored
-// regulation losses (none without a regulation record).
-int RegulacePripojky(CUsek& s)
-{
-    if (!s.RegSpot) return 0;
-    return s.Dej_dpRP(1) + s.Dej_dpRP(2);
-}
-
 bool JakoJednaPripojena(const CVetev& v)
 {
     return VychoziVetve.JakoJednaVetev && (v.Stav & STAV_PRIPOJENA);
-}
-
-// Available pressure at the branch's connection point, Pa.
-int SkDT2(CVetev& v)
-{
-    if (JakoJednaPripojena(v)) return 0;
-    const int typ = v.Pata.typ_paty;
-    if (!v.PripojnyUsek && typ != 41 && typ != 51) return 0;
-    if ((typ >= 31 && typ <= 34) || typ == 52 || typ == 53) return 0;
-    if (typ == 41 || typ == 51)
-    {
-        if (v.Pata.Cerpadlo && v.Pata.BodOKPV && Platne(v.Pata.BodOKPV->Vyska))
-            return RoundToInt(v.Pata.BodOKPV->Vyska * 1000.0);
-        return 0;
-    }
-    CUsek* s = v.PripojnyUsek;
-    if (!s) return 0;
-    int a = (s->Vetev ? s->Vetev->ZadDT1 : 0) - s->dpCesty - RegulacePripojky(*s);
-    if (s->Protejsi)
-        a -= s->Protejsi->dpCesty;
-    else if (s->Protejsi2)
-        a -= s->Protejsi2->dpCesty;
-    return a;
 }
 
 bool TypPatyVP(int typ)
 {
     return (typ >= 11 && typ <= 19) || (typ >= 21 && typ <= 24) || (typ >= 31 && typ <= 34) || typ == 41 ||
            typ == 51 || typ == -1;
-}
-
-// Surplus for the foot's balancing valve VP, Pa.
-int DTVP(CVetev& v)
-{
-    if (JakoJednaPripojena(v)) return 0;
-    if (!TypPatyVP(v.Pata.typ_paty)) return 0;
-    const int r = SkDT2(v) - v.Pata.ZadDT2;
-    return r >= 0 ? r : 0;
 }
 
 int SoucetPrvku(CPataVetve& pata, int okruh)
@@ -215,6 +175,7 @@ int SoucetPrvku(CPataVetve& pata, int okruh)
     return suma;
 }
 
+// Loss from the source to a connection section and on to its return partner.
 int DpOdZdrojePripojky(CUsek* u)
 {
     if (!u) return 0;
@@ -223,31 +184,105 @@ int DpOdZdrojePripojky(CUsek* u)
     return a;
 }
 
-// Head the branch's pump has to deliver, Pa.
-int HvPoz(CVetev& v)
+// The first foot element of a kind, none when the foot has none.
+CPrvekPatyVetve* PrvniPrvekDruhu(CPataVetve& pata, int druh)
 {
-    const int typ = v.Pata.typ_paty;
-    const int S2 = SoucetPrvku(v.Pata, 2);
-    if (typ >= 21 && typ <= 24) return v.ZadDT1 + S2;
-    if (typ == 41 || typ == 51) return v.Pata.dpmin2;
-    if (typ < 31 || typ > 34) return 0;
-    CVetev* h = v.Dej_HlavniVetev();
+    for (int i = 0; i < pata.Prvky.Array.Count; i++)
+    {
+        CPrvekPatyVetve* p = pata.Prvky.Array.At(i);
+        if (p && p->typ_prvku == druh) return p;
+    }
+    return nullptr;
+}
+
+// The head of the foot pump's working point in Pa; 0 without a pump or working point.
+int VyskaBoduPaty(const CPataVetve& pata)
+{
+    if (!pata.Cerpadlo || !pata.BodOKPV || !Platne(pata.BodOKPV->Vyska)) return 0;
+    return RoundToInt(pata.BodOKPV->Vyska * 1000.0);
+}
+
+} // namespace
+
+// ---- pressures around the branch foot -------------------------------------------------------------------
+
+int CVetev::Dej_SkDT2()
+{
+    if (JakoJednaPripojena(*this)) return 0;
+    const int typ = Pata.typ_paty;
+    if (!PripojnyUsek && typ != 41 && typ != 51) return 0;
+    if ((typ >= 31 && typ <= 34) || typ == 52 || typ == 53) return 0;
+    if (typ == 41 || typ == 51) return VyskaBoduPaty(Pata);
+    CUsek* s = PripojnyUsek;
+    if (!s) return 0;
+    int a = (s->Vetev ? s->Vetev->ZadDT1 : 0) - s->dpCesty - s->Dej_dpMinRegulace();
+    if (s->Protejsi)
+        a -= s->Protejsi->dpCesty;
+    else if (s->Protejsi2)
+        a -= s->Protejsi2->dpCesty;
+    return a;
+}
+
+int CVetev::Dej_DTVP()
+{
+    if (JakoJednaPripojena(*this)) return 0;
+    if (!TypPatyVP(Pata.typ_paty)) return 0;
+    const int r = Dej_SkDT2() - Pata.ZadDT2;
+    return r >= 0 ? r : 0;
+}
+
+int CVetev::Dej_DTVS()
+{
+    const int typ = Pata.typ_paty;
+    if (typ <= 20 || typ >= 40 || !Pata.Cerpadlo || !Pata.BodOKPV) return 0;
+    const int r = VyskaBoduPaty(Pata) - Dej_HvPoz();
+    return r > 0 ? r : 0;
+}
+
+int CVetev::Dej_HvPoz()
+{
+    const int typ = Pata.typ_paty;
+    if (typ == 41 || typ == 51) return Pata.dpmin2;
+    if (!(typ >= 21 && typ <= 24) && !(typ >= 31 && typ <= 34)) return 0;
+    const int S2 = SoucetPrvku(Pata, 2);
+    if (typ <= 24) return ZadDT1 + S2;
+    CVetev* h = Dej_HlavniVetev();
     if (!h) return 0;
-    const int zaklad = v.ZadDT1 + S2 + v.Pata.Dej_dpPrvku1();
+    const int zaklad = ZadDT1 + S2 + Pata.Dej_dpPrvku1();
     switch (h->Pata.typ_paty)
     {
     case 51:
         return zaklad;
     case 52:
-        return zaklad + DpOdZdrojePripojky(v.PripojnyUsek) + h->Pata.Dej_dpPrvku1() + SoucetPrvku(h->Pata, 2);
+        return zaklad + DpOdZdrojePripojky(PripojnyUsek) + h->Pata.Dej_dpPrvku1() + SoucetPrvku(h->Pata, 2);
     case 53:
-        return zaklad + DpOdZdrojePripojky(v.PripojnyUsek);
+        return zaklad + DpOdZdrojePripojky(PripojnyUsek);
     default:
         return 0;
     }
 }
 
-} // namespace
+int CVetev::Dej_DTVO()
+{
+    const int typ = Pata.typ_paty;
+    int a = 0;
+    if (typ == 17)
+        a = ZadDT1;
+    else if (typ == 32 || typ == 33)
+    {
+        CVetev* h = Dej_HlavniVetev();
+        if (!h) return 0;
+        a = Pata.Dej_dpPrvku1();
+        if (CPrvekPatyVetve* p = PrvniPrvekDruhu(Pata, 121)) a += p->Dej_dp();
+        if (CPrvekPatyVetve* p = PrvniPrvekDruhu(Pata, 122)) a += p->Dej_dp();
+        const int typH = h->Pata.typ_paty;
+        if (typH == 53) a += h->Pata.Dej_dpPrvku1() + h->Pata.Dej_dpPrvku2();
+        if ((typH == 52 || typH == 53) && PripojnyUsek) a += PripojnyUsek->Dej_dpOdZdroje();
+    }
+    else
+        return 0;
+    return a > 0 ? a : 0;
+}
 
 // ---- losses of the elements ---------------------------------------------------------------------------
 
@@ -357,7 +392,7 @@ double CPrvekPatyVetve::Dej_Autorita()
     switch (typ)
     {
     case 14:
-        jmenovatel = (double)SkDT2(*v) - Pata->Dej_dpRDT();
+        jmenovatel = (double)v->Dej_SkDT2() - Pata->Dej_dpRDT();
         break;
     case 15:
     case 16:
@@ -369,10 +404,10 @@ double CPrvekPatyVetve::Dej_Autorita()
         break;
     case 18:
     case 24:
-        jmenovatel = SkDT2(*v);
+        jmenovatel = v->Dej_SkDT2();
         break;
     case 21:
-        jmenovatel = SkDT2(*v) + d;
+        jmenovatel = v->Dej_SkDT2() + d;
         break;
     case 31:
     case 32:
@@ -446,7 +481,7 @@ int CVetev::Dej_dpNaVP()
         if (p->zpatecka && Platne(dt)) t -= dt;
         a = Dej_dpKv(p->kv, Dej_M2(), Kapalina->Dej_ro(t));
     }
-    const int s = DTVP(*this);
+    const int s = Dej_DTVP();
     if (s == INT_MIN) return INT_MIN;
     return s + Pata.Dej_dpVP() - a;
 }
@@ -685,7 +720,7 @@ void CPataVetve::Navrh_Armatur()
     };
     if (CPrvekPatyVetve* p = Dej_Prvek(131))
     {
-        const int prebytek = DTVP(v);
+        const int prebytek = v.Dej_DTVP();
         if (p->dnVentilu && !(p->flags & 0x1) && prebytek >= 0)
         {
             const double ro = hustota(*p);
@@ -697,7 +732,7 @@ void CPataVetve::Navrh_Armatur()
         int prebytek = 0;
         if (typ_paty > 20 && typ_paty < 40 && Cerpadlo && BodOKPV && Platne(BodOKPV->Vyska))
         {
-            prebytek = RoundToInt(BodOKPV->Vyska * 1000.0) - HvPoz(v);
+            prebytek = RoundToInt(BodOKPV->Vyska * 1000.0) - v.Dej_HvPoz();
             if (prebytek < 0) prebytek = 0;
         }
         const double ro = hustota(*p);
@@ -813,7 +848,7 @@ void CVetev::Update_SkDT1()
         return;
     }
     const int typ = Pata.typ_paty;
-    const int A = SkDT2(*this);
+    const int A = Dej_SkDT2();
     const int S = Pata.Dej_dpPrvku1();
     if (typ == -1)
     {
@@ -848,7 +883,7 @@ void CVetev::Update_SkDT1()
     }
     if (Pata.Dej_Prvek(131))
     {
-        const int prebytek = DTVP(*this);
+        const int prebytek = Dej_DTVP();
         SkDT1 = (prebytek == INT_MIN || A == INT_MIN) ? 0 : A - prebytek - S + Dej_dpNaVP();
         return;
     }
@@ -993,7 +1028,7 @@ int CPataVetve::KontrolaCerpadla()
     if (Vetev && Cerpadlo)
     {
         CVetev& v = *Vetev;
-        double Hreq = HvPoz(v) / 1000.0;
+        double Hreq = v.Dej_HvPoz() / 1000.0;
         if (!(Hreq > 0.0)) Hreq = 15.0;
         const double M1 = v.Dej_M1();
         // The branch's density comes from its calculation; until then the default flow holds.

@@ -319,6 +319,14 @@ int CPlocha::NovaSmycka(structParametrySmycky p, CAbstractUsek* usek)
         u->PripojSpotrebic(spotrebic, 0);
         *spotrebic = *s;
     }
+    else if (Uloha)
+    {
+        // A loop drawn without a section stands in the floor plan until it is connected.
+        CSpotrebicPudorysu* p = new CSpotrebicPudorysu;
+        *p = *s;
+        p->idPrvku = s->ID;
+        if (Uloha->SpotrebicePudorysu.Array.Add(p) < 0) delete p;
+    }
     if ((unsigned)p.Priznaky & SMYCKA_POZADAVEK) Flags |= PLOCHA_POZADAVEK_SMYCKY;
     return s->ID;
 }
@@ -326,13 +334,40 @@ int CPlocha::NovaSmycka(structParametrySmycky p, CAbstractUsek* usek)
 int CPlocha::ZrusSmycku(int idSmycky)
 {
     CALL_STACK_MESSAGE("CPlocha::ZrusSmycku(%d)", idSmycky);
+    if (Uloha)
+    {
+        TIdPtrArray<CSpotrebicPudorysu>& pudorys = Uloha->SpotrebicePudorysu;
+        for (int i = 0; i < pudorys.Count; i++)
+            if (pudorys.Array.At(i) && pudorys.Array.At(i)->idPrvku == idSmycky)
+            {
+                pudorys.Array.Delete(i);
+                break;
+            }
+    }
     for (int i = 0; i < Smycky.Count; i++)
-        if (Smycky.Array.At(i) && Smycky.Array.At(i)->ID == idSmycky)
-        {
-            Smycky.Array.Delete(i);
-            return 1;
-        }
+    {
+        CSmycka* s = Smycky.Array.At(i);
+        if (!s || s->ID != idSmycky) continue;
+        UvolniSpotrebice(*s);
+        Smycky.Array.Delete(i);
+        return 1;
+    }
     return 0;
+}
+
+// The job's consumer of a loop that goes: its section's regulation loses the loop's supply
+// valve and return fitting, and the consumer forgets the loop, which it must not reach any
+// more.
+void CPlocha::UvolniSpotrebice(CSmycka& smycka)
+{
+    CSpotrebic* spotrebic = Uloha ? Uloha->Dej_SpotrebicSmycky(&smycka) : nullptr;
+    if (!spotrebic) return;
+    if (spotrebic->usek && spotrebic->usek->RegSpot)
+    {
+        spotrebic->usek->RegSpot->InicializujPrvek(1);
+        spotrebic->usek->RegSpot->InicializujPrvek(2);
+    }
+    spotrebic->smycka = nullptr;
 }
 
 int CPlocha::ZmenSmycku(structParametrySmycky p)

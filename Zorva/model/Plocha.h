@@ -95,6 +95,7 @@ public:
     CMistnost* Mistnost;        // not stored
 
 private:
+    void UvolniSpotrebice(CSmycka& smycka);
     CPlocha& operator=(const CPlocha&) = delete;
     TIdPtrArray<CUsekSmy>& Seznam(int druh) { return druh == 0 ? Useky0 : Useky1; }
     CUsekSmy* NajdiUsek(int cislo, int druh);

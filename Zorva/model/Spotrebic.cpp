@@ -104,18 +104,70 @@ CMistnost* MistnostSmycky(const CSmycka* s)
     return s && s->plocha ? s->plocha->Mistnost : nullptr;
 }
 
-// Output of the loop area of a mode, rounded. The loop's connection pipes laid in rooms add
-// their output here once the rooms data sum them per loop.
+// The job's rooms: those the program points the consumers at, else the job's own.
+CDataTalvek* DataUlohy()
+{
+    if (DataMistnostiUlohy) return DataMistnostiUlohy;
+    return Uloha ? &Uloha->DataTalvek : nullptr;
+}
+
+// Output of the loop's supply and return pipes laid in rooms, of a mode, W.
+int VykonPrivoduSmycky(const CSmycka& s, bool chlazeni)
+{
+    CDataTalvek* data = DataUlohy();
+    return data ? data->Dej_QPrivodu(s.ID, chlazeni ? 1 : 0) : 0;
+}
+
+// Output of a loop of a mode: its area's, rounded, and its pipes' in rooms.
 int VykonSmycky(const CSmycka& s, bool chlazeni)
 {
-    return RoundToInt(SanitizeDouble(chlazeni ? s.QAs_C : s.QAs));
+    const double plocha = SanitizeDouble(chlazeni ? s.QAs_C : s.QAs);
+    if (!MaHodnotu(plocha)) return RoundToInt(plocha);
+    return RoundToInt(plocha) + VykonPrivoduSmycky(s, chlazeni);
+}
+
+// While the operating state is calculated, a consumer's outputs and flows count at the share
+// of the branch that holds its section.
+bool Pripojen(const CUsek* u)
+{
+    return u && u->Vetev;
+}
+
+int Skaluj(int Q, const CUsek* u)
+{
+    if (!ProvozniStav || !Pripojen(u)) return Q;
+    return RoundToInt(Q * (double)u->Vetev->ProcentoPrutoku / 100.0);
+}
+
+double SkalujM(double M, const CUsek* u)
+{
+    if (!ProvozniStav || !Pripojen(u) || !MaHodnotu(M)) return M;
+    return M * u->Vetev->ProcentoPrutoku / 100.0;
+}
+
+// The job's panel circuit of the operating group with the label (its plain form), compared
+// without regard to case.
+CKlimaSystem* NajdiKlimaSystemVDatech(const char* oznaceni, int cislo, char index)
+{
+    CDataTalvek* data = DataUlohy();
+    CProvozniSkupina* ps = data ? data->NajdiProvozniSkupinu(cislo, index) : nullptr;
+    for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
+    {
+        CMistnost* m = ps->Mistnosti.Array.At(i);
+        for (int k = 0; m && k < m->KlimaSystemy.Count; k++)
+        {
+            CKlimaSystem* ks = m->KlimaSystemy.Array.At(k);
+            if (ks && StrICmp(ks->DejOznaceni(), oznaceni) == 0) return ks;
+        }
+    }
+    return nullptr;
 }
 
 // The job's loop of the operating group with the label, compared without regard to case.
 CSmycka* NajdiSmyckuVDatech(const char* oznaceni, int cislo, char index)
 {
-    if (!DataMistnostiUlohy) return nullptr;
-    CProvozniSkupina* ps = DataMistnostiUlohy->NajdiProvozniSkupinu(cislo, index);
+    CDataTalvek* data = DataUlohy();
+    CProvozniSkupina* ps = data ? data->NajdiProvozniSkupinu(cislo, index) : nullptr;
     for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
     {
         CMistnost* m = ps->Mistnosti.Array.At(i);
@@ -462,7 +514,9 @@ const char* CSpotrebic::Dej_Nazev() const
         return n ? n : "";
     }
     if (typ == 6 && smycka) return smycka->Dej_Oznaceni();
+    if (typ == 7 && klimaSystem) return klimaSystem->DejOznaceni(Uloha->UzivatelskeCisloMistnosti);
     if (typ == 5 && vetev) return vetev->DejOznaceni();
+    if (typ == 8 && panel) return panel->DejOznaceni(Uloha->UzivatelskeCisloMistnosti);
     return oznaceni;
 }
 
@@ -654,10 +708,45 @@ const char* CSpotrebic::DejTextNazev()
 
 const char* CSpotrebic::DejTextTyp()
 {
+    return Dej_Typ();
+}
+
+const char* CSpotrebic::DejOznaceniMistnosti() const
+{
+    if (CMistnost* r = DejMistnostEmitoru()) return r->DejOznaceni();
+    return mistnost;
+}
+
+const char* CSpotrebic::DejUzivCisloMistnosti() const
+{
+    if (CMistnost* r = DejMistnostEmitoru()) return r->UzivatelskeCislo;
+    return mistnost;
+}
+
+const char* CSpotrebic::DejPopisMistnosti() const
+{
+    if (CMistnost* r = DejMistnostEmitoru()) return r->Popis;
+    return popisMistnosti;
+}
+
+// The emitters' type texts are kept in specifikace, from where they are answered.
+const char* CSpotrebic::Dej_Typ()
+{
+    if (typ == 1) return teleso && teleso->KatPolozka ? teleso->KatPolozka->Typ : "";
     if (typ == 2 || typ == 3) return specifikace[0] ? specifikace : "Spec. ???";
     if (typ == 6 && smycka)
     {
         StrCpyN(specifikace, smycka->Dej_TextTypu(), sizeof specifikace);
+        return specifikace;
+    }
+    if (typ == 7 && klimaSystem)
+    {
+        StrCpyN(specifikace, klimaSystem->DejSpecifikaci(), sizeof specifikace);
+        return specifikace;
+    }
+    if (typ == 8 && panel)
+    {
+        StrCpyN(specifikace, panel->DejSpecifikaci(), sizeof specifikace);
         return specifikace;
     }
     return "";
@@ -684,6 +773,7 @@ void CSpotrebic::NastavPodlaziUseku()
 {
     if (!usek) return;
     usek->PodlaziHodnota = DejPodlazi();
+    usek->Podlazi = Uloha ? Uloha->Dej_PodlaziVeVysce(usek->PodlaziHodnota) : nullptr;
 }
 
 // ---- CSpotrebicPudorysu -----------------------------------------------------------------------
@@ -912,6 +1002,11 @@ const char* CSpotrebicPudorysu::DejTextTyp()
         StrCpyN(specifikace, smycka->Dej_TextTypu(), sizeof specifikace);
         return specifikace;
     }
+    if (typ == 8 && panel)
+    {
+        StrCpyN(specifikace, panel->DejSpecifikaci(), sizeof specifikace);
+        return specifikace;
+    }
     return "";
 }
 
@@ -922,30 +1017,27 @@ const char* CSpotrebicPudorysu::DejTextPismeno()
     return s_text;
 }
 
-// ---- Operations of the interface not built yet: neutral answers, no change -------------------
-
-// CSpotrebic
-
-
-
+// The output of a loop's pipes in rooms for the job's mode.
+static const char* TextQpr(unsigned typ, const CSmycka* smycka)
+{
+    s_text[0] = 0;
+    if (typ == 6 && smycka)
+    {
+        const int Q = VykonPrivoduSmycky(*smycka, Uloha && Uloha->RezimVypoctu == 1);
+        if (Q >= 0) snprintf(s_text, sizeof s_text, "Qpr = %d W", Q);
+    }
+    return s_text;
+}
 
 const char* CSpotrebic::DejTextQpr()
 {
-    return "";
+    return TextQpr(typ, smycka);
 }
-
-
-
-
-
-
-// CSpotrebicPudorysu
 
 const char* CSpotrebicPudorysu::DejTextQpr()
 {
-    return "";
+    return TextQpr(typ, smycka);
 }
-
 
 // ---- CSpotrebic: radiator consumers -----------------------------------------------------------
 
@@ -1314,27 +1406,44 @@ double CSpotrebic::Dej_dt() const
     return RezimUlohy() == 1 ? Dej_dt_Ch() : Dej_dt_T();
 }
 
+// The output of a sub-branch, recomputed first while it has none.
+static int VykonVetve(CVetev* v)
+{
+    if (!v) return 0;
+    if (v->Dej_Q() < 1) v->Update_Q();
+    return v->Dej_Q();
+}
+
 int CSpotrebic::Dej_Q_T() const
 {
     if (!JeTopeni()) return 0;
+    if (ProvozniStav && !Pripojen(usek)) return 0;
     if (flags & SPOTREBIC_PEVNE_HODNOTY) return Q_H;
-    if (typ == 1 && teleso) return RoundToInt(SanitizeDouble(teleso->QTp_H));
-    if (typ == 6 && smycka) return VykonSmycky(*smycka, false);
-    if (typ == 7 && klimaSystem) return klimaSystem->Q_H;
-    if (typ == 8 && panel) return RoundToInt(SanitizeDouble(panel->DejQ_H()));
-    if (typ == 5) return vetev ? vetev->Dej_Q() : 0;
+    if (typ == 1 && teleso) return Skaluj(RoundToInt(SanitizeDouble(teleso->QTp_H)), usek);
+    if (typ == 6 && smycka) return Skaluj(VykonSmycky(*smycka, false), usek);
+    if (typ == 7 && klimaSystem) return Skaluj(klimaSystem->Q_H, usek);
+    if (typ == 8 && panel) return Skaluj(RoundToInt(SanitizeDouble(panel->DejQ_H())), usek);
+    if (typ == 5) return VykonVetve(vetev);
     if (typ == 2 || typ == 3) return Dej_Qskut_T();
-    return Q_H;
+    return Skaluj(Q_H, usek);
 }
 
 int CSpotrebic::Vypocet_Qskut_T() const
 {
     CALL_STACK_MESSAGE("CSpotrebic::Vypocet_Qskut_T()");
     if (!JeTopeni()) return 0;
-    if (typ == 2 && RezimUlohy() != 1) return Q_H;
+    // An entered output is its own real output; in the operating state it too counts at the
+    // branch's share, or a closed branch would still draw it.
+    if (typ == 2 && RezimUlohy() != 1) return SkutecnyVykon(Q_H);
     if (!usek) return -1;
     double t1 = SanitizeDouble(usek->tZacatek);
-    if (!MaHodnotu(t1)) t1 = SanitizeDouble(Dej_tw1_T());
+    if (!MaHodnotu(t1))
+    {
+        // With the cooling of the water in the pipes the start temperature is a result: without
+        // it there is nothing to compute with.
+        if (Uloha && Uloha->VypocetOchlazovani) return -1;
+        t1 = SanitizeDouble(Dej_tw1_T());
+    }
     const double dt = SanitizeDouble(Dej_dt());
     return VykonTopeni(t1, SanitizeDouble(Dej_ti()), dt, dt);
 }
@@ -1343,13 +1452,25 @@ int CSpotrebic::VypocetQPri_tw1_T(double t1) const
 {
     CALL_STACK_MESSAGE("CSpotrebic::VypocetQPri_tw1_T(%g)", t1);
     if (!JeTopeni()) return 0;
-    if (typ == 2 && RezimUlohy() != 1) return Q_H;
+    if (typ == 2 && RezimUlohy() != 1) return SkutecnyVykon(Q_H);
     if (!usek) return -1;
     return VykonTopeni(SanitizeDouble(t1), SanitizeDouble(Dej_ti_T()), SanitizeDouble(Dej_dt_T()),
                        SanitizeDouble(Dej_dt()));
 }
 
+// A real output of at least 1 W counts at the branch's share in the operating state; a
+// sub-branch's output is the sum of its own consumers' and is taken as it is.
+int CSpotrebic::SkutecnyVykon(int Q) const
+{
+    return typ != 5 && Q >= 1 ? Skaluj(Q, usek) : Q;
+}
+
 int CSpotrebic::VykonTopeni(double t1, double ti, double dt, double dtZadany) const
+{
+    return SkutecnyVykon(VykonTopeniDruhu(t1, ti, dt, dtZadany));
+}
+
+int CSpotrebic::VykonTopeniDruhu(double t1, double ti, double dt, double dtZadany) const
 {
     if (!MaHodnotu(t1) || !MaHodnotu(dt) || !MaHodnotu(ti) || !(t1 > dt)) return -1;
     const double dT = StredniRozdilTeplot(t1, t1 - dt, ti);
@@ -1425,13 +1546,14 @@ void CSpotrebic::Vypocet_dtRed_T()
 int CSpotrebic::Dej_Q_Ch() const
 {
     if (!JeChlazeni()) return 0;
-    if (typ == 1 && teleso) return RoundToInt(SanitizeDouble(teleso->QTp_C));
-    if (typ == 6 && smycka) return VykonSmycky(*smycka, true);
-    if (typ == 7 && klimaSystem) return klimaSystem->Q_C;
-    if (typ == 8 && panel) return RoundToInt(SanitizeDouble(panel->DejQ_C()));
-    if (typ == 5) return vetev ? vetev->Dej_Q() : 0;
+    if (ProvozniStav && !Pripojen(usek)) return 0;
+    if (typ == 1 && teleso) return Skaluj(RoundToInt(SanitizeDouble(teleso->QTp_C)), usek);
+    if (typ == 6 && smycka) return Skaluj(VykonSmycky(*smycka, true), usek);
+    if (typ == 7 && klimaSystem) return Skaluj(klimaSystem->Q_C, usek);
+    if (typ == 8 && panel) return Skaluj(RoundToInt(SanitizeDouble(panel->DejQ_C())), usek);
+    if (typ == 5) return VykonVetve(vetev);
     if (typ == 2 || typ == 3) return Dej_Qskut_Ch();
-    return Q_C;
+    return Skaluj(Q_C, usek);
 }
 
 int CSpotrebic::Dej_Q() const
@@ -1450,15 +1572,14 @@ int CSpotrebic::Link()
     switch (typ)
     {
     case 1:
-        teleso = DataMistnostiUlohy ? DataMistnostiUlohy->NajdiTeleso(oznaceni, cisloSkupiny, pismenoSkupiny)
-                                    : nullptr;
+        teleso = DataUlohy() ? DataUlohy()->NajdiTeleso(oznaceni, cisloSkupiny, pismenoSkupiny) : nullptr;
         return teleso != nullptr;
     case 6:
         smycka = NajdiSmyckuVDatech(oznaceni, cisloSkupiny, pismenoSkupiny);
         return smycka != nullptr;
     case 7:
-        // Panel circuits carry no label to be found by yet: the consumer stays without one.
-        return 0;
+        klimaSystem = NajdiKlimaSystemVDatech(oznaceni, cisloSkupiny, pismenoSkupiny);
+        return klimaSystem != nullptr;
     default:
         if (usek && usek->RegSpot && KUZakUlohy) LinkRegulace(*usek->RegSpot, *KUZakUlohy);
         return 1;
@@ -1500,8 +1621,7 @@ CSpotrebic& CSpotrebic::operator=(CKlimaSystem& k)
     vetev = nullptr;
     panel = nullptr;
     klimaSystem = &k;
-    // The circuit names itself once it keeps a label of its own; until then the consumer
-    // keeps the label it had.
+    NastavOznaceni(k.DejOznaceni());
     k.Priznaky |= CKlimaSystem::PRIPOJEN;
     int cisloVetve = 0, cisloUseku = 0;
     char pismeno = 0;
@@ -1533,12 +1653,6 @@ const char* Prazdny()
     return s_text;
 }
 
-const char* PopisMistnosti(const CSpotrebic& s)
-{
-    if (CMistnost* r = s.DejMistnostEmitoru()) return r->Popis;
-    return s.popisMistnosti;
-}
-
 } // namespace
 
 const char* CSpotrebic::DejText_ti()
@@ -1552,7 +1666,7 @@ const char* CSpotrebic::DejText_tiMistnost()
 {
     const double ti = SanitizeDouble(Dej_ti());
     if (!MaHodnotu(ti)) return Prazdny();
-    const char* popis = PopisMistnosti(*this);
+    const char* popis = DejPopisMistnosti();
     if (popis && popis[0]) return Text("%.0f°C - %s", ti, popis);
     return Text("%.0f°C", ti);
 }
@@ -1609,6 +1723,7 @@ const char* CSpotrebicPudorysu::DejTextNazev()
 {
     if (typ == 1 && teleso) return Text("%.255s", teleso->DejOznaceni());
     if (typ == 6 && smycka) return Text("%.255s", smycka->Dej_Oznaceni());
+    if (typ == 8 && panel) return Text("%.255s", panel->DejOznaceni(Uloha->UzivatelskeCisloMistnosti));
     return Prazdny();
 }
 
@@ -1729,7 +1844,7 @@ int CSpotrebic::Vypocet_Qskut_Ch() const
 {
     CALL_STACK_MESSAGE("CSpotrebic::Vypocet_Qskut_Ch()");
     if (!JeChlazeni()) return 0;
-    if (typ == 2 && RezimUlohy() == 1) return Q_C;
+    if (typ == 2 && RezimUlohy() == 1) return SkutecnyVykon(Q_C);
     if (!usek || !MaHodnotu(SanitizeDouble(usek->tZacatek))) return -1;
     return VykonChlazeni(SanitizeDouble(Dej_tw1_Ch()));
 }
@@ -1738,12 +1853,17 @@ int CSpotrebic::VypocetQPri_tw1_Ch(double t1) const
 {
     CALL_STACK_MESSAGE("CSpotrebic::VypocetQPri_tw1_Ch(%g)", t1);
     if (!JeChlazeni()) return 0;
-    if (typ == 2 && RezimUlohy() == 1) return Q_C;
+    if (typ == 2 && RezimUlohy() == 1) return SkutecnyVykon(Q_C);
     if (!usek) return -1;
     return VykonChlazeni(SanitizeDouble(t1));
 }
 
 int CSpotrebic::VykonChlazeni(double t1) const
+{
+    return SkutecnyVykon(VykonChlazeniDruhu(t1));
+}
+
+int CSpotrebic::VykonChlazeniDruhu(double t1) const
 {
     const double ti = SanitizeDouble(Dej_ti_Ch());
     const double dt = SanitizeDouble(Dej_dt_Ch());
@@ -1981,6 +2101,7 @@ bool CSpotrebic::KontrolaTeplot() const
 // ---- loop consumers ----------------------------------------------------------------------------
 
 int ToleranceObarveni = 0;
+int ProvozniStav = 0;
 
 CSpotrebic& CSpotrebic::operator=(CSmycka& s)
 {
@@ -2151,7 +2272,10 @@ double CSpotrebic::PrutokZVykonu(int Q, double dt, double tw1_) const
     return F > 0 ? F : 0;
 }
 
-// The design (skutecny false) or real flow of a mode (1 cooling, 0 heating).
+// The design (skutecny false) or real flow of a mode (1 cooling, 0 heating), at the branch's
+// share in the operating state. A flow made from an output is made from the output that
+// already counts at that share, and a sub-branch that has to recompute its flows answers the
+// new flow as it is.
 double CSpotrebic::Prutok(int rezim, bool skutecny) const
 {
     const bool chlazeni = rezim == 1;
@@ -2162,7 +2286,7 @@ double CSpotrebic::Prutok(int rezim, bool skutecny) const
         if (teleso && usek && JeJednotrubkova(usek->Vetev) && MaHodnotu(teleso->HodnotaI) && teleso->HodnotaI > 0)
         {
             const double M1 = SanitizeDouble(usek->Vetev->Dej_M1());
-            return MaHodnotu(M1) ? M1 * teleso->HodnotaI : 0;
+            return MaHodnotu(M1) ? SkalujM(M1 * teleso->HodnotaI, usek) : 0;
         }
         // fall through
     case 2:
@@ -2177,26 +2301,33 @@ double CSpotrebic::Prutok(int rezim, bool skutecny) const
     case 3:
     {
         const double Ms = chlazeni ? M_C : M_H;
-        return MaHodnotu(Ms) ? Ms : 0;
+        return MaHodnotu(Ms) ? SkalujM(Ms, usek) : 0;
     }
     case 4:
     {
         const double ro = RoKapaliny(usek, chlazeni ? Dej_tw1_Ch() : Dej_tw1_T());
-        return MaHodnotu(ro) && MaHodnotu(V) ? ro * V : 0;
+        return MaHodnotu(ro) && MaHodnotu(V) ? SkalujM(ro * V, usek) : 0;
     }
     case 5:
     {
         if (!vetev) return 0;
         const double M2 = SanitizeDouble(vetev->Dej_M2());
-        return MaHodnotu(M2) ? M2 : 0;
+        const bool prepocitat = skutecny ? !MaHodnotu(M2) || M2 < 0 : !(MaHodnotu(M2) && M2 > 0);
+        if (prepocitat)
+        {
+            vetev->Update_M(0);
+            const double nove = SanitizeDouble(vetev->Dej_M2());
+            return MaHodnotu(nove) ? nove : 0;
+        }
+        return SkalujM(M2, usek);
     }
     case 6:
-        return smycka && MaHodnotu(smycka->M) ? smycka->M : 0;
+        return smycka && MaHodnotu(smycka->M) ? SkalujM(smycka->M, usek) : 0;
     case 7:
     {
         if (!klimaSystem) return 0;
         const double Mk = SanitizeDouble(chlazeni ? klimaSystem->M_C : klimaSystem->M_H);
-        return MaHodnotu(Mk) ? Mk : 0;
+        return MaHodnotu(Mk) ? SkalujM(Mk, usek) : 0;
     }
     default:
         return 0;
@@ -2206,11 +2337,11 @@ double CSpotrebic::Prutok(int rezim, bool skutecny) const
 double CSpotrebic::Dej_M_Jedn() const
 {
     if (!(RezimUlohy() == 1 ? JeChlazeni() : JeTopeni()) || !usek) return 0;
-    if (flags & SPOTREBIC_PEVNE_HODNOTY) return M_H;
+    if (flags & SPOTREBIC_PEVNE_HODNOTY) return SkalujM(M_H, usek);
     if (typ == 8)
     {
         const double Mp = panel ? SanitizeDouble(RezimUlohy() == 1 ? panel->M_C : panel->M_H) : 0;
-        return MaHodnotu(Mp) ? Mp : 0;
+        return MaHodnotu(Mp) ? SkalujM(Mp, usek) : 0;
     }
     return Prutok(RezimUlohy(), false);
 }
@@ -2234,14 +2365,15 @@ static double NezapornyPrutok(double M)
 double CSpotrebic::Dej_Mskut_Jedn() const
 {
     if (!(RezimUlohy() == 1 ? JeChlazeni() : JeTopeni())) return 0;
-    if (flags & SPOTREBIC_PEVNE_HODNOTY) return M_H;
+    if (flags & SPOTREBIC_PEVNE_HODNOTY) return SkalujM(M_H, usek);
     if (typ == 8) return 0;
     return NezapornyPrutok(Prutok(RezimUlohy(), true));
 }
 
 double CSpotrebic::Dej_Mskut_T() const
 {
-    if (typ == 8) return panel ? NezapornyPrutok(SanitizeDouble(RezimUlohy() == 1 ? panel->M_C : panel->M_H)) : 0;
+    if (typ == 8)
+        return panel ? NezapornyPrutok(SkalujM(SanitizeDouble(RezimUlohy() == 1 ? panel->M_C : panel->M_H), usek)) : 0;
     return NezapornyPrutok(Prutok(0, true));
 }
 
@@ -2262,13 +2394,48 @@ double CSpotrebic::Dej_Mskut() const
     return Dej_Mskut_Jedn() * (jednotkaM == 1 ? 1.0 : 3600.0);
 }
 
-// The sub-branch's loss as the network sees it: none behind a heat source; the sub-branch's
-// minimal pressure difference when the system is evaluated as one branch.
+// The sub-branch's loss as the network sees it: none behind a heat source; evaluated branch by
+// branch, the pressure difference the sub-branch's foot requires; as one branch, the
+// sub-branch's minimal pressure difference.
 int CSpotrebic::ZtrataPodvetve() const
 {
     if (usek && usek->Vetev && usek->Vetev->Pata.typ_paty > 50) return 0;
-    if (VychoziVetve.JakoJednaVetev) return vetev->dpmin1;
-    return 0;
+    if (Uloha && Uloha->JakoJednaVetev) return vetev->dpmin1;
+    return vetev->Pata.ZadDT2;
+}
+
+// The job's mode for the panels: 0 heating, 1 cooling, -1 any other.
+static int RezimPanelu()
+{
+    if (!Uloha) return 0;
+    return Uloha->RezimVypoctu == 0 || Uloha->RezimVypoctu == 1 ? Uloha->RezimVypoctu : -1;
+}
+
+// The panel circuit's loss and its connection's in the job's mode, at its flow of that mode.
+int CSpotrebic::ZtrataKlimaSystemu() const
+{
+    switch (RezimPanelu())
+    {
+    case 0:
+        return klimaSystem->DejDp_H() + klimaSystem->DejDpPripojeni_H();
+    case 1:
+        return klimaSystem->DejDp_C() + klimaSystem->DejDpPripojeni_C();
+    default:
+        return 0;
+    }
+}
+
+int CSpotrebic::ZtrataPanelu(double ro) const
+{
+    switch (RezimPanelu())
+    {
+    case 0:
+        return panel->DejDp_H(ro);
+    case 1:
+        return panel->DejDp_C(ro);
+    default:
+        return 0;
+    }
 }
 
 int CSpotrebic::Dej_dp() const
@@ -2282,6 +2449,8 @@ int CSpotrebic::Dej_dp() const
         if (!MaHodnotu(ro) || ro == 0) return 0;
         return ZtrataSmycky(1);
     }
+    if (typ == 8 && panel) return !MaHodnotu(ro) || ro == 0 ? 0 : ZtrataPanelu(ro);
+    if (typ == 7 && klimaSystem) return !MaHodnotu(ro) || ro == 0 ? 0 : ZtrataKlimaSystemu();
     int dp = 0;
     if (MaHodnotu(hodnotaOdporu) && hodnotaOdporu > 0)
     {
@@ -2301,6 +2470,8 @@ int CSpotrebic::Dej_dpskut() const
     if (!MaHodnotu(ro)) return 0;
     if (typ == 5 && vetev) return ZtrataPodvetve();
     if (typ == 6 && smycka) return ro == 0 ? 0 : ZtrataSmycky(1);
+    if (typ == 8 && panel) return ro == 0 ? 0 : ZtrataPanelu(ro);
+    if (typ == 7 && klimaSystem) return ro == 0 ? 0 : ZtrataKlimaSystemu();
     if (!MaHodnotu(hodnotaOdporu) || hodnotaOdporu <= 0 || ro == 0) return 0;
     if (druhOdporu == ODPOR_Z && d == 0) return 0;
     int dp = RoundToInt(TlakovaZtrataOdporu((int)druhOdporu, hodnotaOdporu, d, dpDef, MDef, M, ro));
@@ -2319,7 +2490,19 @@ int CSpotrebic::ZtrataSmycky(int druh) const
 int CSpotrebic::Dej_dpPriM(double M) const
 {
     CALL_STACK_MESSAGE("CSpotrebic::Dej_dpPriM(%g)", M);
-    if (typ == 5 && vetev) return 0;
+    if (typ == 5 && vetev) return vetev->Pata.ZadDT2;
+    if (typ == 7 && klimaSystem)
+    {
+        // The circuit is asked at the given flow of the job's mode and gets its own flow back.
+        const int rezim = RezimPanelu();
+        if (rezim < 0) return 0;
+        double& Mk = rezim == 1 ? klimaSystem->M_C : klimaSystem->M_H;
+        const double vlastni = Mk;
+        Mk = M;
+        const int dp = ZtrataKlimaSystemu();
+        Mk = vlastni;
+        return dp;
+    }
     if (typ == 6 && smycka)
     {
         // The loop is asked at the given flow and then gets its own flow back.
@@ -2341,6 +2524,12 @@ int CSpotrebic::Dej_Qkat() const
 }
 
 // ---- editing ----------------------------------------------------------------------------------
+
+// The drawing interface when the program runs with a loaded drawing library, else none.
+static CAbstractGrafModul* NactenyVykres()
+{
+    return HandleVykresu && Uloha ? Uloha->GrafModul : nullptr;
+}
 
 const CKapalina* KapalinaUlohy = nullptr;
 
@@ -2375,7 +2564,7 @@ int CSpotrebic::Edituj(int pozice, CWnd* rodic)
     else if (typ == 6 && smycka)
         docasna.tw1_H = smycka->tw1;
     else
-        docasna.tw1_H = VychoziVetve.tw1_H;
+        docasna.tw1_H = Uloha->tw1;
     docasna.tw1 = docasna.tw1_H;
     CVetev* puvodni = usek->Vetev;
     if (puvodni) docasna.Kapalina = puvodni->Kapalina;
@@ -2384,6 +2573,8 @@ int CSpotrebic::Edituj(int pozice, CWnd* rodic)
     vetev = &docasna;
     usek->Vetev = &docasna;
     const int vysledek = EditujSpotrebic(*this, -1, rodic);
+    // The drawing shows the section's consumer: it takes the new texts.
+    if (CAbstractGrafModul* vykres = NactenyVykres()) vykres->ObnovTextySpotrebice(usek);
     usek->Vetev = puvodni;
     vetev = byla;
     docasna.PrivodniUseky.Array.DetachAll();
@@ -2401,7 +2592,7 @@ void CSpotrebicPudorysu::Edituj(CWnd* rodic)
     else if (typ == 6 && smycka)
         vetev.tw1_H = smycka->tw1;
     else
-        vetev.tw1_H = VychoziVetve.tw1_H;
+        vetev.tw1_H = Uloha->tw1;
     vetev.tw1 = vetev.tw1_H;
     vetev.PrivodniUseky.Array.Add(&usek);
     usek.Vetev = &vetev;
@@ -2412,6 +2603,8 @@ void CSpotrebicPudorysu::Edituj(CWnd* rodic)
     const int vysledek = EditujSpotrebic(docasny, -1, rodic);
     docasny.flags &= ~(unsigned)SPOTREBIC_PRACOVNI_KOPIE;
     if (vysledek == 1) *this = docasny;
+    // Whatever the answer, the drawing redraws its symbol.
+    if (CAbstractGrafModul* vykres = NactenyVykres()) vykres->ObnovTeleso(this);
     docasny.flags |= SPOTREBIC_PRACOVNI_KOPIE;
     docasny.usek = nullptr;
     docasny.vetev = nullptr;

@@ -43,6 +43,12 @@ const unsigned USEK_SPOTREBIC_V_PUDORYSU = 0x4000000;
 // The section's mark that it is shown in bold in the branch tree.
 const unsigned USEK_ZVYRAZNENY = 0x40000;
 
+// The operating-state switch: on (1) while the operating-state calculation runs the job with
+// some branches closed or reduced; consumer outputs and flows then count at the percentage of
+// the branch that holds their section, and a consumer without a section has no design
+// output. Only the user-interface thread sets it, around one calculation; normally 0.
+extern int ProvozniStav;
+
 // The program setting "Tolerance odchylky pro obarvení těles na výkrese" (Pa): a consumer whose
 // section leaves its regulation more than this is coloured in the drawing. The shell sets it
 // from its settings.
@@ -128,6 +134,15 @@ public:
     int operator>(const CSpotrebic& jiny) const;
     // Name by which a list orders consumers: the label, else the room label.
     const char* Dej_Nazev() const;
+    // The type designation: a radiator's catalogue type; an entered consumer's specification
+    // ("Spec. ???" without one); the type text of a loop, panel circuit or panel, kept in
+    // specifikace and answered from there; else empty.
+    const char* Dej_Typ();
+    // Label, user number and description of the emitter's room; a consumer without an
+    // emitter's room answers its own room label (for both of the first two) and description.
+    const char* DejOznaceniMistnosti() const;
+    const char* DejUzivCisloMistnosti() const;
+    const char* DejPopisMistnosti() const;
 
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
@@ -216,8 +231,7 @@ public:
     bool KontrolaTeplot() const;
     bool KontrolaTeplot(double tw1, double dt, double ti, int rezim) const;
 
-    // The operations of the interface. Those whose behaviour is not built yet answer a
-    // neutral value (an empty text, 0, no object) and change nothing.
+    // The operations of the interface.
     void NastavPlochuSmycky(double plocha) override;
     void NastavPlochu2Smycky(double plocha) override;
     void NastavPripojeniSmycky(double delka, int privod) override;
@@ -295,11 +309,16 @@ public:
 
 private:
     int VykonTopeni(double t1, double ti, double dt, double dtZadany) const;
+    int VykonTopeniDruhu(double t1, double ti, double dt, double dtZadany) const;
     int VykonChlazeni(double t1) const;
+    int VykonChlazeniDruhu(double t1) const;
+    int SkutecnyVykon(int Q) const;
     int VykonZPrutoku(double t1, double dt, bool chlazeni) const;
     double PrutokZVykonu(int Q, double dt, double tw1) const;
     double Prutok(int rezim, bool skutecny) const;
     int ZtrataPodvetve() const;
+    int ZtrataKlimaSystemu() const;
+    int ZtrataPanelu(double ro) const;
     int ZtrataSmycky(int druh) const;
     static void LinkRegulace(CRegSpot& regulace, const CKUZak& kuzak);
     // Label of regulation element i (0 1.RP, 1 2.RP, 2 3.RP) of the section's record.
@@ -333,8 +352,7 @@ public:
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
 
-    // The operations of the interface. Those whose behaviour is not built yet answer a
-    // neutral value (an empty text, 0, no object) and change nothing.
+    // The operations of the interface.
     void NastavPlochuSmycky(double plocha) override;
     void NastavPlochu2Smycky(double plocha) override;
     void NastavPripojeniSmycky(double delka, int privod) override;

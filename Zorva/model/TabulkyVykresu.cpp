@@ -65,9 +65,22 @@ bool JePripojena(const CVetev* vetev)
     return (vetev->Stav & 0x4) != 0;
 }
 
-int DTVP(CVetev* v) { return dotazy.DTVP ? dotazy.DTVP(v) : 0; }
-int DTVS(CVetev* v) { return dotazy.DTVS ? dotazy.DTVS(v) : 0; }
-int SkDT2(CVetev* v) { return dotazy.SkDT2 ? dotazy.SkDT2(v) : INT_MIN; }
+// The foot pressures come from the branch itself unless a source is installed for them.
+int DTVP(CVetev* v)
+{
+    if (dotazy.DTVP) return dotazy.DTVP(v);
+    return v ? v->Dej_DTVP() : 0;
+}
+int DTVS(CVetev* v)
+{
+    if (dotazy.DTVS) return dotazy.DTVS(v);
+    return v ? v->Dej_DTVS() : 0;
+}
+int SkDT2(CVetev* v)
+{
+    if (dotazy.SkDT2) return dotazy.SkDT2(v);
+    return v ? v->Dej_SkDT2() : INT_MIN;
+}
 const char* UcelPrvku(CPrvekPatyVetve* p)
 {
     const char* t = dotazy.UcelPrvku ? dotazy.UcelPrvku(p) : nullptr;
@@ -313,9 +326,9 @@ void BunkaVetve(CVetev* v, int sloupec, Bunka& b)
         if (MaHodnotu(v->tw1) && MaHodnotu(v->dt)) b.Realne(v->Dej_tw2());
         else b.Realne(0.0, true);
         return;
-    case 155: b.Hodnota(dotazy.tw1vyp ? dotazy.tw1vyp(v) : NoValue); return;
+    case 155: b.Hodnota(dotazy.tw1vyp ? dotazy.tw1vyp(v) : v->Dej_tw1vyp()); return;
     case 156: b.Hodnota(v->dtVyp); return;
-    case 157: b.Hodnota(dotazy.tw2vyp ? dotazy.tw2vyp(v) : NoValue); return;
+    case 157: b.Hodnota(dotazy.tw2vyp ? dotazy.tw2vyp(v) : v->Dej_tw2vyp()); return;
     case 158: b.Hodnota(v->u); return;
     case 159: b.Cele(v->dpmin1, v->dpmin1 <= -1000000); return;
     case 160: b.Cele(v->ZadDT1, v->ZadDT1 <= 0 || (Uloha->JakoJednaVetev && JePripojena(v))); return;

@@ -92,6 +92,8 @@ struct structZdrojeTabulek
     int (*SkDT2)(CVetev* vetev);       // INT_MIN when it cannot be given
     double (*tw1vyp)(CVetev* vetev);   // the no-value when not computed
     double (*tw2vyp)(CVetev* vetev);
+    // (The five above default to the branch's own CVetev::Dej_DTVP, Dej_DTVS, Dej_SkDT2,
+    // Dej_tw1vyp and Dej_tw2vyp.)
     int (*Qd)(CVetev* vetev);
     int (*Qprikon)(CVetev* vetev);
     const char* (*UcelPrvku)(CPrvekPatyVetve* prvek);

@@ -426,17 +426,6 @@ CUloha& CUloha::operator=(const CUloha& z)
 
 void CUloha::VypocetSmycek() {}
 
-HMODULE CUloha::Dej_ModulPodlahovehoTopeni(int /*nenacitat*/)
-{
-    return 0;
-}
-
-int CUloha::TestIDSmycekAPrivodu(CAbstractMistnost* /*mistnost*/, TDirectArray<int>& /*idSmycek*/,
-                                 TDirectArray<int>& /*idPrivodu*/, TDirectArray<int>& /*idZpatecek*/)
-{
-    return 0;
-}
-
 void CUloha::ZobrazitRozteceSmycky(int /*parametr*/) {}
 
 // The program-wide changed flag is the changed flag of the program's one job; copies of the
@@ -449,19 +438,8 @@ CAbstractUloha* CUloha::NastavZmeneno()
     return this;
 }
 
-int CUloha::ZrusSpotrebic(CAbstractSpotrebicPud* /*spotrebic*/)
-{
-    return 0;
-}
-
 CAbstractVetev* CUloha::NovaVetev(int /*cislo*/, char /*pismeno*/, int /*druh*/, int /*znacka*/,
                                   const CAbstractVetev* /*vzor*/)
-{
-    return nullptr;
-}
-
-CAbstractVetev* CUloha::DuplikujVetev(int /*cislo*/, char /*pismeno*/, int /*druh*/,
-                                      CAbstractVetev* /*zdroj*/)
 {
     return nullptr;
 }
@@ -477,8 +455,6 @@ const char* CUloha::Dej_JmenoSouboru()
 {
     return ArchivniJmeno;
 }
-
-void CUloha::FormatKotovani() {}
 
 void CUloha::Dej_AdresarDXF(int druh, const char** vysledek)
 {
@@ -529,25 +505,10 @@ int CUloha::Dej_PolozkuTabulky(int tabulka, int radek, int sloupec, int regulace
     return polozkaTabulky(tabulka, radek, sloupec, regulace, priznaky, realne, cele, text);
 }
 
-int CUloha::VyberUseky(int /*druh*/)
-{
-    return 0;
-}
-
 CAbstractUloha* CUloha::NastavChybyVykresu(int chyby)
 {
     ChybyVykresu = chyby;
     return this;
-}
-
-int CUloha::VyberPripojku(CAbstractUsek* /*usek*/)
-{
-    return 0;
-}
-
-CAbstractMistnost* CUloha::VyberMistnosti(int /*a*/, int /*b*/, int /*c*/)
-{
-    return nullptr;
 }
 
 void CUloha::MakeUnDo(CAbstractGrafModul* /*kopieVykresu*/) {}

@@ -5,7 +5,10 @@
 // UlohaHledani.cpp (look-ups and list builders), UlohaLink.cpp (re-linking), UlohaKontroly.cpp
 // (checks before and after the calculation), UlohaMaterial.cpp (material totals, special
 // fittings, distributor assemblies and outlets), UlohaSluzby.cpp (file name, design
-// temperatures, queries and the other small services).
+// temperatures, queries and the other small services), UlohaSpotrebice.cpp (consumers and
+// rooms), UlohaDuplikace.cpp (branch duplication with its rooms), UlohaExport.cpp (radiator
+// export), UlohaDialogy.cpp (dialog operations and removals), Podlahovka.cpp (floor-heating
+// engine).
 #pragma once
 
 #include "AbstractModel.h"
@@ -135,6 +138,66 @@ struct structSestavaRoz
 // The process-wide list of assembly records that slot 49 fills; it owns its records.
 extern TDirectArray<void*> ZaznamySestav;
 void VyprazdniZaznamySestav();
+
+// ---- Records of the dialogs that the job's services open by template id ----
+class CUloha;
+enum
+{
+    IDD_DUPL_VETEV = 175,          // "Duplikovat větev"
+    IDD_FORMAT_KOTOVANI = 305,     // "Formát kóty": an int, the insulation label format 0 to 2
+    IDD_PRIPOJKY_VKR = 306,        // "Přípojky"
+    IDD_MISTNOSTI_PUDORYSU = 363,  // "Výběr místností pro půdorys"
+    IDD_TEPLOTY_PS = 364,          // "Teploty provozní skupiny": int[3] ambient, supply, difference
+    IDD_HLEDANE_DN = 192,          // "Hledané DN"
+    IDD_USEKY_VYBRANE2_VKR = 316   // "Vybrané úseky": the marked sections by branch
+};
+// The list dialog (dialog 222) as a choice: the title and lines of the plain list, the item
+// behind each line, the choose button ("&Vyber") offered and the preselected line; after OK
+// the item of the chosen line, or none.
+struct structVyberZeSeznamu : structSeznamTextu
+{
+    TDirectArray<void*> Polozky;
+    int Vyber;
+    int Radek;
+    void* Vysledek;
+    structVyberZeSeznamu() : Polozky(4, 4), Vyber(1), Radek(0), Vysledek(nullptr) {}
+};
+// The pipe size sought: after OK the chosen size row (or none) and the comparison (0 "=",
+// 1 ">=", 2 "<=").
+struct structHledaneDN
+{
+    CUloha* Uloha;
+    CDNTrubky* Vysledek;
+    int Porovnani;
+};
+// The branch to duplicate; after OK the increment of the room and consumer numbers.
+struct structDuplikaceVetve
+{
+    int Cislo;
+    char Pismeno;
+    int Prirustek;
+};
+// The section, the preselection mode (1 the last choice, 0 the first item) and the last chosen
+// code; after OK the chosen connection (none: the connection is removed), the mode and the
+// last choice.
+struct structVyberPripojky
+{
+    CUsek* Usek;
+    int Rezim;
+    char Posledni;
+    CPripojka* Vysledek;
+};
+// The rooms and the caller's three values (mode 2: every room, else only rooms without the
+// plan mark); after OK the room of the selected row, or none.
+struct structVyberMistnostiPudorysu
+{
+    CDataTalvek* Data;
+    int A, B, C;
+    CMistnost* Vysledek;
+};
+// Tests: the connection dialog's memory back to its start (preselect the first item, no last
+// choice).
+void Uloha_ZapomenVyberPripojky();
 
 class CUloha : public CAbstractUloha
 {
@@ -387,6 +450,15 @@ public:
     int MaRuznaPismenaSkupin();
     int MaSpotrebicSHodnotou();
     int MaSmyckuSeSkladbou(int vyber);
+
+    // ---- Consumers, rooms, duplication, export and removals (UlohaSpotrebice.cpp,
+    // UlohaDuplikace.cpp, UlohaExport.cpp, UlohaDialogy.cpp) ----
+    CTeleso* PridejTeleso(const char* oznaceni);
+    CMistnost* VyjmiMistnost(const char* oznaceni, int cisloSkupiny, char pismenoSkupiny);
+    void DuplikujMistnostiVetve(CVetev* zdroj, int prirustek);
+    void ExportTelesProVERIZE(const char* soubor);
+    void ZrusPodlazi(CPodlazi* podlazi);
+    void ZrusPripojku(CPripojka* pripojka);
 
     // Branch removal: takes out (the caller owns it) or deletes the first branch with the
     // number and letter, or a given branch object.

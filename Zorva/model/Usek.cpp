@@ -320,6 +320,32 @@ void CUsek::NulujVysledky()
         if (odpor && odpor->typ < 10) Odpory.Array.Delete(i);
     }
     if (Spotrebic) Spotrebic->znacka = 0;
+    // A setting the user did not fix is designed again: it loses its value and what follows
+    // from it, the kv at that setting and the control deviation (the valve elements' presetting
+    // outputs that start at 0). A fixed setting keeps both.
+    if (RegSpot)
+        for (int i = 0; i < 2; i++)
+        {
+            RegSpot->TextNastaveni[i][0] = 0;
+            RegSpot->dp[i] = 0;
+            if (RegSpot->FixNastaveni[i]) continue;
+            RegSpot->Nastaveni[i] = NoValue;
+            RegSpot->kv[i] = 0.0;
+            RegSpot->Xp[i] = 0.0;
+        }
+    // The kv of an armature given by its kv is the user's entry, not a result.
+    if (VentilUseku)
+    {
+        VentilUseku->TextNastaveni[0] = 0;
+        VentilUseku->dp = 0;
+        if (VentilUseku->Druh != CVentil::vdKvArmatury && !VentilUseku->FixNastaveni)
+        {
+            VentilUseku->kv = 0.0;
+            VentilUseku->Xp = 0.0;
+            VentilUseku->Nastaveni = NoValue;
+            VentilUseku->Text[0] = 0;
+        }
+    }
     // The radiator circuit of a one-pipe ring starts again with the ring section.
     if (OkruhJJ)
         for (CUsek* u : {&OkruhJJ->usekPrivod, &OkruhJJ->usekZpatecka, &OkruhJJ->usekObtok}) u->NulujVysledky();

@@ -171,8 +171,15 @@ public:
     double Dej_LOdZdroje();
     int Dej_dpOkruhu(int cislo);
     int Dej_dpOkruhuKUseku(CUsek* cil);
+    // The least losses of 1.RP and 2.RP at the flow (each element at its most open usable
+    // setting, or presetting itself where its kind has a rule for that); writes the elements'
+    // results into the regulation record. 0 without a record or a usable density.
+    // Chooses 1.RP's setting row of a one-pipe valve (kind 181) by the consumer's radiator's
+    // flow share.
+    void VyberRadekJednotrubky(CSpotrebic* s);
     int NavrhniRP(double ro);
     int NavrhniRPVetve();
+    int Dej_dpMinRegulace() { return NavrhniRPVetve(); }
     CKUVentilu* Dej_TypRP(int druh);
     const char* Dej_ProvedeniRP(int druh);
     // Height of the consumer above the source (m) by the job's storeys (bottom up), or by

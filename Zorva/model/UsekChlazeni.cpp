@@ -439,6 +439,17 @@ double CVetev::Dej_tZacPrivodu()
     return s ? s->tZacatek : NoValue;
 }
 
+double CVetev::Dej_tw1vyp()
+{
+    const double t = Dej_tZacPrivodu();
+    return Platne(t) ? t : NoValue;
+}
+
+double CVetev::Dej_tw2vyp()
+{
+    return Dej_tkZpatecky();
+}
+
 double CVetev::Dej_tw2()
 {
     if (!Platne(dt)) return tw1;

@@ -20,6 +20,7 @@
 #include "KUZak.h"
 #include "KlimaSystem.h"
 #include "Smycka.h"
+#include "Plocha.h"
 #include "Podlazi.h"
 #include "Pripojka.h"
 #include "Spotrebic.h"
@@ -119,6 +120,31 @@ bool NovyNazevTelesa(const char* nazev, int posun, char pismeno, char* cil, size
     return delka >= 0 && delka < (int)velikost;
 }
 
+// The loop of a name in the operating groups of the letter, and of the number too when asked.
+static CSmycka* NajdiSmyckuSkupiny(const char* nazev, int cisloSkupiny, char pismenoSkupiny, bool sCislem)
+{
+    if (!DataMistnostiUlohy) return nullptr;
+    for (int g = 0; g < DataMistnostiUlohy->ProvozniSkupiny.Count; g++)
+    {
+        CProvozniSkupina* ps = DataMistnostiUlohy->ProvozniSkupiny.Array.At(g);
+        if (!ps || ps->Index != pismenoSkupiny || (sCislem && ps->Cislo != cisloSkupiny)) continue;
+        for (int i = 0; i < ps->Mistnosti.Count; i++)
+        {
+            CMistnost* m = ps->Mistnosti.Array.At(i);
+            for (int p = 0; m && p < m->Plochy.Count; p++)
+            {
+                CPlocha* plocha = m->Plochy.Array.At(p);
+                for (int k = 0; plocha && k < plocha->Smycky.Count; k++)
+                {
+                    CSmycka* l = plocha->Smycky.Array.At(k);
+                    if (l && StrICmp(l->Dej_Oznaceni(), nazev) == 0) return l;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
 void CUsek::PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku)
 {
     const CSpotrebic* zs = s.Spotrebic;
@@ -182,11 +208,55 @@ void CUsek::PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku)
             }
         }
     }
+    // A floor-heating loop: the loop of the renumbered name in the duplicated rooms, unless
+    // a consumer stands for it already.
+    if (zs->typ == 6 && zs->smycka)
+    {
+        const CMistnost* m = zs->smycka->plocha ? zs->smycka->plocha->Mistnost : nullptr;
+        const char pismeno = m && m->Index > 0 ? m->Index : 0;
+        char nazev[sizeof zs->oznaceni + 24];
+        if (NovyNazevTelesa(zs->Dej_Nazev(), posun, pismeno, nazev, sizeof nazev))
+        {
+            CSmycka* l = NajdiSmyckuSkupiny(nazev, zs->cisloSkupiny, zs->pismenoSkupiny, kopieUseku);
+            if (l && l != zs->smycka && !(l->flags & (SMYCKA_SPOTREBIC | SMYCKA_SPOTREBIC_PUDORYSU)))
+            {
+                PripojSmycku(l, 1);
+                if (Spotrebic) Spotrebic->cislo = l->cislo;
+                if (RegSpot && s.RegSpot) *RegSpot = *s.RegSpot;
+            }
+        }
+    }
     // The fixed extra loss follows the consumer.
     if (Spotrebic) Spotrebic->dpFix = zs->dpFix;
 }
 
 // ---- connecting consumers and sub-branches --------------------------------------------------------------
+
+void CUsek::VyberRadekJednotrubky(CSpotrebic* s)
+{
+    // A one-pipe valve (kind 181) is set by the row whose flow-in coefficient matches the
+    // radiator's share of the ring flow in percent; without such a row the first row holds and
+    // the radiator takes its share from it.
+    if (!RegSpot || !RegSpot->Typ[0] || RegSpot->Typ[0]->Kod != 181) return;
+    CDNVentilu* dn = RegSpot->Velikost[0];
+    if (!dn || dn->NastaveniA.Array.Count < 2) return;
+    CTeleso* t = s ? s->teleso : nullptr;
+    const int cil = t && Platne(t->HodnotaI) ? RoundToInt(100.0 * t->HodnotaI) : 0;
+    int vybrany = -1;
+    for (int i = 0; i < dn->NastaveniA.Array.Count && vybrany < 0; i++)
+    {
+        const CNastA* r = dn->NastaveniA.Array.At(i);
+        if (r && Platne(r->Alfa) && RoundToInt(r->Alfa) == cil) vybrany = i;
+    }
+    const bool nalezen = vybrany >= 0;
+    if (!nalezen) vybrany = 0;
+    CNastA* radek = dn->NastaveniA.Array.At(vybrany);
+    if (!radek) return;
+    RegSpot->PoziceRadku1 = vybrany;
+    RegSpot->RadekNastaveni[0] = radek;
+    RegSpot->kv[0] = radek->kv;
+    if (!nalezen && t) t->HodnotaI = radek->Alfa / 100.0;
+}
 
 void CUsek::PripojSpotrebic(CSpotrebic* s, int prevzit)
 {
@@ -215,6 +285,8 @@ void CUsek::PripojSpotrebic(CSpotrebic* s, int prevzit)
         RegSpot = new (std::nothrow) CRegSpot;
         if (RegSpot) RegSpot->Usek = this;
     }
+    else
+        VyberRadekJednotrubky(s);
     if (prevzit && Vetev)
     {
         s->Nastav_tw1_T(Vetev->tw1_H);
@@ -1605,13 +1677,92 @@ int CUsek::Dej_dpOkruhuKUseku(CUsek* cil)
     return suma;
 }
 
+namespace {
+
+// The least pressure loss one regulating element (0 = 1.RP, 1 = 2.RP) can have at the flow:
+// a flow-range type picks its row, a fixed presetting keeps its loss, a pressure-independent
+// (167) or nominal-flow (221) size presets itself at the branch's stored density, and any
+// other size answers its loss at the most open usable setting. Writes the element's results
+// into the record and answers its loss (0 without a size).
+int NejmensiZtrataPrvku(CRegSpot& r, int i, double ro, double roVetve, double M)
+{
+    CKUVentilu* typ = r.Typ[i];
+    if (typ && typ->Kod == 221 && (typ->IndexKodu == 21 || typ->IndexKodu == 31))
+    {
+        r.RadekNastaveni[i] = nullptr;
+        r.Velikost[i] = nullptr;
+        r.DN[i] = 0;
+        r.IndexDN[i] = 0;
+        r.dp[i] = 0;
+        CNastD* radek = nullptr;
+        typ->Dej_NastaveniDN_D(ro, M, &r.Vn[i], &r.Nastaveni[i], &r.kv[i], &radek, r.TextNastaveni[i], r.Text[i],
+                               r.Znacka[i], &r.dp[i]);
+        r.RadekNastaveni[i] = radek;
+        if (radek && radek->DN)
+        {
+            r.Velikost[i] = radek->DN;
+            r.DN[i] = radek->DN->DN;
+            r.IndexDN[i] = radek->DN->IndexDN;
+        }
+        return r.dp[i];
+    }
+    CDNVentilu* dn = r.Velikost[i];
+    if (!dn) return 0;
+    const int model = typ ? typ->Kod : 0;
+    if (r.FixNastaveni[i])
+    {
+        if (i == 0)
+            r.VypocetZtraty1(ro, M);
+        else
+            r.VypocetZtraty2(ro, M);
+    }
+    else if (model == 167)
+        dn->Dej_Nastaveni(0, 0.0, roVetve, M, &r.Nastaveni[i], &r.kv[i], &r.Xp[i], &r.XpVyp[i], r.TextNastaveni[i],
+                          r.Znacka[i], &r.dp[i]);
+    else if (model == 221)
+    {
+        CNastD* radek = nullptr;
+        dn->Dej_Nastaveni_D(roVetve, M, &r.Vn[i], &r.Nastaveni[i], &r.kv[i], &radek, r.TextNastaveni[i], r.Text[i],
+                            r.Znacka[i], &r.dp[i]);
+        r.RadekNastaveni[i] = radek;
+    }
+    else
+        r.dp[i] = dn->Dej_dpMin(ro, M);
+    return r.dp[i];
+}
+
+} // namespace
+
 int CUsek::NavrhniRP(double ro)
 {
     if (!RegSpot) return 0;
     if (!Platne(ro) || !(ro > 0.0)) return 0;
-    RegSpot->Vypocet(DejUdajeProPrvky(ro));
-    int suma = RegSpot->Velikost[0] ? RegSpot->dp[0] : 0;
-    if (RegSpot->Velikost[1]) suma += RegSpot->dp[1];
+    const double M = Dej_M();
+    // The presetting of sized valves follows the branch's own density when it has one.
+    double roVetve = ro;
+    if (Vetev && Platne(Vetev->ro) && Vetev->ro > 0.0) roVetve = Vetev->ro;
+    int suma = NejmensiZtrataPrvku(*RegSpot, 0, ro, roVetve, M);
+
+    // The return fitting sits in water cooled (or warmed) by the consumer.
+    if (!RegSpot->Velikost[1] && !(RegSpot->Typ[1] && RegSpot->Typ[1]->Kod == 221 &&
+                                   (RegSpot->Typ[1]->IndexKodu == 21 || RegSpot->Typ[1]->IndexKodu == 31)))
+        return suma;
+    double roZpet = NoValue;
+    if (Vetev && Vetev->Kapalina)
+    {
+        double t = NoValue;
+        if (Spotrebic)
+        {
+            const double dt = Spotrebic->Dej_dt();
+            if (Platne(dt) && Platne(Vetev->tw1)) t = VychoziVetve.Chlazeni ? Vetev->tw1 + dt : Vetev->tw1 - dt;
+        }
+        else
+            t = Vetev->Dej_tw2();
+        if (Platne(t)) roZpet = Vetev->Kapalina->Dej_ro(t);
+    }
+    if (!Platne(roZpet) || !(roZpet > 0.0)) return suma;
+    const int dp2 = NejmensiZtrataPrvku(*RegSpot, 1, roZpet, roVetve, M);
+    if (RegSpot->Velikost[1]) suma += dp2;
     return suma;
 }
 

@@ -656,15 +656,48 @@ double CVetev::Dej_M2Usek()
     return Dej_M2();
 }
 
+namespace {
+
+// The loop's further output that the branch counts on top of the consumer's own: the value a
+// loop keeps beside its area output (its stored "value 2", W); 0 when it holds none.
+double DalsiVykonSmycky(const CSpotrebic* k)
+{
+    if (!k || k->typ != 6 || !k->smycka) return 0.0;
+    const double q = k->smycka->hodnota2;
+    return Platne(q) ? q : 0.0;
+}
+
+} // namespace
+
 int CVetev::Dej_QSpotrebicu()
 {
     double suma = 0.0;
     ProjdiStrom(this, [&](CUsek* s, CVetev* pod) {
         if (pod) return true;
         suma += (MzQ == 1) ? s->Spotrebic->Dej_Qskut() : s->Spotrebic->Dej_Q();
+        suma += DalsiVykonSmycky(s->Spotrebic);
         return false;
     });
     return RoundToInt(suma);
+}
+
+int CVetev::Dej_QSmycek()
+{
+    double suma = 0.0;
+    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+    {
+        const CUsek* s = PrivodniUseky.Array.At(i);
+        if (s) suma += DalsiVykonSmycky(s->Spotrebic);
+    }
+    return RoundToInt(suma);
+}
+
+double CVetev::Dej_MUlozeny()
+{
+    // Before a flow distribution the sections keep their flow here, afterwards the
+    // distributed one.
+    CUsek* s = Dej_PrvniUsek();
+    return s && Platne(s->M_Predchozi) ? s->M_Predchozi : 0.0;
 }
 
 int CVetev::Dej_QskutSpotrebicu()

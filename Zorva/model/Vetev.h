@@ -343,7 +343,13 @@ public:
     double Dej_M2();
     double Dej_M2Usek();
     int Dej_Q() const { return Q; }
+    // Consumer outputs of the tree, with the further output of each floor-heating loop (W).
     int Dej_QSpotrebicu();
+    // The further outputs of the loops on the supply sections alone (W).
+    int Dej_QSmycek();
+    // The first supply section's flow saved by (or, afterwards, resulting from) a flow
+    // distribution, kg/h; 0 without a first section.
+    double Dej_MUlozeny();
     // Real outputs of the supply sections' consumers where they can be computed (W).
     int Dej_QskutSpotrebicu();
     int Dej_Qu() const;
@@ -393,6 +399,11 @@ public:
     double Dej_tkZpatecky();
     double Dej_tkZpateckyUlozena();
     double Dej_tZacPrivodu();
+    // The calculated supply temperature at the start of the single first supply section and
+    // the calculated return temperature at the end of the single first return section; the
+    // no-value without such a section or a result.
+    double Dej_tw1vyp();
+    double Dej_tw2vyp();
     double Dej_tw2();
     double Dej_tw2_H() const;
     double Dej_tw2_C() const;
@@ -417,6 +428,14 @@ public:
     int JeTopeni();
     int MaVybranyUsek();
     int Dej_dpNaVP();
+    // Pressures around the foot after a calculation, Pa: available at the connection point,
+    // left for the balancing valves VP and VS, the head the branch pump must deliver and the
+    // pressure across the bypass valves.
+    int Dej_SkDT2();
+    int Dej_DTVP();
+    int Dej_DTVS();
+    int Dej_HvPoz();
+    int Dej_DTVO();
     void Update_SkDT1();
     void Odeber_PrvekPaty(CPrvekPatyVetve* prvek);
 

@@ -2,6 +2,8 @@
 // written by hand after the layouts the classes document, and read back through the job's
 // registrations.
 #include "KlimaSystem.h"
+#include "DataTalvek.h"
+#include "Globals.h"
 #include "RegistraceUlohy.h"
 #include "commdef.h"
 #include "idstream.h"
@@ -116,8 +118,6 @@ TEST_F(KlimaSystemTest, CircuitVersion1ReadAndWrittenAgain)
     EXPECT_EQ(k->Plocha, 12.5);
     EXPECT_EQ(k->Q_H, 950);
     EXPECT_EQ(k->Q_C, 610);
-    EXPECT_EQ(k->DejQ_H(), 950.0);
-    EXPECT_EQ(k->DejQ_C(), 610.0);
     EXPECT_EQ(k->M_C, 262.3);
     EXPECT_EQ(k->PismenoVetve, 'b');
     EXPECT_EQ(k->CisloUseku, 7);
@@ -127,6 +127,12 @@ TEST_F(KlimaSystemTest, CircuitVersion1ReadAndWrittenAgain)
     EXPECT_EQ(k->Rastry.Array.At(0)->Pocet, 4);
     EXPECT_STREQ(k->DejSpecifikaci(), "Viduz 12.5 m2");
     EXPECT_EQ(Zapis(*k), b);
+    // Unlinked, the circuit has neither catalogue item nor room: its outputs are 0, and are
+    // kept so.
+    EXPECT_EQ(k->DejQ_H(), 0.0);
+    EXPECT_EQ(k->DejQ_C(), 0.0);
+    EXPECT_EQ(k->Q_H, 0);
+    EXPECT_EQ(k->Q_C, 0);
     delete objekt;
 }
 
@@ -320,4 +326,134 @@ TEST_F(KlimaSystemTest, FlowsAndPressureLosses)
     EXPECT_EQ(k->DejM_H(), 0.0);
     EXPECT_EQ(k->DejDpPrivody_H(), 0);
     delete objekt;
+}
+
+// Outputs of a circuit by its catalogue item: c × D^e × A with D the distance of the water's
+// mean temperature from the room's, worked out by hand:
+//   heating 35/5 K in a room of 20 °C: D = |35 − 2.5 − 20| = 12.5 K,
+//     6 × 12.5^1.1 × 12.5 m2 = 6 × 16.0922 × 12.5 = 1206.87 → 1207 W;
+//   cooling 16/2 K in a room of 26 °C: D = |16 + 1 − 26| = 9 K, 7 × 9 × 12.5 = 787.5 → 788 W.
+TEST_F(KlimaSystemTest, OutputsFromTheCatalogueItemAndTheRoom)
+{
+    CMistnost m;
+    m.ti_H = 20;
+    m.ti_C = 26;
+    CKUKlimaSystem polozka;
+    polozka.c_H = 6;
+    polozka.e_H = 1.1;
+    polozka.c_C = 7;
+    polozka.e_C = 1;
+    CKlimaSystem k;
+    k.Plocha = 12.5;
+    k.tw1_H = 35;
+    k.dt_H = 5;
+    k.tw1_C = 16;
+    k.dt_C = 2;
+    k.Polozka = &polozka;
+    EXPECT_EQ(k.DejQ_H(), 0.0); // no room: no room temperature
+    k.Mistnost = &m;
+    EXPECT_EQ(k.DejQ_H(), 1207.0);
+    EXPECT_EQ(k.Q_H, 1207);
+    EXPECT_EQ(k.DejQ_C(), 788.0);
+    EXPECT_EQ(k.Q_C, 788);
+    // Water whose mean temperature is the room's gives nothing: 45 − 5/2 = 42.5 = ti.
+    m.ti_H = 42.5;
+    k.tw1_H = 45;
+    EXPECT_EQ(k.DejQ_H(), 0.0);
+    // A circuit without an area value, or without its item, gives nothing either.
+    k.Plocha = NoValue;
+    EXPECT_EQ(k.DejQ_C(), 0.0);
+    k.Plocha = 12.5;
+    k.Polozka = nullptr;
+    EXPECT_EQ(k.DejQ_C(), 0.0);
+    EXPECT_EQ(k.Q_C, 0);
+}
+
+// The labels of circuits and panels from their room and their place in its lists.
+TEST_F(KlimaSystemTest, LabelsOfCircuitsAndPanels)
+{
+    CMistnost m;
+    strcpy(m.Cislo, "12");
+    m.Index = 'b';
+    strcpy(m.UzivatelskeCislo, "U7");
+    CKlimaSystem* stena = new CKlimaSystem;
+    CKlimaSystem* strop = new CKlimaSystem;
+    stena->Druh = 1;
+    strop->Druh = 2;
+    m.KlimaSystemy.Array.Add(stena);
+    m.KlimaSystemy.Array.Add(strop);
+    CKlimaSystem volny;
+    EXPECT_STREQ(volny.DejOznaceni(), ""); // no room
+    volny.Mistnost = &m;
+    EXPECT_STREQ(volny.DejOznaceni(), ""); // not in the room's list
+    stena->Mistnost = strop->Mistnost = &m;
+    EXPECT_STREQ(stena->DejOznaceni(), "12b-01W-Bk");
+    EXPECT_STREQ(strop->DejOznaceni(1), "12b-02C-Bk"); // user numbers only in labels of reports and consumers
+    SestavaNeboOznaceniSpotrebice = 1;
+    EXPECT_STREQ(strop->DejOznaceni(1), "U7-02C-Bk");
+    EXPECT_STREQ(strop->DejOznaceni(0), "12b-02C-Bk");
+    SestavaNeboOznaceniSpotrebice = 0;
+    strop->Druh = 3;
+    m.Index = 0;
+    EXPECT_STREQ(strop->DejOznaceni(), "12-02?-Bk");
+
+    CPanel* panel = new CPanel;
+    panel->Druh = 2;
+    m.Panely.Array.Add(panel);
+    EXPECT_STREQ(panel->DejOznaceni(), "");
+    panel->Mistnost = &m;
+    EXPECT_STREQ(panel->DejOznaceni(), "12-01C");
+    m.Index = 'a';
+    EXPECT_STREQ(panel->DejOznaceni(1), "12a-01C"); // the user number only in a drawing mode
+    RezimVykresu = 1;
+    EXPECT_STREQ(panel->DejOznaceni(1), "U7-01C");
+    EXPECT_STREQ(panel->DejOznaceni(0), "12a-01C");
+    RezimVykresu = 0;
+    // A damaged room number stays within the label.
+    memset(m.Cislo, '9', sizeof m.Cislo);
+    EXPECT_STREQ(panel->DejOznaceni(), "9999999a-01C");
+}
+
+// Losses of a circuit at its own flows: the circuit of 12.5 m2 above with 163.4 kg/h heating;
+// area 16.847 × (163.4/12.5)^1.2257 × 12.5 = 4917 Pa; smooth supply lines of 8 m below
+// 200 kg/h: 163.4² × 0.1 × 8 / 2.85² = 2630 Pa; smooth connectors of 1.5 + 0.25 m:
+// 163.4² × 0.1 × 1.75 / 2.85² = 575 Pa.
+TEST_F(KlimaSystemTest, LossesAtTheCircuitsOwnFlows)
+{
+    CRoot* objekt = Precti(KlimaSystem(14504, 1));
+    CKlimaSystem* k = dynamic_cast<CKlimaSystem*>(objekt);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->DejDp_H(), 4917);
+    EXPECT_EQ(k->DejDpPripojeni_H(), 2630 + 575);
+    // 100 kg/h: 16.847 × 8^1.2257 × 12.5 = 2694; 100² × 0.1 × 8 / 2.85² = 985;
+    // 100² × 0.1 × 1.75 / 2.85² = 215.
+    k->M_C = 100;
+    EXPECT_EQ(k->DejDp_C(), 2694);
+    EXPECT_EQ(k->DejDpPripojeni_C(), 985 + 215);
+    k->M_C = NoValue;
+    EXPECT_EQ(k->DejDp_C(), 0);
+    EXPECT_EQ(k->DejDpPripojeni_C(), 0);
+    delete objekt;
+}
+
+// A panel is a piece of panel area: 1000 × 600 mm = 0.6 m2 at 80 kg/h heating gives
+// 16.847 × (80/0.6)^1.2257 × 0.6 = 4066 Pa; at 50 kg/h cooling 2286 Pa. The type text is the
+// catalogue panel's name.
+TEST_F(KlimaSystemTest, PanelLossesAndTypeText)
+{
+    CKUPanelGIH polozka;
+    polozka.Nazev = "Panel 1000";
+    polozka.Rozmer1 = 1000;
+    polozka.Rozmer2 = 600;
+    CPanel p;
+    p.M_H = 80;
+    p.M_C = 50;
+    EXPECT_STREQ(p.DejSpecifikaci(), "???");
+    EXPECT_EQ(p.DejDp_H(1000), 0); // no catalogue panel: no area
+    p.Polozka = &polozka;
+    EXPECT_STREQ(p.DejSpecifikaci(), "Panel 1000");
+    EXPECT_EQ(p.DejDp_H(998.2), 4066);
+    EXPECT_EQ(p.DejDp_C(999.0), 2286);
+    EXPECT_EQ(p.DejDp_H(0), 0);
+    EXPECT_EQ(p.DejDp_H(NoValue), 0);
 }

@@ -32,6 +32,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/mistnosti_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mistnosti_ulozeni_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mistnosti_v9_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mistnosti_v10_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mistnosti_plochy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usek_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/spotrebic_test.cpp
@@ -50,6 +51,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/tabulky_vykresu_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snimek_mistnosti_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tisk_sestavy_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uloha_sluzby_test.cpp
   LIBS zorva_model zorva_model_testdll)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
@@ -61,6 +63,10 @@ endif()
 # The pump catalogue stand-in that the foot's pump check loads from the shared folder.
 if(TARGET Dunvera)
   add_dependencies(zorva_model_tests Dunvera)
+endif()
+# The floor-heating engine stand-in that the job loads from the shared folder.
+if(TARGET Pramlo)
+  add_dependencies(zorva_model_tests Pramlo)
 endif()
 # Print sets print through the real engine, which its own build puts into the tests folder.
 if(TARGET KPV)

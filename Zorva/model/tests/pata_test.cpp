@@ -698,3 +698,147 @@ TEST_F(PataTest, PipeElementLossGrowsWithItsLength)
     p->kuTrubky = nullptr;
     p->dnTrubky = nullptr;
 }
+
+TEST_F(PataTest, PressuresAroundTheFootByType)
+{
+    // 1000 kg/h at 1000 kg/m³; a kv fitting of kv 10 loses 1000² / 1000 × 100 / 10² = 1000 Pa.
+    Vetev b(1000.0, 1000.0);
+    b.v.ZadDT1 = 8000;
+    b.Prvek(149, 2)->kv = 10.0;  // S2 = 1000
+    b.Prvek(149, 1)->kv = 5.0;   // primary: 1000² / 1000 × 100 / 25 = 4000
+    CKUCerpadla cerpadlo;
+
+    // Required pump head: ZadDT1 + S2 for 21 to 24, dpmin2 for 41 and 51, else 0.
+    b.v.Pata.dpmin2 = 15000;
+    const int hlava[][2] = {{22, 9000}, {24, 9000}, {41, 15000}, {51, 15000}, {11, 0}, {-1, 0}};
+    for (const auto& h : hlava)
+    {
+        b.v.Pata.typ_paty = h[0];
+        EXPECT_EQ(h[1], b.v.Dej_HvPoz()) << h[0];
+    }
+    // A foot of type 31 to 34 that is its own top branch of type 3x asks nothing.
+    b.v.Pata.typ_paty = 32;
+    EXPECT_EQ(0, b.v.Dej_HvPoz());
+
+    // VS: the pump's working point (12.5 kPa) less the required head, never below 0.
+    b.v.Pata.typ_paty = 22;
+    EXPECT_EQ(0, b.v.Dej_DTVS());  // no pump
+    b.v.Pata.Cerpadlo = &cerpadlo;
+    b.v.Pata.BodOKPV = new CBodOKPV;
+    b.v.Pata.BodOKPV->Vyska = 12.5;
+    EXPECT_EQ(12500 - 9000, b.v.Dej_DTVS());
+    b.v.Pata.BodOKPV->Vyska = 5.0;
+    EXPECT_EQ(0, b.v.Dej_DTVS());
+    b.v.Pata.typ_paty = 41;  // a source foot has no VS
+    EXPECT_EQ(0, b.v.Dej_DTVS());
+    // The available pressure of a source foot is its pump's head: 5 kPa.
+    EXPECT_EQ(5000, b.v.Dej_SkDT2());
+    b.v.Pata.typ_paty = 51;
+    b.v.Pata.ZadDT2 = 3000;
+    EXPECT_EQ(2000, b.v.Dej_DTVP());
+    b.v.Pata.Cerpadlo = nullptr;
+    EXPECT_EQ(0, b.v.Dej_SkDT2());
+    EXPECT_EQ(0, b.v.Dej_DTVP());
+    delete b.v.Pata.BodOKPV;
+    b.v.Pata.BodOKPV = nullptr;
+
+    // Bypass valves: type 17 the branch's ZadDT1; types 32 and 33 the primary elements of the
+    // foot (the branch is its own top branch, whose type adds nothing); others 0.
+    b.v.Pata.typ_paty = 17;
+    EXPECT_EQ(8000, b.v.Dej_DTVO());
+    b.v.ZadDT1 = -10;
+    EXPECT_EQ(0, b.v.Dej_DTVO());
+    b.v.Pata.typ_paty = 33;
+    EXPECT_EQ(4000, b.v.Dej_DTVO());
+    b.v.Pata.typ_paty = 12;
+    EXPECT_EQ(0, b.v.Dej_DTVO());
+}
+
+TEST_F(PataTest, AvailablePressureAtTheConnectionTakesTheLeastRegulationLoss)
+{
+    // Parent branch A: ZadDT1 20000 Pa; its section 1 carries 1000 kg/h at 1000 kg/m³ with a path
+    // loss of 3000 Pa, its return partner 2000 Pa. The consumer's 1.RP is a plain kvs 5 valve:
+    // 1000² / 1000 × 100 / 5² = 4000 Pa at its most open.
+    Vetev a(1000.0, 1000.0);
+    a.v.ZadDT1 = 20000;
+    a.s1->dpCesty = 3000;
+    ASSERT_NE(nullptr, a.s1->Protejsi);
+    a.s1->Protejsi->dpCesty = 2000;
+    CKUVentilu typ;
+    typ.Kod = 201;
+    CDNVentilu dn;
+    dn.Typ = &typ;
+    dn.kvs = 5.0;
+    a.s1->RegSpot = new CRegSpot;
+    a.s1->RegSpot->Typ[0] = &typ;
+    a.s1->RegSpot->Velikost[0] = &dn;
+
+    Vetev b(500.0, 1000.0);
+    b.v.PripojnyUsek = a.s1;
+    b.v.Stav |= 0x4;
+    b.v.Pata.typ_paty = -1;
+    EXPECT_EQ(20000 - 3000 - 4000 - 2000, b.v.Dej_SkDT2());
+    EXPECT_EQ(4000, a.s1->RegSpot->dp[0]);
+    b.v.Pata.ZadDT2 = 4000;
+    EXPECT_EQ(11000 - 4000, b.v.Dej_DTVP());
+    b.v.Pata.ZadDT2 = 12000;
+    EXPECT_EQ(0, b.v.Dej_DTVP());
+    // Foot types that take their pressure elsewhere.
+    for (int t : {31, 34, 52, 53})
+    {
+        b.v.Pata.typ_paty = t;
+        EXPECT_EQ(0, b.v.Dej_SkDT2()) << t;
+    }
+    // Calculated as one branch, a connected branch has no pressures of its own.
+    b.v.Pata.typ_paty = -1;
+    VychoziVetve.JakoJednaVetev = 1;
+    EXPECT_EQ(0, b.v.Dej_SkDT2());
+    EXPECT_EQ(0, b.v.Dej_DTVP());
+    VychoziVetve.JakoJednaVetev = 0;
+
+    b.v.PripojnyUsek = nullptr;
+    a.s1->RegSpot->Typ[0] = nullptr;
+    a.s1->RegSpot->Velikost[0] = nullptr;
+    dn.Typ = nullptr;
+}
+
+TEST_F(PataTest, PumpHeadAndBypassOfABranchBelowADistributingTopBranch)
+{
+    // Top branch A: 1000 kg/h at 1000 kg/m³; from the source its section 1 loses 1500 Pa and
+    // its return partner 500 Pa (entered valve losses). Its foot: primary kv 10 (1000 Pa),
+    // secondary kv 20 (1000² / 1000 × 100 / 400 = 250 Pa).
+    Vetev a(1000.0, 1000.0);
+    a.s1->dpVl = 1500;
+    ASSERT_NE(nullptr, a.s1->Protejsi);
+    a.s1->Protejsi->M = 1000.0;
+    a.s1->Protejsi->dpVl = 500;
+    a.Prvek(149, 1)->kv = 10.0;
+    a.Prvek(149, 2)->kv = 20.0;
+    // B hangs on A's section 1: ZadDT1 8000, secondary kv 10 (1000 Pa), primary kv 5 (4000 Pa).
+    Vetev b(1000.0, 1000.0);
+    b.v.PripojnyUsek = a.s1;
+    b.v.Stav |= 0x4;
+    b.v.ZadDT1 = 8000;
+    b.Prvek(149, 2)->kv = 10.0;
+    b.Prvek(149, 1)->kv = 5.0;
+    ASSERT_EQ(&a.v, b.v.Dej_HlavniVetev());
+
+    struct Pripad
+    {
+        int pataA, hlava, obtok;
+    };
+    const Pripad pripady[] = {
+        {51, 8000 + 1000 + 4000, 4000},
+        {52, 13000 + (1500 + 500) + 1000 + 250, 4000 + 1500},
+        {53, 13000 + (1500 + 500), 4000 + 1000 + 250 + 1500},
+        {12, 0, 4000},
+    };
+    b.v.Pata.typ_paty = 32;
+    for (const Pripad& p : pripady)
+    {
+        a.v.Pata.typ_paty = p.pataA;
+        EXPECT_EQ(p.hlava, b.v.Dej_HvPoz()) << p.pataA;
+        EXPECT_EQ(p.obtok, b.v.Dej_DTVO()) << p.pataA;
+    }
+    b.v.PripojnyUsek = nullptr;
+}

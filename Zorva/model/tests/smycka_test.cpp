@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataTalvek.h"
+#include "Globals.h"
 #include "KUPdl.h"
 #include "KUTrubky.h"
 #include "KUZak.h"
@@ -18,6 +19,8 @@
 #include "Globals.h"
 #include "Uloha.h"
 #include "Usek.h"
+#include "Vetev.h"
+#include "Ventil.h"
 #include "afxseams.h"
 #include "commdef.h"
 #include "prvky_test_util.h"
@@ -743,6 +746,14 @@ TEST_F(SmyckaTest, AreaCreatesChangesAndDeletesLoops)
     ASSERT_EQ(p.Smycky.Count, 1);
     CSmycka* s = p.Smycky.Array.At(0);
     EXPECT_EQ(s->ID, id);
+    // Drawn without a section, the loop stands in the floor plan.
+    ASSERT_EQ(uloha.SpotrebicePudorysu.Count, 1);
+    CSpotrebicPudorysu* naPudorysu = uloha.SpotrebicePudorysu.Array.At(0);
+    EXPECT_EQ(naPudorysu->typ, 6u);
+    EXPECT_EQ(naPudorysu->smycka, s);
+    EXPECT_EQ(naPudorysu->idPrvku, id);
+    EXPECT_EQ(s->flags & SMYCKA_SPOTREBIC_PUDORYSU, (unsigned)SMYCKA_SPOTREBIC_PUDORYSU);
+    s->flags &= ~(unsigned)SMYCKA_SPOTREBIC_PUDORYSU;
     EXPECT_EQ(s->flags, 0x80u | 0x800u);   // heating mode
     EXPECT_EQ(s->cislo, 2);
     EXPECT_EQ(s->As, 9.0);
@@ -755,7 +766,7 @@ TEST_F(SmyckaTest, AreaCreatesChangesAndDeletesLoops)
     Uloha->RezimVypoctu = 1;
     r.Priznaky = 0x400000;
     p.NovaSmycka(r, nullptr);
-    EXPECT_EQ(p.Smycky.Array.At(1)->flags, 0x400000u | 0x400u);
+    EXPECT_EQ(p.Smycky.Array.At(1)->flags, 0x400000u | 0x400u | SMYCKA_SPOTREBIC_PUDORYSU);
     EXPECT_EQ(p.Flags & 0x1000, 0x1000u);
 
     p.Flags = 0;
@@ -777,9 +788,45 @@ TEST_F(SmyckaTest, AreaCreatesChangesAndDeletesLoops)
     EXPECT_EQ(p.ZrusSmycku(98765), 0);
     const int druha = p.Smycky.Array.At(1)->ID;
     EXPECT_NE(druha, id);
+    ASSERT_EQ(uloha.SpotrebicePudorysu.Count, 2);
     EXPECT_EQ(p.ZrusSmycku(s->ID), 1);
     ASSERT_EQ(p.Smycky.Count, 1);
     EXPECT_EQ(p.Smycky.Array.At(0)->ID, druha);
+    // Its plan consumer went with it; the other loop's stays.
+    ASSERT_EQ(uloha.SpotrebicePudorysu.Count, 1);
+    EXPECT_EQ(uloha.SpotrebicePudorysu.Array.At(0)->idPrvku, druha);
+    uloha.SpotrebicePudorysu.Array.DeleteAll();
+    Uloha = byla;
+}
+
+// The job's consumer of a deleted loop forgets it, and its section's regulation loses the
+// loop's supply valve and return fitting; the union stays.
+TEST_F(SmyckaTest, DeletedLoopReleasesItsConsumer)
+{
+    CUloha uloha;
+    CUloha* byla = Uloha;
+    Uloha = &uloha;
+    CVetev* v = new CVetev;
+    uloha.Vetve.Array.Add(v);
+    CUsek* u = new CUsek;
+    u->Vetev = v;
+    v->PrivodniUseky.Array.Add(u);
+    u->RegSpot = new CRegSpot;
+    for (int i = 0; i < 3; i++) u->RegSpot->DN[i] = 15;
+    {
+        CPlocha p;
+        structParametrySmycky r = {};
+        r.Cislo = 1;
+        const int id = p.NovaSmycka(r, u);
+        ASSERT_NE(u->Spotrebic, nullptr);
+        EXPECT_EQ(uloha.SpotrebicePudorysu.Count, 0);   // on a section: no plan consumer
+        EXPECT_EQ(p.ZrusSmycku(id), 1);
+        EXPECT_EQ(p.Smycky.Count, 0);
+        EXPECT_EQ(u->Spotrebic->smycka, nullptr);
+        EXPECT_EQ(u->RegSpot->DN[0], 0);
+        EXPECT_EQ(u->RegSpot->DN[1], 0);
+        EXPECT_EQ(u->RegSpot->DN[2], 15);
+    }
     Uloha = byla;
 }
 

@@ -938,8 +938,16 @@ TEST_F(SpotrebicTest, PanelCircuitConsumerAsksItsCircuit)
     EXPECT_TRUE(s.JeTopeni());
     EXPECT_EQ(s.Dej_ti_T(), 22.0);
     EXPECT_EQ(s.Dej_dt_T(), 5.0);
-    EXPECT_EQ(s.Dej_Q_T(), 640);
-    EXPECT_EQ(s.Vypocet_Qskut_T(), 640);   // 40/35/22: r = 0.72, a mean difference exists
+    EXPECT_EQ(s.Dej_Q_T(), 640);           // the output the circuit keeps
+    // Its real output is computed by the circuit: 5 W/(m2·K) × |40 − 5/2 − 22| × 8 m2 = 620 W,
+    // which the circuit then keeps.
+    CKUKlimaSystem polozka;
+    polozka.c_H = 5;
+    polozka.e_H = 1;
+    okruh.Polozka = &polozka;
+    okruh.Plocha = 8;
+    EXPECT_EQ(s.Vypocet_Qskut_T(), 620);   // 40/35/22: r = 0.72, a mean difference exists
+    EXPECT_EQ(s.Dej_Q_T(), 620);
     usek.tZacatek = 5;                     // water not warmer than its temperature difference
     EXPECT_EQ(s.Vypocet_Qskut_T(), -1);
     okruh.M_H = 0;                         // no heating flow: no part in heating
@@ -1084,6 +1092,35 @@ TEST_F(SpotrebicTest, RoomLabelOfTheEmittersRoomStaysInItsBuffer)
     s.panel = nullptr;
     StrCpyN(s.mistnost, "0.02", sizeof s.mistnost);
     EXPECT_STREQ(s.DejTextMistnosti(), "-0.02-");
+}
+
+// The type and the room texts of a radiator consumer come from its radiator; without an
+// emitter the consumer's own texts stand.
+TEST_F(TelesoTest, TypeAndRoomTexts)
+{
+    CSpotrebic& s = *spotrebic;
+    strcpy(kat.Typ, "VK 22");
+    strcpy(mistnost.Cislo, "104");
+    mistnost.Index = 'b';
+    strcpy(mistnost.UzivatelskeCislo, "A.14");
+    strcpy(mistnost.Popis, "Kuchyn");
+    EXPECT_STREQ(s.Dej_Typ(), "VK 22");
+    EXPECT_STREQ(s.DejTextTyp(), "VK 22");
+    EXPECT_STREQ(s.DejOznaceniMistnosti(), "104b");
+    EXPECT_STREQ(s.DejUzivCisloMistnosti(), "A.14");
+    EXPECT_STREQ(s.DejPopisMistnosti(), "Kuchyn");
+    teleso.KatPolozka = nullptr;
+    EXPECT_STREQ(s.Dej_Typ(), "");
+
+    CSpotrebic vlastni;
+    strcpy(vlastni.mistnost, "205");
+    strcpy(vlastni.popisMistnosti, "Sklad");
+    EXPECT_STREQ(vlastni.Dej_Typ(), "Spec. ???");
+    EXPECT_STREQ(vlastni.DejOznaceniMistnosti(), "205");
+    EXPECT_STREQ(vlastni.DejUzivCisloMistnosti(), "205");
+    EXPECT_STREQ(vlastni.DejPopisMistnosti(), "Sklad");
+    vlastni.typ = 0;
+    EXPECT_STREQ(vlastni.Dej_Typ(), "");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DataTalvek.h"
 #include "Globals.h"
@@ -17,6 +18,7 @@
 #include "KUZak.h"
 #include "KUZakKontejner.h"
 #include "Plocha.h"
+#include "Podlazi.h"
 #include "Smycka.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
@@ -79,6 +81,7 @@ protected:
         vetev.reset();
         VychoziVetve = m_vychozi;
         ToleranceObarveni = 0;
+        ProvozniStav = 0;
         ZmenaUlohy = PotrebaPrepoctu = 0;
         Uloha->Inicializuj();
         PrvkyTest::TearDown();
@@ -245,7 +248,7 @@ TEST_F(NaVetviTest, SubBranchConsumer)
     pod.Priznaky = 0;
 
     // As one branch the sub-branch's minimal pressure difference; behind a heat source none.
-    VychoziVetve.JakoJednaVetev = 1;
+    Uloha->JakoJednaVetev = 1;
     EXPECT_EQ(s.Dej_dp(), 7000);
     vetev->Pata.typ_paty = 51;
     EXPECT_EQ(s.Dej_dp(), 0);
@@ -499,7 +502,7 @@ TEST_F(NaVetviTest, DialogsOfTheConsumer)
 
     // A working copy is edited on a branch of its own at the job's supply temperature; its
     // section keeps its branch.
-    VychoziVetve.tw1_H = 65;
+    Uloha->tw1 = 65;
     CSpotrebic kopie(s);
     kopie.flags |= SPOTREBIC_PRACOVNI_KOPIE;
     kopie.usek = usek.get();
@@ -715,6 +718,343 @@ TEST_F(NaVetviTest, FlowsOfPanelCircuitsAndPanels)
     p.Polozka = nullptr;   // no output: takes no part
     EXPECT_EQ(s.Dej_M_Jedn(), 0.0);
     s.panel = nullptr;
+}
+
+// The operating state with a branch share of 50 %: a radiator of 1234 W counts 617 W; an
+// entered output of 1000 W at 10 K counts 500 W and its flow follows that output once,
+// 500 / (10 · 4000) · 3600 = 45 kg/h; an entered flow counts half; a sub-branch's output
+// counts as it is; a consumer without a section has no design output.
+TEST_F(NaVetviTest, OperatingStateCountsAtTheBranchShare)
+{
+    vetev->ProcentoPrutoku = 50;
+    EXPECT_EQ(s.Dej_Q_T(), 1000);
+    EXPECT_NEAR(s.Dej_M(), 90.0, 1e-9);
+    ProvozniStav = 1;
+    EXPECT_EQ(s.Dej_Q_T(), 500);
+    EXPECT_NEAR(s.Dej_M(), 45.0, 1e-9);
+
+    CMistnost m;
+    CTeleso t;
+    t.Mistnost = &m;
+    t.Flags = TELESO_TOPI;
+    t.QTp_H = 1234;
+    CSpotrebic r;
+    r.flags = SPOTREBIC_PRACOVNI_KOPIE;
+    r.typ = 1;
+    r.teleso = &t;
+    r.usek = usek.get();
+    EXPECT_EQ(r.Dej_Q_T(), 617);
+    r.usek = nullptr;
+    EXPECT_EQ(r.Dej_Q_T(), 0);
+    ProvozniStav = 0;
+    EXPECT_EQ(r.Dej_Q_T(), 1234);
+    r.teleso = nullptr;
+
+    ProvozniStav = 1;
+    s.typ = 3;
+    s.M_H = 200;
+    EXPECT_NEAR(s.Dej_M(), 100.0, 1e-9);
+
+    CVetev pod;
+    pod.Q = 1500;
+    s.typ = 5;
+    s.vetev = &pod;
+    EXPECT_EQ(s.Dej_Q_T(), 1500);
+    s.vetev = nullptr;
+}
+
+// Without a start temperature of its section a consumer's real output is computed from the
+// supply temperature, unless the job calculates the cooling of the water in the pipes.
+// Entered flow 90 kg/h at 10 K: 4000 × 90 × 10 / 3600 = 1000 W.
+TEST_F(NaVetviTest, RealOutputWithoutAStartTemperature)
+{
+    s.typ = 3;
+    s.M_H = 90;
+    usek->tZacatek = NoValue;
+    EXPECT_EQ(s.Vypocet_Qskut_T(), 1000);
+    Uloha->VypocetOchlazovani = 1;
+    EXPECT_EQ(s.Vypocet_Qskut_T(), -1);
+    usek->tZacatek = 70;
+    EXPECT_EQ(s.Vypocet_Qskut_T(), 1000);
+}
+
+// The section learns the consumer's storey and the job's storey of that number.
+TEST_F(NaVetviTest, StoreyOfTheSection)
+{
+    CPodlazi* druhe = new CPodlazi;
+    druhe->cislo = 2;
+    Uloha->Podlazi.Array.Add(druhe);
+    strcpy(s.mistnost, "204");   // a room label of three characters: its first digit
+    s.NastavPodlaziUseku();
+    EXPECT_EQ(usek->PodlaziHodnota, 2.0);
+    EXPECT_EQ(usek->Podlazi, druhe);
+    strcpy(s.mistnost, "7");
+    s.NastavPodlaziUseku();
+    EXPECT_EQ(usek->PodlaziHodnota, 7.0);
+    EXPECT_EQ(usek->Podlazi, nullptr);
+}
+
+// A sub-branch consumer: evaluated branch by branch it loses the pressure its sub-branch's foot
+// requires, at any flow; a sub-branch without an output or a flow computes them first. Its one
+// consumer gives 800 W at 10 K, which is 800 / (10 · 4000) · 3600 = 72 kg/h.
+TEST_F(NaVetviTest, SubBranchFootRequirementAndRecomputedValues)
+{
+    CVetev pod;
+    pod.Kapalina = &kapalina;
+    pod.tw1_H = 70;
+    pod.dpmin1 = 7000;
+    pod.Pata.ZadDT2 = 12000;
+    CUsek* u = new CUsek;
+    u->Vetev = &pod;
+    u->tZacatek = 70;
+    u->tOkoli = 20;
+    CSpotrebic* c = new CSpotrebic;
+    c->flags = SPOTREBIC_TOPI;
+    c->Q_H = 800;
+    c->dt_H = 10;
+    c->usek = u;
+    u->Spotrebic = c;
+    pod.PrivodniUseky.Array.Add(u);
+    pod.ObnovVazbyUseku();
+    s.typ = 5;
+    s.vetev = &pod;
+    EXPECT_EQ(s.Dej_dp(), 12000);
+    EXPECT_EQ(s.Dej_dpPriM(350), 12000);
+    Uloha->JakoJednaVetev = 1;
+    EXPECT_EQ(s.Dej_dp(), 7000);
+    Uloha->JakoJednaVetev = 0;
+
+    pod.Q = 0;
+    EXPECT_EQ(s.Dej_Q_T(), 800);
+    EXPECT_EQ(pod.Q, 800);
+    EXPECT_NEAR(s.Dej_M(), 72.0, 1e-9);
+    EXPECT_NEAR(u->M, 72.0, 1e-9);
+    s.vetev = nullptr;
+}
+
+// A panel-circuit consumer names itself by its circuit, finds it again by that label and
+// loses the circuit's pressure: the circuit of 12.5 m2 at 163.4 kg/h loses 4917 Pa in its
+// area, 2630 Pa in its smooth supply lines of 8 m and 575 Pa in its connectors of 1.75 m;
+// at 100 kg/h 2694 + 985 + 215 Pa (the panel circuit tests work them out).
+TEST_F(NaVetviTest, PanelCircuitConsumerNamesLinksAndLoses)
+{
+    CDataTalvek data;
+    CProvozniSkupina* ps = new CProvozniSkupina;
+    ps->Cislo = 4;
+    ps->Index = 'd';
+    data.ProvozniSkupiny.Array.Add(ps);
+    CMistnost* m = new CMistnost;
+    strcpy(m->Cislo, "5");
+    ASSERT_GE(ps->PridejMistnost(m), 0);
+    CKlimaSystem* k = new CKlimaSystem;
+    k->Mistnost = m;
+    k->Druh = 2;
+    k->Plocha = 12.5;
+    k->M_H = 163.4;
+    k->DelkaPrivodu = 8;
+    k->ZpusobSpojeni = 1;
+    k->DelkaSpojek = 1.5;
+    k->PridavekSpojek = 0.25;
+    k->TypSpojek = 2;
+    m->KlimaSystemy.Array.Add(k);
+    CDataTalvek* bylo = DataMistnostiUlohy;
+    DataMistnostiUlohy = &data;
+    {
+        CSpotrebic c;
+        c.usek = usek.get();
+        c = *k;
+        EXPECT_STREQ(c.oznaceni, "5-01C-Bk");
+        EXPECT_STREQ(c.Dej_Nazev(), "5-01C-Bk");
+        EXPECT_STREQ(c.DejTextTyp(), "Viduz 12.5 m2");
+        EXPECT_STREQ(c.specifikace, "Viduz 12.5 m2");
+        EXPECT_EQ(c.Dej_dp(), 4917 + 2630 + 575);
+        EXPECT_EQ(c.Dej_dpskut(), 4917 + 2630 + 575);
+        EXPECT_EQ(c.Dej_dpPriM(100), 2694 + 985 + 215);
+        EXPECT_EQ(k->M_H, 163.4);   // its own flow back
+        Uloha->RezimVypoctu = 1;    // cooling: the cooling flow and losses
+        k->M_C = 100;
+        EXPECT_EQ(c.Dej_dp(), 2694 + 985 + 215);
+        Uloha->RezimVypoctu = 0;
+
+        c.klimaSystem = nullptr;
+        c.NastavOznaceni("5-01c-bk");   // case does not count
+        EXPECT_EQ(c.Link(), 1);
+        EXPECT_EQ(c.klimaSystem, k);
+        c.cisloSkupiny = 3;
+        EXPECT_EQ(c.Link(), 0);
+        EXPECT_EQ(c.klimaSystem, nullptr);
+        c.usek = nullptr;
+    }
+    DataMistnostiUlohy = bylo;
+}
+
+// A panel consumer names itself by its panel and loses the panel's pressure of the mode at
+// the branch's density: 0.6 m2 at 80 kg/h heating, 4066 Pa (the panel tests work it out).
+TEST_F(NaVetviTest, PanelConsumerNamesItselfAndLoses)
+{
+    CMistnost m;
+    strcpy(m.Cislo, "8");
+    m.Index = 'c';
+    CKUPanelGIH polozka;
+    polozka.Nazev = "Panel 1000";
+    polozka.Rozmer1 = 1000;
+    polozka.Rozmer2 = 600;
+    polozka.q_H = 100;
+    CPanel* p = new CPanel;
+    p->Mistnost = &m;
+    p->Polozka = &polozka;
+    p->M_H = 80;
+    m.Panely.Array.Add(p);
+    s.typ = 8;
+    s.panel = p;
+    s.flags = SPOTREBIC_PRACOVNI_KOPIE;
+    EXPECT_STREQ(s.Dej_Nazev(), "8c-01W");
+    EXPECT_STREQ(s.DejTextTyp(), "Panel 1000");
+    EXPECT_EQ(s.Dej_dp(), 4066);
+    Uloha->RezimVypoctu = 1;   // the panel has no cooling flow
+    EXPECT_EQ(s.Dej_dp(), 0);
+    Uloha->RezimVypoctu = 0;
+    vetev->Kapalina = nullptr; // no density: no loss
+    EXPECT_EQ(s.Dej_dp(), 0);
+    vetev->Kapalina = &kapalina;
+
+    CSpotrebicPudorysu plan;
+    plan.typ = 8;
+    plan.panel = p;
+    EXPECT_STREQ(plan.DejTextNazev(), "8c-01W");
+    EXPECT_STREQ(plan.DejTextTyp(), "Panel 1000");
+    plan.panel = nullptr;
+    s.panel = nullptr;
+}
+
+// The drawing interface as a test sees it: it keeps what it is told to refresh.
+class VykresSpy : public CAbstractGrafModul
+{
+public:
+    WORD GetClassID() const override { return 1600; }
+    int JeSpotrebicNaPudorysu(int, int) override { return 0; }
+    int MaOtevrenouVetev() override { return 0; }
+    int MaPopisySpotrebicu() override { return 0; }
+    unsigned GetFlags() override { return 0; }
+    int SetFlags(unsigned, unsigned) override { return 0; }
+    void ObnovPodlazi() override {}
+    void OverPodlazi(TIndirectArray<CAbstractPodlazi>*) override {}
+    int NastavVyskuPodlazi(double, double) override { return 0; }
+    void Prekresli() override {}
+    void NovyVykres() override {}
+    void ObnovVykres() override {}
+    void ObnovTextySpotrebice(CAbstractUsek* usek) override { useky.push_back(usek); }
+    int ObnovTeleso(CAbstractSpotrebicPud* spotrebic) override
+    {
+        spotrebice.push_back(spotrebic);
+        return 1;
+    }
+    void ObnovOznaceniVetve(CAbstractVetev*) override {}
+    void ObnovUseky() override {}
+    void ObnovTabulky() override {}
+    int ObnovPopisyUseku(CAbstractUsek*) override { return 0; }
+    void ObnovVetve() override {}
+    int ObnovMistnosti() override { return 0; }
+    int ObnovMistnost(CAbstractMistnost*) override { return 0; }
+    void PrevezmiVyskyPodlazi(TIndirectArray<CAbstractPodlazi>*) override {}
+    void ZrusPudorysPodlazi(double) override {}
+    void Nic() override {}
+    int JeVetevNaVykrese(int, char) override { return 0; }
+    int JeZmenena() override { return 0; }
+    void ObnovSpotrebice() override {}
+    int NactiVykres(CIdStream*) override { return 0; }
+    int UlozVykres(CIdStream*) override { return 0; }
+    int NastavVyvodyVetve(int, int) override { return 0; }
+    void ObnovVyvodyRozdelovacu() override {}
+
+    std::vector<CAbstractUsek*> useky;
+    std::vector<CAbstractSpotrebicPud*> spotrebice;
+};
+
+// With a loaded drawing the edited working copy's section gets its consumer texts anew, and
+// an edited plan consumer is redrawn whatever the dialog answers; without one nothing is
+// told.
+TEST_F(NaVetviTest, EditsAreShownInTheLoadedDrawing)
+{
+    VykresSpy vykres;
+    Uloha->GrafModul = &vykres;
+    CSpotrebic kopie(s);
+    kopie.flags |= SPOTREBIC_PRACOVNI_KOPIE;
+    kopie.usek = usek.get();
+    CSpotrebicPudorysu p;
+    {
+        AfxModalAnswerScope a(IDD_SPOTREBIC, IDCANCEL);
+        AfxModalAnswerScope b(IDD_SPOTREBIC_TCH, IDCANCEL);
+        kopie.Edituj(0, nullptr);
+        p.Edituj(nullptr);
+        EXPECT_TRUE(vykres.useky.empty());
+        EXPECT_TRUE(vykres.spotrebice.empty());
+        HandleVykresu = (HMODULE)1;
+        kopie.Edituj(0, nullptr);
+        p.Edituj(nullptr);
+        HandleVykresu = NULL;
+    }
+    ASSERT_EQ(vykres.useky.size(), 1u);
+    EXPECT_EQ(vykres.useky[0], usek.get());
+    ASSERT_EQ(vykres.spotrebice.size(), 1u);
+    EXPECT_EQ(vykres.spotrebice[0], &p);
+    kopie.usek = nullptr;
+    Uloha->GrafModul = nullptr;
+}
+
+// A loop's outputs take in its pipes laid in rooms: the rooms hold two supply sections of the
+// loop (heating 100 + 50 W, cooling 30 + 10 W) and one of another loop.
+TEST_F(NaVetviTest, LoopOutputsTakeInItsPipesInRooms)
+{
+    SmyckaNaUseku sm;
+    sm.smycka->ID = 31;
+    sm.smycka->QAs = 750;
+    sm.smycka->QAs_C = 200;
+    sm.smycka->flags = SMYCKA_TOPENI | SMYCKA_CHLAZENI;
+    CDataTalvek data;
+    CProvozniSkupina* ps = new CProvozniSkupina;
+    data.ProvozniSkupiny.Array.Add(ps);
+    CMistnost* m = new CMistnost;
+    ASSERT_GE(ps->PridejMistnost(m), 0);
+    CPlocha* p = new CPlocha;
+    m->Plochy.Array.Add(p);
+    const int smycky[] = {31, 31, 32};
+    const double topi[] = {100, 50, 400};
+    const double chladi[] = {30, 10, 90};
+    for (int i = 0; i < 3; i++)
+    {
+        CUsekSmy* u = new CUsekSmy;
+        u->IDSmycky = smycky[i];
+        u->hodnota_2 = topi[i];
+        u->hodnota_3 = chladi[i];
+        (i == 0 ? p->Useky0 : p->Useky1).Array.Add(u);
+    }
+    CDataTalvek* bylo = DataMistnostiUlohy;
+    DataMistnostiUlohy = &data;
+    {
+        CSpotrebic c;
+        c.flags = SPOTREBIC_PRACOVNI_KOPIE;
+        c.typ = 6;
+        c.smycka = sm.smycka;
+        c.usek = usek.get();
+        EXPECT_EQ(c.Dej_Q_T(), 900);
+        EXPECT_EQ(c.Dej_Q_Ch(), 240);
+        EXPECT_STREQ(c.DejTextQpr(), "Qpr = 150 W");
+        Uloha->RezimVypoctu = 1;
+        EXPECT_STREQ(c.DejTextQpr(), "Qpr = 40 W");
+        Uloha->RezimVypoctu = 0;
+        c.usek = nullptr;
+
+        CSpotrebicPudorysu plan;
+        plan.typ = 6;
+        plan.smycka = sm.smycka;
+        EXPECT_STREQ(plan.DejTextQ(), "Qs = 900 W");
+        EXPECT_STREQ(plan.DejTextQpr(), "Qpr = 150 W");
+        plan.smycka = nullptr;
+        plan.typ = 2;
+        EXPECT_STREQ(plan.DejTextQpr(), "");
+    }
+    DataMistnostiUlohy = bylo;
 }
 
 } // namespace

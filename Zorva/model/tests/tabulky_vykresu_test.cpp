@@ -344,6 +344,38 @@ TEST_F(TabulkyTest, FootRowsArePumpWorkingPointThenTheValvesInFootOrder)
 
 // ---- material tables ---------------------------------------------------------------------------
 
+TEST_F(TabulkyTest, FootValveRowsTakeTheBranchsOwnPressuresWithoutASource)
+{
+    CKUCerpadla cerpadlo;
+    CKUVentilu typ;
+    typ.Kod = 129;
+    CDNVentilu* dn = new CDNVentilu;
+    dn->DN = 20;
+    dn->kvs = 2.5;
+    typ.SeznamDN.Array.Add(dn);
+    // A source foot whose pump works at 25 kPa; the foot asks 5000 Pa: VP has 20000 Pa left.
+    CVetev* v = Vetev(3);
+    Privod(v, 500.0);
+    v->Pata.typ_paty = 41;
+    v->Pata.ZadDT2 = 5000;
+    v->Pata.Cerpadlo = &cerpadlo;
+    v->Pata.BodOKPV = new CBodOKPV;
+    v->Pata.BodOKPV->Vyska = 25.0;
+    Prvek(v, 131, 1, &typ, dn);
+    ASSERT_EQ(Uloha->VytvorTabulku(1, 0), 3);
+    EXPECT_EQ(Bunka(1, 2, 11).cele, 20000);
+    // Without its pump nothing is available and the cell stays empty.
+    v->Pata.Cerpadlo = nullptr;
+    const int radku = Uloha->VytvorTabulku(1, 0);
+    ASSERT_GE(radku, 1);
+    EXPECT_EQ(Bunka(1, radku - 1, 11).priznaky, I | P);  // the valve stays the last row
+    for (int i = 0; i < v->Pata.Prvky.Array.Count; i++)
+    {
+        v->Pata.Prvky.Array.At(i)->kuVentilu = nullptr;
+        v->Pata.Prvky.Array.At(i)->dnVentilu = nullptr;
+    }
+}
+
 TEST_F(TabulkyTest, RadiatorAndPipeTablesShowUsedItemsWithTheCatalogueName)
 {
     CKUTelesa* t1 = new CKUTelesa;

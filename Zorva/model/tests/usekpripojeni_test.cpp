@@ -22,6 +22,7 @@
 #include "Pripojka.h"
 #include "Spotrebic.h"
 #include "Usek.h"
+#include "Uloha.h"
 #include "Vetev.h"
 #include "afxseams.h"
 #include "commdef.h"
@@ -1256,3 +1257,194 @@ TEST_F(UsekPripojeniTest, PipeAndInsulationTexts)
 }
 
 } // namespace
+
+// ---- least regulation losses ----------------------------------------------------------------------
+
+TEST_F(UsekPripojeniTest, LeastRegulationLossesAtTheMostOpenSettings)
+{
+    // Two sizes of a plain kvs valve: 1.RP kvs 1.0, 2.RP kvs 2.0; 200 kg/h through the section.
+    CKUVentilu typ;
+    typ.Kod = 201;
+    CDNVentilu dn1, dn2;
+    dn1.Typ = dn2.Typ = &typ;
+    dn1.kvs = 1.0;
+    dn2.kvs = 2.0;
+    CKapalina voda;
+    VodaZTabulek(voda);
+    CVetev v;
+    v.Kapalina = &voda;
+    v.tw1 = 80.0;
+    v.dt = 20.0;
+    v.ro = 971.79;
+    CUsek* s = Usek(v, 1, 0);
+    s->M = 200.0;
+    EXPECT_EQ(s->NavrhniRPVetve(), 0);  // no regulation record
+    s->RegSpot = new CRegSpot;
+    CRegSpot& r = *s->RegSpot;
+    r.Typ[0] = r.Typ[1] = &typ;
+    r.Velikost[0] = &dn1;
+    r.Velikost[1] = &dn2;
+    // 1.RP at 80 °C: 200² / 971.79 × 100 / 1.0² = 4116.1 Pa.
+    // 2.RP without a consumer at tw2 = 80 − 20 = 60 °C (983.20 kg/m³): 200² / 983.20 × 100 / 2.0² = 1017.1 Pa.
+    EXPECT_EQ(s->NavrhniRPVetve(), 4116 + 1017);
+    EXPECT_EQ(r.dp[0], 4116);
+    EXPECT_EQ(r.dp[1], 1017);
+    // A heating consumer of Δt 10 K puts the return fitting at 70 °C (977.76 kg/m³):
+    // 200² / 977.76 × 100 / 4 = 1022.7 Pa.
+    CSpotrebic* k = new CSpotrebic;
+    k->typ = 2;
+    k->dt_H = 10.0;
+    s->PripojSpotrebic(k, 0);
+    s->M = 200.0;  // the consumer brought no flow of its own
+    EXPECT_EQ(s->NavrhniRPVetve(), 4116 + 1023);
+    // An explicit density drives the elements without their own presetting rule: at 965.31
+    // (90 °C) 1.RP gives 200² / 965.31 × 100 = 4143.7 Pa.
+    EXPECT_EQ(s->NavrhniRP(965.31), 4144 + 1023);
+    // Cooling warms the return water: supply 60 °C, consumer Δt 10 K → 70 °C again (1023 Pa);
+    // 1.RP at the explicit 971.79 stays 4116 Pa.
+    ASSERT_NE(Uloha, nullptr);
+    const int rezim = Uloha->RezimVypoctu;
+    Uloha->RezimVypoctu = 1;
+    VychoziVetve.Chlazeni = 1;
+    k->dt_C = 10.0;
+    v.tw1 = 60.0;
+    EXPECT_EQ(s->NavrhniRP(971.79), 4116 + 1023);
+    VychoziVetve.Chlazeni = 0;
+    Uloha->RezimVypoctu = rezim;
+    v.tw1 = 80.0;
+    // Without a size 1.RP adds nothing; 2.RP still counts.
+    r.Velikost[0] = nullptr;
+    r.dp[0] = 777;
+    EXPECT_EQ(s->NavrhniRPVetve(), 1023);
+    // Without a size of 2.RP only 1.RP counts.
+    r.Velikost[0] = &dn1;
+    r.Velikost[1] = nullptr;
+    EXPECT_EQ(s->NavrhniRPVetve(), 4116);
+    // No usable density: nothing.
+    EXPECT_EQ(s->NavrhniRP(0.0), 0);
+    EXPECT_EQ(s->NavrhniRP(NoValue), 0);
+    for (int i = 0; i < 3; i++)
+    {
+        r.Typ[i] = nullptr;
+        r.Velikost[i] = nullptr;
+    }
+    dn1.Typ = dn2.Typ = nullptr;
+    v.Kapalina = nullptr;
+}
+
+TEST_F(UsekPripojeniTest, OnePipeValveRowFollowsTheRadiatorShare)
+{
+    // A one-pipe valve whose rows give flow-in coefficients 20, 35 and 50 %.
+    CKUVentilu typ;
+    typ.Kod = 181;
+    CDNVentilu dn;
+    dn.Typ = &typ;
+    const double alfa[3] = {20.0, 35.0, 50.0}, kv[3] = {0.8, 1.0, 1.2};
+    for (int i = 0; i < 3; i++)
+    {
+        CNastA* r = new CNastA;
+        r->PC = i + 1;
+        r->Alfa = alfa[i];
+        r->kv = kv[i];
+        dn.NastaveniA.Array.Add(r);
+    }
+    CTeleso t;
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    s->RegSpot = new CRegSpot;
+    s->RegSpot->Usek = s;
+    s->RegSpot->Typ[0] = &typ;
+    s->RegSpot->Velikost[0] = &dn;
+    auto pripoj = [&](double podil) {
+        t.HodnotaI = podil;
+        CSpotrebic* k = new CSpotrebic;
+        k->typ = 1;
+        k->teleso = &t;
+        s->PripojSpotrebic(k, 0);
+    };
+    // 0.35 → 35 %: the second row; the share stays.
+    pripoj(0.35);
+    EXPECT_EQ(s->RegSpot->PoziceRadku1, 1);
+    EXPECT_EQ(s->RegSpot->RadekNastaveni[0], dn.NastaveniA.Array.At(1));
+    EXPECT_DOUBLE_EQ(s->RegSpot->kv[0], 1.0);
+    EXPECT_DOUBLE_EQ(t.HodnotaI, 0.35);
+    // 0.505 rounds to 51 %: no row; the first row holds and the radiator takes its 20 %.
+    pripoj(0.505);
+    EXPECT_EQ(s->RegSpot->PoziceRadku1, 0);
+    EXPECT_DOUBLE_EQ(s->RegSpot->kv[0], 0.8);
+    EXPECT_DOUBLE_EQ(t.HodnotaI, 0.2);
+    // 0.495 rounds to 50 %: the third row.
+    pripoj(0.495);
+    EXPECT_EQ(s->RegSpot->PoziceRadku1, 2);
+    EXPECT_DOUBLE_EQ(s->RegSpot->kv[0], 1.2);
+    // Another valve kind is left alone.
+    typ.Kod = 180;
+    pripoj(0.35);
+    EXPECT_EQ(s->RegSpot->PoziceRadku1, 2);
+    typ.Kod = 181;
+    // A consumer without a radiator asks for 0 %: the first row.
+    CSpotrebic* bez = new CSpotrebic;
+    bez->typ = 2;
+    s->PripojSpotrebic(bez, 0);
+    EXPECT_EQ(s->RegSpot->PoziceRadku1, 0);
+    s->RegSpot->Typ[0] = nullptr;
+    s->RegSpot->Velikost[0] = nullptr;
+    s->RegSpot->RadekNastaveni[0] = nullptr;
+    dn.Typ = nullptr;
+}
+
+TEST_F(UsekPripojeniTest, ResultResetClearsDesignedSettingsButNotFixedOnes)
+{
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    s->RegSpot = new CRegSpot;
+    CRegSpot& r = *s->RegSpot;
+    for (int i = 0; i < 2; i++)
+    {
+        r.Nastaveni[i] = 3.0 + i;
+        r.kv[i] = 0.5 + i;
+        r.Xp[i] = 2.0;
+        r.dp[i] = 1200 + i;
+        StrCpyN(r.TextNastaveni[i], "3", sizeof r.TextNastaveni[i]);
+    }
+    r.FixNastaveni[1] = 1;
+    s->VentilUseku = new CVentil;
+    CVentil& vl = *s->VentilUseku;
+    vl.Druh = CVentil::vdVentil;
+    vl.Nastaveni = 2.5;
+    vl.kv = 1.6;
+    vl.Xp = 1.0;
+    vl.dp = 900;
+    StrCpyN(vl.TextNastaveni, "2,5", sizeof vl.TextNastaveni);
+    StrCpyN(vl.Text, "radek", sizeof vl.Text);
+
+    s->NulujVysledky();
+    // 1.RP designed: everything back; 2.RP fixed: keeps its setting, kv and deviation.
+    EXPECT_TRUE(IsNoValue(r.Nastaveni[0]));
+    EXPECT_DOUBLE_EQ(r.kv[0], 0.0);
+    EXPECT_DOUBLE_EQ(r.Xp[0], 0.0);
+    EXPECT_DOUBLE_EQ(r.Nastaveni[1], 4.0);
+    EXPECT_DOUBLE_EQ(r.kv[1], 1.5);
+    EXPECT_DOUBLE_EQ(r.Xp[1], 2.0);
+    for (int i = 0; i < 2; i++)
+    {
+        EXPECT_EQ(r.dp[i], 0);
+        EXPECT_STREQ(r.TextNastaveni[i], "");
+    }
+    EXPECT_TRUE(IsNoValue(vl.Nastaveni));
+    EXPECT_DOUBLE_EQ(vl.kv, 0.0);
+    EXPECT_DOUBLE_EQ(vl.Xp, 0.0);
+    EXPECT_EQ(vl.dp, 0);
+    EXPECT_STREQ(vl.TextNastaveni, "");
+    EXPECT_STREQ(vl.Text, "");
+
+    // An armature given by its kv keeps the kv the user entered.
+    vl.Druh = CVentil::vdKvArmatury;
+    vl.kv = 4.0;
+    vl.dp = 500;
+    StrCpyN(vl.Text, "vlastni", sizeof vl.Text);
+    s->NulujVysledky();
+    EXPECT_DOUBLE_EQ(vl.kv, 4.0);
+    EXPECT_STREQ(vl.Text, "vlastni");
+    EXPECT_EQ(vl.dp, 0);
+}

@@ -9,6 +9,8 @@
 
 #include "DataTalvek.h"
 #include "Globals.h"
+#include "Plocha.h"
+#include "Smycka.h"
 #include "KUCerpadla.h"
 #include "KUTrubky.h"
 #include "KUVentil.h"
@@ -727,6 +729,133 @@ TEST_F(VetevTest, CopyWithAnOffsetConnectsTheRadiatorOfTheDuplicatedRoom)
     CVetev e(a);
     EXPECT_EQ(e.PrivodniUseky.Array.At(0)->Spotrebic, nullptr);
     DataMistnostiUlohy = predtim;
+}
+
+TEST_F(VetevTest, CopyWithAnOffsetConnectsTheLoopOfTheDuplicatedRoom)
+{
+    BoxRecorder boxy;
+    CDataTalvek mistnosti;
+    CProvozniSkupina* skupina = new CProvozniSkupina;
+    skupina->Cislo = 1;
+    skupina->Index = 'a';
+    CSmycka* smycky[2];
+    const char* cisla[2] = {"3", "13"};
+    for (int i = 0; i < 2; i++)
+    {
+        CMistnost* m = new CMistnost;
+        StrCpyN(m->Cislo, cisla[i], sizeof m->Cislo);
+        m->Index = 'b';
+        CPlocha* plocha = new CPlocha;
+        plocha->Mistnost = m;
+        plocha->kod = "p1";
+        smycky[i] = new CSmycka;
+        smycky[i]->cislo = 2;
+        smycky[i]->plocha = plocha;
+        plocha->Smycky.Array.Add(smycky[i]);
+        m->Plochy.Array.Add(plocha);
+        skupina->Mistnosti.Array.Add(m);
+    }
+    mistnosti.ProvozniSkupiny.Array.Add(skupina);
+    ASSERT_STREQ(smycky[1]->Dej_Oznaceni(), "13b-02s/p1");
+    CDataTalvek* predtim = DataMistnostiUlohy;
+    DataMistnostiUlohy = &mistnosti;
+
+    CVetev a;
+    CUsek* s = Usek(a, 4, 0);
+    s->PripojSmycku(smycky[0], 0);
+    ASSERT_NE(s->Spotrebic, nullptr);
+    s->Spotrebic->cisloSkupiny = 1;
+    s->Spotrebic->pismenoSkupiny = 'a';
+    s->Spotrebic->dpFix = 700;
+    ASSERT_STREQ(s->Spotrebic->Dej_Nazev(), "3b-02s/p1");
+    a.PosunCisel = 10;
+    {
+        CVetev b(a);
+        CUsek* c = b.PrivodniUseky.Array.At(0);
+        ASSERT_NE(c->Spotrebic, nullptr);
+        EXPECT_EQ(c->Spotrebic->typ, 6u);
+        EXPECT_EQ(c->Spotrebic->smycka, smycky[1]);
+        EXPECT_EQ(c->Spotrebic->cislo, 2);  // the loop's number
+        EXPECT_EQ(c->Spotrebic->dpFix, 700);
+        // That loop has its consumer now: a second copy does not take it again.
+        CVetev d(a);
+        EXPECT_EQ(d.PrivodniUseky.Array.At(0)->Spotrebic, nullptr);
+    }
+    // The section copy looks in the consumer's group by number and letter too.
+    CVetev cil;
+    cil.PosunCisel = 10;
+    CUsek* k = static_cast<CUsek*>(cil.Pridej_KopiiUseku(s));
+    ASSERT_NE(k, nullptr);
+    ASSERT_NE(k->Spotrebic, nullptr);
+    EXPECT_EQ(k->Spotrebic->smycka, smycky[1]);
+    s->Spotrebic->cisloSkupiny = 2;
+    CVetev cil2;
+    cil2.PosunCisel = 10;
+    k = static_cast<CUsek*>(cil2.Pridej_KopiiUseku(s));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->Spotrebic, nullptr);
+    // Without an offset loops are not carried over.
+    a.PosunCisel = 0;
+    CVetev e(a);
+    EXPECT_EQ(e.PrivodniUseky.Array.At(0)->Spotrebic, nullptr);
+    DataMistnostiUlohy = predtim;
+}
+
+TEST_F(VetevTest, LoopOutputsAndTheSavedFlow)
+{
+    CVetev v;
+    EXPECT_EQ(v.Dej_MUlozeny(), 0.0);  // no first section
+    CSmycka l1, l2, l3;
+    l1.hodnota2 = 120.4;
+    l2.hodnota2 = 80.3;
+    l3.hodnota2 = NoValue;
+    CUsek* s1 = Usek(v, 1, 0);
+    CUsek* s2 = Usek(v, 2, 1);
+    CUsek* s3 = Usek(v, 3, 2);
+    CUsek* s4 = Usek(v, 4, 3);
+    s1->PripojSmycku(&l1, 0);
+    s2->PripojSmycku(&l2, 0);
+    s3->PripojSmycku(&l3, 0);
+    CSpotrebic* vlastni = new CSpotrebic;
+    vlastni->typ = 2;
+    s4->PripojSpotrebic(vlastni, 0);
+    v.ObnovVazbyUseku();
+    // 120.4 + 80.3 = 200.7 W; a loop without the value and an own consumer add nothing.
+    EXPECT_EQ(v.Dej_QSmycek(), 201);
+    // The consumers' sum carries the same amount on top of their own outputs.
+    const int sLoopy = v.Dej_QSpotrebicu();
+    l1.hodnota2 = l2.hodnota2 = 0.0;
+    EXPECT_EQ(v.Dej_QSmycek(), 0);
+    EXPECT_EQ(sLoopy - v.Dej_QSpotrebicu(), 201);
+
+    s1->M_Predchozi = 640.0;
+    s2->M_Predchozi = 320.0;
+    EXPECT_DOUBLE_EQ(v.Dej_MUlozeny(), 640.0);
+    s1->M_Predchozi = NoValue;
+    EXPECT_EQ(v.Dej_MUlozeny(), 0.0);
+    for (CUsek* s : {s1, s2, s3}) s->OdpojSpotrebic();
+}
+
+TEST_F(VetevTest, CalculatedSupplyAndReturnTemperaturesComeFromTheFirstSections)
+{
+    CVetev v;
+    EXPECT_TRUE(IsNoValue(v.Dej_tw1vyp()));
+    EXPECT_TRUE(IsNoValue(v.Dej_tw2vyp()));
+    CUsek* s1 = Usek(v, 1, 0);
+    CUsek* s2 = Usek(v, 2, 1);
+    CUsek* z1 = Usek(v, 1, 0, true);
+    v.ObnovVazbyUseku();
+    s1->tZacatek = 79.4;
+    s2->tZacatek = 78.9;
+    z1->tk = 61.2;
+    EXPECT_DOUBLE_EQ(v.Dej_tw1vyp(), 79.4);
+    EXPECT_DOUBLE_EQ(v.Dej_tw2vyp(), 61.2);
+    // Two starts on the supply side: no single first section, no value.
+    s2->pcislo = 0;
+    v.ObnovVazbyUseku();
+    EXPECT_TRUE(IsNoValue(v.Dej_tw1vyp()));
+    z1->tk = NoValue;
+    EXPECT_TRUE(IsNoValue(v.Dej_tw2vyp()));
 }
 
 TEST_F(VetevTest, RoomNumbersThatDoNotFitStayAsTheyWere)

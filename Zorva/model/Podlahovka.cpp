@@ -1,0 +1,149 @@
+#include "Podlahovka.h"
+
+#include <string.h>
+
+#include "CallStack.h"
+#include "Plocha.h"
+#include "Pramlo.h"
+#include "Uloha.h"
+#include "afxseams.h"
+#include "ptools.h"
+#include "str.h"
+#include "trace.h"
+
+HMODULE hPramloDLL = NULL;
+
+namespace {
+
+char cestaProTest[MAX_PATH] = "";
+
+// The loops of the job in the order of groups, rooms, heated areas and loops: the same walk
+// fills the exchange set and takes its answers back.
+template <class F> void ProjdiSmycky(CUloha* uloha, F funkce)
+{
+    CDataTalvek& data = uloha->DataTalvek;
+    for (int s = 0; s < data.ProvozniSkupiny.Array.Count; s++)
+    {
+        CProvozniSkupina* skupina = data.ProvozniSkupiny.Array.At(s);
+        if (!skupina) continue;
+        for (int m = 0; m < skupina->Mistnosti.Array.Count; m++)
+        {
+            CMistnost* mistnost = skupina->Mistnosti.Array.At(m);
+            if (!mistnost) continue;
+            for (int p = 0; p < mistnost->Plochy.Array.Count; p++)
+            {
+                CPlocha* plocha = mistnost->Plochy.Array.At(p);
+                if (!plocha) continue;
+                for (int i = 0; i < plocha->Smycky.Array.Count; i++)
+                    if (plocha->Smycky.Array.At(i)) funkce(mistnost, plocha->Smycky.Array.At(i));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Podlahovka_DejCestu(char* cesta, size_t velikost)
+{
+    if (!cesta || velikost == 0) return;
+    cesta[0] = 0;
+    if (cestaProTest[0] != 0)
+    {
+        StrCpyN(cesta, cestaProTest, (int)velikost);
+        return;
+    }
+    // The program's full file name cut at its last backslash twice leaves the folder above
+    // the program's folder.
+    char program[MAX_PATH] = "";
+    DWORD delka = GetModuleFileNameA(NULL, program, MAX_PATH);
+    if (delka == 0 || delka >= MAX_PATH) return;
+    for (int i = 0; i < 2; i++)
+    {
+        char* lomitko = strrchr(program, '\\');
+        if (lomitko) *lomitko = 0;
+    }
+    CString vysledek = program;
+    vysledek += "\\spolecne\\";
+    vysledek += "Pramlo";
+    vysledek += ".DLL";
+    StrCpyN(cesta, vysledek, (int)velikost);
+}
+
+void Podlahovka_NastavCestuProTest(const char* cesta)
+{
+    Podlahovka_Uvolni();
+    StrCpyN(cestaProTest, cesta ? cesta : "", sizeof cestaProTest);
+}
+
+HMODULE Podlahovka_Nacti()
+{
+    if (hPramloDLL) return hPramloDLL;
+    char cesta[MAX_PATH] = "";
+    Podlahovka_DejCestu(cesta, sizeof cesta);
+    hPramloDLL = cesta[0] ? LoadLibraryA(cesta) : NULL;
+    if (!hPramloDLL) AfxMessageBox("Spuštění Pramlo.DLL bylo neuspěšné.", MB_OK);
+    return hPramloDLL;
+}
+
+void Podlahovka_Uvolni()
+{
+    if (!hPramloDLL) return;
+    FreeLibrary(hPramloDLL);
+    hPramloDLL = NULL;
+}
+
+int VypocetSmycek(CUloha* uloha)
+{
+    CALL_STACK_MESSAGE("VypocetSmycek()");
+    if (!uloha || !Podlahovka_Nacti()) return 0;
+    PramloVypocet vypocet = reinterpret_cast<PramloVypocet>(GetProcAddress(hPramloDLL, PRAMLO_VYPOCET));
+    if (!vypocet)
+    {
+        AfxMessageBox("Funkce GetProcAddress-Vypocet nebyla úspěšná", MB_OK);
+        Podlahovka_Uvolni();
+        return 0;
+    }
+
+    int pocet = 0;
+    ProjdiSmycky(uloha, [&](CMistnost*, CSmycka*) { pocet++; });
+    TDirectArray<structPramloSmycka> smycky(pocet > 0 ? pocet : 1, 16);
+    ProjdiSmycky(uloha, [&](CMistnost* mistnost, CSmycka* smycka) {
+        structPramloSmycka s;
+        memset(&s, 0, sizeof s);
+        s.IDMistnosti = mistnost->IdB;
+        s.IDSmycky = smycka->ID;
+        s.As = smycka->As;
+        s.tw1 = smycka->tw1;
+        s.sigma = smycka->sigma;
+        s.ti = mistnost->ti_H;
+        smycky.Add(s);
+    });
+    structPramloData data;
+    data.Velikost = sizeof data;
+    data.PocetSmycek = smycky.Count;
+    data.Smycky = smycky.Count > 0 ? &smycky[0] : nullptr;
+    TRACE_INFO("ImpExpPdl.SetDataPdl()");
+    const int vysledek = vypocet(&data);
+    if (vysledek == 0) return 0;
+
+    TRACE_INFO("ImpExpPdl.GetDataPdl()");
+    int i = 0;
+    ProjdiSmycky(uloha, [&](CMistnost*, CSmycka* smycka) {
+        if (i >= smycky.Count) return;
+        const structPramloSmycka& s = smycky[i++];
+        smycka->QAs = s.QAs;
+        smycka->M = s.M;
+    });
+    uloha->LinkKUZak();
+    uloha->SpocitejMaterial(0);
+    return vysledek;
+}
+
+// ---- The job's side ----------------------------------------------------------------------------
+
+HMODULE CUloha::Dej_ModulPodlahovehoTopeni(int nenacitat)
+{
+    CALL_STACK_MESSAGE("CUloha::Dej_ModulPodlahovehoTopeni(%d)", nenacitat);
+    if (nenacitat) return 0;
+    return Podlahovka_Nacti();
+}
