@@ -233,6 +233,13 @@ BOOL CMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
             UlozZalohu();
         *pResult = 0;
         return TRUE;
+    case WM_ZORVA_CHYBOVA_KOPIE:
+        *pResult = m_pMainDlg != nullptr ? UlozChybovouKopii(&UlohaZorva, (const char*)lParam) : 0;
+        return TRUE;
+    case WM_ZORVA_UKAZ_NASTROJE:
+        ShowControlBar(&m_wndToolBar, TRUE);
+        *pResult = 1;
+        return TRUE;
     case WM_ZORVA_TEXT_STAVU:
         m_wndStatusBar.SetPaneText(0, lParam ? (const char*)lParam : "");
         *pResult = 0;

@@ -56,6 +56,11 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
+// The drawing library's requests to the main frame: save the error copy of the job (lParam a
+// text or 0), show the frame's own tool bar again.
+const UINT WM_ZORVA_CHYBOVA_KOPIE = 52193;
+const UINT WM_ZORVA_UKAZ_NASTROJE = 50240;
+
 // The job's request to show a text in the first pane of the status bar (lParam the text).
 const UINT WM_ZORVA_TEXT_STAVU = 51184;
 
@@ -84,7 +89,8 @@ public:
     void OnVypocet();
     void OnForumCommand() { OnForum(); }
     // The job's requests to the main window: the backup (52185), a text for the first pane
-    // of the status bar (51184); the progress messages are the shell's.
+    // of the status bar (51184), the error copy (52193), the tool bar shown again (50240);
+    // the progress messages are the shell's.
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     CZorvaJob m_zorvaJob;

@@ -564,6 +564,25 @@ TEST_F(ZorvaFrame, CalculationShowsItsProgressInTheStatusBarAndAsksForTheBackup)
     UlohaZorva.Zmeneno = 0;
 }
 
+TEST_F(ZorvaFrame, DrawingLibrarysRequestsForTheErrorCopyAndTheToolBar)
+{
+    std::string path = Dir() + "\\Zakazky\\Vadna.zvw";
+    std::string copy = Dir() + "\\Zakazky\\Vadna-plocha.ChybaVKR";
+    DeleteFileA(copy.c_str());
+    EXPECT_EQ(frame->SendMessage(WM_ZORVA_CHYBOVA_KOPIE, 0, (LPARAM) "plocha"), 0) << "no job window, no copy";
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    ASSERT_EQ(frame->UlozUlohu(path.c_str()), 1);
+    StrCpyN(UlohaZorva.ArchivniJmeno, path.c_str(), sizeof UlohaZorva.ArchivniJmeno);  // as "save as" names it
+    EXPECT_EQ(frame->SendMessage(WM_ZORVA_CHYBOVA_KOPIE, 0, (LPARAM) "plocha"), 1);
+    EXPECT_TRUE(Exists(copy));
+
+    frame->SendMessage(50239);
+    EXPECT_FALSE(frame->m_wndToolBar.IsWindowVisible());
+    frame->SendMessage(WM_ZORVA_UKAZ_NASTROJE);
+    EXPECT_TRUE(frame->m_wndToolBar.IsWindowVisible());
+}
+
 TEST_F(ZorvaFrame, ModelRefreshRequestsReachTheJobWindow)
 {
     ObnovOknoUlohy(0);  // no job window: nothing happens
