@@ -88,6 +88,15 @@ TEST_F(ZorvaProgram, SecondStartOnAHeldJobIsToldWhoHoldsIt)
     ASSERT_NE(frame2, nullptr) << "the second start still shows the job";
     CloseProgram(second, frame2);
     CloseProgram(first, frame1);
+    // The opened job is the first of the recently used files.
+    HKEY key;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KALMERO\\ZORVA\\Recent File List", 0, KEY_READ, &key),
+              ERROR_SUCCESS);
+    char file1[MAX_PATH] = "";
+    DWORD size = sizeof file1, type = 0;
+    EXPECT_EQ(RegQueryValueExA(key, "File1", nullptr, &type, (BYTE*)file1, &size), ERROR_SUCCESS);
+    EXPECT_EQ(_stricmp(file1, path.c_str()), 0) << file1;
+    RegCloseKey(key);
 }
 
 TEST_F(ZorvaProgram, LeftOverBackupIsOfferedAtTheNextStart)
@@ -128,6 +137,12 @@ TEST_F(ZorvaProgram, PlainStartShowsTheMainWindowWithItsBars)
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KALMERO\\ZORVA\\Implicitni hodnoty", 0, KEY_READ, &key),
               ERROR_SUCCESS)
         << "the exit saved the settings";
+    RegCloseKey(key);
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KALMERO\\ZORVA\\Umístění oken", 0, KEY_READ, &key),
+              ERROR_SUCCESS);
+    DWORD type = 0, size = 0;
+    EXPECT_EQ(RegQueryValueExA(key, "Hlavní okno programu", nullptr, &type, nullptr, &size), ERROR_SUCCESS)
+        << "and the main window's placement";
     RegCloseKey(key);
 }
 
