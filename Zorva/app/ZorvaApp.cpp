@@ -21,6 +21,13 @@
 
 CStringArray KrokyStartu;
 
+int& PudorysnyRezim = RezimVykresu;
+double& VychoziTi = VychoziTeplotaMistnosti;
+COLORREF BarvaVarovani = RGB(255, 0, 0);
+CString CestaSpolecne;
+CString CestaNapovedy;
+HWND OknoKatalogTeles = NULL;
+
 void KrokStartu(const char* krok)
 {
     TRACE_INFO("Start: " << krok);
@@ -149,6 +156,7 @@ BOOL CZorvaApp::InitInstance()
 
     if (NastaveniZorva.m_SharedFolder.IsEmpty())
         NastaveniZorva.m_SharedFolder = ShellSharedFolder();
+    CestaSpolecne = NastaveniZorva.m_SharedFolder;
     CString root = ShellRegistryRoot(NastaveniZorva.m_SharedFolder);
     free((void*)m_pszAppName);
     m_pszAppName = _strdup(JmenoAplikace());
@@ -185,8 +193,10 @@ BOOL CZorvaApp::InitInstance()
     CString title;
     title.Format("%s %s", JmenoAplikace(), VerzeProgramu);
     ShellSetProgramTitle(this, frame, title);
-    if (GetHelpPath(frame->m_hWnd, "Zorva", NastaveniZorva.m_szHelpPath, sizeof NastaveniZorva.m_szHelpPath))
+    if (GetHelpPath(frame->m_hWnd, "Zorva", NastaveniZorva.m_szHelpPath, sizeof NastaveniZorva.m_szHelpPath)) {
         frame->m_strHelpPath = NastaveniZorva.m_szHelpPath;
+        CestaNapovedy = NastaveniZorva.m_szHelpPath;
+    }
     ::DragAcceptFiles(frame->m_hWnd, TRUE);
     EnableShellOpen();
     KrokStartu("Umisteni");

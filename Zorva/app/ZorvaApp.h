@@ -22,6 +22,20 @@ BOOL NactiKnihovnuVykresu(const char* sdilenaSlozka, CWnd* okno, HMODULE tiskovy
 // At exit: the drawing library ends its drawing support and is freed.
 void UvolniKnihovnuVykresu();
 
+// ---- process-wide state the pages and dialogs read beside the model's -------------------------
+
+// The drawing-mode flag under the name the room dialogs use (one value with RezimVykresu).
+extern int& PudorysnyRezim;
+// The default ambient temperature of new rooms (one value with VychoziTeplotaMistnosti).
+extern double& VychoziTi;
+// The warning colour of the pages.
+extern COLORREF BarvaVarovani;
+// The shared folder of the installation and the help file, set at start-up.
+extern CString CestaSpolecne;
+extern CString CestaNapovedy;
+// The radiator catalogue's window while it is open (the pages close it with 51176).
+extern HWND OknoKatalogTeles;
+
 class CZorvaApp : public CShellApp
 {
 public:

@@ -608,7 +608,8 @@ TEST_F(ZorvaApp, StartUpInItsOrderInTheDrawingModeWithoutTheDrawingLibrary)
     CreateDirectoryA((Dir() + "\\Dokumenty").c_str(), nullptr);
     FILE* help = fopen((Dir() + "\\Zorva.chm").c_str(), "wb");
     if (help) fclose(help);
-    RegValue helpPath(HKEY_LOCAL_MACHINE, "Software\\KALMERO\\Common\\Path", "HELP", Dir().c_str());
+    // The help file is looked for under the registry root the registration file names.
+    RegValue helpPath(HKEY_LOCAL_MACHINE, "Software\\KALMERO_ZORVASTART\\Common\\Path", "HELP", Dir().c_str());
     NastaveniZorva.m_SharedFolder = shared.c_str();
 
     char line[] = "-rG";
@@ -641,6 +642,9 @@ TEST_F(ZorvaApp, StartUpInItsOrderInTheDrawingModeWithoutTheDrawingLibrary)
     EXPECT_STREQ(testApp.m_pszRegistryKey, "KALMERO_ZORVASTART");
     EXPECT_STREQ(testApp.m_pszProfileName, "VKR");
     EXPECT_EQ(HandleVykresu, (HMODULE)NULL);
+    EXPECT_EQ(PudorysnyRezim, 1) << "one flag under both names";
+    EXPECT_EQ(std::string(CestaSpolecne), shared);
+    EXPECT_EQ(std::string(CestaNapovedy), Dir() + "\\Zorva.chm");
     CWnd* main = testApp.m_pMainWnd;
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(testkit::GetText(main->m_hWnd), "VKR 3.2.11");
