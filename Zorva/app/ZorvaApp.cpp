@@ -204,8 +204,13 @@ BOOL CZorvaApp::InitInstance()
     // A backup left by a run that did not end is offered before anything else is opened.
     if (NastaveniZorva.m_szAutoSave[0] != '\0')
         frame->LoadAutoSaveFile();
-    else
-        ShellOpenCommandLine(frame, soubor);
+    else if (!ShellOpenCommandLine(frame, soubor) && NastaveniZorva.m_bOpenLastJob && m_pRecentFileList != nullptr &&
+             m_pRecentFileList->GetSize() > 0) {
+        // Without a job of its own the program goes on with the last one, where it still is.
+        CString posledni = (*m_pRecentFileList)[0];
+        if (!posledni.IsEmpty() && FileExists(posledni))
+            frame->OpenFile(posledni);
+    }
     KrokStartu("Uloha");
 
     CString program = ShellProgramFolder();

@@ -116,6 +116,32 @@ TEST_F(ZorvaProgram, LeftOverBackupIsOfferedAtTheNextStart)
     CloseProgram(program, frame);
 }
 
+TEST_F(ZorvaProgram, WithoutAJobOfItsOwnTheLastJobIsOpenedWhenSoSet)
+{
+    std::string path = Folder() + "\\Posledni.zvw";
+    WriteJob(path);
+    RegValueScope last(HKEY_CURRENT_USER, "Software\\KALMERO\\ZORVA\\Recent File List", "File1", path.c_str());
+    {
+        ChildProgram program;
+        ASSERT_TRUE(program.Start("Zorva\\Zorva.exe", ""));
+        HWND frame = program.WaitWindow(nullptr, "Posledni - ZORVA 3.2.11");
+        ASSERT_NE(frame, nullptr) << "the last job is open";
+        CloseProgram(program, frame);
+    }
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\KALMERO\\ZORVA\\Program", 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    DWORD off = 0;
+    RegSetValueExA(key, "Otevřít předešlou zakázku", 0, REG_DWORD, (const BYTE*)&off, sizeof off);
+    RegCloseKey(key);
+    ChildProgram program;
+    ASSERT_TRUE(program.Start("Zorva\\Zorva.exe", ""));
+    HWND frame = program.WaitWindow(nullptr, "ZORVA 3.2.11");
+    ASSERT_NE(frame, nullptr) << "switched off, the program starts empty";
+    CloseProgram(program, frame);
+}
+
 TEST_F(ZorvaProgram, PlainStartShowsTheMainWindowWithItsBars)
 {
     ChildProgram program;
