@@ -4,6 +4,7 @@
 #include "DataTalvek.h"
 #include "HydrOkruh.h"
 #include "KUPdl.h"
+#include "KUVerze.h"
 #include "KUZakTridy.h"
 #include "KlimaSystem.h"
 #include "OdporZ.h"
@@ -71,14 +72,14 @@ BOOL RegistrujTridyUlohy(CIdStream& stream, int mode)
     if (mode != 0)
         return TRUE;
     return RegistrujSeznam(stream) && RegistrujUlohu(stream, IdStreamLoad<CUloha>) &&
-           RegistrujVsechnyVerze<CHydraulickyOkruh>(stream, 1) &&
-           RegistrujVsechnyVerze<CPrvekHO>(stream, 1) && RegistrujTridyVetve(stream, 0) &&
+           KURegistruj<CHydraulickyOkruh>(stream, FALSE) &&
+           KURegistruj<CPrvekHO>(stream, FALSE) && RegistrujTridyVetve(stream, 0) &&
            RegistrujTridyUseku(stream, 0) && RegistrujTridySpotrebice(stream, 0) &&
            RegistrujTridySpotrebicePudorysu(stream, 0) && RegistrujTridyPanelu(stream, 0) &&
            RegistrujTridyMistnosti(stream, 0) && RegistrujTridyRegSpot(stream, 0) &&
            RegistrujTridyVentilu(stream, 0) && RegistrujVsechnyVerze<CPasivniPrvek>(stream, 0) &&
            RegistrujTridyPodlazi(stream, 0) && CPoznamka::Register(stream) &&
-           RegistrujVsechnyVerze<CExpanze>(stream, 1) && RegistrujVsechnyVerze<CUsekSmy>(stream, 5) &&
+           KURegistruj<CExpanze>(stream, FALSE) && RegistrujVsechnyVerze<CUsekSmy>(stream, 5) &&
            RegistrujVsechnyVerze<CSmycka>(stream, 8) && RegistrujVsechnyVerze<CVrstva>(stream, 1) &&
            RegistrujVsechnyVerze<CSpoj>(stream, 1) && RegistrujVsechnyVerze<CTvarovkaSpec>(stream, 1) &&
            RegistrujVsechnyVerze<CVyrobek>(stream, 1) && RegistrujVsechnyVerze<CPlocha>(stream, 3) &&

@@ -346,9 +346,9 @@ void CUsek::NulujVysledky()
             VentilUseku->Text[0] = 0;
         }
     }
-    // The radiator circuit of a one-pipe ring starts again with the ring section.
-    if (OkruhJJ)
-        for (CUsek* u : {&OkruhJJ->usekPrivod, &OkruhJJ->usekZpatecka, &OkruhJJ->usekObtok}) u->NulujVysledky();
+    // The radiator circuit of a one-pipe ring starts again with the ring section, with its
+    // T-pieces there once each.
+    if (OkruhJJ) OkruhJJ->Vynuluj();
 }
 
 void CUsek::NastavZpetneOdkazy()
@@ -1189,10 +1189,7 @@ int CUsek::OtevriPrvky()
 
 COkruhTelesaJJ::COkruhTelesaJJ() : kruh(nullptr)
 {
-    usekZpatecka.Priznaky |= PRIZNAK_ZPATECKA;
-    usekObtok.Priznaky |= PRIZNAK_OBTOK;
-    usekPrivod.Protejsi = &usekZpatecka;
-    usekZpatecka.Protejsi = &usekPrivod;
+    Inicializuj();
 }
 
 BOOL COkruhTelesaJJ::Load(CIdStream& s)

@@ -179,7 +179,6 @@ public:
     void VyberRadekJednotrubky(CSpotrebic* s);
     int NavrhniRP(double ro);
     int NavrhniRPVetve();
-    int Dej_dpMinRegulace() { return NavrhniRPVetve(); }
     CKUVentilu* Dej_TypRP(int druh);
     const char* Dej_ProvedeniRP(int druh);
     // Height of the consumer above the source (m) by the job's storeys (bottom up), or by
@@ -304,6 +303,12 @@ public:
     int OtevriPrvky() override;
     CAbstractUsek* Kopie() override;
 
+
+    // ---- branch calculation ----
+    // The least loss of the consumer's 1.RP and 2.RP (2.RP at the consumer's return density).
+    int Dej_dpMinRegulace();
+    // Presetting of the section valve and of the consumer's regulation elements.
+    void Nastav_Ventily();
 
     // ---- flows, velocities and cooling along the tree ----
     // Flows M and M_TUV of the subtree summed from the consumers (branches of types 6, 7
@@ -441,6 +446,10 @@ public:
     enum { ClassID = 14460, Verze = 1 };
 
     COkruhTelesaJJ();
+    // For the ring section R of a branch: the three sections take the branch's pipe, λ0 and
+    // supply temperature of the current mode, the bypass R's pipe size; 0.5 m radiator pipes
+    // and a 1 m bypass.
+    explicit COkruhTelesaJJ(CUsek* ringSection);
     COkruhTelesaJJ(const COkruhTelesaJJ&) = delete;
     COkruhTelesaJJ& operator=(const COkruhTelesaJJ&) = delete;
     ~COkruhTelesaJJ() override {}
@@ -448,6 +457,14 @@ public:
 
     BOOL Load(CIdStream& stream);
     BOOL Store(CIdStream& stream) const;
+
+    // The three sections in their initial state, linked as radiator supply and return.
+    void Inicializuj();
+    // The sections' results cleared and the T-piece items put back once each.
+    void Vynuluj();
+    // The radiator's share of the ring flow, its temperature drop and the mixed temperature
+    // after the return T-piece, handed on along the ring.
+    void Vypocet();
 
     CUsek usekPrivod;
     CUsek usekZpatecka;         // a return section

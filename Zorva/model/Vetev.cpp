@@ -190,6 +190,10 @@ int CVetev::NulujVysledkyVetve()
     UdajA = NoValue;
     UdajF = 0.0;
     Zvyrazneni = 0;
+    SkDT1 = 0;
+    // An available pressure that only followed the requirement goes with it; an entered one stays.
+    if (dpmin1 == ZadDT1) ZadDT1 = 0;
+    dpmin1 = 0;
     Pata.NulujVysledky();
     for (int i = 0; i < Pata.Prvky.Array.Count; i++)
     {

@@ -7,6 +7,8 @@
 #include "Registrace.h"
 #include "afxstr.h"
 
+#include <vector>
+
 class CUsek;
 class CSpotrebic;
 class CKapalina;
@@ -54,6 +56,16 @@ struct structVychoziVetve
     int RezimPudorysu;         // the plan drawing mode (-rP)
 };
 extern structVychoziVetve VychoziVetve;
+
+// Raised while the operating-states window recalculates the job: no new pipe sizes, no new
+// valve settings; velocities, gradients and pressures only.
+extern int PonechatNastaveniVentilu;
+// Raised while the exchange-file import builds branches: their input check only repairs.
+extern int ImportVERIZE;
+// The required flow of the flow distribution by flow (kg/h), set by the operating-states window.
+extern double ZadanyPrutokRozdeleni;
+// Set by a flow-distribution search that met its bound; the distribution reports it once.
+extern int RozdeleniNekonvergovalo;
 
 // ---------------------------------------------------------------------------------------
 // Element of a branch foot (class 14210, version 6; 5 to 0 read).
@@ -439,6 +451,68 @@ public:
     void Update_SkDT1();
     void Odeber_PrvekPaty(CPrvekPatyVetve* prvek);
 
+    // ---- branch calculation ----
+    // Pipe sizes, valve sizes, fittings and the pressure requirement (always 1).
+    int Vypocet();
+    int Urceni_DN();
+    void Urceni_DNVentilu();
+    void NastavPripojeniNaTvarovky();
+    // The minimal pressure requirement at the branch start with its critical consumer, the
+    // available pressure, the consumers' DT_RS and their presettings; the new dpmin1.
+    int Update_Pmin1();
+    // The same for a main branch with all branches below it as one network; 0 for a branch
+    // that feeds none.
+    int Update_Pmin1_JednaVetev();
+    void Nastav_DT_RS(int P);
+    // A main branch recalculated with its sub-branches.
+    void Prepocet();
+
+    // ---- input and result checks ----
+    int KontrolaZadani(int zobrazit);
+    int MaUzavrenouSmycku();
+    int KontrolaPropojeniSekci(int zobrazit);
+    int KontrolaVysledku();
+    int KontrolaPrutokuArmatur(int zobrazit);
+
+    // ---- one-pipe branches, temperatures ----
+    int Dej_QJednotrubky();
+    double Vypocet_MJednotrubky();
+    void Vypocet_TeplotJednotrubky();
+    void Vypocet_Jednotrubka();
+    // dt of a one-pipe branch that makes its requirement meet ZadDT1. The search is bounded;
+    // a search that ends without meeting it says so in a message.
+    double Nastav_dtPodleZadDT1();
+    void Nastav_dt(double dt, int jenShodne);
+    void Nastav_dt_Ch(double dt, int jenShodne);
+    void Uprav_dtTeles();
+    void Iterace_dtTeles();
+    void Prepocet_Prutoku();
+
+    // ---- flow distribution ----
+    // Distribution of the real flows driven by ZadDT1 or by the required flow: 1 done, 0
+    // refused. The distributed flows end in the sections' M_Predchozi, the design flows in M.
+    int RozdeleniPrutoku_vetev();
+    int RozdeleniPrutoku_vetev_M();
+    // The outlet path from below the node down to the end section set to the loss ref.
+    int Nastav_Vyvod(CUsek* konec, CUsek* uzel, int ref);
+    int Nastav_VyvodVetve(CUsek* usek, int ref);
+    // The sub-tree below and with the top section distributed as a temporary branch.
+    int RozdeleniPrutoku_podstrom(CUsek* vrchol, int ref, int sit);
+    // A branch that feeds connected sub-branches: their distributed flows given, every other
+    // path set node by node against a path whose flow is known.
+    int RozdeleniPrutoku_v_nv();
+    // The distributed flow the branch draws from its parent.
+    double Dej_M2Ulozeny();
+    // The whole network of a main branch at once ("jako 1 větev"), by ZadDT1 or by the
+    // required flow; the take-over of the flows is the job's. A connected sub-branch inside
+    // it balanced against the pressure ref_dp at its parent's node N0.
+    int RozdeleniPrutoku_v_siti();
+    int RozdeleniPrutoku_v_siti_M();
+    int RozdeleniPrutoku_vetev_v_siti(CUsek* N0, int ref_dp);
+    void UlozPrutoky();
+    void PrevezmiPrutoky();
+    CUsek* Dej_VolnyPodusek(CUsek* usek);
+
     // ---- section list editing ----
     // Empties the results of the branch, its foot and its sections (always 0).
     int NulujVysledkyVetve();
@@ -560,12 +634,18 @@ public:
     double M;
     int Uroven;
     double UdajF;
+    int dpvyp = 0;             // pressure difference at the distributed flows, Pa; not stored
 
     // Set while the job copies itself whole: the branch copy then keeps the fluid link the
     // job gave the new branch.
     static int KopieCeleUlohy;
 
 private:
+    int UlozPozadavek(long long p, CUsek* kriticky);
+    int Rozdeleni(bool podleM);
+    int RozdeleniSit(bool podleM);
+    void KontrolaRozdeleni();
+    void PrepocetVetve(std::vector<CVetev*>& cesta);
     BOOL Nacti(CIdStream& stream, int verze);
     // Takes the branch off its parent section (the consumer standing for it is deleted).
     void Odpoj();

@@ -47,6 +47,11 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/souborulohy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usekpripojeni_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/hydrokruh_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/jednotrubka_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vetev_vypocet_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kontrola_vstupu_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rozdeleni_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hlidanapamet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tabulky_vykresu_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snimek_mistnosti_test.cpp
@@ -72,3 +77,8 @@ endif()
 if(TARGET KPV)
   add_dependencies(zorva_model_tests KPV)
 endif()
+
+# The benchmark of the flow distribution on a generated branch: a program, not a test.
+add_executable(zorva_model_bench ${CMAKE_CURRENT_LIST_DIR}/../bench/rozdeleni_bench.cpp)
+target_link_libraries(zorva_model_bench PRIVATE zorva_model)
+set_target_properties(zorva_model_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_TEST_DIR}")

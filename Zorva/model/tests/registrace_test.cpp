@@ -4,6 +4,7 @@
 
 #include "HydrOkruh.h"
 #include "KlimaSystem.h"
+#include "Registrace.h"
 #include "RegistraceUlohy.h"
 #include "Uloha.h"
 #include "Vetev.h"
@@ -258,28 +259,39 @@ TEST_F(RegistraceTest, Version86WithoutFloorPlanSwitchFails)
 
 // A class whose stored form is not built yet neither reads nor writes: the load stops with a
 // read failure and the save fails without touching the previous file.
+namespace {
+class CNehotova : public CRoot
+{
+    ZORVA_ULOZENI_NENI_HOTOVO(14999)
+};
+BOOL RegistrujNehotovou(CIdStream& stream)
+{
+    return RegistrujTridyUlohy(stream, 0) && RegistrujVsechnyVerze<CNehotova>(stream, 1);
+}
+} // namespace
+
 TEST_F(RegistraceTest, ClassWithoutStoredFormRefusesToReadAndWrite)
 {
     std::string cesta = PathOf("vetev.zak");
     WriteBytes(cesta, Bytes{1, 2, 3});
     {
         CIdStream stream;
-        ASSERT_TRUE(RegistrujTridyUlohy(stream, 0));
+        ASSERT_TRUE(RegistrujNehotovou(stream));
         ASSERT_TRUE(stream.Open(cesta.c_str(), "wb", TRUE));
-        CHydraulickyOkruh okruh;
-        EXPECT_FALSE(stream.Put(okruh));
+        CNehotova objekt;
+        EXPECT_FALSE(stream.Put(objekt));
         EXPECT_EQ(stream.Status, idsWrite);
         EXPECT_FALSE(stream.Close2());
     }
     EXPECT_EQ(ReadBytes(cesta), (Bytes{1, 2, 3}));
 
     Bytes b;
-    Put16(b, 14020);
+    Put16(b, 14999);
     Put16(b, 0);
     Put32(b, 0);
     WriteBytes(cesta, b);
     CIdStream stream;
-    ASSERT_TRUE(RegistrujTridyUlohy(stream, 0));
+    ASSERT_TRUE(RegistrujNehotovou(stream));
     ASSERT_TRUE(stream.Open(cesta.c_str(), "rb"));
     CRoot* objekt = nullptr;
     EXPECT_FALSE(stream.GetNew(objekt));

@@ -1,0 +1,100 @@
+// Benchmark of the flow distribution in a branch (a program, not a test): a generated comb of
+// kv resistances (trunk sections each feeding the next one and a consumer section) with the
+// given number of sections on both sides together (default 1,000). Prints the sections, the
+// time of one distribution by the available pressure, the resulting pressure difference and
+// the messages shown (a search that met its bound).
+#include <windows.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "KUZak.h"
+#include "Spotrebic.h"
+#include "Uloha.h"
+#include "Usek.h"
+#include "Vetev.h"
+#include "afxseams.h"
+
+namespace {
+
+int zpravy = 0;
+
+int Odpoved(HWND, LPCSTR, LPCSTR, UINT)
+{
+    zpravy++;
+    return IDOK;
+}
+
+void Mer(int useku)
+{
+    CKapalina kapalina;
+    strcpy(kapalina.Kod, "999");
+    CParametryKapaliny* r = new CParametryKapaliny;
+    r->t = 60.0;
+    r->ro = 1000.0;
+    r->c = 4190.0;
+    r->ni = 0.5e-6;
+    kapalina.Parametry.Array.Add(r);
+
+    CVetev v;
+    v.typ = 0;
+    v.cislo = 1;
+    v.Kapalina = &kapalina;
+    v.tw1 = v.tw1_H = 70.0;
+    v.dt = v.dt_H = 20.0;
+    v.u = 0.0;
+    // Each comb tooth: a trunk section and a consumer section, supply and return: 4 sections.
+    const int zubu = useku / 4;
+    int predchozi = 0;
+    for (int i = 0; i < zubu; i++)
+    {
+        const int kmen = 2 * i + 1, vyvod = 2 * i + 2;
+        for (int strana = 0; strana < 2; strana++)
+        {
+            // The trunk widens towards the source with the flow it carries.
+            static_cast<CUsek*>(v.Novy_Usek(kmen, predchozi, strana))->kvVl = 2.0 * (zubu - i);
+            static_cast<CUsek*>(v.Novy_Usek(vyvod, kmen, strana))->kvVl = 1.0;
+        }
+        CUsek* u = v.Dej_Usek(vyvod);
+        CSpotrebic* s = new CSpotrebic;
+        s->typ = 2;
+        s->flags |= SPOTREBIC_TOPI | SPOTREBIC_PEVNE_HODNOTY;
+        s->M_H = 50.0;
+        s->Q_H = 1000;
+        s->tw1 = 70.0;
+        s->dt_H = 20.0;
+        s->druhOdporu = ODPOR_KV;
+        s->hodnotaOdporu = 0.5;
+        s->usek = u;
+        u->Spotrebic = s;
+        predchozi = kmen;
+    }
+    v.ObnovVazbyUseku();
+    v.Update_M(0);
+    v.ZadDT1 = 20000;
+    zpravy = 0;
+    LARGE_INTEGER f, a, b;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&a);
+    const int vysledek = v.RozdeleniPrutoku_vetev();
+    QueryPerformanceCounter(&b);
+    printf("sections %d: result %d, %.2f s, dpvyp %d Pa (ZadDT1 %d), messages %d\n",
+           v.PrivodniUseky.Array.Count + v.ZpatecniUseky.Array.Count, vysledek,
+           (double)(b.QuadPart - a.QuadPart) / (double)f.QuadPart, v.dpvyp, v.ZadDT1, zpravy);
+    fflush(stdout);
+    v.Kapalina = nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    AfxMessageBoxHandlerScope odpovedi(Odpoved);
+    if (argc < 2)
+    {
+        Mer(1000);
+        return 0;
+    }
+    for (int i = 1; i < argc; i++) Mer(atoi(argv[i]));
+    return 0;
+}

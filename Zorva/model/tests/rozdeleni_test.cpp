@@ -1,0 +1,374 @@
+// Flow distribution in a branch on networks of kv resistances only (every loss
+// 100·M²/(ρ·kv²), ρ = 1000 kg/m³): losses grow with the square of the flow, so four times the
+// available pressure must give twice every flow.
+#include <math.h>
+#include <string.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "KUZak.h"
+#include "Spotrebic.h"
+#include "Uloha.h"
+#include "Usek.h"
+#include "Vetev.h"
+#include "commdef.h"
+#include "model_test_util.h"
+
+namespace {
+
+class RozdeleniTest : public ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        strcpy(kapalina.Kod, "999");
+        CParametryKapaliny* r = new CParametryKapaliny;
+        r->t = 60.0;
+        r->ro = 1000.0;
+        r->c = 4190.0;
+        r->ni = 0.5e-6;
+        kapalina.Parametry.Array.Add(r);
+        chlazeni = VychoziVetve.Chlazeni;
+        VychoziVetve.Chlazeni = 0;
+        rezim = Uloha->BytoveStaniceVyrobce;
+        Uloha->BytoveStaniceVyrobce = -1;
+        jakoJedna = Uloha->JakoJednaVetev;
+        Uloha->JakoJednaVetev = 0;
+    }
+    void TearDown() override
+    {
+        VychoziVetve.Chlazeni = chlazeni;
+        Uloha->BytoveStaniceVyrobce = rezim;
+        Uloha->JakoJednaVetev = jakoJedna;
+        ModelTest::TearDown();
+    }
+    void Pripoj(CVetev& v)
+    {
+        v.typ = 0;
+        v.cislo = 7;
+        v.Kapalina = &kapalina;
+        v.tw1 = v.tw1_H = 70.0;
+        v.dt = v.dt_H = 20.0;
+        v.u = 0.0;
+    }
+    // A supply section and its return partner, both of the same kv.
+    void Usek(CVetev& v, int n, int p, double kv)
+    {
+        static_cast<CUsek*>(v.Novy_Usek(n, p, 0))->kvVl = kv;
+        static_cast<CUsek*>(v.Novy_Usek(n, p, 1))->kvVl = kv;
+    }
+    void Spotrebic(CVetev& v, int n, double M, double kv)
+    {
+        CUsek* u = v.Dej_Usek(n);
+        CSpotrebic* s = new CSpotrebic;
+        s->typ = 2;
+        s->flags |= SPOTREBIC_TOPI | SPOTREBIC_PEVNE_HODNOTY;
+        s->M_H = M;
+        s->Q_H = 1000;
+        s->tw1 = 70.0;
+        s->dt_H = 20.0;
+        s->druhOdporu = ODPOR_KV;
+        s->hodnotaOdporu = kv;
+        s->usek = u;
+        u->Spotrebic = s;
+    }
+    void Priprav(CVetev& v)
+    {
+        v.ObnovVazbyUseku();
+        v.Update_M(0);
+    }
+    // The distributed flows of the consumer sections, after a distribution at ZadDT1.
+    std::vector<double> Rozdel(CVetev& v, int zadDT1, const std::vector<int>& spotrebice)
+    {
+        v.ZadDT1 = zadDT1;
+        EXPECT_EQ(1, v.RozdeleniPrutoku_vetev());
+        std::vector<double> M;
+        for (int n : spotrebice) M.push_back(v.Dej_Usek(n)->M_Predchozi);
+        return M;
+    }
+    CKapalina kapalina;
+    int chlazeni = 0, rezim = -1, jakoJedna = 0;
+};
+
+} // namespace
+
+TEST_F(RozdeleniTest, SinglePathMeetsTheAvailablePressure)
+{
+    CVetev v;
+    Pripoj(v);
+    Usek(v, 1, 0, 2.0);
+    Usek(v, 2, 1, 1.0);
+    Spotrebic(v, 2, 100.0, 0.5);
+    Priprav(v);
+    BoxRecorder boxy;
+    const std::vector<double> M = Rozdel(v, 5000, {2});
+    // 0.65 · M² = 5000: M = 87.7 kg/h; the path ends within 2 Pa of ZadDT1.
+    EXPECT_NEAR(sqrt(5000.0 / 0.65), M[0], 0.1);
+    EXPECT_LE(abs(v.dpvyp - 5000), 2);
+    // The design flows are back in M, the distributed ones in M_Predchozi.
+    EXPECT_DOUBLE_EQ(100.0, v.Dej_Usek(2)->M);
+    EXPECT_DOUBLE_EQ(100.0, v.Dej_UsekZpatecky(1)->M);
+    EXPECT_NEAR(M[0], v.Dej_UsekZpatecky(1)->M_Predchozi, 1e-9);
+    EXPECT_FALSE(v.Stav & 0x20);
+    EXPECT_TRUE(BoxRecorder::Texts().empty());
+}
+
+TEST_F(RozdeleniTest, TwoEqualParallelConsumersShareTheFlow)
+{
+    // 1 (kv 2) feeds 2 and 3 (kv 1, consumers kv 0.5): each path 0.6·m², the trunk 0.2·m²;
+    // 0.8·m² = 5000 gives m = 79.06 kg/h. Accepted only from below, within 5000/400 = 12 Pa.
+    CVetev v;
+    Pripoj(v);
+    Usek(v, 1, 0, 2.0);
+    Usek(v, 2, 1, 1.0);
+    Usek(v, 3, 1, 1.0);
+    Spotrebic(v, 2, 100.0, 0.5);
+    Spotrebic(v, 3, 100.0, 0.5);
+    Priprav(v);
+    const std::vector<double> M = Rozdel(v, 5000, {2, 3});
+    EXPECT_LE(v.dpvyp, 5000);
+    EXPECT_GT(v.dpvyp, 5000 - 12);
+    EXPECT_NEAR(sqrt(5000.0 / 0.8), M[0], 0.1);
+    // The other path within 2 Pa of the reference's loss from the node: 0.6·m².
+    EXPECT_LE(fabs(0.6 * M[0] * M[0] - 0.6 * M[1] * M[1]), 2.5);
+
+    // At 400 Pa the tolerance is 2 Pa (400/400 = 1, raised to 2).
+    Rozdel(v, 400, {2, 3});
+    EXPECT_LE(v.dpvyp, 400);
+    EXPECT_GE(v.dpvyp, 398);
+}
+
+class RozdeleniSiteTest : public RozdeleniTest
+{
+public:
+    using RozdeleniTest::Pripoj;
+    using RozdeleniTest::Spotrebic;
+    using RozdeleniTest::Usek;
+};
+
+namespace {
+
+// Networks for the metamorphic test, each with its consumer sections.
+struct Sit
+{
+    const char* nazev;
+    std::function<void(RozdeleniSiteTest&, CVetev&)> stavba;
+    std::vector<int> spotrebice;
+};
+
+} // namespace
+
+TEST_F(RozdeleniSiteTest, FourTimesThePressureGivesTwiceTheFlows)
+{
+    const std::vector<Sit> site = {
+        {"single path",
+         [](RozdeleniSiteTest& s, CVetev& v) {
+             s.Usek(v, 1, 0, 2.0);
+             s.Usek(v, 2, 1, 1.0);
+             s.Spotrebic(v, 2, 100.0, 0.5);
+         },
+         {2}},
+        {"two unequal consumers",
+         [](RozdeleniSiteTest& s, CVetev& v) {
+             s.Usek(v, 1, 0, 2.0);
+             s.Usek(v, 2, 1, 1.0);
+             s.Usek(v, 3, 1, 0.7);
+             s.Spotrebic(v, 2, 100.0, 0.5);
+             s.Spotrebic(v, 3, 150.0, 0.8);
+         },
+         {2, 3}},
+        {"node below a node, the other side a sub-tree",
+         [](RozdeleniSiteTest& s, CVetev& v) {
+             s.Usek(v, 1, 0, 3.0);
+             s.Usek(v, 2, 1, 1.5);
+             s.Usek(v, 3, 1, 1.5);
+             for (int n : {4, 5}) s.Usek(v, n, 2, 1.0);
+             for (int n : {6, 7}) s.Usek(v, n, 3, 1.0);
+             for (int n : {4, 5, 6, 7}) s.Spotrebic(v, n, 100.0, 0.5);
+         },
+         {4, 5, 6, 7}},
+    };
+    for (const Sit& sit : site)
+    {
+        SCOPED_TRACE(sit.nazev);
+        CVetev a, b;
+        for (CVetev* v : {&a, &b})
+        {
+            Pripoj(*v);
+            sit.stavba(*this, *v);
+            Priprav(*v);
+        }
+        const std::vector<double> Ma = Rozdel(a, 4000, sit.spotrebice);
+        const std::vector<double> Mb = Rozdel(b, 16000, sit.spotrebice);
+        for (size_t i = 0; i < Ma.size(); i++)
+        {
+            ASSERT_GT(Ma[i], 1.0);
+            // Both results lie below their targets within 1/400 of them: the flows within a
+            // few tenths of a percent of the exact ratio.
+            EXPECT_NEAR(2.0, Mb[i] / Ma[i], 0.01) << "consumer " << sit.spotrebice[i];
+        }
+    }
+}
+
+TEST_F(RozdeleniSiteTest, SymmetricSubTreeEndsWithEqualFlows)
+{
+    // The reference is consumer 4 (two nodes above it, the first in the list); 3 with its own
+    // node is distributed as a temporary branch against the reference's loss from node 1.
+    CVetev v;
+    Pripoj(v);
+    Usek(v, 1, 0, 3.0);
+    Usek(v, 2, 1, 1.5);
+    Usek(v, 3, 1, 1.5);
+    for (int n : {4, 5}) Usek(v, n, 2, 1.0);
+    for (int n : {6, 7}) Usek(v, n, 3, 1.0);
+    for (int n : {4, 5, 6, 7}) Spotrebic(v, n, 100.0, 0.5);
+    Priprav(v);
+    const std::vector<double> M = Rozdel(v, 6000, {4, 5, 6, 7});
+    for (double m : M) EXPECT_NEAR(M[0], m, 0.01 * M[0]);
+    // After the temporary branch the sections are the branch's own again.
+    for (int n : {3, 6, 7}) EXPECT_EQ(&v, v.Dej_Usek(n)->Vetev);
+    EXPECT_EQ(v.Dej_Usek(3), v.Dej_Usek(6)->Predchozi);
+    EXPECT_EQ(1, v.Dej_Usek(3)->pcislo);
+    EXPECT_EQ(2, v.Dej_Usek(3)->Nasledujici.Count);
+}
+
+TEST_F(RozdeleniTest, RefusedBranchesChangeNothing)
+{
+    CVetev v;
+    Pripoj(v);
+    v.typ = 1;
+    Usek(v, 1, 0, 1.0);
+    Spotrebic(v, 1, 100.0, 0.5);
+    Priprav(v);
+    v.ZadDT1 = 5000;
+    EXPECT_EQ(0, v.RozdeleniPrutoku_vetev());
+    EXPECT_DOUBLE_EQ(100.0, v.Dej_Usek(1)->M);
+    EXPECT_FALSE(v.Stav & 0x20);
+    CVetev prazdna;
+    Pripoj(prazdna);
+    EXPECT_EQ(0, prazdna.RozdeleniPrutoku_vetev());
+}
+
+TEST_F(RozdeleniTest, PathWithoutLossEndsWithAMessage)
+{
+    // No loss anywhere: the flow rises for ever without the bound.
+    CVetev v;
+    Pripoj(v);
+    Usek(v, 1, 0, 0.0);
+    Spotrebic(v, 1, 100.0, 0.0);
+    Priprav(v);
+    BoxRecorder boxy;
+    v.ZadDT1 = 5000;
+    EXPECT_EQ(1, v.RozdeleniPrutoku_vetev());
+    ASSERT_EQ(1u, BoxRecorder::Texts().size());
+    EXPECT_NE(std::string::npos, BoxRecorder::Texts()[0].find("nekonvergovalo"));
+    EXPECT_FALSE(v.Stav & 0x20);
+    EXPECT_DOUBLE_EQ(100.0, v.Dej_Usek(1)->M);
+}
+
+TEST_F(RozdeleniTest, ParentBranchSetsItsPathsAgainstTheSubBranchsFlow)
+{
+    // Sub-branch V8: one path, Σk = 0.1 + 0.4 + 0.1 = 0.6; at 5000 Pa F = √(5000/0.6).
+    CVetev pod;
+    Pripoj(pod);
+    pod.cislo = 8;
+    Usek(pod, 1, 0, 1.0);
+    Spotrebic(pod, 1, 100.0, 0.5);
+    Priprav(pod);
+    pod.ZadDT1 = 5000;
+    ASSERT_EQ(1, pod.RozdeleniPrutoku_vetev());
+    const double F = pod.Dej_Usek(1)->M_Predchozi;
+    EXPECT_NEAR(sqrt(5000.0 / 0.6), F, 0.1);
+
+    // Parent V7: 1 (kv 2) feeds 2 (kv 1, the sub-branch) and 3 (kv 1, a consumer kv 0.5).
+    CVetev v;
+    Pripoj(v);
+    Usek(v, 1, 0, 2.0);
+    Usek(v, 2, 1, 1.0);
+    Usek(v, 3, 1, 1.0);
+    Spotrebic(v, 3, 100.0, 0.5);
+    CUsek* s2 = v.Dej_Usek(2);
+    CSpotrebic* k = new CSpotrebic;
+    k->typ = 5;
+    k->vetev = &pod;
+    k->usek = s2;
+    s2->Spotrebic = k;
+    pod.PripojnyUsek = s2;
+    pod.Stav |= 0x4;
+    pod.dtVyp = NoValue;
+    Priprav(v);
+    pod.ObnovVazbyUseku();
+    EXPECT_DOUBLE_EQ(F, pod.Dej_M2Ulozeny());
+    EXPECT_EQ(1, v.RozdeleniPrutoku_v_nv());
+    // The sub-branch's section carries its flow; the radiator's circuit from node 1
+    // (0.6·m²) meets the sub-branch's path from the node (0.1·F² there and back) within 2 Pa.
+    EXPECT_NEAR(F, s2->M_Predchozi, 1e-9);
+    const double m = v.Dej_Usek(3)->M_Predchozi;
+    EXPECT_NEAR(F / sqrt(3.0), m, 0.1);
+    EXPECT_LE(fabs(0.6 * m * m - 0.2 * F * F), 3.0);
+    EXPECT_FALSE(v.Stav & 0x20);
+
+    s2->Spotrebic->vetev = nullptr;
+    pod.PripojnyUsek = nullptr;
+}
+
+TEST_F(RozdeleniTest, NetworkWithTheReferenceInASubBranch)
+{
+    // V1: 1 (kv 2) feeds 2 (kv 1, consumer kv 0.5) and 3 (kv 1, the sub-branch V2).
+    // V2: 1 (kv 1) feeds 2 and 3 (kv 1, consumers kv 0.5). The deepest consumers are in V2.
+    CVetev hlavni, pod;
+    Pripoj(hlavni);
+    Pripoj(pod);
+    hlavni.cislo = 1;
+    pod.cislo = 2;
+    Usek(hlavni, 1, 0, 2.0);
+    Usek(hlavni, 2, 1, 1.0);
+    Usek(hlavni, 3, 1, 1.0);
+    Spotrebic(hlavni, 2, 100.0, 0.5);
+    Usek(pod, 1, 0, 1.0);
+    Usek(pod, 2, 1, 1.0);
+    Usek(pod, 3, 1, 1.0);
+    Spotrebic(pod, 2, 100.0, 0.5);
+    Spotrebic(pod, 3, 100.0, 0.5);
+    CUsek* s3 = hlavni.Dej_Usek(3);
+    CSpotrebic* k = new CSpotrebic;
+    k->typ = 5;
+    k->vetev = &pod;
+    k->usek = s3;
+    s3->Spotrebic = k;
+    pod.PripojnyUsek = s3;
+    pod.Stav |= 0x4;
+    Priprav(pod);
+    Priprav(hlavni);
+    CUsek* ref = hlavni.Dej_RefUsekSite();
+    ASSERT_NE(nullptr, ref);
+    EXPECT_EQ(&pod, ref->Vetev);
+
+    // What the job's step does around the network's distribution.
+    BoxRecorder boxy;
+    for (CVetev* v : {&hlavni, &pod})
+    {
+        v->UlozPrutoky();
+        v->Stav |= 0x20;
+    }
+    hlavni.ZadDT1 = 6000;
+    EXPECT_EQ(1, hlavni.RozdeleniPrutoku_v_siti());
+    for (CVetev* v : {&pod, &hlavni})
+    {
+        v->PrevezmiPrutoky();
+        v->Stav &= ~0x20u;
+    }
+    EXPECT_LE(hlavni.dpvyp, 6000);
+    EXPECT_GT(hlavni.dpvyp, 6000 - 30);
+    const double a = pod.Dej_Usek(2)->M_Predchozi, b = pod.Dej_Usek(3)->M_Predchozi;
+    EXPECT_GT(a, 1.0);
+    EXPECT_NEAR(a, b, 0.01 * a);
+    EXPECT_GT(hlavni.Dej_Usek(2)->M_Predchozi, 1.0);
+    EXPECT_TRUE(BoxRecorder::Texts().empty());
+
+    s3->Spotrebic->vetev = nullptr;
+    pod.PripojnyUsek = nullptr;
+}
