@@ -594,6 +594,69 @@ TEST_F(ZorvaFrame, ModelRefreshRequestsReachTheJobWindow)
     EXPECT_EQ(frame->m_pMainDlg->m_nLastRefresh, -1);
 }
 
+// ---- drawing library -----------------------------------------------------------------------
+
+namespace {
+
+// The tests' drawing library in a shared folder of its own under the mode's file name.
+std::string DrawingFolder(const char* name)
+{
+    std::string folder = Dir() + "\\Vykres\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string lib(self);
+    lib = lib.substr(0, lib.rfind('\\') + 1) + "zorva_vykres_testdll.dll";
+    EXPECT_TRUE(CopyFileA(lib.c_str(), (folder + name).c_str(), FALSE)) << lib;
+    return folder;
+}
+
+}  // namespace
+
+TEST_F(ZorvaApp, DrawingLibraryGetsThePrintEngineAndEndsItsDrawingBeforeItIsFreed)
+{
+    struct Case
+    {
+        int pud;
+        const char* name;
+    } cases[] = {{0, "VKR.dll"}, {1, "VKRPUD.dll"}};
+    for (const Case& c : cases) {
+        std::string folder = DrawingFolder(c.name);
+        std::string log = Dir() + "\\vykres.log";
+        DeleteFileA(log.c_str());
+        SetEnvironmentVariableA("ZORVA_VYKRES_ZAPIS", log.c_str());
+        RezimVykresu = 1;
+        RezimVykresuPud = c.pud;
+        Boxes boxes;
+        ASSERT_TRUE(NactiKnihovnuVykresu(folder.c_str(), nullptr, GetModuleHandleA(nullptr))) << c.name;
+        EXPECT_TRUE(Boxes::Texts().empty());
+        EXPECT_NE(HandleVykresu, (HMODULE)NULL);
+        EXPECT_STREQ(VerzeVykresu, "4.5.6");
+        UvolniKnihovnuVykresu();
+        EXPECT_EQ(HandleVykresu, (HMODULE)NULL);
+        EXPECT_EQ(ReadBytes(log), "KPV\nStartGDIPlus(1)\nStartGDIPlus(0)\nuvolneni\n") << c.name;
+        SetEnvironmentVariableA("ZORVA_VYKRES_ZAPIS", nullptr);
+    }
+}
+
+TEST_F(ZorvaApp, DrawingLibraryOfAnotherVersionIsFreedAndTheProgramGoesOnWithoutIt)
+{
+    std::string folder = DrawingFolder("VKR.dll");
+    std::string log = Dir() + "\\vykres.log";
+    DeleteFileA(log.c_str());
+    SetEnvironmentVariableA("ZORVA_VYKRES_ZAPIS", log.c_str());
+    SetEnvironmentVariableA("ZORVA_VYKRES_VERZE", "0");
+    RezimVykresu = 1;
+    Boxes boxes;
+    EXPECT_FALSE(NactiKnihovnuVykresu(folder.c_str(), nullptr, GetModuleHandleA(nullptr)));
+    SetEnvironmentVariableA("ZORVA_VYKRES_VERZE", nullptr);
+    SetEnvironmentVariableA("ZORVA_VYKRES_ZAPIS", nullptr);
+    ASSERT_EQ(Boxes::Texts().size(), 1u);
+    EXPECT_EQ(Boxes::Texts()[0], "Knihovna výkresu\n" + folder + "VKR.dll\nmá nesprávnou verzi. Program bude pracovat bez výkresu.");
+    EXPECT_EQ(HandleVykresu, (HMODULE)NULL);
+    EXPECT_EQ(ReadBytes(log), "uvolneni\n") << "nothing started, and freed";
+}
+
 // ---- start-up ------------------------------------------------------------------------------
 
 TEST_F(ZorvaApp, StartUpInItsOrderInTheDrawingModeWithoutTheDrawingLibrary)
