@@ -185,6 +185,28 @@ CDlg_Main::CDlg_Main(CWnd* frame)
 
 LRESULT CDlg_Main::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // 1 is the frame's own "an item was added" (no page has such a template): every page.
+    if (message == WM_ZORVA_OBNOVIT && wParam != 0 && wParam != 1) {
+        ++m_nRefreshes;
+        m_nLastRefresh = (int)wParam;
+        const int kdo = (int)wParam;
+        const int aktualni = m_wndTab.m_hWnd != NULL ? m_wndTab.m_nCurrentPage : -1;
+        for (int i = 0; i < m_nTabs; ++i) {
+            CPDialog* stranka = m_pages[i];
+            if (stranka == nullptr || stranka->m_hWnd == NULL)
+                continue;
+            if (kdo == -2) {
+                // Every page but the asking one takes the job's data again.
+                if ((LPARAM)stranka->GetTemplateId() != lParam)
+                    stranka->UpdateContents();
+            }
+            else if ((kdo == -1 && i == aktualni) || (kdo > 0 && stranka->GetTemplateId() == (UINT)kdo)) {
+                stranka->Invalidate();
+                stranka->UpdateWindow();
+            }
+        }
+        return 1;
+    }
     // A full refresh first ties the consumers to the branches that feed them again.
     if (message == WM_ZORVA_OBNOVIT && wParam == 0 && Uloha != nullptr)
         Uloha->LinkSpotrebice();

@@ -45,8 +45,9 @@ public:
 };
 
 // The main job window: the job's pages in their fixed order; a page that is not there yet
-// keeps its tab. Its refresh message (50184) follows the job's rules (0 re-links the
-// consumers first).
+// keeps its tab. Its refresh message (50184): 0 re-links the job's consumers and refreshes
+// every page; -1 repaints the current page; -2 refreshes every page but the one whose
+// template is lParam; a template id repaints that page.
 class CDlg_Main : public CShellJobWindow
 {
 public:
