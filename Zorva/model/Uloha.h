@@ -420,6 +420,8 @@ public:
     void LinkVetve();
     void LinkSpotrebice();
     void LinkMistnostiUseku();
+    // The hydraulic circuit's pump and element types (UlohaHydrOkruh.cpp).
+    void LinkHydraulickyOkruh();
 
     // ---- Checks (UlohaKontroly.cpp) ----
     int KontrolaPredVypoctem(int zobrazit);

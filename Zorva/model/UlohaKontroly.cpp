@@ -32,29 +32,6 @@ const char* ZakladPrutoku(const CVetev* v)
     return v->MzQ ? "QR" : "QP";
 }
 
-// The branch's result check code: 1 a section without a pipe size, 2 a section without flow,
-// 3 a section without a pressure gradient (loop consumers excepted), 0 when all pass.
-int KodVysledku(CVetev* v)
-{
-    for (int strana = 0; strana < 2; strana++) {
-        TIdPtrArray<CUsek>& useky = strana ? v->ZpatecniUseky : v->PrivodniUseky;
-        for (int i = 0; i < useky.Array.Count; i++) {
-            CUsek* u = useky.Array.At(i);
-            if (!u)
-                continue;
-            if (!u->RozmerTrubky)
-                return 1;
-            if (!(u->M > 0.0))
-                return 2;
-            const bool smycka = (u->Spotrebic && u->Spotrebic->typ == 6) ||
-                                (u->Protejsi && u->Protejsi->Spotrebic && u->Protejsi->Spotrebic->typ == 6);
-            if (!smycka && (!MaHodnotu(u->R) || !(u->delka * u->R > 0.0)))
-                return 3;
-        }
-    }
-    return 0;
-}
-
 bool ZuzujeSe(const CUsek* u)
 {
     const CDNTrubky* r = u ? u->RozmerTrubky : nullptr;
@@ -147,6 +124,9 @@ int CUloha::KontrolaPredVypoctem(int zobrazit)
             }
             return 0;
         }
+        // What only the branch itself can judge: its links, foot elements and valves.
+        if (!v->KontrolaZadani(zobrazit))
+            return 0;
     }
 
     for (int i = 0; i < Vetve.Array.Count; i++) {
@@ -322,7 +302,7 @@ int CUloha::KontrolaPoVypoctu(int zobrazit)
         CVetev* v = Vetve.Array.At(i);
         if (!v)
             continue;
-        const int kod = KodVysledku(v);
+        const int kod = v->KontrolaVysledku();
         if (kod <= 0 || !TiskProbiha)
             continue;
         static const char* const duvody[] = {"", "Ve větvi V%d jsou úseky bez určeného DN.",
@@ -334,6 +314,13 @@ int CUloha::KontrolaPoVypoctu(int zobrazit)
         text += duvod;
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return 0;
+    }
+
+    // The flows against the ranges the makers allow for the branch's armatures.
+    for (int i = 0; i < Vetve.Array.Count; i++) {
+        CVetev* v = Vetve.Array.At(i);
+        if (v && !v->KontrolaPrutokuArmatur(zobrazit))
+            return 0;
     }
 
     if (!ZuzeniLisovanychSpoju) {

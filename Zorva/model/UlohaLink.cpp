@@ -157,6 +157,8 @@ CPanel* NajdiPanel(CDataTalvek& data, const char* oznaceni, int cislo, char inde
 void CUloha::LinkKUZak()
 {
     CALL_STACK_MESSAGE("CUloha::LinkKUZak()");
+    LinkHydraulickyOkruh();
+
     // Floor-heating constructions: their pipe.
     for (int i = 0; i < KUPdl.Konstrukce.Array.Count; i++) {
         CKonstrukce* k = KUPdl.Konstrukce.Array.At(i);

@@ -529,6 +529,8 @@ int CUloha::JeTrubkaPouzita(const CKUTrubky* typ)
         if (p && (p->TrubkaP == typ || p->TrubkaZ == typ))
             return 1;
     }
+    if (HydraulickyOkruh.PouzivaTrubku(typ))
+        return 1;
     for (int i = 0; i < Vetve.Array.Count; i++)
         if (Vetve.Array.At(i) && Vetve.Array.At(i)->Trubka == typ)
             return 1;
@@ -545,6 +547,10 @@ int CUloha::JeVentilPouzit(CKUVentilu* typ)
             typ->Priznaky |= 1;
             return 1;
         }
+    if (HydraulickyOkruh.PouzivaVentil(typ)) {
+        typ->Priznaky |= 2;
+        return 1;
+    }
     return typ->MaNastaveni() ? 1 : 0;
 }
 

@@ -401,8 +401,12 @@ TEST_F(UlohaVetve, ChecksBeforeTheCalculationInTheirOrder)
         CVetev* v = Vetev(u, 3, 'a');
         v->MzQ = 1;
         v->tw1_H = NoValue;
-        Spotrebic(Usek(v, 1), 1, "1-01")->teleso = &t1;
-        Spotrebic(Usek(v, 2), 1, "1-02")->teleso = &t2;
+        Usek(v, 1); // the branch's one start: the radiators hang on free sections after it
+        CUsek* s2 = Usek(v, 2);
+        CUsek* s3 = Usek(v, 3);
+        s2->pcislo = s3->pcislo = 1;
+        Spotrebic(s2, 1, "1-01")->teleso = &t1;
+        Spotrebic(s3, 1, "1-02")->teleso = &t2;
         Odpovedi boxy;
         EXPECT_EQ(u.KontrolaPredVypoctem(0), 0);
         ASSERT_EQ(Odpovedi::Texty().size(), 1u);
@@ -415,13 +419,13 @@ TEST_F(UlohaVetve, ChecksBeforeTheCalculationInTheirOrder)
         EXPECT_EQ(u.KontrolaPredVypoctem(1), 0);
         ASSERT_EQ(Odpovedi::Texty().size(), 2u);
         EXPECT_EQ(Odpovedi::Texty()[1], "Větev V3a nemá zadanou teplotu tw1.\nVýpočet nelze provést.");
-        v->PrivodniUseky.Array.At(1)->Spotrebic->teleso = nullptr;
+        s3->Spotrebic->teleso = nullptr;
         Odpovedi::Texty().clear();
         u.KontrolaPredVypoctem(0);
         ASSERT_EQ(Odpovedi::Texty().size(), 1u);
         EXPECT_NE(Odpovedi::Texty()[0].find(" u 1 tělesa "), std::string::npos);
-        v->PrivodniUseky.Array.At(0)->Spotrebic->teleso = nullptr;
-        v->PrivodniUseky.Array.At(1)->Spotrebic->teleso = nullptr;
+        s2->Spotrebic->teleso = nullptr;
+        s3->Spotrebic->teleso = nullptr;
     }
     {
         // Different flow bases of a branch and its parent: asked also without messages.

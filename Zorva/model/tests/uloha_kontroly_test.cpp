@@ -1,0 +1,278 @@
+// The job's checks around the calculation together with each branch's own checks, and the
+// hydraulic circuit in the job's re-linking and in the use queries of pipe and valve types.
+#include <string.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CallStack.h"
+#include "Globals.h"
+#include "KUCerpadla.h"
+#include "KUTrubky.h"
+#include "KUVentil.h"
+#include "Uloha.h"
+#include "afxseams.h"
+#include "commdef.h"
+#include "model_test_util.h"
+
+namespace {
+
+class UlohaKontroly : public ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        m_zasobnik.reset(new CCallStack);
+    }
+    void TearDown() override
+    {
+        m_zasobnik.reset();
+        ModelTest::TearDown();
+    }
+
+private:
+    std::unique_ptr<CCallStack> m_zasobnik;
+};
+
+structKatUdaje Kat(int trida, const char* soubor, int typ, int polozka)
+{
+    structKatUdaje k;
+    k.ClassID = trida;
+    strcpy(k.Soubor, soubor);
+    k.ModelID = 0;
+    k.TypID = typ;
+    k.PolozkaID = polozka;
+    return k;
+}
+
+CVetev* Vetev(CUloha& u, int cislo)
+{
+    CVetev* v = new CVetev;
+    v->cislo = cislo;
+    u.Vetve.Array.Add(v);
+    return v;
+}
+
+CUsek* Usek(CVetev* v, int cislo)
+{
+    CUsek* u = new CUsek;
+    u->cislo = cislo;
+    u->Vetev = v;
+    u->tOkoli = 20.0;
+    v->PrivodniUseky.Array.Add(u);
+    return u;
+}
+
+// Records every message box and answers OK.
+struct Boxy
+{
+    static std::vector<std::string>& Texty()
+    {
+        static std::vector<std::string> texty;
+        return texty;
+    }
+    static int Box(HWND, LPCSTR text, LPCSTR, UINT)
+    {
+        Texty().push_back(text);
+        return IDOK;
+    }
+    Boxy() : m_scope(Box) { Texty().clear(); }
+    AfxMessageBoxHandlerScope m_scope;
+};
+
+const char* const TextMetody =
+    "Větev V2 má pro výpočet izolace zvolenou metodu, která je určena pro rozvody chladu.\nV režimu výpočtu "
+    "\"Vytápění\" tuto metodu nelze použít.\nVýpočet nelze provést.\nMetodu lze nastavit v okně Parametry "
+    "větve nebo na kartě zakázka.";
+
+} // namespace
+
+// The branch's own input check runs for each branch with the job's fluid checks, before the
+// job-wide checks that follow them: the one-branch mode is then neither judged nor cleared.
+TEST_F(UlohaKontroly, BranchInputCheckStopsTheJobCheck)
+{
+    CUloha u;
+    u.Kapalina.KatUdaje = Kat(14871, "kapaliny.kat", 1, 100);
+    u.RezimVypoctu = 0;
+    u.JakoJednaVetev = 1;
+    Vetev(u, 1);
+    CVetev* v2 = Vetev(u, 2);
+    v2->MetodaIzolace = 3; // a method for cooling distribution, in heating
+    {
+        Boxy boxy;
+        EXPECT_EQ(u.KontrolaPredVypoctem(1), 0);
+        ASSERT_EQ(Boxy::Texty().size(), 1u);
+        EXPECT_EQ(Boxy::Texty()[0], TextMetody);
+        EXPECT_EQ(u.JakoJednaVetev, 1);
+        // Both branches got the job's fluid before the second one failed.
+        EXPECT_EQ(u.Vetve.Array.At(0)->Kapalina, &u.Kapalina);
+        EXPECT_EQ(v2->Kapalina, &u.Kapalina);
+    }
+    {
+        Boxy boxy;
+        EXPECT_EQ(u.KontrolaPredVypoctem(0), 0);
+        EXPECT_TRUE(Boxy::Texty().empty());
+    }
+    // With the branch mended the job check goes on to the one-branch mode.
+    v2->MetodaIzolace = 0;
+    {
+        Boxy boxy;
+        EXPECT_EQ(u.KontrolaPredVypoctem(1), 0);
+        ASSERT_EQ(Boxy::Texty().size(), 1u);
+        EXPECT_EQ(Boxy::Texty()[0], "Úlohu nelze počítat jako jednu větev.");
+        EXPECT_EQ(u.JakoJednaVetev, 0);
+    }
+}
+
+// A branch whose armature flows fail its own result check stops the job's check after the
+// calculation before the narrowing notice; the message shows only when asked.
+TEST_F(UlohaKontroly, BranchResultCheckStopsTheJobCheck)
+{
+    CUloha u;
+    u.ZuzeniLisovanychSpoju = 0;
+    CDNTrubky radek;
+    radek.d1 = 18.0;
+    radek.s = 1.0;
+    radek.d2f = 0.0140; // narrower at the joints than the pipe's 16 mm
+    CKUVentilu aq;
+    aq.Kod = 211;
+    CDNVentilu vlozka;
+    CVentil* ventil = new CVentil;
+    ventil->Typ = &aq;
+    ventil->Velikost = &vlozka;
+    ventil->Vn = 120.0; // more than 1.1 times the section's flow of 100
+    CVetev* v = Vetev(u, 1);
+    CUsek* s = Usek(v, 1);
+    s->RozmerTrubky = &radek;
+    s->M = 100.0;
+    s->R = 100.0;
+    s->delka = 1.0;
+    s->VentilUseku = ventil;
+    {
+        Boxy boxy;
+        EXPECT_EQ(u.KontrolaPoVypoctu(0), 0);
+        EXPECT_TRUE(Boxy::Texty().empty());
+    }
+    {
+        Boxy boxy;
+        EXPECT_EQ(u.KontrolaPoVypoctu(1), 0);
+        ASSERT_EQ(Boxy::Texty().size(), 1u);
+        EXPECT_NE(Boxy::Texty()[0].find("o více jak 10% od jmenovitého průtoku"), std::string::npos);
+    }
+    // Within 1.1 times the flow the branch passes and the job's own notice follows.
+    ventil->Vn = 110.0;
+    {
+        Boxy boxy;
+        EXPECT_EQ(u.KontrolaPoVypoctu(0), 1);
+        ASSERT_EQ(Boxy::Texty().size(), 1u);
+        EXPECT_NE(Boxy::Texty()[0].find("Zohlednit zúžení u lisovaných spojů"), std::string::npos);
+    }
+    s->VentilUseku = nullptr;
+    delete ventil;
+    s->RozmerTrubky = nullptr;
+}
+
+// The job's re-link gives the hydraulic circuit its pump with a copy of the pump's working
+// point and its elements their types and size rows; a second re-link changes nothing.
+TEST_F(UlohaKontroly, HydraulicCircuitIsRelinkedWithTheJob)
+{
+    CUloha u;
+    CKUTrubky* trubka = new CKUTrubky;
+    trubka->KatUdaje = Kat(14831, "trubky.kat", 5, 0);
+    CDNTrubky* dn20 = new CDNTrubky;
+    dn20->DN = 20;
+    trubka->Prumery.Array.Add(dn20);
+    ASSERT_EQ(u.KUZak.Zarad(trubka), 1);
+    CKUVentilu* ventil = new CKUVentilu;
+    ventil->KatUdaje = Kat(14821, "ventily.kat", 7, 3);
+    CDNVentilu* dn15a = new CDNVentilu;
+    dn15a->DN = 15;
+    dn15a->IndexDN = 0;
+    CDNVentilu* dn15b = new CDNVentilu;
+    dn15b->DN = 15;
+    dn15b->IndexDN = 1;
+    ventil->SeznamDN.Array.Add(dn15a);
+    ventil->SeznamDN.Array.Add(dn15b);
+    ASSERT_EQ(u.KUZak.Zarad(ventil), 1);
+    CKUCerpadla* cerpadlo = new CKUCerpadla;
+    cerpadlo->KatUdaje = Kat(14861, "cerpadla.kat", 2, 9);
+    cerpadlo->PracovniBod = new CBodOKPV;
+    cerpadlo->PracovniBod->Vyska = 35.0;
+    cerpadlo->PracovniBod->Prutok = 1.5;
+    ASSERT_EQ(u.KUZak.Zarad(cerpadlo), 1);
+
+    CHydraulickyOkruh& okruh = u.HydraulickyOkruh;
+    okruh.katCerpadlo = cerpadlo->KatUdaje;
+    CPrvekHO* t = new CPrvekHO;
+    t->druh = CPrvekHO::Trubka;
+    t->katVyrobek = trubka->KatUdaje;
+    t->DN = 20;
+    CPrvekHO* w = new CPrvekHO;
+    w->druh = CPrvekHO::Ventil;
+    w->katVyrobek = ventil->KatUdaje;
+    w->DN = 15;
+    w->velikost = 1;
+    CPrvekHO* chybi = new CPrvekHO; // a valve the job catalogue does not hold
+    chybi->druh = CPrvekHO::Ventil;
+    chybi->katVyrobek = Kat(14821, "ventily.kat", 7, 4);
+    chybi->DN = 15;
+    chybi->ventil = ventil;        // stale pointers are cleared
+    chybi->rozmerVentilu = dn15a;
+    okruh.prvky.Array.Add(t);
+    okruh.prvky.Array.Add(w);
+    okruh.prvky.Array.Add(chybi);
+
+    u.LinkKUZak();
+    EXPECT_EQ(okruh.cerpadlo, cerpadlo);
+    ASSERT_NE(okruh.pracovniBod, nullptr);
+    EXPECT_NE(okruh.pracovniBod, cerpadlo->PracovniBod); // the circuit's own copy
+    EXPECT_EQ(okruh.pracovniBod->Vyska, 35.0);
+    EXPECT_EQ(okruh.pracovniBod->Prutok, 1.5);
+    EXPECT_EQ(t->trubka, trubka);
+    EXPECT_EQ(t->rozmerTrubky, dn20);
+    EXPECT_EQ(w->ventil, ventil);
+    EXPECT_EQ(w->rozmerVentilu, dn15b); // by DN and variant
+    EXPECT_EQ(chybi->ventil, nullptr);
+    EXPECT_EQ(chybi->rozmerVentilu, nullptr);
+
+    CBodOKPV* bod = okruh.pracovniBod;
+    cerpadlo->PracovniBod->Vyska = 40.0;
+    u.LinkKUZak();
+    EXPECT_EQ(okruh.pracovniBod, bod); // kept and overwritten, not made anew
+    EXPECT_EQ(okruh.pracovniBod->Vyska, 40.0);
+    EXPECT_EQ(w->rozmerVentilu, dn15b);
+
+    // A pump that is gone leaves no pointer; the working point stays as it was.
+    okruh.katCerpadlo = Kat(14861, "cerpadla.kat", 2, 10);
+    u.LinkKUZak();
+    EXPECT_EQ(okruh.cerpadlo, nullptr);
+    EXPECT_EQ(okruh.pracovniBod, bod);
+}
+
+// A valve or pipe type used only by the hydraulic circuit counts as used; the valve type's
+// marks tell the circuit (bit 1) from a connection type (bit 0).
+TEST_F(UlohaKontroly, TypesUsedByTheHydraulicCircuit)
+{
+    CUloha u;
+    CKUVentilu ventil;
+    CKUTrubky trubka;
+    ventil.Priznaky = 1; // a mark from an earlier query
+    EXPECT_EQ(u.JeVentilPouzit(&ventil), ventil.MaNastaveni() ? 1 : 0);
+    EXPECT_EQ(ventil.Priznaky & 3, 0);
+    EXPECT_EQ(u.JeTrubkaPouzita(&trubka), trubka.JePouzita() ? 1 : 0);
+
+    CPrvekHO* w = new CPrvekHO;
+    w->ventil = &ventil;
+    CPrvekHO* t = new CPrvekHO;
+    t->trubka = &trubka;
+    u.HydraulickyOkruh.prvky.Array.Add(w);
+    u.HydraulickyOkruh.prvky.Array.Add(t);
+    EXPECT_EQ(u.JeVentilPouzit(&ventil), 1);
+    EXPECT_EQ(ventil.Priznaky & 3, 2);
+    EXPECT_EQ(u.JeTrubkaPouzita(&trubka), 1);
+    EXPECT_EQ(u.JeVentilPouzit(nullptr), 0);
+    w->ventil = nullptr;
+    t->trubka = nullptr;
+}
