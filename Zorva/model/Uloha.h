@@ -433,6 +433,8 @@ public:
     void SpocitejMaterial(int tisk);
     void SpocitejSkladTeles();
     void SpocitejTvarovky();
+    // Fills TvarovkySpecPracovni for the fittings page (UlohaTvarovkySpec.cpp).
+    void PripravTvarovkySpec();
     void SpocitejDelkyTrubek(int tisk);
     void SpocitejDelkyTrubekSmycek(int tisk);
     int JeSestavaRozdelovacePouzita(int id);

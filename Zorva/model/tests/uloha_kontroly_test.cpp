@@ -10,6 +10,8 @@
 #include "Globals.h"
 #include "KUCerpadla.h"
 #include "KUTrubky.h"
+#include "KUTvarovky.h"
+#include "PasivniPrvek.h"
 #include "KUVentil.h"
 #include "Uloha.h"
 #include "afxseams.h"
@@ -275,4 +277,107 @@ TEST_F(UlohaKontroly, TypesUsedByTheHydraulicCircuit)
     EXPECT_EQ(u.JeVentilPouzit(nullptr), 0);
     w->ventil = nullptr;
     t->trubka = nullptr;
+}
+
+namespace {
+
+// A kept special fitting joining the given pipe rows (null for a missing end).
+CTvarovkaSpec* Tvarovka(CUloha& u, CDNTrubky* a, CDNTrubky* b, CDNTrubky* c, CDNTvarovky* radek, int priznaky = 0)
+{
+    CTvarovkaSpec* t = new CTvarovkaSpec;
+    CDNTrubky* rady[3] = {a, b, c};
+    for (int i = 0; i < 3; i++) {
+        t->RadkyTrubek[i] = rady[i];
+        t->DN[i] = rady[i] ? rady[i]->DN : 0;
+    }
+    t->Radek = radek;
+    t->Priznaky = priznaky;
+    u.TvarovkySpec.Array.Add(t);
+    return t;
+}
+
+} // namespace
+
+// The working list: the network's elbows grouped by kind, earlier choices carried over from
+// equal kept entries (never from a coupling or a reducer), then copies of the kept reducers,
+// couplings and entries marked to stay.
+TEST_F(UlohaKontroly, WorkingListOfSpecialFittings)
+{
+    CKUTrubky typ;
+    CDNTrubky* dn15 = new CDNTrubky;
+    dn15->DN = 15;
+    dn15->Typ = &typ;
+    CDNTrubky* dn20 = new CDNTrubky;
+    dn20->DN = 20;
+    dn20->Typ = &typ;
+    typ.Prumery.Array.Add(dn15);
+    typ.Prumery.Array.Add(dn20);
+    CDNTvarovky koleno, spojka, redukce;
+    koleno.ID2 = 7;
+    strcpy(koleno.Specifikace, "Koleno 20");
+    spojka.ID2 = 8;
+    redukce.ID2 = 9;
+
+    CUloha u;
+    // Kept entries: a plain elbow with its choice, a coupling and a reducer with theirs, an
+    // automatic T-piece the network no longer has, and a T-piece marked to stay.
+    Tvarovka(u, dn20, dn20, nullptr, &koleno)->Druh = 21;
+    Tvarovka(u, dn15, dn15, nullptr, &spojka);
+    Tvarovka(u, dn20, dn15, nullptr, &redukce);
+    Tvarovka(u, dn20, dn15, dn15, nullptr);
+    Tvarovka(u, dn20, dn20, dn15, nullptr, 0x4);
+
+    // Without branches only the copies are listed.
+    u.PripravTvarovkySpec();
+    ASSERT_EQ(u.TvarovkySpecPracovni.Count, 3);
+    EXPECT_EQ(u.TvarovkySpecPracovni.At(0)->Radek, &spojka);
+    EXPECT_EQ(u.TvarovkySpecPracovni.At(1)->Radek, &redukce);
+    EXPECT_EQ(u.TvarovkySpecPracovni.At(2)->RadkyTrubek[2], dn15);
+
+    CVetev* v1 = Vetev(u, 1);
+    CUsek* a = Usek(v1, 1);
+    a->RozmerTrubky = dn20;
+    a->NastavOdpor(22, 2);
+    a->NastavOdpor(21, 1);
+    CVetev* v2 = Vetev(u, 2);
+    CUsek* b = Usek(v2, 1);
+    b->RozmerTrubky = dn15;
+    b->NastavOdpor(21, 3);
+
+    u.PripravTvarovkySpec();
+    u.PripravTvarovkySpec(); // replaces the list, adds nothing
+    ASSERT_EQ(u.TvarovkySpecPracovni.Count, 6);
+    struct Ocekavani
+    {
+        int druh;
+        CDNTrubky* trubka;
+        int pocet;
+        CDNTvarovky* radek;
+    } const ocekavani[3] = {
+        {21, dn15, 3, nullptr}, // equal to the coupling only, which passes nothing on
+        {21, dn20, 1, &koleno},
+        {22, dn20, 2, &koleno}, // the kind is no part of equality
+    };
+    for (int i = 0; i < 3; i++) {
+        const CTvarovkaSpec* n = u.TvarovkySpecPracovni.At(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(n->Druh, ocekavani[i].druh);
+        EXPECT_EQ(n->RadkyTrubek[0], ocekavani[i].trubka);
+        EXPECT_EQ(n->RadkyTrubek[1], ocekavani[i].trubka);
+        EXPECT_EQ(n->DN[0], ocekavani[i].trubka->DN);
+        EXPECT_EQ(n->Pocet, ocekavani[i].pocet);
+        EXPECT_EQ(n->Radek, ocekavani[i].radek);
+    }
+    EXPECT_EQ(u.TvarovkySpecPracovni.At(1)->CisloSpecifikace, 7);
+    EXPECT_STREQ(u.TvarovkySpecPracovni.At(1)->Specifikace1, "Koleno 20");
+    EXPECT_EQ(u.TvarovkySpecPracovni.At(3)->Radek, &spojka);
+    EXPECT_EQ(u.TvarovkySpecPracovni.At(4)->Radek, &redukce);
+    EXPECT_EQ(u.TvarovkySpecPracovni.At(5)->Priznaky & 0x4, 0x4);
+
+    a->RozmerTrubky = nullptr;
+    b->RozmerTrubky = nullptr;
+    for (int i = 0; i < u.TvarovkySpec.Array.Count; i++)
+        u.TvarovkySpec.Array.At(i)->Radek = nullptr;
+    for (int i = 0; i < u.TvarovkySpecPracovni.Count; i++)
+        u.TvarovkySpecPracovni.At(i)->Radek = nullptr;
 }
