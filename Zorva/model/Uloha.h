@@ -391,6 +391,9 @@ public:
     CProvozniSkupina* Dej_ProvozniSkupinu(int cislo, char pismeno);
     CTeleso* Dej_TelesoSkupiny(const char* nazev, char pismenoSkupiny);
     CTeleso* Dej_Teleso(const char* nazev, int cisloSkupiny, char pismenoSkupiny);
+    // Floor-heating loops by label (UlohaSmycky.cpp).
+    CSmycka* Dej_SmyckuSkupiny(const char* oznaceni, char pismenoSkupiny);
+    CSmycka* Dej_Smycku(const char* oznaceni, int cisloSkupiny, char pismenoSkupiny);
     CKlimaSystem* Dej_KlimaSystem(const char* nazev, char pismenoSkupiny);
     CMistnost* VyberMistnost(const char* oznaceni, int* zruseno);
     CTeleso* VyberTeleso(const char* oznaceni, int* zruseno);

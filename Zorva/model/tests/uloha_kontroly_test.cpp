@@ -1,5 +1,6 @@
-// The job's checks around the calculation together with each branch's own checks, and the
-// hydraulic circuit in the job's re-linking and in the use queries of pipe and valve types.
+// The job's checks around the calculation together with each branch's own checks, the
+// hydraulic circuit in the job's re-linking and in the use queries of pipe and valve types,
+// the working list of special fittings and the look-ups of floor-heating loops by label.
 #include <string.h>
 
 #include <memory>
@@ -12,6 +13,8 @@
 #include "KUTrubky.h"
 #include "KUTvarovky.h"
 #include "PasivniPrvek.h"
+#include "Plocha.h"
+#include "Smycka.h"
 #include "KUVentil.h"
 #include "Uloha.h"
 #include "afxseams.h"
@@ -380,4 +383,62 @@ TEST_F(UlohaKontroly, WorkingListOfSpecialFittings)
         u.TvarovkySpec.Array.At(i)->Radek = nullptr;
     for (int i = 0; i < u.TvarovkySpecPracovni.Count; i++)
         u.TvarovkySpecPracovni.At(i)->Radek = nullptr;
+}
+
+namespace {
+
+// A room with one heated area (code "P") and one loop numbered 1 in the group.
+CSmycka* MistnostSeSmyckou(CProvozniSkupina* skupina, const char* cislo)
+{
+    CMistnost* m = new CMistnost;
+    strcpy(m->Cislo, cislo);
+    skupina->PridejMistnost(m);
+    CPlocha* p = new CPlocha;
+    p->Mistnost = m;
+    p->kod = "P";
+    m->Plochy.Array.Add(p);
+    CSmycka* s = new CSmycka;
+    s->plocha = p;
+    s->cislo = 1;
+    p->Smycky.Array.Add(s);
+    return s;
+}
+
+CProvozniSkupina* Skupina(CUloha& u, int cislo, char pismeno)
+{
+    CProvozniSkupina* ps = new CProvozniSkupina;
+    ps->Cislo = cislo;
+    ps->Index = pismeno;
+    u.DataTalvek.ProvozniSkupiny.Array.Add(ps);
+    return ps;
+}
+
+} // namespace
+
+// Loops are found by their label within the groups of a letter: without regard to case the
+// first one, with the group number case-sensitively the one whose room is in that group.
+TEST_F(UlohaKontroly, LoopsByLabel)
+{
+    CUloha u;
+    CSmycka* prvni = MistnostSeSmyckou(Skupina(u, 1, 'a'), "101");
+    CProvozniSkupina* druha = Skupina(u, 2, 'a');
+    CSmycka* jina = MistnostSeSmyckou(druha, "201");
+    CSmycka* stejna = MistnostSeSmyckou(druha, "101"); // the same label in another group
+    CSmycka* vB = MistnostSeSmyckou(Skupina(u, 3, 'b'), "301");
+    ASSERT_STREQ(prvni->Dej_Oznaceni(), "101-01s/p");
+    ASSERT_STREQ(stejna->Dej_Oznaceni(), "101-01s/p");
+
+    EXPECT_EQ(u.Dej_SmyckuSkupiny("101-01S/P", 'a'), prvni);
+    EXPECT_EQ(u.Dej_SmyckuSkupiny("201-01s/p", 'a'), jina);
+    EXPECT_EQ(u.Dej_SmyckuSkupiny("301-01s/p", 'a'), nullptr);
+    EXPECT_EQ(u.Dej_SmyckuSkupiny("301-01s/p", 'b'), vB);
+    EXPECT_EQ(u.Dej_SmyckuSkupiny(nullptr, 'a'), nullptr);
+
+    EXPECT_EQ(u.Dej_Smycku("101-01s/p", 1, 'a'), prvni);
+    EXPECT_EQ(u.Dej_Smycku("101-01s/p", 2, 'a'), stejna);
+    EXPECT_EQ(u.Dej_Smycku("101-01S/P", 1, 'a'), nullptr);
+    EXPECT_EQ(u.Dej_Smycku("101-01s/p", 3, 'a'), nullptr);
+    EXPECT_EQ(u.Dej_Smycku("301-01s/p", 3, 'a'), nullptr);
+    EXPECT_EQ(u.Dej_Smycku("301-01s/p", 3, 'b'), vB);
+    EXPECT_EQ(u.Dej_Smycku(nullptr, 1, 'a'), nullptr);
 }
