@@ -315,7 +315,8 @@ TEST_F(UlohaKontroly, WorkingListOfSpecialFittings)
     dn20->Typ = &typ;
     typ.Prumery.Array.Add(dn15);
     typ.Prumery.Array.Add(dn20);
-    CDNTvarovky koleno, spojka, redukce;
+    CDNTvarovky koleno, spojka, redukce, tkus;
+    tkus.ID2 = 6;
     koleno.ID2 = 7;
     strcpy(koleno.Specifikace, "Koleno 20");
     spojka.ID2 = 8;
@@ -329,6 +330,7 @@ TEST_F(UlohaKontroly, WorkingListOfSpecialFittings)
     Tvarovka(u, dn20, dn15, nullptr, &redukce);
     Tvarovka(u, dn20, dn15, dn15, nullptr);
     Tvarovka(u, dn20, dn20, dn15, nullptr, 0x4);
+    Tvarovka(u, dn15, dn20, dn15, &tkus); // the network's T-piece below, chosen before
 
     // Without branches only the copies are listed.
     u.PripravTvarovkySpec();
@@ -346,10 +348,31 @@ TEST_F(UlohaKontroly, WorkingListOfSpecialFittings)
     CUsek* b = Usek(v2, 1);
     b->RozmerTrubky = dn15;
     b->NastavOdpor(21, 3);
+    // A T-piece at the end of a DN 20 section that splits into two DN 15 sections, the
+    // first of them its branch-off.
+    CVetev* v3 = Vetev(u, 3);
+    CUsek* c1 = Usek(v3, 1);
+    c1->RozmerTrubky = dn20;
+    c1->Priznaky |= 0x2000;
+    CUsek* c2 = Usek(v3, 2);
+    CUsek* c3 = Usek(v3, 3);
+    c2->pcislo = c3->pcislo = 1;
+    c2->RozmerTrubky = c3->RozmerTrubky = dn15;
+    c2->stredni_vyvod_Tkusu = 1;
+    v3->ObnovVazbyUseku();
 
     u.PripravTvarovkySpec();
     u.PripravTvarovkySpec(); // replaces the list, adds nothing
-    ASSERT_EQ(u.TvarovkySpecPracovni.Count, 6);
+    ASSERT_EQ(u.TvarovkySpecPracovni.Count, 7);
+    // The T-piece comes first, with the branch-off, the passage in and the passage out.
+    const CTvarovkaSpec* t = u.TvarovkySpecPracovni.At(0);
+    EXPECT_EQ(t->RadkyTrubek[0], dn15);
+    EXPECT_EQ(t->RadkyTrubek[1], dn20);
+    EXPECT_EQ(t->RadkyTrubek[2], dn15);
+    EXPECT_EQ(t->RadkyTrubek[3], nullptr);
+    EXPECT_EQ(t->DN[1], 20);
+    EXPECT_EQ(t->Pocet, 1);
+    EXPECT_EQ(t->Radek, &tkus);
     struct Ocekavani
     {
         int druh;
@@ -362,7 +385,7 @@ TEST_F(UlohaKontroly, WorkingListOfSpecialFittings)
         {22, dn20, 2, &koleno}, // the kind is no part of equality
     };
     for (int i = 0; i < 3; i++) {
-        const CTvarovkaSpec* n = u.TvarovkySpecPracovni.At(i);
+        const CTvarovkaSpec* n = u.TvarovkySpecPracovni.At(i + 1);
         SCOPED_TRACE(i);
         EXPECT_EQ(n->Druh, ocekavani[i].druh);
         EXPECT_EQ(n->RadkyTrubek[0], ocekavani[i].trubka);
@@ -371,14 +394,14 @@ TEST_F(UlohaKontroly, WorkingListOfSpecialFittings)
         EXPECT_EQ(n->Pocet, ocekavani[i].pocet);
         EXPECT_EQ(n->Radek, ocekavani[i].radek);
     }
-    EXPECT_EQ(u.TvarovkySpecPracovni.At(1)->CisloSpecifikace, 7);
-    EXPECT_STREQ(u.TvarovkySpecPracovni.At(1)->Specifikace1, "Koleno 20");
-    EXPECT_EQ(u.TvarovkySpecPracovni.At(3)->Radek, &spojka);
-    EXPECT_EQ(u.TvarovkySpecPracovni.At(4)->Radek, &redukce);
-    EXPECT_EQ(u.TvarovkySpecPracovni.At(5)->Priznaky & 0x4, 0x4);
+    EXPECT_EQ(u.TvarovkySpecPracovni.At(2)->CisloSpecifikace, 7);
+    EXPECT_STREQ(u.TvarovkySpecPracovni.At(2)->Specifikace1, "Koleno 20");
+    EXPECT_EQ(u.TvarovkySpecPracovni.At(4)->Radek, &spojka);
+    EXPECT_EQ(u.TvarovkySpecPracovni.At(5)->Radek, &redukce);
+    EXPECT_EQ(u.TvarovkySpecPracovni.At(6)->Priznaky & 0x4, 0x4);
 
-    a->RozmerTrubky = nullptr;
-    b->RozmerTrubky = nullptr;
+    for (CUsek* s : {a, b, c1, c2, c3})
+        s->RozmerTrubky = nullptr;
     for (int i = 0; i < u.TvarovkySpec.Array.Count; i++)
         u.TvarovkySpec.Array.At(i)->Radek = nullptr;
     for (int i = 0; i < u.TvarovkySpecPracovni.Count; i++)
