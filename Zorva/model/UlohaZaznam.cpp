@@ -6,6 +6,7 @@
 
 #include "CallStack.h"
 #include "Globals.h"
+#include "RegistraceUlohy.h"
 #include "Uloha.h"
 #include "afxseams.h"
 #include "idstream.h"
@@ -245,6 +246,12 @@ BOOL CUloha::Nacti(CIdStream& stream, int verze)
     CALL_STACK_MESSAGE("CUloha::Nacti(%d)", verze);
     const int rozlozeni = verze >= 80 && verze <= 85 ? verze - 36 : (verze == 86 ? 50 : verze);
     NactenaVerze = rozlozeni;
+    // The layouts before 40 have no reader here: such a record is refused, never misread.
+    if (rozlozeni < 40 || rozlozeni > 50) {
+        stream.SetStatus(idsRead, 0);
+        Inicializuj();
+        return FALSE;
+    }
     Cteni c(stream);
     bool chybaVykresu = false;
     Polozky(c, *this, rozlozeni, VzhledStrankyVypln, true, chybaVykresu);
@@ -280,21 +287,19 @@ BOOL CUloha::CtiHlavicku(CIdStream& stream)
     c.Kratky(VerzeZalozeni, sizeof VerzeZalozeni);
     c.Kratky(VerzeUlozeni, sizeof VerzeUlozeni);
     c.Dlouhy(Poznamka);
+    if (!c.ok)
+        Inicializuj();
     return c.ok;
 }
 
-// The registered form of the record, until the hydraulic circuit and the expansion vessel,
-// which the record holds, have stored forms of their own: an empty body, read back as a new
-// job.
-BOOL CUloha::Load(CIdStream& /*stream*/)
+// The stream's entry points: the newest record. Older versions are read through the reader
+// registered for each of them (Nacti with that version).
+BOOL CUloha::Load(CIdStream& stream)
 {
-    CALL_STACK_MESSAGE("CUloha::Load()");
-    Inicializuj();
-    return TRUE;
+    return Nacti(stream, AktualniVerzeUlohy());
 }
 
 BOOL CUloha::Store(CIdStream& stream) const
 {
-    CALL_STACK_MESSAGE("CUloha::Store()");
-    return stream.Status == idsOK;
+    return UlozZaznam(stream);
 }

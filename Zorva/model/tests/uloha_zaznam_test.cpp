@@ -2,12 +2,14 @@
 // with faulty drawing data, a long version stamp, and a record that ends early.
 #include <string.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "CallStack.h"
 #include "Globals.h"
 #include "RegistraceUlohy.h"
+#include "commdef.h"
 #include "Uloha.h"
 #include "idstream.h"
 #include "model_test_util.h"
@@ -41,8 +43,9 @@ void PutEmptyKat(Bytes& b)
     Put32(b, 0);
 }
 
-// Items 1 to 104 of a new job with empty texts, built by hand in the stored order.
-Bytes NovaUlohaPolozky(const CUloha& u, int priznaky)
+// Items 1 to 104 of a new job with empty texts, built by hand in the stored order; the
+// layout of version 50 or of an older one (the items it lacks left out).
+Bytes NovaUlohaPolozky(const CUloha& u, int priznaky, int verze = 50)
 {
     Bytes b;
     for (int i = 0; i < 8; i++)
@@ -67,7 +70,7 @@ Bytes NovaUlohaPolozky(const CUloha& u, int priznaky)
     Put32(b, 1);   // "Souhrnné údaje"
     for (int i = 1; i < 19; i++)
         Put32(b, 0);
-    for (int i = 0; i < 5; i++)
+    for (int i = 0; i < (verze >= 48 ? 5 : 3); i++)
         Put32(b, 0); // the further print selections
     Put32(b, 0);     // heating mode
     Put32(b, u.d1);
@@ -116,11 +119,13 @@ Bytes NovaUlohaPolozky(const CUloha& u, int priznaky)
     Put32(b, -1); // soil
     Put32(b, -1); // apartment station kind
     Put32(b, 0);  // apartment stations
-    PutDouble(b, 0.0);
-    Put32(b, 25);
-    Put32(b, 0);
-    Put32(b, 5);
-    Put32(b, 20);
+    if (verze >= 48) {
+        PutDouble(b, 0.0);
+        Put32(b, 25);
+        Put32(b, 0);
+        Put32(b, 5);
+        Put32(b, 20);
+    }
     PutDouble(b, 18.0);
     PutDouble(b, 2.0);
     PutDouble(b, 26.0);
@@ -131,12 +136,15 @@ Bytes NovaUlohaPolozky(const CUloha& u, int priznaky)
     PutEmptyKat(b);
     PutEmptyKat(b);
     Put32(b, 0);
-    PutEmptyKat(b);
-    Put32(b, 0);
-    Put32(b, 0);
-    PutEmptyKat(b);
-    PutShortString(b, "");
-    Put32(b, 0); // option C
+    PutEmptyKat(b); // catalogue data of a new section, from 47
+    if (verze >= 49) {
+        Put32(b, 0);
+        Put32(b, 0);
+        PutEmptyKat(b);
+        PutShortString(b, "");
+    }
+    if (verze >= 50)
+        Put32(b, 0); // option C
     return b;
 }
 
@@ -246,4 +254,90 @@ TEST_F(UlohaZaznam, LongSaveStampIsCutAndTheNoteFollows)
     EXPECT_STREQ(u.VerzeZalozeni, "1.9.3");
     EXPECT_EQ(std::string(u.VerzeUlozeni), razitko.substr(0, 49));
     EXPECT_STREQ(u.Poznamka, "Text");
+}
+
+namespace {
+
+// The lists and objects that follow the settings, each empty and in its own class's stored
+// form, in the record's order: the job record's own layout is what the fixtures below check.
+Bytes PrazdneSeznamy(bool zadavaneSpotrebice)
+{
+    CUloha u;
+    const CRoot* objekty[] = {&u.Podlazi,         &u.Vetve,     &u.Pripojky,        &u.DataTalvek,
+                              &u.KUZak,           &u.Kapalina,  &u.HydraulickyOkruh, &u.KUPdl,
+                              &u.SkladTeles,      &u.Expanze,   &u.Spoje,           &u.ProvozniSkupiny,
+                              &u.TvarovkySpec,    &u.Vyrobky,   &u.SpotrebicePudorysu, &u.SestavyRozdelovacu,
+                              &u.ZadavaneSpotrebice};
+    const std::string cesta = "model_files\\uloha_seznamy.tmp";
+    CIdStream s;
+    EXPECT_TRUE(RegistrujTridyUlohy(s, 0));
+    EXPECT_TRUE(s.Open(cesta.c_str(), "wb"));
+    const int pocet = zadavaneSpotrebice ? 17 : 16;
+    for (int i = 0; i < pocet; i++)
+        EXPECT_TRUE(s.Put(*objekty[i])) << i;
+    s.Close2();
+    FILE* f = fopen(cesta.c_str(), "rb");
+    Bytes b;
+    int c;
+    while (f && (c = fgetc(f)) != EOF)
+        b.push_back((unsigned char)c);
+    if (f)
+        fclose(f);
+    return b;
+}
+
+// A whole record of a new job under the given stored version, laid out as `rozlozeni`.
+Bytes CelyZaznam(const CUloha& vzor, int verze, int rozlozeni)
+{
+    Bytes soubor;
+    Put16(soubor, 14000);
+    Put16(soubor, verze);
+    const Bytes polozky = NovaUlohaPolozky(vzor, 256, rozlozeni);
+    soubor.insert(soubor.end(), polozky.begin(), polozky.end());
+    const Bytes seznamy = PrazdneSeznamy(rozlozeni >= 45);
+    soubor.insert(soubor.end(), seznamy.begin(), seznamy.end());
+    return soubor;
+}
+
+} // namespace
+
+// Versions 86 and 50 share the layout of 50; version 83 is the layout of 47 (no further
+// print selections 4 and 5, no hot-water items, no later catalogue items and no option C).
+// A misread item would shift every later one and fail the lists.
+TEST_F(UlohaZaznam, StoredVersionsReadWithTheirLayouts)
+{
+    CUloha vzor;
+    vzor.tw1 = 82.0;
+    vzor.to = -15.0;
+    const struct
+    {
+        int verze, rozlozeni;
+    } pripady[] = {{86, 50}, {50, 50}, {83, 47}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.verze);
+        CUloha u;
+        u.VolbaC = 7; // a version without option C leaves the reset value
+        EXPECT_EQ(Precti(u, CelyZaznam(vzor, p.verze, p.rozlozeni)), 1);
+        EXPECT_EQ(u.NactenaVerze, p.rozlozeni);
+        EXPECT_EQ(u.tw1, 82.0);
+        EXPECT_EQ(u.to, -15.0);
+        EXPECT_EQ(u.tdChlazeni, 26.0);
+        EXPECT_EQ(u.Zmeneno, 0);
+        EXPECT_EQ(u.ZmenenoProVypocet, 1);
+    }
+}
+
+// Infinite and absurd doubles in a file become the no-value before anything uses them.
+TEST_F(UlohaZaznam, InfiniteAndHugeDoublesBecomeTheNoValue)
+{
+    CUloha vzor;
+    vzor.w1 = std::numeric_limits<double>::infinity();
+    vzor.w2 = -std::numeric_limits<double>::infinity();
+    vzor.u = 1e200;
+    CUloha u;
+    EXPECT_EQ(Precti(u, CelyZaznam(vzor, 50, 50)), 1);
+    EXPECT_EQ(u.w1, NoValue);
+    EXPECT_EQ(u.w2, NoValue);
+    EXPECT_EQ(u.u, NoValue);
+    EXPECT_EQ(u.U, vzor.U);
 }

@@ -1,0 +1,210 @@
+// Whole job files: a job with branches, sections and rooms saved by the save command reads
+// back whole and saves again to the same bytes; every truncated or damaged copy of such a
+// file reads to a clean failure that leaves a new job.
+#include <string.h>
+
+#include <chrono>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "CallStack.h"
+#include "DataTalvek.h"
+#include "Globals.h"
+#include "HydrOkruh.h"
+#include "RegistraceUlohy.h"
+#include "SouborUlohy.h"
+#include "Spotrebic.h"
+#include "Uloha.h"
+#include "Usek.h"
+#include "Vetev.h"
+#include "idstream.h"
+#include "model_test_util.h"
+
+namespace {
+
+class UlohaSoubor : public ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        m_zasobnik.reset(new CCallStack);
+    }
+    void TearDown() override
+    {
+        m_zasobnik.reset();
+        ModelTest::TearDown();
+    }
+
+private:
+    std::unique_ptr<CCallStack> m_zasobnik;
+};
+
+CUsek* Usek(CVetev* v, int cislo, double delka, int zpatecka = 0)
+{
+    CUsek* u = new CUsek;
+    u->cislo = cislo;
+    u->Vetev = v;
+    u->delka = delka;
+    u->tOkoli = 20.0;
+    (zpatecka ? v->ZpatecniUseky : v->PrivodniUseky).Array.Add(u);
+    return u;
+}
+
+// A small job: a named building, one branch with two supply and one return section and a
+// radiator on the first, one operating group with a room, a circuit and a vessel.
+void MalaUloha(CUloha& u)
+{
+    u.Stavba = "Škola";
+    u.Projektant = "Novák";
+    u.Poznamka = "Poznámka k úloze";
+    u.tw1 = 75.0;
+    CVetev* v = new CVetev;
+    v->cislo = 1;
+    v->tw1 = 70.0;
+    u.Vetve.Array.Add(v);
+    CUsek* s1 = Usek(v, 1, 5.5);
+    Usek(v, 2, 3.25);
+    Usek(v, 1, 5.5, 1);
+    CSpotrebic* sp = new CSpotrebic;
+    sp->typ = 1;
+    strcpy(sp->oznaceni, "101-01");
+    sp->cisloSkupiny = 1;
+    sp->pismenoSkupiny = 'a';
+    sp->usek = s1;
+    s1->Spotrebic = sp;
+
+    CProvozniSkupina* ps = new CProvozniSkupina;
+    ps->Cislo = 1;
+    ps->Index = 'a';
+    u.DataTalvek.ProvozniSkupiny.Array.Add(ps);
+    CMistnost* m = new CMistnost;
+    strcpy(m->Cislo, "101");
+    ps->PridejMistnost(m);
+
+    u.HydraulickyOkruh.M = 1234.5;
+    u.HydraulickyOkruh.zadanyPrutok = 1;
+    u.Expanze.objemNadoby = 80.0;
+    strcpy(u.Expanze.typNadoby, "N 80");
+}
+
+// The job read through a fresh stream as the job reader reads it: registrations, signature,
+// job object.
+BOOL Precti(const std::string& cesta, CUloha& u)
+{
+    CIdStream s;
+    if (!RegistrujTridyUlohy(s, 0) || !s.Open(cesta.c_str(), "rb"))
+        return FALSE;
+    char podpis[7] = "";
+    BOOL ok = s.ReadShortString(podpis, sizeof podpis) && KontrolaHlavicky(podpis, nullptr);
+    u.Inicializuj();
+    ok = ok && s.Get(u);
+    s.Close2();
+    return ok;
+}
+
+} // namespace
+
+TEST_F(UlohaSoubor, WholeJobReadsBackAndSavesToTheSameBytes)
+{
+    const std::string cesta = PathOf("mala.zvw"), znovu = PathOf("znovu.zvw");
+    CUloha puvodni;
+    MalaUloha(puvodni);
+    ASSERT_EQ(UlozUlohu(cesta.c_str(), &puvodni), 1);
+
+    CUloha u;
+    ASSERT_TRUE(Precti(cesta, u));
+    EXPECT_EQ(u.NactenaVerze, 50); // version 86 is read in the layout of 50
+    EXPECT_STREQ(u.Stavba, "Škola");
+    EXPECT_STREQ(u.Poznamka, "Poznámka k úloze");
+    EXPECT_EQ(u.tw1, 75.0);
+    ASSERT_EQ(u.Vetve.Array.Count, 1);
+    CVetev* v = u.Vetve.Array.At(0);
+    EXPECT_EQ(v->tw1, 70.0);
+    ASSERT_EQ(v->PrivodniUseky.Array.Count, 2);
+    ASSERT_EQ(v->ZpatecniUseky.Array.Count, 1);
+    EXPECT_EQ(v->PrivodniUseky.Array.At(1)->delka, 3.25);
+    ASSERT_NE(v->PrivodniUseky.Array.At(0)->Spotrebic, nullptr);
+    EXPECT_STREQ(v->PrivodniUseky.Array.At(0)->Spotrebic->oznaceni, "101-01");
+    ASSERT_EQ(u.DataTalvek.ProvozniSkupiny.Array.Count, 1);
+    CProvozniSkupina* ps = u.DataTalvek.ProvozniSkupiny.Array.At(0);
+    ASSERT_EQ(ps->Mistnosti.Array.Count, 1);
+    EXPECT_STREQ(ps->Mistnosti.Array.At(0)->Cislo, "101");
+    EXPECT_EQ(u.HydraulickyOkruh.M, 1234.5);
+    EXPECT_EQ(u.Expanze.objemNadoby, 80.0);
+    EXPECT_STREQ(u.Expanze.typNadoby, "N 80");
+
+    ASSERT_EQ(UlozUlohu(znovu.c_str(), &u), 1);
+    EXPECT_EQ(ReadBytes(znovu), ReadBytes(cesta));
+}
+
+// The copy of a job carries the circuit and the vessel; the reset empties them.
+TEST_F(UlohaSoubor, CopyCarriesAndResetClearsCircuitAndVessel)
+{
+    CUloha u;
+    u.HydraulickyOkruh.M = 500.0;
+    u.HydraulickyOkruh.prvky.Array.Add(new CPrvekHO);
+    u.Expanze.objemNadoby = 25.0;
+    CUloha kopie(u);
+    EXPECT_EQ(kopie.HydraulickyOkruh.M, 500.0);
+    ASSERT_EQ(kopie.HydraulickyOkruh.prvky.Array.Count, 1);
+    EXPECT_NE(kopie.HydraulickyOkruh.prvky.Array.At(0), u.HydraulickyOkruh.prvky.Array.At(0));
+    EXPECT_EQ(kopie.Expanze.objemNadoby, 25.0);
+    u.Inicializuj();
+    EXPECT_EQ(u.HydraulickyOkruh.M, 0.0);
+    EXPECT_EQ(u.HydraulickyOkruh.prvky.Array.Count, 0);
+    CExpanze nova;
+    EXPECT_EQ(u.Expanze.objemNadoby, nova.objemNadoby);
+}
+
+// Every truncated prefix of a saved job, then damaged copies of it (a few bytes each set to
+// random values, the same sequence in every run), read through the job reader: none may
+// crash or hang; a failed read leaves a new job, and every prefix fails.
+TEST_F(UlohaSoubor, TruncatedAndDamagedJobsReadToACleanFailure)
+{
+    const std::string cesta = PathOf("vzor.zvw"), pokus = PathOf("pokus.zvw");
+    {
+        CUloha u;
+        MalaUloha(u);
+        ASSERT_EQ(UlozUlohu(cesta.c_str(), &u), 1);
+    }
+    const Bytes vzor = ReadBytes(cesta);
+    ASSERT_GT(vzor.size(), 700u);
+    BoxRecorder boxy;
+    const auto zacatek = std::chrono::steady_clock::now();
+    std::mt19937 nahoda(20261217);
+    const size_t prefixu = vzor.size();
+    const int poskozenych = 10000;
+    int nactenych = 0;
+    CUloha u;
+    for (size_t i = 0; i < prefixu + poskozenych; i++) {
+        Bytes b;
+        const bool prefix = i < prefixu;
+        if (prefix)
+            b.assign(vzor.begin(), vzor.begin() + i);
+        else {
+            b = vzor;
+            const int zmen = 1 + (int)(nahoda() % 4);
+            for (int z = 0; z < zmen; z++)
+                b[nahoda() % b.size()] = (unsigned char)nahoda();
+        }
+        WriteBytes(pokus, b);
+        const BOOL ok = Precti(pokus, u);
+        if (prefix) {
+            ASSERT_FALSE(ok) << "prefix of " << i << " bytes";
+        }
+        if (ok) {
+            nactenych++;
+            continue;
+        }
+        ASSERT_EQ(u.Vetve.Array.Count, 0) << i;
+        ASSERT_EQ(u.DataTalvek.ProvozniSkupiny.Array.Count, 0) << i;
+        ASSERT_EQ(u.HydraulickyOkruh.M, 0.0) << i;
+        ASSERT_STREQ(u.Stavba, "") << i;
+    }
+    const double sekund =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - zacatek).count();
+    printf("[ info ] %u prefixes and %d damaged copies of a %u-byte job in %.1f s; %d damaged copies read\n",
+           (unsigned)prefixu, poskozenych, (unsigned)vzor.size(), sekund, nactenych);
+}
