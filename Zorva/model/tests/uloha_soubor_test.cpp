@@ -89,12 +89,11 @@ void MalaUloha(CUloha& u)
     strcpy(u.Expanze.typNadoby, "N 80");
 }
 
-// The job read through a fresh stream as the job reader reads it: registrations, signature,
-// job object.
-BOOL Precti(const std::string& cesta, CUloha& u)
+// The job read as the job reader reads it: signature, then the job object, through a stream
+// with the job's registrations.
+BOOL Precti(CIdStream& s, const std::string& cesta, CUloha& u)
 {
-    CIdStream s;
-    if (!RegistrujTridyUlohy(s, 0) || !s.Open(cesta.c_str(), "rb"))
+    if (!s.Open(cesta.c_str(), "rb"))
         return FALSE;
     char podpis[7] = "";
     BOOL ok = s.ReadShortString(podpis, sizeof podpis) && KontrolaHlavicky(podpis, nullptr);
@@ -102,6 +101,12 @@ BOOL Precti(const std::string& cesta, CUloha& u)
     ok = ok && s.Get(u);
     s.Close2();
     return ok;
+}
+
+BOOL Precti(const std::string& cesta, CUloha& u)
+{
+    CIdStream s;
+    return RegistrujTridyUlohy(s, 0) && Precti(s, cesta, u);
 }
 
 } // namespace
@@ -178,6 +183,8 @@ TEST_F(UlohaSoubor, TruncatedAndDamagedJobsReadToACleanFailure)
     const int poskozenych = 10000;
     int nactenych = 0;
     CUloha u;
+    CIdStream s;
+    ASSERT_TRUE(RegistrujTridyUlohy(s, 0));
     for (size_t i = 0; i < prefixu + poskozenych; i++) {
         Bytes b;
         const bool prefix = i < prefixu;
@@ -190,7 +197,7 @@ TEST_F(UlohaSoubor, TruncatedAndDamagedJobsReadToACleanFailure)
                 b[nahoda() % b.size()] = (unsigned char)nahoda();
         }
         WriteBytes(pokus, b);
-        const BOOL ok = Precti(pokus, u);
+        const BOOL ok = Precti(s, pokus, u);
         if (prefix) {
             ASSERT_FALSE(ok) << "prefix of " << i << " bytes";
         }

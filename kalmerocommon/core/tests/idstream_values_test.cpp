@@ -114,6 +114,29 @@ TEST_F(ValuesTest, DosTextsBecomeCodePage1250)
     EXPECT_EQ(std::string(text), "ČĎŤĚĹÍÄÁÉŽÓÚÖÜŠĽÝŘŇŮÔŔ");
 }
 
+// Magnitudes from 1e200 on are beyond every quantity of the model (their product would
+// overflow): they become NoValue; a value just below stays.
+TEST_F(ValuesTest, HugeMagnitudeFromAFileBecomesNoValue)
+{
+    const double values[] = {1e200, -1e250, 1.7e308, 9.9e199};
+    const double expected[] = {NoValue, NoValue, NoValue, 9.9e199};
+    Bytes all;
+    for (double v : values)
+    {
+        unsigned long long bits;
+        memcpy(&bits, &v, 8);
+        Bytes b = DoubleBytes(bits);
+        all.insert(all.end(), b.begin(), b.end());
+    }
+    OpenBytes(all);
+    for (double e : expected)
+    {
+        double value = 0.0;
+        ASSERT_TRUE(s.Read(&value, 8));
+        EXPECT_EQ(value, e);
+    }
+}
+
 // A subnormal number from a file would trap on the program's unmasked underflow exception
 // the moment it is loaded: it reads as zero. Zero itself and the smallest normal number stay.
 TEST_F(ValuesTest, SubnormalFromAFileReadsAsZero)
