@@ -16,6 +16,7 @@
 #include "SouborUlohy.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
+#include "NahledUlohy.h"
 #include "Usek.h"
 #include "Vetev.h"
 #include "idstream.h"
@@ -214,4 +215,57 @@ TEST_F(UlohaSoubor, TruncatedAndDamagedJobsReadToACleanFailure)
         std::chrono::duration<double>(std::chrono::steady_clock::now() - zacatek).count();
     printf("[ info ] %u prefixes and %d damaged copies of a %u-byte job in %.1f s; %d damaged copies read\n",
            (unsigned)prefixu, poskozenych, (unsigned)vzor.size(), sekund, nactenych);
+}
+
+// The preview: the head texts of each job file, each file read on its own, so that a damaged
+// or newer file between two good ones leaves the later one's texts whole; nothing is shown.
+TEST_F(UlohaSoubor, PreviewReadsEachFileOnItsOwn)
+{
+    const std::string dobra = PathOf("nahled.zvw"), poskozena = PathOf("poskozena.zvw"),
+                      novejsi = PathOf("novejsi.zvw"), textova = PathOf("nahled.txt"), dos = PathOf("stara.zvd");
+    {
+        CUloha u;
+        MalaUloha(u);
+        u.CisloZakazky = "A-12";
+        StrCpyN(u.VerzeZalozeni, "2.1", sizeof u.VerzeZalozeni);
+        char verze[sizeof VerzeProgramu];
+        memcpy(verze, VerzeProgramu, sizeof verze);
+        StrCpyN(VerzeProgramu, "9.8", sizeof VerzeProgramu); // the save stamps the job with it
+        const int ulozena = UlozUlohu(dobra.c_str(), &u);
+        memcpy(VerzeProgramu, verze, sizeof verze);
+        ASSERT_EQ(ulozena, 1);
+    }
+    Bytes b = ReadBytes(dobra);
+    WriteBytes(poskozena, Bytes(b.begin(), b.begin() + 16)); // the head ends in the building's name
+    b[5] = '3';                                                // "ZV033": a newer format
+    WriteBytes(novejsi, b);
+    WriteBytes(textova, ReadBytes(dobra));
+    WriteBytes(dos, Bytes{1, 2, 3});
+
+    BoxRecorder boxy;
+    CZorvaFileInfo info;
+    const struct
+    {
+        const std::string& soubor;
+        int vysledek;
+        bool texty;
+    } pripady[] = {{dobra, 1, true},  {poskozena, 1, false}, {dobra, 1, true},
+                   {novejsi, 1, false}, {dobra, 1, true},    {textova, 0, false},
+                   {dos, 1, false},     {PathOf("neni.zvw"), 1, false}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.soubor);
+        info.Clear();
+        EXPECT_EQ(info.CtiInfo(p.soubor.c_str()), p.vysledek);
+        if (p.texty) {
+            EXPECT_STREQ(info.m_Archive, "A-12");
+            EXPECT_STREQ(info.m_Building, "Škola");
+            EXPECT_STREQ(info.m_Designer, "Novák");
+            EXPECT_STREQ(info.m_Version, "2.1/9.8");
+            EXPECT_STREQ(info.m_Note, "Poznámka k úloze");
+        } else {
+            EXPECT_STREQ(info.m_Building, "");
+            EXPECT_STREQ(info.m_Version, "");
+        }
+    }
+    EXPECT_TRUE(BoxRecorder::Texts().empty());
 }
