@@ -341,3 +341,238 @@ TEST_F(UlohaZaznam, InfiniteAndHugeDoublesBecomeTheNoValue)
     EXPECT_EQ(u.u, NoValue);
     EXPECT_EQ(u.U, vzor.U);
 }
+
+namespace {
+
+// A record of an old version (0 to 39) with distinctive values, laid out from the record's
+// own tables: the items of version 0, with each version's insertions applied in turn. Every
+// owned list and object is a null frame. Without texts the record has the layout's least
+// size.
+Bytes StaryZaznam(int v, bool texty, int priznaky = 256 | 8)
+{
+    Bytes b;
+    Put16(b, 14000);
+    Put16(b, v);
+    for (int i = 0; i < 8; i++)
+        PutShortString(b, texty && i == 3 ? "Budova" : "");
+    PutShortString(b, texty ? "1.0" : "");
+    PutShortString(b, "");
+    Put16(b, texty ? 4 : 0);
+    if (texty)
+        b.insert(b.end(), {'p', 'o', 'z', 'n'});
+    Put16(b, 111); // left margin
+    for (int i = 0; i < 4; i++)
+        Put16(b, 100);
+    Put16(b, 0);
+    Put32(b, 0);
+    Put32(b, 0);
+    Put16(b, 2);
+    Put16(b, 9);
+    Put16(b, 2970);
+    Put16(b, 2100);
+    Put32(b, 0);
+    Put32(b, 0);
+    // Print selections in their stored order, each 1 except the summary (0).
+    if (v >= 26)
+        Put32(b, 0);
+    if (v >= 27)
+        Put32(b, 1);
+    Put32(b, 1);
+    Put32(b, 1);
+    if (v >= 6)
+        Put32(b, 1);
+    if (v >= 5)
+        Put32(b, 1);
+    for (int i = 0; i < 6; i++)
+        Put32(b, 1);
+    if (v >= 7)
+        Put32(b, 1);
+    if (v >= 13)
+        Put32(b, 1);
+    if (v >= 16)
+        Put32(b, 1); // floor heating
+    if (v >= 38)
+        Put32(b, 1); // loops
+    if (v >= 16)
+        Put32(b, 1); // floor heating by branches
+    if (v >= 17)
+        Put32(b, 1);
+    if (v >= 20)
+        Put32(b, 1); // expansion
+    if (v >= 28) {
+        Put32(b, 1);
+        Put32(b, 1);
+    }
+    if (v >= 35)
+        Put32(b, 1); // special fittings
+    Put32(b, 0);     // heating mode
+    Put32(b, 33);
+    Put32(b, 66);
+    for (double d : {0.7, 1.1, 0.6, 1.5, 77.0, 17.0, 22.0, 1.25, 2.5})
+        PutDouble(b, d);
+    Put32(b, 2);
+    PutDouble(b, 0.041);
+    PutDouble(b, 0.9);
+    PutDouble(b, 150.0);
+    Put32(b, 1); // cooling of the medium
+    if (v >= 1)
+        Put32(b, 0); // third regulating element
+    if (v >= 2)
+        PutDouble(b, 0.8);
+    if (v >= 3) {
+        Put32(b, 80);
+        Put32(b, 20);
+    }
+    if (v >= 4)
+        Put32(b, 0); // T-pieces
+    if (v == 10 || v == 11)
+        Put32(b, 0x12345678); // ignored
+    if (v >= 10)
+        Put32(b, 0); // narrowing
+    if (v >= 25)
+        Put32(b, 1); // Xp
+    if (v >= 9)
+        for (double d : {45.0, 6.0, 27.0, 12.0})
+            PutDouble(b, d);
+    if (v >= 14)
+        Put32(b, 3);
+    if (v >= 15)
+        Put32(b, priznaky);
+    if (v >= 18 && v <= 32) {
+        for (int i = 0; i < 8; i++)
+            b.push_back(0xFF); // an ignored double: a NaN
+    }
+    if (v >= 18) {
+        PutDouble(b, 4.0);
+        PutDouble(b, 25.0);
+    }
+    if (v >= 18 && v <= 32)
+        Put32(b, -7); // ignored
+    if (v >= 23) {
+        Put32(b, 0);
+        Put32(b, 0);
+        Put32(b, 2500);
+        Put32(b, 2600);
+    }
+    if (v >= 24) {
+        Put32(b, 2);
+        Put32(b, 1);
+    }
+    if (v >= 26)
+        Put32(b, 1);
+    if (v >= 29) {
+        Put32(b, 2);
+        Put32(b, 3);
+    }
+    if (v >= 32)
+        Put32(b, 4);
+    if (v >= 39)
+        for (double d : {16.0, 3.0, 27.0, 17.0, 4.0, 19.0, 25.0})
+            PutDouble(b, d);
+    int objektu = 7;
+    for (int od : {8, 11, 19, 30, 31, 34, 36, 37})
+        if (v >= od)
+            objektu++;
+    for (int i = 0; i < objektu; i++) {
+        Put16(b, 0);
+        Put16(b, 0xFFFF);
+    }
+    return b;
+}
+
+} // namespace
+
+// The builder against the least sizes of the layouts (the frame of 4 bytes not counted).
+TEST_F(UlohaZaznam, OldLayoutsHaveTheirLeastSizes)
+{
+    EXPECT_EQ(StaryZaznam(0, false).size() - 4, 224u);
+    EXPECT_EQ(StaryZaznam(24, false).size() - 4, 388u);
+    EXPECT_EQ(StaryZaznam(25, false).size() - 4, 392u);
+    EXPECT_EQ(StaryZaznam(39, false).size() - 4, 496u);
+    EXPECT_EQ(StaryZaznam(32, false).size() - StaryZaznam(33, false).size(), 12u);
+}
+
+// Every version 0 to 39 reads to the right members; what a version lacks keeps the value of
+// a new job (the three print selections the reset leaves keep what the job held).
+TEST_F(UlohaZaznam, OldVersionsReadToTheirMembers)
+{
+    for (int v = 0; v <= 39; v++) {
+        SCOPED_TRACE(v);
+        CUloha u;
+        u.Inicializuj();
+        u.TiskDalsi[0] = u.TiskDalsi[1] = u.TiskDalsi[2] = 9;
+        ASSERT_EQ(Precti(u, StaryZaznam(v, true)), 1);
+        EXPECT_EQ(u.NactenaVerze, v);
+        EXPECT_STREQ(u.Stavba, "Budova");
+        EXPECT_STREQ(u.VerzeZalozeni, "1.0");
+        EXPECT_STREQ(u.Poznamka, "pozn");
+        EXPECT_EQ(u.VzhledStranky.nOkrajLevy, 111);
+        EXPECT_EQ(u.Tisk[0], v >= 26 ? 0 : 1);
+        EXPECT_EQ(u.Tisk[1], v >= 27 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[2], 1);
+        EXPECT_EQ(u.Tisk[4], v >= 6 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[5], v >= 5 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[11], 1);
+        EXPECT_EQ(u.Tisk[12], v >= 7 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[13], v >= 13 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[14], v >= 16 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[15], v >= 38 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[17], v >= 17 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[18], v >= 20 ? 1 : 0);
+        EXPECT_EQ(u.TiskDalsi[0], v >= 28 ? 1 : 9);
+        EXPECT_EQ(u.TiskDalsi[2], v >= 35 ? 1 : 9);
+        EXPECT_EQ(u.d1, 33);
+        EXPECT_EQ(u.d2, 66);
+        EXPECT_EQ(u.tw1, 77.0);
+        EXPECT_EQ(u.DruhaVyska, 2.5);
+        EXPECT_EQ(u.UrceniDN, 2);
+        EXPECT_EQ(u.RMax, 150.0);
+        EXPECT_EQ(u.VypocetOchlazovani, 1);
+        EXPECT_EQ(u.Zobrazovat3RP, v >= 1 ? 0 : 1);
+        EXPECT_EQ(u.wLim, v >= 2 ? 0.8 : 0.5);
+        EXPECT_EQ(u.HodnoceniQssQsp, v >= 3 ? 80 : 90);
+        EXPECT_EQ(u.HodnoceniOdchylka, v >= 3 ? 20 : 25);
+        EXPECT_EQ(u.TkusySoucinitelOdporu, v >= 4 ? 0 : 1);
+        EXPECT_EQ(u.ZuzeniLisovanychSpoju, v >= 10 ? 0 : 1);
+        EXPECT_EQ(u.XpVentilu138a158, v >= 25 ? 1 : 0);
+        EXPECT_EQ(u.tr, v >= 9 ? 45.0 : 40.0);
+        EXPECT_EQ(u.td, v >= 9 ? 12.0 : 0.0);
+        EXPECT_EQ(u.VolbaA, v >= 14 ? 3 : 1);
+        EXPECT_EQ(u.Priznaky, v >= 15 ? (256 | 8) : 256);
+        EXPECT_EQ(u.dt3Min, v >= 18 ? 4.0 : 5.0);
+        EXPECT_EQ(u.dt3Max, v >= 18 ? 25.0 : 30.0);
+        EXPECT_EQ(u.dpVentilRefSpotrebice, v >= 23 ? 2500 : 3000);
+        EXPECT_EQ(u.dpPartnerskyVentil, v >= 23 ? 2600 : 3000);
+        EXPECT_EQ(u.VolbaB, v >= 24 ? 2 : 0);
+        EXPECT_EQ(u.FormatKotyIzolace, v >= 24 ? 1 : 0);
+        EXPECT_EQ(u.NezobrazovatUpozorneniPS, v >= 26 ? 1 : 0);
+        EXPECT_EQ(u.MetodaIzolace, v >= 29 ? 2 : 0);
+        EXPECT_EQ(u.UlozeniPotrubi, v >= 29 ? 3 : -1);
+        EXPECT_EQ(u.BytoveStaniceVyrobce, v >= 32 ? 4 : -1);
+        EXPECT_EQ(u.tw1Chlazeni, v >= 39 ? 16.0 : 18.0);
+        EXPECT_EQ(u.tdChlazeni, v >= 39 ? 25.0 : 26.0);
+        EXPECT_EQ(u.Zmeneno, 0);
+        EXPECT_EQ(u.ZmenenoProVypocet, 1);
+    }
+}
+
+// The faulty-drawing mark exists from version 36 on: a version 36 record with it is refused,
+// a version 35 record with the same bit is read.
+TEST_F(UlohaZaznam, FaultyDrawingMarkFromVersion36)
+{
+    BoxRecorder boxy;
+    CUloha u;
+    u.Inicializuj();
+    EXPECT_EQ(Precti(u, StaryZaznam(36, true, 256 | 2)), 0);
+    ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+    EXPECT_EQ(BoxRecorder::Texts()[0], "V uloze je chyba v datech pro výkres a nelze ji načíst.");
+    EXPECT_STREQ(u.Stavba, "");
+    EXPECT_EQ(u.Priznaky, 256);
+
+    CUloha w;
+    w.Inicializuj();
+    EXPECT_EQ(Precti(w, StaryZaznam(35, true, 256 | 2)), 1);
+    EXPECT_EQ(w.Priznaky, 256 | 2);
+    EXPECT_STREQ(w.Stavba, "Budova");
+    EXPECT_EQ(BoxRecorder::Texts().size(), 1u);
+}
