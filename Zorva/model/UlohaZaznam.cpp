@@ -6,9 +6,11 @@
 #include <string.h>
 
 #include "CallStack.h"
+#include "ConfigZorva.h"
 #include "Globals.h"
 #include "RegistraceUlohy.h"
 #include "Uloha.h"
+#include "Vetev.h"
 #include "afxseams.h"
 #include "idstream.h"
 
@@ -278,6 +280,27 @@ template <class P> static void Seznamy(P& p, CUloha& u, int verze)
         p.Objekt(u.ZadavaneSpotrebice);
 }
 
+// What a record older than its layout's members derives from what it holds, once after a
+// successful read: before 39 a cooling job kept its cooling supply temperature and drop in
+// the heating pair, which then take the program's defaults; before 43 the mean radiator
+// temperature of the job and of every branch is the supply temperature less half the drop.
+static void PrevedStareHodnoty(CUloha& u, int verze)
+{
+    if (verze < 39 && u.RezimVypoctu == 1) {
+        u.tw1Chlazeni = u.tw1;
+        u.dtChlazeni = u.dt;
+        u.tw1 = ConfigZorva.tw1;
+        u.dt = ConfigZorva.dt;
+    }
+    if (verze < 43) {
+        u.StredniTeplotaTelesa = 0;
+        u.tStredni = u.tw1 - u.dt / 2.0;
+        for (int i = 0; i < u.Vetve.Array.Count; i++)
+            if (CVetev* v = u.Vetve.Array.At(i))
+                v->STT = v->tw1 - v->dt / 2.0;
+    }
+}
+
 BOOL CUloha::UlozPolozky(CIdStream& stream) const
 {
     Zapis z(stream);
@@ -325,6 +348,8 @@ BOOL CUloha::Nacti(CIdStream& stream, int verze)
     // Version 0 had no switch for the third regulating element and always showed it.
     if (c.ok && rozlozeni == 0)
         Zobrazovat3RP = 1;
+    if (c.ok)
+        PrevedStareHodnoty(*this, rozlozeni);
     if (!c.ok)
         Inicializuj();
     Zmeneno = 0;

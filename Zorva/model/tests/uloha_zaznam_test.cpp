@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CallStack.h"
+#include "ConfigZorva.h"
 #include "Globals.h"
 #include "RegistraceUlohy.h"
 #include "commdef.h"
@@ -348,7 +349,7 @@ namespace {
 // own tables: the items of version 0, with each version's insertions applied in turn. Every
 // owned list and object is a null frame. Without texts the record has the layout's least
 // size.
-Bytes StaryZaznam(int v, bool texty, int priznaky = 256 | 8)
+Bytes StaryZaznam(int v, bool texty, int priznaky = 256 | 8, int rezim = 0)
 {
     Bytes b;
     Put16(b, 14000);
@@ -405,7 +406,7 @@ Bytes StaryZaznam(int v, bool texty, int priznaky = 256 | 8)
     }
     if (v >= 35)
         Put32(b, 1); // special fittings
-    Put32(b, 0);     // heating mode
+    Put32(b, rezim); // 0 heating, 1 cooling
     Put32(b, 33);
     Put32(b, 66);
     for (double d : {0.7, 1.1, 0.6, 1.5, 77.0, 17.0, 22.0, 1.25, 2.5})
@@ -575,4 +576,49 @@ TEST_F(UlohaZaznam, FaultyDrawingMarkFromVersion36)
     EXPECT_EQ(w.Priznaky, 256 | 2);
     EXPECT_STREQ(w.Stavba, "Budova");
     EXPECT_EQ(BoxRecorder::Texts().size(), 1u);
+}
+
+// Before 39 a cooling job held its cooling supply temperature and drop in the heating pair:
+// they move to the cooling pair and the heating pair takes the program's defaults; the mean
+// radiator temperature (stored from 43 on) is the supply temperature less half the drop.
+TEST_F(UlohaZaznam, OldCoolingJobsMoveTheirTemperatures)
+{
+    const double tw1 = ConfigZorva.tw1, dt = ConfigZorva.dt;
+    ASSERT_NE(tw1, 77.0);
+    {
+        SCOPED_TRACE("38 cooling");
+        CUloha u;
+        u.Inicializuj();
+        ASSERT_EQ(Precti(u, StaryZaznam(38, true, 256, 1)), 1);
+        EXPECT_EQ(u.tw1Chlazeni, 77.0);
+        EXPECT_EQ(u.dtChlazeni, 17.0);
+        EXPECT_EQ(u.tw1, tw1);
+        EXPECT_EQ(u.dt, dt);
+        EXPECT_EQ(u.tStredni, tw1 - dt / 2);
+        EXPECT_EQ(u.toChlazeni, 26.0);
+    }
+    {
+        SCOPED_TRACE("38 heating");
+        CUloha u;
+        u.Inicializuj();
+        ASSERT_EQ(Precti(u, StaryZaznam(38, true, 256, 0)), 1);
+        EXPECT_EQ(u.tw1, 77.0);
+        EXPECT_EQ(u.dt, 17.0);
+        EXPECT_EQ(u.tStredni, 77.0 - 8.5);
+        const double chlazeni[] = {u.tw1Chlazeni, u.dtChlazeni, u.toChlazeni, u.trChlazeni,
+                                   u.sigmaChlazeni, u.tpmChlazeni, u.tdChlazeni};
+        const double ocekavane[] = {18.0, 2.0, 26.0, 18.0, 2.0, 18.0, 26.0};
+        for (int i = 0; i < 7; i++)
+            EXPECT_EQ(chlazeni[i], ocekavane[i]) << i;
+    }
+    {
+        SCOPED_TRACE("39 cooling");
+        CUloha u;
+        u.Inicializuj();
+        ASSERT_EQ(Precti(u, StaryZaznam(39, true, 256, 1)), 1);
+        EXPECT_EQ(u.tw1, 77.0);
+        EXPECT_EQ(u.dt, 17.0);
+        EXPECT_EQ(u.tw1Chlazeni, 16.0);
+        EXPECT_EQ(u.dtChlazeni, 3.0);
+    }
 }
