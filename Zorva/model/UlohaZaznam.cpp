@@ -3,6 +3,7 @@
 // and 86 share one layout; every older version (80 to 85 are read as 44 to 49) is the newest
 // layout without what later versions added, plus two values that versions 18 to 32 stored
 // and nothing uses (and one that versions 10 and 11 stored).
+#include <stdio.h>
 #include <string.h>
 
 #include "CallStack.h"
@@ -280,6 +281,20 @@ template <class P> static void Seznamy(P& p, CUloha& u, int verze)
         p.Objekt(u.ZadavaneSpotrebice);
 }
 
+// True when the stream's file has no byte left (a later read would fail only then).
+static bool NaKonciSouboru(CIdStream& stream)
+{
+    if (!stream.HFile || stream.Status != idsOK)
+        return false;
+    const int c = fgetc(stream.HFile);
+    if (c == EOF) {
+        clearerr(stream.HFile);
+        return true;
+    }
+    ungetc(c, stream.HFile);
+    return false;
+}
+
 // What a record older than its layout's members derives from what it holds, once after a
 // successful read: before 39 a cooling job kept its cooling supply temperature and drop in
 // the heating pair, which then take the program's defaults; before 43 the mean radiator
@@ -342,8 +357,10 @@ BOOL CUloha::Nacti(CIdStream& stream, int verze)
         return FALSE;
     }
     Seznamy(c, *this, rozlozeni);
-    // The drawing part follows the record from version 22 on.
-    if (c.ok && rozlozeni >= 22 && !ImportMistnosti && HandleVykresu && GrafModul)
+    // The drawing part follows the record from version 22 on. A job saved while the drawing
+    // library could not be loaded ends with its record: that end is no damage, the job simply
+    // has no drawing part.
+    if (c.ok && rozlozeni >= 22 && !ImportMistnosti && HandleVykresu && GrafModul && !NaKonciSouboru(stream))
         c.ok = GrafModul->NactiVykres(&stream);
     // Version 0 had no switch for the third regulating element and always showed it.
     if (c.ok && rozlozeni == 0)

@@ -20,6 +20,7 @@
 #include "Usek.h"
 #include "Vetev.h"
 #include "idstream.h"
+#include "abstract_ops.h"
 #include "model_test_util.h"
 
 namespace {
@@ -268,4 +269,73 @@ TEST_F(UlohaSoubor, PreviewReadsEachFileOnItsOwn)
         }
     }
     EXPECT_TRUE(BoxRecorder::Texts().empty());
+}
+
+namespace {
+
+class PrazdnyVykres : public CAbstractGrafModul
+{
+public:
+#define ZORVA_PRAZDNA_OPERACE(n, typ, jmeno, parametry, argumenty) \
+    typ jmeno parametry override { return typ(); }
+    OPERACE_CAbstractGrafModul(ZORVA_PRAZDNA_OPERACE)
+#undef ZORVA_PRAZDNA_OPERACE
+    WORD GetClassID() const override { return 0; }
+};
+
+// A drawing module whose part is one int32 (7): it reads and writes nothing else.
+class VykresSCislem : public PrazdnyVykres
+{
+public:
+    int NactiVykres(CIdStream* s) override
+    {
+        precteno++;
+        int v = 0;
+        return s->Read(&v, 4) && v == 7;
+    }
+    int UlozVykres(CIdStream* s) override
+    {
+        int v = 7;
+        return s->Write(&v, 4);
+    }
+    int precteno = 0;
+};
+
+} // namespace
+
+// With the drawing library there, the drawing part after the record is read; a job saved
+// without one (the library failed to load) ends with its record and still reads; a drawing
+// part that ends early fails the read.
+TEST_F(UlohaSoubor, DrawingPartAfterTheRecord)
+{
+    const std::string bez = PathOf("bezvykresu.zvw"), s = PathOf("svykresem.zvw"), kratky = PathOf("kratky.zvw");
+    {
+        CUloha u;
+        MalaUloha(u);
+        ASSERT_EQ(UlozUlohu(bez.c_str(), &u), 1);
+    }
+    Bytes b = ReadBytes(bez);
+    b.insert(b.end(), {7, 0, 0, 0});
+    WriteBytes(s, b);
+    b.resize(b.size() - 2);
+    WriteBytes(kratky, b);
+
+    VykresSCislem vykres;
+    const HMODULE puvodni = HandleVykresu;
+    HandleVykresu = (HMODULE)1;
+    {
+        CUloha u;
+        u.GrafModul = &vykres;
+        EXPECT_TRUE(Precti(bez, u));
+        EXPECT_EQ(vykres.precteno, 0);
+        EXPECT_EQ(u.Vetve.Array.Count, 1);
+        EXPECT_TRUE(Precti(s, u));
+        EXPECT_EQ(vykres.precteno, 1);
+        EXPECT_EQ(u.Vetve.Array.Count, 1);
+        EXPECT_FALSE(Precti(kratky, u));
+        EXPECT_EQ(vykres.precteno, 2);
+        EXPECT_EQ(u.Vetve.Array.Count, 0);
+        u.GrafModul = nullptr;
+    }
+    HandleVykresu = puvodni;
 }
