@@ -362,13 +362,13 @@ BOOL CUloha::Nacti(CIdStream& stream, int verze)
     // has no drawing part.
     if (c.ok && rozlozeni >= 22 && !ImportMistnosti && HandleVykresu && GrafModul && !NaKonciSouboru(stream))
         c.ok = GrafModul->NactiVykres(&stream);
-    // Version 0 had no switch for the third regulating element and always showed it.
-    if (c.ok && rozlozeni == 0)
-        Zobrazovat3RP = 1;
     if (c.ok)
         PrevedStareHodnoty(*this, rozlozeni);
-    if (!c.ok)
+    else
         Inicializuj();
+    // Version 0 had no switch for the third regulating element and always showed it.
+    if (rozlozeni == 0)
+        Zobrazovat3RP = 1;
     Zmeneno = 0;
     ZmenenoProVypocet = 1;
     return c.ok;
