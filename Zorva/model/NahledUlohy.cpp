@@ -17,19 +17,19 @@ CString Verze(const char* text)
 
 } // namespace
 
-CZorvaFileInfo::CZorvaFileInfo() : m_uloha(new CUloha)
+CNahledUlohy::CNahledUlohy() : m_uloha(new CUloha)
 {
     m_uloha->Inicializuj();
 }
 
-CZorvaFileInfo::~CZorvaFileInfo()
+CNahledUlohy::~CNahledUlohy()
 {
     delete m_uloha;
 }
 
-int CZorvaFileInfo::CtiInfo(const char* soubor)
+int CNahledUlohy::CtiInfo(const char* soubor)
 {
-    CALL_STACK_MESSAGE("CZorvaFileInfo::CtiInfo()");
+    CALL_STACK_MESSAGE("CNahledUlohy::CtiInfo()");
     const char* tecka = soubor ? strrchr(soubor, '.') : nullptr;
     CString e = tecka ? CString(tecka + 1).Left(3) : CString("");
     e.MakeUpper();

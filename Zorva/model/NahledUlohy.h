@@ -7,11 +7,11 @@
 
 class CUloha;
 
-class CZorvaFileInfo : public CFileInfo
+class CNahledUlohy : public CFileInfo
 {
 public:
-    CZorvaFileInfo();
-    ~CZorvaFileInfo();
+    CNahledUlohy();
+    ~CNahledUlohy();
 
     void GetFileInfo(const char* soubor) override { CtiInfo(soubor); }
     // Fills the texts for one file (emptied by the dialog before): 1 when the file was
@@ -19,8 +19,8 @@ public:
     // that the panel does not describe. Nothing is ever reported.
     int CtiInfo(const char* soubor);
 
-    CZorvaFileInfo(const CZorvaFileInfo&) = delete;
-    CZorvaFileInfo& operator=(const CZorvaFileInfo&) = delete;
+    CNahledUlohy(const CNahledUlohy&) = delete;
+    CNahledUlohy& operator=(const CNahledUlohy&) = delete;
 
 private:
     CUloha* m_uloha;

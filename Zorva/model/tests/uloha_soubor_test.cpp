@@ -244,7 +244,7 @@ TEST_F(UlohaSoubor, PreviewReadsEachFileOnItsOwn)
     WriteBytes(dos, Bytes{1, 2, 3});
 
     BoxRecorder boxy;
-    CZorvaFileInfo info;
+    CNahledUlohy info;
     const struct
     {
         const std::string& soubor;
