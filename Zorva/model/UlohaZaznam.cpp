@@ -356,7 +356,14 @@ BOOL CUloha::Nacti(CIdStream& stream, int verze)
         AfxMessageBox("V uloze je chyba v datech pro výkres a nelze ji načíst.", MB_OK);
         return FALSE;
     }
+    // The reset job's catalogue already holds the default fluid; a catalogue read from the
+    // file that brings fluids of its own replaces it, so that every open and save does not
+    // add one more copy.
+    const int kapalinPredtim = KUZak.Kapaliny.Array.Count;
     Seznamy(c, *this, rozlozeni);
+    if (c.ok && KUZak.Kapaliny.Array.Count > kapalinPredtim)
+        for (int i = 0; i < kapalinPredtim; i++)
+            KUZak.Kapaliny.Array.Delete(0);
     // The drawing part follows the record from version 22 on. A job saved while the drawing
     // library could not be loaded ends with its record: that end is no damage, the job simply
     // has no drawing part.

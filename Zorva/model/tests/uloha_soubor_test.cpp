@@ -339,3 +339,26 @@ TEST_F(UlohaSoubor, DrawingPartAfterTheRecord)
     }
     HandleVykresu = puvodni;
 }
+
+// A job started after the program's start holds the default fluid in its catalogue; opening
+// its file (into a reset job, which holds that fluid again) and saving it again gives the
+// same bytes, with the fluid once.
+TEST_F(UlohaSoubor, FluidOfTheCatalogueIsNotDoubledByOpenAndSave)
+{
+    const int start = StartDokoncen;
+    StartDokoncen = 1;
+    const std::string cesta = PathOf("kapalina.zvw"), znovu = PathOf("kapalina2.zvw");
+    {
+        CUloha u;
+        u.Inicializuj();
+        ASSERT_EQ(u.KUZak.Kapaliny.Array.Count, 1);
+        MalaUloha(u);
+        ASSERT_EQ(UlozUlohu(cesta.c_str(), &u), 1);
+    }
+    CUloha u;
+    ASSERT_TRUE(Precti(cesta, u));
+    EXPECT_EQ(u.KUZak.Kapaliny.Array.Count, 1);
+    ASSERT_EQ(UlozUlohu(znovu.c_str(), &u), 1);
+    EXPECT_EQ(ReadBytes(znovu), ReadBytes(cesta));
+    StartDokoncen = start;
+}
