@@ -12,6 +12,7 @@
 #include "RegistraceUlohy.h"
 #include "commdef.h"
 #include "Uloha.h"
+#include "Vetev.h"
 #include "idstream.h"
 #include "model_test_util.h"
 
@@ -82,7 +83,8 @@ Bytes NovaUlohaPolozky(const CUloha& u, int priznaky, int verze = 50)
     PutDouble(b, u.U);
     PutDouble(b, u.tw1);
     PutDouble(b, u.dt);
-    PutDouble(b, u.tw1 - u.dt / 2);
+    if (verze >= 43)
+        PutDouble(b, u.tw1 - u.dt / 2);
     PutDouble(b, u.to);
     PutDouble(b, 0.0);   // hz
     PutDouble(b, 0.0);   // second height
@@ -98,9 +100,12 @@ Bytes NovaUlohaPolozky(const CUloha& u, int priznaky, int verze = 50)
     Put32(b, 1); // T-pieces
     Put32(b, 1); // narrowing at pressed joints
     Put32(b, 0); // Xp
-    Put32(b, 0); // user room numbers
-    Put32(b, 0); // dt for STT
-    Put32(b, 0); // pipe outputs in the rooms
+    if (verze >= 42)
+        Put32(b, 0); // user room numbers
+    if (verze >= 43)
+        Put32(b, 0); // dt for STT
+    if (verze >= 44)
+        Put32(b, 0); // pipe outputs in the rooms
     PutDouble(b, 40.0);
     PutDouble(b, 5.0);
     PutDouble(b, 29.0);
@@ -119,7 +124,8 @@ Bytes NovaUlohaPolozky(const CUloha& u, int priznaky, int verze = 50)
     Put32(b, 0);  // distribution kind
     Put32(b, -1); // soil
     Put32(b, -1); // apartment station kind
-    Put32(b, 0);  // apartment stations
+    if (verze >= 41)
+        Put32(b, 0); // apartment stations
     if (verze >= 48) {
         PutDouble(b, 0.0);
         Put32(b, 25);
@@ -134,10 +140,13 @@ Bytes NovaUlohaPolozky(const CUloha& u, int priznaky, int verze = 50)
     PutDouble(b, 2.0);
     PutDouble(b, 18.0);
     PutDouble(b, 26.0);
-    PutEmptyKat(b);
-    PutEmptyKat(b);
-    Put32(b, 0);
-    PutEmptyKat(b); // catalogue data of a new section, from 47
+    if (verze >= 46) {
+        PutEmptyKat(b);
+        PutEmptyKat(b);
+        Put32(b, 0);
+    }
+    if (verze >= 47)
+        PutEmptyKat(b); // catalogue data of a new section
     if (verze >= 49) {
         Put32(b, 0);
         Put32(b, 0);
@@ -261,9 +270,8 @@ namespace {
 
 // The lists and objects that follow the settings, each empty and in its own class's stored
 // form, in the record's order: the job record's own layout is what the fixtures below check.
-Bytes PrazdneSeznamy(bool zadavaneSpotrebice)
+Bytes PrazdneSeznamy(bool zadavaneSpotrebice, const CUloha& u = CUloha())
 {
-    CUloha u;
     const CRoot* objekty[] = {&u.Podlazi,         &u.Vetve,     &u.Pripojky,        &u.DataTalvek,
                               &u.KUZak,           &u.Kapalina,  &u.HydraulickyOkruh, &u.KUPdl,
                               &u.SkladTeles,      &u.Expanze,   &u.Spoje,           &u.ProvozniSkupiny,
@@ -288,15 +296,15 @@ Bytes PrazdneSeznamy(bool zadavaneSpotrebice)
 }
 
 // A whole record of a new job under the given stored version, laid out as `rozlozeni`.
-Bytes CelyZaznam(const CUloha& vzor, int verze, int rozlozeni)
+Bytes CelyZaznam(const CUloha& vzor, int verze, int rozlozeni, const CUloha& seznamy = CUloha())
 {
     Bytes soubor;
     Put16(soubor, 14000);
     Put16(soubor, verze);
     const Bytes polozky = NovaUlohaPolozky(vzor, 256, rozlozeni);
     soubor.insert(soubor.end(), polozky.begin(), polozky.end());
-    const Bytes seznamy = PrazdneSeznamy(rozlozeni >= 45);
-    soubor.insert(soubor.end(), seznamy.begin(), seznamy.end());
+    const Bytes objekty = PrazdneSeznamy(rozlozeni >= 45, seznamy);
+    soubor.insert(soubor.end(), objekty.begin(), objekty.end());
     return soubor;
 }
 
@@ -313,7 +321,7 @@ TEST_F(UlohaZaznam, StoredVersionsReadWithTheirLayouts)
     const struct
     {
         int verze, rozlozeni;
-    } pripady[] = {{86, 50}, {50, 50}, {83, 47}};
+    } pripady[] = {{86, 50}, {50, 50}, {83, 47}, {46, 46}, {45, 45}, {44, 44}, {43, 43}, {42, 42}, {41, 41}, {40, 40}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.verze);
         CUloha u;
@@ -620,5 +628,30 @@ TEST_F(UlohaZaznam, OldCoolingJobsMoveTheirTemperatures)
         EXPECT_EQ(u.dt, 17.0);
         EXPECT_EQ(u.tw1Chlazeni, 16.0);
         EXPECT_EQ(u.dtChlazeni, 3.0);
+    }
+}
+
+// Before 43 the mean radiator temperature was not stored: the job's and every branch's are
+// the supply temperature less half the drop.
+TEST_F(UlohaZaznam, MeanRadiatorTemperatureOfRecordsBefore43)
+{
+    CUloha vzor;
+    vzor.tw1 = 80.0;
+    vzor.dt = 20.0;
+    CUloha seSeznamy;
+    CVetev* v = new CVetev;
+    v->cislo = 1;
+    v->tw1 = 60.0;
+    v->dt = 10.0;
+    v->STT = 1.0;
+    seSeznamy.Vetve.Array.Add(v);
+    for (int verze : {42, 43}) {
+        SCOPED_TRACE(verze);
+        CUloha u;
+        u.Inicializuj();
+        ASSERT_EQ(Precti(u, CelyZaznam(vzor, verze, verze, seSeznamy)), 1);
+        ASSERT_EQ(u.Vetve.Array.Count, 1);
+        EXPECT_EQ(u.Vetve.Array.At(0)->STT, verze < 43 ? 55.0 : 1.0);
+        EXPECT_EQ(u.tStredni, 70.0); // stored from 43 on as the same value
     }
 }
