@@ -7,11 +7,9 @@
 #include <string.h>
 
 #include "CallStack.h"
-#include "ConfigZorva.h"
 #include "Globals.h"
 #include "RegistraceUlohy.h"
 #include "Uloha.h"
-#include "Vetev.h"
 #include "afxseams.h"
 #include "idstream.h"
 
@@ -295,27 +293,6 @@ static bool NaKonciSouboru(CIdStream& stream)
     return false;
 }
 
-// What a record older than its layout's members derives from what it holds, once after a
-// successful read: before 39 a cooling job kept its cooling supply temperature and drop in
-// the heating pair, which then take the program's defaults; before 43 the mean radiator
-// temperature of the job and of every branch is the supply temperature less half the drop.
-static void PrevedStareHodnoty(CUloha& u, int verze)
-{
-    if (verze < 39 && u.RezimVypoctu == 1) {
-        u.tw1Chlazeni = u.tw1;
-        u.dtChlazeni = u.dt;
-        u.tw1 = ConfigZorva.tw1;
-        u.dt = ConfigZorva.dt;
-    }
-    if (verze < 43) {
-        u.StredniTeplotaTelesa = 0;
-        u.tStredni = u.tw1 - u.dt / 2.0;
-        for (int i = 0; i < u.Vetve.Array.Count; i++)
-            if (CVetev* v = u.Vetve.Array.At(i))
-                v->STT = v->tw1 - v->dt / 2.0;
-    }
-}
-
 BOOL CUloha::UlozPolozky(CIdStream& stream) const
 {
     Zapis z(stream);
@@ -369,8 +346,10 @@ BOOL CUloha::Nacti(CIdStream& stream, int verze)
     // has no drawing part.
     if (c.ok && rozlozeni >= 22 && !ImportMistnosti && HandleVykresu && GrafModul && !NaKonciSouboru(stream))
         c.ok = GrafModul->NactiVykres(&stream);
+    // The after-load update converts what older versions could not hold (it compares
+    // NactenaVerze) and re-links the job.
     if (c.ok)
-        PrevedStareHodnoty(*this, rozlozeni);
+        ZpracujNactenou(0);
     else
         Inicializuj();
     // Version 0 had no switch for the third regulating element and always showed it.

@@ -84,6 +84,11 @@ void MalaUloha(CUloha& u)
     CMistnost* m = new CMistnost;
     strcpy(m->Cislo, "101");
     ps->PridejMistnost(m);
+    // The radiator the consumer stands for.
+    CTeleso* teleso = new CTeleso;
+    teleso->Mistnost = m;
+    m->Telesa.Array.Add(teleso);
+    strcpy(sp->oznaceni, teleso->DejOznaceni());
 
     u.HydraulickyOkruh.M = 1234.5;
     u.HydraulickyOkruh.zadanyPrutok = 1;
@@ -133,17 +138,25 @@ TEST_F(UlohaSoubor, WholeJobReadsBackAndSavesToTheSameBytes)
     ASSERT_EQ(v->ZpatecniUseky.Array.Count, 1);
     EXPECT_EQ(v->PrivodniUseky.Array.At(1)->delka, 3.25);
     ASSERT_NE(v->PrivodniUseky.Array.At(0)->Spotrebic, nullptr);
-    EXPECT_STREQ(v->PrivodniUseky.Array.At(0)->Spotrebic->oznaceni, "101-01");
     ASSERT_EQ(u.DataTalvek.ProvozniSkupiny.Array.Count, 1);
     CProvozniSkupina* ps = u.DataTalvek.ProvozniSkupiny.Array.At(0);
     ASSERT_EQ(ps->Mistnosti.Array.Count, 1);
     EXPECT_STREQ(ps->Mistnosti.Array.At(0)->Cislo, "101");
+    ASSERT_EQ(ps->Mistnosti.Array.At(0)->Telesa.Array.Count, 1);
+    EXPECT_STREQ(v->PrivodniUseky.Array.At(0)->Spotrebic->oznaceni,
+                 ps->Mistnosti.Array.At(0)->Telesa.Array.At(0)->DejOznaceni());
     EXPECT_EQ(u.HydraulickyOkruh.M, 1234.5);
     EXPECT_EQ(u.Expanze.objemNadoby, 80.0);
     EXPECT_STREQ(u.Expanze.typNadoby, "N 80");
 
+    // The job as read (the after-load update gave it what every read job has) saves to a
+    // file that reads and saves again to the same bytes.
     ASSERT_EQ(UlozUlohu(znovu.c_str(), &u), 1);
-    EXPECT_EQ(ReadBytes(znovu), ReadBytes(cesta));
+    CUloha w;
+    ASSERT_TRUE(Precti(znovu, w));
+    const std::string potreti = PathOf("potreti.zvw");
+    ASSERT_EQ(UlozUlohu(potreti.c_str(), &w), 1);
+    EXPECT_EQ(ReadBytes(potreti), ReadBytes(znovu));
 }
 
 // The copy of a job carries the circuit and the vessel; the reset empties them.
@@ -341,8 +354,8 @@ TEST_F(UlohaSoubor, DrawingPartAfterTheRecord)
 }
 
 // A job started after the program's start holds the default fluid in its catalogue; opening
-// its file (into a reset job, which holds that fluid again) and saving it again gives the
-// same bytes, with the fluid once.
+// its file (into a reset job, which holds that fluid again) keeps the fluid once, and every
+// further open and save gives the same bytes.
 TEST_F(UlohaSoubor, FluidOfTheCatalogueIsNotDoubledByOpenAndSave)
 {
     const int start = StartDokoncen;
@@ -359,6 +372,11 @@ TEST_F(UlohaSoubor, FluidOfTheCatalogueIsNotDoubledByOpenAndSave)
     ASSERT_TRUE(Precti(cesta, u));
     EXPECT_EQ(u.KUZak.Kapaliny.Array.Count, 1);
     ASSERT_EQ(UlozUlohu(znovu.c_str(), &u), 1);
-    EXPECT_EQ(ReadBytes(znovu), ReadBytes(cesta));
+    CUloha w;
+    ASSERT_TRUE(Precti(znovu, w));
+    EXPECT_EQ(w.KUZak.Kapaliny.Array.Count, 1);
+    const std::string potreti = PathOf("kapalina3.zvw");
+    ASSERT_EQ(UlozUlohu(potreti.c_str(), &w), 1);
+    EXPECT_EQ(ReadBytes(potreti), ReadBytes(znovu));
     StartDokoncen = start;
 }
