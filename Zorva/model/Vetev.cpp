@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <new>
+#include <unordered_set>
 #include <vector>
 
 #include "CallStack.h"
@@ -1106,14 +1107,11 @@ int CVetev::Dej_ZbytekDT(CAbstractUsek* a, CAbstractUsek* b, int& tlak, char& zn
         for (int strana = 0; strana < 2; strana++)
         {
             // Up the chain and through the parents' sections; each section once.
-            std::vector<CUsek*> hotove;
+            std::unordered_set<CUsek*> hotove;
             CUsek* u = strana == 0 ? q : r;
             while (u && (int)hotove.size() < 100000)
             {
-                bool byl = false;
-                for (CUsek* h2 : hotove) byl = byl || h2 == u;
-                if (byl) break;
-                hotove.push_back(u);
+                if (!hotove.insert(u).second) break;
                 p -= u->Dej_dp();
                 if (u->Predchozi)
                     u = u->Predchozi;
