@@ -338,4 +338,50 @@ TEST_F(VazbyUsekuTest, DistributionGivesTheSameResultsAsWithThePairwiseLinks)
         }
 }
 
+TEST_F(VazbyUsekuTest, SharedPathLossesMatchTheSingleQueries)
+{
+    // After a distribution every section has a flow and a loss: the losses from the branch start
+    // summed once per section equal the single walks, in any order of the queries, also on a
+    // path that meets itself (a broken chain of an old file).
+    CVetev v;
+    Strom(v, 30, true);
+    v.ZadDT1 = 8000;
+    ASSERT_EQ(1, v.RozdeleniPrutoku_vetev());
+    for (int strana = 0; strana < 2; strana++)
+    {
+        TIdPtrArray<CUsek>& s = strana == 0 ? v.PrivodniUseky : v.ZpatecniUseky;
+        std::vector<int> jednotlive, dpCesty;
+        for (int i = 0; i < s.Array.Count; i++)
+        {
+            jednotlive.push_back(s.Array.At(i)->Dej_dpOdZacatkuVetve());
+            dpCesty.push_back(s.Array.At(i)->dpCesty);
+        }
+        int nenulove = 0;
+        for (int d : jednotlive) nenulove += d > 0;
+        EXPECT_GT(nenulove, s.Array.Count / 2);
+        for (int i = 0; i < s.Array.Count; i++) s.Array.At(i)->dpCesty = -1;
+        CDpOdZacatkuVetve spolecne;
+        // From the ends towards the start and back: the walks stop at sections summed before.
+        for (int i = s.Array.Count; i-- > 0;) EXPECT_EQ(jednotlive[i], spolecne.Dej(s.Array.At(i))) << i;
+        for (int i = 0; i < s.Array.Count; i++)
+        {
+            EXPECT_EQ(jednotlive[i], spolecne.Dej(s.Array.At(i))) << i;
+            EXPECT_EQ(dpCesty[i], s.Array.At(i)->dpCesty) << i;
+        }
+    }
+    // A chain 3 -> 2 -> 1 -> 3 (a cycle): both end where the walk meets a section again.
+    CUsek* a = v.Dej_Usek(1);
+    CUsek* b = v.Dej_Usek(2);
+    CUsek* c = v.Dej_Usek(3);
+    a->Predchozi = c;
+    b->Predchozi = a;
+    c->Predchozi = b;
+    const int jednotlive = c->Dej_dpOdZacatkuVetve();
+    EXPECT_EQ(a->Dej_dp() + b->Dej_dp() + c->Dej_dp(), jednotlive);
+    CDpOdZacatkuVetve spolecne;
+    EXPECT_EQ(jednotlive, spolecne.Dej(c));
+    v.ObnovVazbyUseku();
+    v.Kapalina = nullptr;
+}
+
 } // namespace
