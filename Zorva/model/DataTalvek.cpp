@@ -559,8 +559,30 @@ void CMistnost::OdpojPanely()
     Panely.Array.DeleteAll();
 }
 
-int CMistnost::PridejPanelZPudorysu(int /*idSpotrebice*/)
+int CMistnost::PridejPanelZPudorysu(int idSpotrebice)
 {
+    // Every panel consumer of the plan with this id becomes a panel of the room, when the job
+    // catalogue knows its item; the others are passed over.
+    if (!Uloha) return 0;
+    for (int k = 0; k < Uloha->SpotrebicePudorysu.Count; k++) {
+        CSpotrebicPudorysu* sp = Uloha->SpotrebicePudorysu.Array.At(k);
+        if (!sp || sp->typ != 8 || sp->idPrvku != idSpotrebice) continue;
+        CKUPanelGIH* polozka = dynamic_cast<CKUPanelGIH*>(Uloha->KUZak.Najdi(sp->katUdaje));
+        if (!polozka) continue;
+        CPanel* panel = new CPanel;
+        panel->Id = idSpotrebice;
+        panel->KatUdaje = sp->katUdaje;
+        panel->Polozka = polozka;
+        panel->Mistnost = this;
+        if (Panely.Array.Add(panel) < 0) {
+            delete panel;
+            continue;
+        }
+        sp->cisloSkupiny = ProvozniSkupina ? ProvozniSkupina->Cislo : 0;
+        sp->pismenoSkupiny = ProvozniSkupina ? ProvozniSkupina->Index : 0;
+        sp->panel = panel;
+        StrCpyN(sp->oznaceni, panel->DejOznaceni(), sizeof sp->oznaceni);
+    }
     return 0;
 }
 

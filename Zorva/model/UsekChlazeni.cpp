@@ -211,9 +211,17 @@ void CUsek::TeplotyNaZacatkuZpatecky(int bezOchlazeni)
     };
     if (Vetev->typ == 7)
     {
-        // The ring's radiator share of the whole drop; its circuit sums belong to the one-pipe
-        // routines, so the drop is the branch's difference.
+        // After a radiator the ring carries the supply less the radiator's share of the
+        // branch's drop; without one the return starts at the branch's return temperature.
         tZacatek = Vetev->tw1 - Vetev->dt;
+        CSpotrebic* sp = Protejsi2 ? Protejsi2->Spotrebic : nullptr;
+        CTeleso* tel = sp && sp->typ == 1 ? sp->teleso : nullptr;
+        if (tel && Platne(Protejsi2->tk) && Platne(Vetev->dt))
+        {
+            const double Qr = tel->KatPolozka ? tel->Dej_QTr_T() : (Platne(tel->QTp_H) ? tel->QTp_H : 0.0);
+            const int QB = Vetev->Dej_QJednotrubky();
+            if (QB > 0) tZacatek = Protejsi2->tk - Qr * Vetev->dt / QB;
+        }
         tZacatek_biz = tZacatek_miz = tZacatek;
         const bool podvetev = Protejsi2 && Protejsi2->Spotrebic && Protejsi2->Spotrebic->typ == 5;
         if (!podvetev) omez(Dej_tOkoli());
@@ -360,7 +368,8 @@ void CVetev::OchlazeniPrivodu()
     CALL_STACK_MESSAGE("CVetev::OchlazeniPrivodu()");
     if (typ == 6 || typ == 7)
     {
-        // The ring temperatures come from the one-pipe routines; the insulation still follows.
+        // The ring temperatures come from the one-pipe walk; the insulation follows them.
+        Vypocet_TeplotJednotrubky();
         NavrhIzolace();
         return;
     }
@@ -372,6 +381,7 @@ void CVetev::OchlazeniOdRodice(double tBiz, double tMiz, double t, int prevzitTe
     if (prevzitTeplotu) tw1 = t;
     if (typ == 6 || typ == 7)
     {
+        Vypocet_TeplotJednotrubky();
         NavrhIzolace();
         return;
     }

@@ -232,7 +232,11 @@ void CVetev::Update_M(int vynulovatPodrizene)
 {
     CALL_STACK_MESSAGE("CVetev::Update_M(%d)", vynulovatPodrizene);
     // One-pipe branches sum their rings in their own routine.
-    if (JednotrubkovaVetev(this)) return;
+    if (JednotrubkovaVetev(this))
+    {
+        Vypocet_MJednotrubky();
+        return;
+    }
     ProSekce(PrivodniUseky, [&](CUsek* u) {
         CSpotrebic* s = u->Spotrebic;
         if (!s)
@@ -256,7 +260,11 @@ void CVetev::Update_Q()
 {
     CALL_STACK_MESSAGE("CVetev::Update_Q()");
     // One-pipe branches answer their radiators' sum in their own routine.
-    if (JednotrubkovaVetev(this)) return;
+    if (JednotrubkovaVetev(this))
+    {
+        Q = Dej_QJednotrubky();
+        return;
+    }
     ProSekce(PrivodniUseky, [&](CUsek* u) { u->Q = u->Spotrebic ? VykonSpotrebice(u->Spotrebic, MzQ) : 0; });
     ProSekce(ZpatecniUseky, [](CUsek* u) { u->Q = 0; });
     if (CUsek* p = Dej_PrvniUsek())

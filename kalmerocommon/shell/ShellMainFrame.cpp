@@ -270,13 +270,29 @@ int CShellMainFrame::UlozUlohu(const char* path)
         return 0;
     BOOL backup = strchr(path, '~') != nullptr;
     CWaitCursor wait;
+    m_wndStatusBar.SetPaneText(0, backup ? "Ukládám záložní soubor" : "Ukládám zakázku");
+    int ok = WriteJobFile(path);
+    m_wndStatusBar.SetPaneText(0, "");
+    if (!ok)
+        return 0;
+    if (!backup) {
+        m_job.Modified() = 0;
+        if (*m_settings.autoSaveFile != '\0') {
+            RemoveBackup(TRUE, TRUE);
+            *m_settings.autoSaveFile = '\0';
+            RestartAutoSaveTimer();
+        }
+    }
+    return 1;
+}
+
+int CShellMainFrame::WriteJobFile(const char* path)
+{
     CIdStream stream;
     BOOL ok = stream.Open(path, "wb", TRUE);
     if (ok && m_job.RegisterClasses(stream, 0)) {
-        m_wndStatusBar.SetPaneText(0, backup ? "Ukládám záložní soubor" : "Ukládám zakázku");
         m_job.SetWriterStamp(WriterStamp());
         ok = stream.WriteShortString(m_program.headerId) && m_job.Write(stream);
-        m_wndStatusBar.SetPaneText(0, "");
     }
     else
         ok = FALSE;
@@ -291,14 +307,6 @@ int CShellMainFrame::UlozUlohu(const char* path)
         text.Format("Nepodařilo se uložit soubor:\n%s\n%s", path, (LPCSTR)stream.GetErrnoText());
         AfxShowMessageBox(m_hWnd, text, stream.GetStatusText(), MB_OK | MB_ICONWARNING);
         return 0;
-    }
-    if (!backup) {
-        m_job.Modified() = 0;
-        if (*m_settings.autoSaveFile != '\0') {
-            RemoveBackup(TRUE, TRUE);
-            *m_settings.autoSaveFile = '\0';
-            RestartAutoSaveTimer();
-        }
     }
     return 1;
 }

@@ -68,9 +68,13 @@ public:
     CShellJobWindow* GetMainDlg() const { return m_pMainDlg; }
 
     // ---- job files -----------------------------------------------------------------------
-    int CtiUlohu(const char* path);
+    // Reads a job file into the job; 1 on success (after a refusal its reason was shown).
+    virtual int CtiUlohu(const char* path);
     // Writes the job; a path with '~' is a backup write. 1 on success.
     int UlozUlohu(const char* path);
+    // The write itself (signature and job through a work file, its failure shown); 1 on
+    // success. A program with its own job files writes them here.
+    virtual int WriteJobFile(const char* path);
     void UlozZalohu();
     void AutoSave();
     void LoadAutoSaveFile();

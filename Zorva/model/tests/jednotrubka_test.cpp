@@ -350,3 +350,27 @@ TEST_F(JVTest, BranchTemperatureDifferencesAndTheRadiatorRelaxation)
     v.Uprav_dtTeles();
     EXPECT_EQ(30.0, telesa[1].dt_H);
 }
+
+TEST_F(JVTest, TheBranchsSumsAndCoolingGoThroughTheOnePipeRoutines)
+{
+    // The branch's own entry points hand a one-pipe branch to its ring routines: the ring
+    // flow 2000 / (4190 · 20) · 3600 kg/h, the output 2000 W and the walk to 60 °C.
+    const double M = 2000.0 / (4190.0 * 20.0) * 3600.0;
+    v.Update_M(0);
+    EXPECT_NEAR(M, v.Dej_UsekZpatecky(1)->M, 1e-9);
+    v.Q = 0;
+    v.Update_Q();
+    EXPECT_EQ(2000, v.Q);
+    v.OchlazeniPrivodu();
+    EXPECT_NEAR(60.0, v.Dej_Usek(2)->tk, 1e-9);
+    // The return starts after the last radiator (its partner): 60 − 1000 · 20 / 2000 = 50 °C.
+    CUsek* z = v.Dej_UsekZpatecky(1);
+    ASSERT_EQ(v.Dej_Usek(2), z->Protejsi2);
+    z->TeplotyNaZacatkuZpatecky(1);
+    EXPECT_NEAR(50.0, z->tZacatek, 1e-9);
+    // The last radiator giving 1500 of the ring's 2500 W: 60 − 1500 · 20 / 2500 = 48 °C.
+    telesa[1].QTp_H = 1500.0;
+    v.Dej_Usek(2)->tk = 60.0;
+    z->TeplotyNaZacatkuZpatecky(1);
+    EXPECT_NEAR(48.0, z->tZacatek, 1e-9);
+}

@@ -284,6 +284,57 @@ TEST_F(PlochyMistnosti, PanelsLeaveThePlansConsumersWhenTheyGo)
     Uloha->SpotrebicePudorysu.Array.DeleteAll();
 }
 
+TEST_F(PlochyMistnosti, PanelConsumersOfThePlanBecomeTheRoomsPanels)
+{
+    // Two panel consumers with the id 5, one of an item the job catalogue has, one of an item
+    // it lacks; a radiator consumer with the same id and a panel consumer of another id.
+    CKUPanelGIH* polozka = new CKUPanelGIH;
+    polozka->KatUdaje.ClassID = CKUPanelGIH::ClassID;
+    strcpy(polozka->KatUdaje.Soubor, "panely.kat");
+    polozka->KatUdaje.PolozkaID = 7;
+    Uloha->KUZak.Panely.Array.Add(polozka);
+    auto PanelPudorysu = [](int typ, int id, int polozkaID) {
+        CSpotrebicPudorysu* sp = new CSpotrebicPudorysu;
+        sp->typ = typ;
+        sp->idPrvku = id;
+        sp->katUdaje.ClassID = CKUPanelGIH::ClassID;
+        strcpy(sp->katUdaje.Soubor, "panely.kat");
+        sp->katUdaje.PolozkaID = polozkaID;
+        Uloha->SpotrebicePudorysu.Array.Add(sp);
+        return sp;
+    };
+    CSpotrebicPudorysu* znamy = PanelPudorysu(8, 5, 7);
+    CSpotrebicPudorysu* neznamy = PanelPudorysu(8, 5, 8);
+    CSpotrebicPudorysu* teleso = PanelPudorysu(1, 5, 7);
+    CSpotrebicPudorysu* jiny = PanelPudorysu(8, 6, 7);
+    CProvozniSkupina* skupina = new CProvozniSkupina;
+    skupina->Cislo = 3;
+    skupina->Index = 'a';
+    Uloha->DataTalvek.ProvozniSkupiny.Array.Add(skupina);
+    CMistnost* m = new CMistnost;
+    strcpy(m->Cislo, "12");
+    skupina->PridejMistnost(m);
+
+    EXPECT_EQ(0, m->PridejPanelZPudorysu(5));
+    ASSERT_EQ(1, m->Panely.Count);
+    CPanel* panel = m->Panely.Array.At(0);
+    EXPECT_EQ(5, panel->Id);
+    EXPECT_EQ(polozka, panel->Polozka);
+    EXPECT_EQ(m, panel->Mistnost);
+    EXPECT_TRUE(panel->KatUdaje == znamy->katUdaje);
+    EXPECT_EQ(panel, znamy->panel);
+    EXPECT_EQ(3, znamy->cisloSkupiny);
+    EXPECT_EQ('a', znamy->pismenoSkupiny);
+    EXPECT_EQ(0, strncmp(znamy->oznaceni, "12-01", 5)) << znamy->oznaceni;
+    EXPECT_STREQ(panel->DejOznaceni(), znamy->oznaceni);
+    for (CSpotrebicPudorysu* sp : {neznamy, teleso, jiny}) {
+        EXPECT_EQ(nullptr, sp->panel);
+        EXPECT_EQ(0, sp->cisloSkupiny);
+    }
+    m->OdpojPanely();
+    Uloha->SpotrebicePudorysu.Array.DeleteAll();
+}
+
 TEST_F(PlochyMistnosti, CopiesCarryTheirAreasAndPointBack)
 {
     CMistnost m;

@@ -1,0 +1,170 @@
+// Settings of the heating program.
+#include "NastaveniZorva.h"
+
+#include <string.h>
+
+#include "ShellApp.h"
+#include "ShellOptions.h"
+#include "ptools.h"
+#include "regtransfer.h"
+#include "str.h"
+
+CNastaveniZorva NastaveniZorva;
+
+const char* const CNastaveniZorva::NazvyUmisteni[PocetUmisteni] = {"Hlavní okno programu", "Hlavní dialog",
+                                                                   "Katalog teles", "Nahled"};
+
+const char* const CNastaveniZorva::NazvyMrizek[PocetMrizek] = {
+    "Vetve UsZad", "Useky zadani p", "Vetve Us", "Useky", "Vetve p", "Mistnosti p", "Telesa p",
+    "Smycky p", "Podlazi", "Vetve Sp", "Spotrebice p", "SpotrebiceTCh Grid1", "SpotrebiceTCh Grid2",
+    "Spotrebice zadavane", "Te1", "Sklad teles", "Pripojky p", "Pripojky z", "Vetve PV p", "Pata",
+    "HydrOkr", "Vetve jednotrubka", "Useky jednotrubka", "Vetve jednotrubka J", "Useky jednotrubka J",
+    "Okruh telesa J"};
+
+namespace {
+const char Umisteni[] = "Umístění oken";
+const char Mrizky[] = "Nastavení mřížek";
+const char Implicitni[] = "Implicitni hodnoty";
+const char Barvy[] = "Barvy";
+const char Program[] = "Program";
+const char Adresare[] = "Adresare";
+}  // namespace
+
+CNastaveniZorva::CNastaveniZorva()
+{
+    SetDefaultBarvyPopisku(&m_BarvyPopisku);
+    m_strRegistryRoot = "KALMERO";
+    m_szHelpPath[0] = '\0';
+    SetDefaults();
+}
+
+void CNastaveniZorva::SetDefaults()
+{
+    ConfigZorva.NastavVychozi();
+    memset(m_Umisteni, 0, sizeof m_Umisteni);
+    m_nNahledSirkaObsahu = 150;
+    m_nAutoSaveInterval = 10;
+    m_strPrefixPS.Empty();
+    m_bBarvitPrivody = m_bBarvitZpatecky = m_bBarvitLiche = 0;
+    m_bBarvitPodrizeneVetve = 0;
+    m_BarvaPrivody = m_BarvaZpatecky = m_BarvaLiche = 0;
+    memset(m_CustomColors, 0, sizeof m_CustomColors);
+    m_bUseJobWorkArea = 1;
+    m_bUvod = 0;
+    m_bZachovatZalohu = 0;
+    m_bAutorenum = 0;
+    m_bInfoTCh = 1;
+    m_bUzivatelskeCisloMistnosti = 0;
+    m_nToleranceObarveni = 0;
+    m_SplitterV[0] = m_SplitterV[1] = m_SplitterH[0] = m_SplitterH[1] = 0;
+    m_bOpenLastJob = 1;
+    m_bOfferRecentNames = 1;
+    m_nRecentFiles = 4;
+    m_bConfirmDelete = 1;
+    m_bEnterAsTab = 0;
+    m_bBeginner = 1;
+    m_szZakazky[0] = '\0';
+    m_szArchivV9[0] = '\0';
+    m_szAutoSave[0] = '\0';
+    m_PdfFolder.Empty();
+}
+
+CGridConfiguration* CNastaveniZorva::Mrizka(const char* name)
+{
+    return ShellFindGridLayout(NazvyMrizek, m_Mrizky, PocetMrizek, name);
+}
+
+void CNastaveniZorva::Transfer(CConfigTransfer t)
+{
+    ShellTransferPlacements(t, Umisteni, NazvyUmisteni, m_Umisteni, PocetUmisteni);
+    t.TransferInt(Umisteni, "Nahled sirka obsahu", &m_nNahledSirkaObsahu);
+
+    ShellTransferGridLayouts(t, Mrizky, NazvyMrizek, m_Mrizky, PocetMrizek);
+
+    // Values of new jobs: the model reads them from its settings record.
+    t.TransferInt(Implicitni, "AutoSaveInterval", &m_nAutoSaveInterval);
+    t.TransferCString(Implicitni, "Prefix PS", &m_strPrefixPS);
+    t.TransferInt(Implicitni, "d1", &ConfigZorva.d1);
+    t.TransferInt(Implicitni, "d2", &ConfigZorva.d2);
+    t.TransferDouble(Implicitni, "w1", &ConfigZorva.w1);
+    t.TransferDouble(Implicitni, "w2", &ConfigZorva.w2);
+    t.TransferDouble(Implicitni, "u", &ConfigZorva.u);
+    t.TransferDouble(Implicitni, "tw1", &ConfigZorva.tw1);
+    t.TransferDouble(Implicitni, "dt", &ConfigZorva.dt);
+    t.TransferDouble(Implicitni, "to", &ConfigZorva.to);
+
+    ShellTransferLabelColours(t, m_BarvyPopisku);
+    t.TransferInt(Barvy, "Barvit privody", &m_bBarvitPrivody);
+    t.TransferInt(Barvy, "Barvit zpatecky", &m_bBarvitZpatecky);
+    t.TransferInt(Barvy, "Barvit liche", &m_bBarvitLiche);
+    t.TransferColor(Barvy, "Barva pro privody", &m_BarvaPrivody);
+    t.TransferColor(Barvy, "Barva pro zpatecky", &m_BarvaZpatecky);
+    t.TransferColor(Barvy, "Barva pro liche", &m_BarvaLiche);
+    t.TransferInt(Barvy, "Barvit podrizene vetve", &m_bBarvitPodrizeneVetve);
+    ShellTransferCustomColours(t, m_CustomColors);
+
+    t.TransferInt(Program, "Použít pracovní plochu zakázky", &m_bUseJobWorkArea);
+    t.TransferInt(Program, "Uvod", &m_bUvod);
+    t.TransferInt(Program, "Zachovat zalohu", &m_bZachovatZalohu);
+    t.TransferInt(Program, "AutoRenum", &m_bAutorenum);
+    t.TransferInt(Program, "Info TCh", &m_bInfoTCh);
+    t.TransferInt(Program, "Použít uživatelské číslo místnosti", &m_bUzivatelskeCisloMistnosti);
+    t.TransferInt(Program, "Tolerance odchylky pro obarvení těles na výkrese", &m_nToleranceObarveni);
+    t.TransferInt(Program, "Splitter V page MiTe x", &m_SplitterV[0]);
+    t.TransferInt(Program, "Splitter V page MiTe y", &m_SplitterV[1]);
+    t.TransferInt(Program, "Splitter H page MiTe x", &m_SplitterH[0]);
+    t.TransferInt(Program, "Splitter H page MiTe y", &m_SplitterH[1]);
+    t.TransferInt(Program, "Otevřít předešlou zakázku", &m_bOpenLastJob);
+    t.TransferInt(Program, "Nabízet název posledních souborů", &m_bOfferRecentNames);
+    t.TransferInt(Program, "Počet posledních souborů", &m_nRecentFiles);
+    t.TransferInt(Program, "Potvrzovat mazání položek", &m_bConfirmDelete);
+    t.TransferInt(Program, "Používat Enter jako Tab", &m_bEnterAsTab);
+    t.TransferInt(Program, "Uživatel je začátečník", &m_bBeginner);
+
+    t.TransferString(Adresare, "Zakázky", m_szZakazky, sizeof m_szZakazky);
+    t.TransferString(Adresare, "Archiv V9", m_szArchivV9, sizeof m_szArchivV9);
+    t.TransferString(Adresare, "DXF vystup", ConfigZorva.AdresarDXFVystup, sizeof ConfigZorva.AdresarDXFVystup);
+    t.TransferString(Adresare, "DXF vstup", ConfigZorva.AdresarDXFVstup, sizeof ConfigZorva.AdresarDXFVstup);
+    t.TransferString(Adresare, "AutoSave soubor", m_szAutoSave, sizeof m_szAutoSave);
+    // A missing value keeps the folder (the common string operation would empty it).
+    CString pdf = m_PdfFolder;
+    t.TransferCString(Adresare, "Soubory PDF", &pdf);
+    if (t.direction == CConfigTransfer::Save || !pdf.IsEmpty())
+        m_PdfFolder = pdf;
+
+    if (t.direction == CConfigTransfer::Load)
+        OdvodAdresare();
+}
+
+void CNastaveniZorva::OdvodAdresare()
+{
+    CString program = ShellProgramFolder();
+    m_SharedFolder = ShellSharedFolder("spolecne");
+
+    m_strDokumenty.Empty();
+    RegTransferCString(1, m_strRegistryRoot, "Path", "", "DOCUMENTS", &m_strDokumenty);
+    if (!m_strDokumenty.IsEmpty())
+        AddBackslashCStr(m_strDokumenty);
+    BOOL dokumenty = !m_strDokumenty.IsEmpty();
+
+    CString text;
+    if (m_szZakazky[0] == '\0') {
+        if (dokumenty)
+            text.Format("%sZorva\\Zakazky\\", (LPCSTR)m_strDokumenty);
+        else
+            text.Format("%sZakazky\\", (LPCSTR)program);
+        StrCpyN(m_szZakazky, text, sizeof m_szZakazky);
+    }
+    if (m_PdfFolder.IsEmpty()) {
+        if (dokumenty)
+            m_PdfFolder.Format("%sZorva\\Export\\", (LPCSTR)m_strDokumenty);
+        else
+            m_PdfFolder.Format("%sPDF\\", (LPCSTR)program);
+    }
+    if (ConfigZorva.AdresarDXFVystup[0] == '\0') {
+        text.Format("%sDXF\\", dokumenty ? (LPCSTR)(m_strDokumenty + "Zorva\\") : (LPCSTR)program);
+        StrCpyN(ConfigZorva.AdresarDXFVystup, text, sizeof ConfigZorva.AdresarDXFVystup);
+    }
+    if (ConfigZorva.AdresarDXFVstup[0] == '\0')
+        StrCpyN(ConfigZorva.AdresarDXFVstup, ConfigZorva.AdresarDXFVystup, sizeof ConfigZorva.AdresarDXFVstup);
+}

@@ -1,0 +1,60 @@
+// The heating program's settings in the registry: window placements, grid layouts of the
+// pages, defaults of new jobs, colours, switches and data folders, under
+// Software\<root>\<application name>\<section> of the current user. Loaded once at start-up,
+// saved once at exit. The defaults of new jobs and the page appearance live in the model's
+// settings record (ConfigZorva), which the model reads; this object stores them.
+#pragma once
+#include <windows.h>
+
+#include "ConfigZorva.h"
+#include "gdi.h"
+#include "grid.h"
+#include "pconfig.h"
+
+class CNastaveniZorva : public CPConfig
+{
+public:
+    enum { PocetUmisteni = 4 };
+    enum { umHlavniOkno = 0, umHlavniDialog, umKatalogTeles, umNahled };
+    static const char* const NazvyUmisteni[PocetUmisteni];
+    // The grid layouts of the pages, each under its name in "Nastavení mřížek".
+    enum { PocetMrizek = 26 };
+    static const char* const NazvyMrizek[PocetMrizek];
+
+    CNastaveniZorva();
+    void SetDefaults() override;
+    void Transfer(CConfigTransfer t) override;
+    // The folders a load derives where the user has set none.
+    void OdvodAdresare();
+    // The grid layout stored under `name`; null for a name that is not one of the pages'.
+    CGridConfiguration* Mrizka(const char* name);
+
+    WINDOWPLACEMENT m_Umisteni[PocetUmisteni];
+    int m_nNahledSirkaObsahu;
+    CGridConfiguration m_Mrizky[PocetMrizek];
+    // "Implicitni hodnoty" beside the model's values.
+    int m_nAutoSaveInterval;
+    CString m_strPrefixPS;
+    // "Barvy"
+    structBarvyPopisku m_BarvyPopisku;
+    int m_bBarvitPrivody, m_bBarvitZpatecky, m_bBarvitLiche, m_bBarvitPodrizeneVetve;
+    COLORREF m_BarvaPrivody, m_BarvaZpatecky, m_BarvaLiche;
+    // "Program"
+    int m_bUvod;
+    int m_bZachovatZalohu;
+    int m_bAutorenum;
+    int m_bInfoTCh;
+    int m_bUzivatelskeCisloMistnosti;   // "Použít uživatelské číslo místnosti"
+    int m_nToleranceObarveni;           // Pa
+    int m_SplitterV[2], m_SplitterH[2];
+    // "Adresare"
+    char m_szZakazky[260];     // "Archiv &Zorva"
+    char m_szArchivV9[260];    // "Archiv &V9"
+    char m_szAutoSave[260];
+    // Not stored.
+    CString m_strRegistryRoot;
+    CString m_strDokumenty;
+    char m_szHelpPath[260];
+};
+
+extern CNastaveniZorva NastaveniZorva;

@@ -1,0 +1,732 @@
+// The heating program's shell: the command line's modes, the settings in the registry, the
+// pages' small window routines, job files through the main frame (save and reopen, the backup
+// of a run that did not end, a job held by another opener), the calculation command, and the
+// start-up run in the test's own process.
+#include "afxwin.h"
+
+#include <gtest/gtest.h>
+
+#include <float.h>
+
+#include <string>
+#include <vector>
+
+#include "Globals.h"
+#include "MainFrm.h"
+#include "NastaveniZorva.h"
+#include "Pomucky.h"
+#include "Prubeh.h"
+#include "SouborUlohy.h"
+#include "ZamekSouboru.h"
+#include "ZorvaApp.h"
+#include "idstream.h"
+#include "mdidialogholder.h"
+#include "printres.h"
+#include "regtransfer.h"
+#include "resource.h"
+#include "shelltestkit.h"
+#include "str.h"
+#include "windriver.h"
+
+using shelltest::Boxes;
+using shelltest::Exists;
+using shelltest::ReadBytes;
+
+namespace {
+
+const char kRoot[] = "KALMERO_ZORVATEST";
+CZorvaApp testApp;
+
+std::string Dir()
+{
+    static std::string dir = testkit::OutputDir() + "\\zorva_app";
+    return dir;
+}
+
+void DeleteTestRoot() { shelltest::DeleteRegistryRoot(kRoot); }
+
+// A registry value for the life of a scope (removed, or the previous value back, after it).
+class RegValue
+{
+public:
+    RegValue(HKEY hive, const char* key, const char* name, const char* value) : m_hive(hive), m_key(key), m_name(name)
+    {
+        HKEY k;
+        if (RegCreateKeyExA(hive, key, 0, NULL, 0, KEY_ALL_ACCESS, NULL, &k, NULL) != ERROR_SUCCESS)
+            return;
+        char previous[1024];
+        DWORD size = sizeof previous;
+        m_had = RegQueryValueExA(k, name, NULL, NULL, (BYTE*)previous, &size) == ERROR_SUCCESS;
+        if (m_had)
+            m_previous.assign(previous);
+        RegSetValueExA(k, name, 0, REG_SZ, (const BYTE*)value, (DWORD)strlen(value) + 1);
+        RegCloseKey(k);
+    }
+    ~RegValue()
+    {
+        HKEY k;
+        if (RegOpenKeyExA(m_hive, m_key.c_str(), 0, KEY_ALL_ACCESS, &k) != ERROR_SUCCESS)
+            return;
+        if (m_had)
+            RegSetValueExA(k, m_name.c_str(), 0, REG_SZ, (const BYTE*)m_previous.c_str(),
+                           (DWORD)m_previous.size() + 1);
+        else
+            RegDeleteValueA(k, m_name.c_str());
+        RegCloseKey(k);
+    }
+
+private:
+    HKEY m_hive;
+    std::string m_key, m_name, m_previous;
+    bool m_had = false;
+};
+
+class ZorvaApp : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        free((void*)testApp.m_pszAppName);
+        testApp.m_pszAppName = _strdup("ZORVA");
+        testApp.SetRegistryKey(kRoot);
+        testApp.LoadStdProfileSettings(4);
+        // The program's entry reads its version; the tests give the same one.
+        StrCpyN(VerzeProgramu, "3.2.11", sizeof VerzeProgramu);
+        CreateDirectoryA(Dir().c_str(), nullptr);
+        CMDIDialogHolder::RegisterClass(0);
+    }
+    static void TearDownTestSuite() { DeleteTestRoot(); }
+    void TearDown() override
+    {
+        RezimVykresu = 0;
+        RezimVykresuPud = 0;
+    }
+};
+
+}  // namespace
+
+// ---- command line --------------------------------------------------------------------------
+
+TEST_F(ZorvaApp, CommandLineChoosesTheModeAndNamesTheJob)
+{
+    struct Case
+    {
+        const char* line;
+        int rezim, pud;
+        const char* soubor;
+        const char* aplikace;
+        const char* podpis;
+    } cases[] = {
+        {"", 0, 0, "", "ZORVA", "ZV032"},
+        {"\"C:\\Moje zakazky\\Dum.zvw\"", 0, 0, "C:\\Moje zakazky\\Dum.zvw", "ZORVA", "ZV032"},
+        {"-rG", 1, 0, "", "VKR", "VW032"},
+        {"-rP \"C:\\a b\\Dum.vkp\"", 1, 1, "C:\\a b\\Dum.vkp", "VKRP", "VP032"},
+        {"C:\\x.vkw -rG", 1, 0, "C:\\x.vkw", "VKR", "VW032"},
+    };
+    for (const Case& c : cases) {
+        CString soubor = ZpracujPrikazovyRadek(c.line);
+        EXPECT_EQ(RezimVykresu, c.rezim) << c.line;
+        EXPECT_EQ(RezimVykresuPud, c.pud) << c.line;
+        EXPECT_EQ(std::string(soubor), c.soubor) << c.line;
+        EXPECT_STREQ(JmenoAplikace(), c.aplikace) << c.line;
+        EXPECT_STREQ(ZorvaProgram().headerId, c.podpis) << c.line;
+        EXPECT_STREQ(PodpisUlohy(), c.podpis) << "the shell and the job files agree";
+    }
+}
+
+// ---- settings ------------------------------------------------------------------------------
+
+TEST_F(ZorvaApp, FirstRunDefaults)
+{
+    DeleteTestRoot();
+    RegValue docs(HKEY_CURRENT_USER, "Software\\KALMERO\\Path", "DOCUMENTS", "C:\\Dokumenty");
+    ConfigZorva.tw1 = 1;
+    NastaveniZorva.Load();
+    // The defaults of new jobs as the options page gives them before the user changes them.
+    EXPECT_EQ(ConfigZorva.d1, 10);
+    EXPECT_EQ(ConfigZorva.d2, 25);
+    EXPECT_DOUBLE_EQ(ConfigZorva.w1, 0.3);
+    EXPECT_DOUBLE_EQ(ConfigZorva.w2, 0.45);
+    EXPECT_DOUBLE_EQ(ConfigZorva.u, 0.7);
+    EXPECT_DOUBLE_EQ(ConfigZorva.tw1, 75.0);
+    EXPECT_DOUBLE_EQ(ConfigZorva.dt, 10.0);
+    EXPECT_DOUBLE_EQ(ConfigZorva.to, 20.0);
+    EXPECT_EQ(NastaveniZorva.m_bInfoTCh, 1);
+    EXPECT_EQ(NastaveniZorva.m_bBarvitPodrizeneVetve, 0);
+    EXPECT_EQ(NastaveniZorva.m_nAutoSaveInterval, 10);
+    EXPECT_EQ(std::string(NastaveniZorva.m_szZakazky), "C:\\Dokumenty\\Zorva\\Zakazky\\");
+    EXPECT_EQ(std::string(NastaveniZorva.m_PdfFolder), "C:\\Dokumenty\\Zorva\\Export\\");
+    EXPECT_EQ(std::string(ConfigZorva.AdresarDXFVystup), "C:\\Dokumenty\\Zorva\\DXF\\");
+    EXPECT_EQ(NastaveniZorva.m_szAutoSave[0], '\0');
+}
+
+TEST_F(ZorvaApp, SettingsRoundTripThroughTheRegistry)
+{
+    DeleteTestRoot();
+    NastaveniZorva.Load();
+    ConfigZorva.d1 = 12;
+    ConfigZorva.w2 = 0.8;
+    ConfigZorva.tw1 = 55.5;
+    ConfigZorva.dt = 15.0;
+    NastaveniZorva.m_bBarvitPodrizeneVetve = 1;
+    NastaveniZorva.m_bInfoTCh = 0;
+    NastaveniZorva.m_bAutorenum = 1;
+    NastaveniZorva.m_strPrefixPS = "PS-";
+    NastaveniZorva.m_SplitterV[1] = 321;
+    StrCpyN(NastaveniZorva.m_szArchivV9, "C:\\V9\\", 260);
+    WINDOWPLACEMENT& p = NastaveniZorva.m_Umisteni[CNastaveniZorva::umHlavniOkno];
+    p.length = sizeof p;
+    p.showCmd = SW_SHOWNORMAL;
+    p.rcNormalPosition = {11, 22, 611, 522};
+    NastaveniZorva.Save();
+
+    NastaveniZorva.SetDefaults();
+    ASSERT_EQ(ConfigZorva.d1, 10);
+    NastaveniZorva.Load();
+    EXPECT_EQ(ConfigZorva.d1, 12);
+    EXPECT_DOUBLE_EQ(ConfigZorva.w2, 0.8);
+    EXPECT_DOUBLE_EQ(ConfigZorva.tw1, 55.5);
+    EXPECT_DOUBLE_EQ(ConfigZorva.dt, 15.0);
+    EXPECT_EQ(NastaveniZorva.m_bBarvitPodrizeneVetve, 1);
+    EXPECT_EQ(NastaveniZorva.m_bInfoTCh, 0);
+    EXPECT_EQ(NastaveniZorva.m_bAutorenum, 1);
+    EXPECT_EQ(std::string(NastaveniZorva.m_strPrefixPS), "PS-");
+    EXPECT_EQ(NastaveniZorva.m_SplitterV[1], 321);
+    EXPECT_EQ(std::string(NastaveniZorva.m_szArchivV9), "C:\\V9\\");
+    EXPECT_EQ(NastaveniZorva.m_Umisteni[0].rcNormalPosition.right, 611);
+
+    // The sections and names the pages and the other programs' tools read.
+    HKEY key;
+    std::string base = std::string("Software\\") + kRoot + "\\ZORVA\\";
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (base + "Implicitni hodnoty").c_str(), 0, KEY_READ, &key),
+              ERROR_SUCCESS);
+    char text[32] = "";
+    DWORD size = sizeof text, type = 0;
+    EXPECT_EQ(RegQueryValueExA(key, "tw1", nullptr, &type, (BYTE*)text, &size), ERROR_SUCCESS);
+    EXPECT_STREQ(text, "55.500000");
+    DWORD d1 = 0;
+    size = sizeof d1;
+    EXPECT_EQ(RegQueryValueExA(key, "d1", nullptr, &type, (BYTE*)&d1, &size), ERROR_SUCCESS);
+    EXPECT_EQ(d1, 12u);
+    RegCloseKey(key);
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (base + "Barvy").c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+    DWORD barvit = 0;
+    size = sizeof barvit;
+    EXPECT_EQ(RegQueryValueExA(key, "Barvit podrizene vetve", nullptr, &type, (BYTE*)&barvit, &size), ERROR_SUCCESS);
+    EXPECT_EQ(barvit, 1u);
+    RegCloseKey(key);
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (base + "Program").c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+    DWORD info = 7;
+    size = sizeof info;
+    EXPECT_EQ(RegQueryValueExA(key, "Info TCh", nullptr, &type, (BYTE*)&info, &size), ERROR_SUCCESS);
+    EXPECT_EQ(info, 0u);
+    RegCloseKey(key);
+    NastaveniZorva.SetDefaults();
+}
+
+TEST_F(ZorvaApp, EveryGridOfThePagesHasItsStoredLayout)
+{
+    const char* names[] = {"Vetve UsZad", "Useky zadani p", "Vetve Us",   "Useky",       "Vetve p",
+                           "Podlazi",     "Pripojky p",     "Pripojky z", "HydrOkr",     "Okruh telesa J",
+                           "Sklad teles", "Te1",            "Spotrebice zadavane"};
+    for (const char* name : names)
+        EXPECT_NE(NastaveniZorva.Mrizka(name), nullptr) << name;
+    EXPECT_EQ(NastaveniZorva.Mrizka("Neni"), nullptr);
+}
+
+// ---- window routines of the pages -----------------------------------------------------------
+
+namespace {
+
+// A plain window with a combo box, a list box and a label, for the routines to work on.
+class ControlsWindow
+{
+public:
+    ControlsWindow()
+    {
+        m_wnd.CreateEx(0, "STATIC", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 10, 400, 300), nullptr, 0);
+        m_combo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 5, 5, 200, 200,
+                                  m_wnd.m_hWnd, (HMENU)101, nullptr, nullptr);
+        m_list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_USETABSTOPS, 5, 40, 200, 100,
+                                 m_wnd.m_hWnd, (HMENU)102, nullptr, nullptr);
+        m_label = CreateWindowExA(0, "STATIC", "Je nutno spustit výpočet", WS_CHILD | WS_VISIBLE, 5, 150, 200, 20,
+                                  m_wnd.m_hWnd, (HMENU)IDC_UPOZORNENI_VYPOCET, nullptr, nullptr);
+    }
+    ~ControlsWindow() { m_wnd.DestroyWindow(); }
+    CWnd m_wnd;
+    HWND m_combo, m_list, m_label;
+};
+
+}  // namespace
+
+TEST_F(ZorvaApp, ComboEntriesAreFoundByTheirData)
+{
+    ControlsWindow w;
+    EXPECT_EQ(PridejPolozkuComboSData(&w.m_wnd, 101, "Měď", 7), 0);
+    EXPECT_EQ(PridejPolozkuComboSData(&w.m_wnd, 101, "Ocel", 12), 1);
+    EXPECT_EQ(PridejPolozkuComboSData(&w.m_wnd, 101, "Plast", 0xFFFFFFFFu), 2);
+    EXPECT_LT(PridejPolozkuComboSData(&w.m_wnd, 999, "Nic", 1), 0) << "no such combo box";
+
+    EXPECT_TRUE(VyberPolozkuComboSData(&w.m_wnd, 101, 12));
+    EXPECT_EQ(SendMessageA(w.m_combo, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_TRUE(VyberPolozkuComboSData(&w.m_wnd, 101, 0xFFFFFFFFu));
+    EXPECT_EQ(SendMessageA(w.m_combo, CB_GETCURSEL, 0, 0), 2);
+    EXPECT_FALSE(VyberPolozkuComboSData(&w.m_wnd, 101, 5));
+    EXPECT_EQ(SendMessageA(w.m_combo, CB_GETCURSEL, 0, 0), CB_ERR) << "no entry stays chosen";
+    EXPECT_FALSE(VyberPolozkuComboSData(&w.m_wnd, 999, 7));
+}
+
+TEST_F(ZorvaApp, ListWidthIsTheWidestTabbedLineWithScrollBarAndEdges)
+{
+    ControlsWindow w;
+    CListBox list;
+    list.Attach(w.m_list);
+    const int chrome = GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE);
+    EXPECT_EQ(DejSirkuSeznamu(&list, 0, nullptr), chrome) << "an empty list";
+
+    int stops[] = {60};
+    SendMessageA(w.m_list, LB_ADDSTRING, 0, (LPARAM) "a\tb");
+    SendMessageA(w.m_list, LB_ADDSTRING, 0, (LPARAM) "Velmi dlouhý řádek\tx");
+    // The expected width measured independently: the longest line with the same stops and font.
+    HDC dc = GetDC(w.m_list);
+    HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageA(w.m_list, WM_GETFONT, 0, 0));
+    const char* longest = "Velmi dlouhý řádek\tx";
+    int expected = LOWORD(GetTabbedTextExtentA(dc, longest, (int)strlen(longest), 1, stops));
+    SelectObject(dc, old);
+    ReleaseDC(w.m_list, dc);
+    EXPECT_EQ(DejSirkuSeznamu(&list, 1, stops), expected + chrome);
+    EXPECT_EQ(DejSirkuSeznamu(nullptr, 0, nullptr), 0);
+    list.Detach();
+}
+
+TEST_F(ZorvaApp, RecalculationWarningIsRedOnlyWhenBranchesNeedACalculation)
+{
+    ControlsWindow w;
+    RECT r;
+    GetClientRect(w.m_label, &r);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, r.right, r.bottom);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    auto redPixels = [&] {
+        int red = 0;
+        for (int y = 0; y < r.bottom; ++y)
+            for (int x = 0; x < r.right; ++x)
+                if (GetPixel(dc, x, y) == RGB(255, 0, 0)) ++red;
+        return red;
+    };
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = ODT_STATIC;
+    dis.CtlID = IDC_UPOZORNENI_VYPOCET;
+    dis.hwndItem = w.m_label;
+    dis.hDC = dc;
+    dis.rcItem = r;
+    struct Case
+    {
+        BOOL vetve, nutno;
+        bool red;
+    } cases[] = {{TRUE, TRUE, true}, {TRUE, FALSE, false}, {FALSE, TRUE, false}, {FALSE, FALSE, false}};
+    for (const Case& c : cases) {
+        KresliUpozorneniNaVypocet(&w.m_wnd, IDC_UPOZORNENI_VYPOCET, &dis, c.vetve, c.nutno);
+        EXPECT_EQ(redPixels() > 0, c.red) << c.vetve << c.nutno;
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    // Repainting a control that is not there does nothing.
+    PrekresliPolozku(&w.m_wnd, 4242);
+    PrekresliPolozku(&w.m_wnd, IDC_UPOZORNENI_VYPOCET);
+}
+
+// ---- main frame ----------------------------------------------------------------------------
+
+namespace {
+
+class ZorvaFrame : public ZorvaApp
+{
+protected:
+    void SetUp() override
+    {
+        frame = new CMainFrame;
+        ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW));
+        testApp.m_pMainWnd = frame;
+        frame->SetWindowPos(nullptr, 20, 20, 1000, 720, SWP_NOZORDER);
+        frame->ShowWindow(SW_SHOW);
+        CreateDirectoryA((Dir() + "\\Zakazky").c_str(), nullptr);
+        StrCpyN(NastaveniZorva.m_szZakazky, (Dir() + "\\Zakazky\\").c_str(), 260);
+        NastaveniZorva.m_szAutoSave[0] = '\0';
+    }
+    void TearDown() override
+    {
+        if (frame->m_hWnd) {
+            UlohaZorva.Zmeneno = 0;
+            frame->CloseMainDlg();
+            frame->DestroyWindow();
+        }
+        testApp.m_pMainWnd = nullptr;
+        UkoncovaniProgramu = 0;
+        if (ZamekUlohy) {
+            CloseHandle(ZamekUlohy);
+            ZamekUlohy = NULL;
+        }
+        UlohaZamcena = 0;
+        ZorvaApp::TearDown();
+    }
+    CMainFrame* frame = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ZorvaFrame, BarsAndTheJobWindowWithItsPagesInOrder)
+{
+    HWND rebar = ::GetDlgItem(frame->m_hWnd, 0xE804);
+    ASSERT_NE(rebar, (HWND)NULL) << "rebar";
+    EXPECT_EQ(::GetDlgCtrlID(frame->m_wndToolBar.m_hWnd), 0xE800);
+    EXPECT_EQ(::GetParent(frame->m_wndToolBar.m_hWnd), rebar) << "the tool bar lies in the rebar";
+    EXPECT_NE(::GetDlgItem(frame->m_hWnd, 0xE801), (HWND)NULL) << "status bar";
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    ASSERT_NE(frame->m_pMainDlg, nullptr);
+    EXPECT_EQ(jobData.Count(), 1) << "a new job asks for its job data at once";
+    const char* tabs[] = {"Zakázka",      "Místnosti a tělesa", "Podlaží",         "Přípojky",
+                          "Větve",        "Zadání úseků",       "Úseky",           "Spotřebiče",
+                          "Paty větví",   "Expanze",            "Hydraulický okruh", "Kompenzátory",
+                          "Přepočet Kv",  "Jednotrubka V",      "Jednotrubka J",   "Spotřebiče T/Ch"};
+    ASSERT_EQ(frame->m_pMainDlg->TabCount(), 16);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(std::string(frame->m_pMainDlg->TabText(i)), tabs[i]) << i;
+    EXPECT_EQ(testkit::GetText(frame->m_hWnd), "BezJmena - ZORVA 3.2.11");
+    testkit::Screenshot("zorva_frame_job");
+}
+
+TEST_F(ZorvaFrame, SavedJobReopensIdentical)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    UlohaZorva.Stavba = "Bytový dům Na Výsluní";
+    UlohaZorva.CisloZakazky = "Z-17";
+    UlohaZorva.Misto = "Brno";
+    UlohaZorva.Projektant = "Ing. Novák";
+    UlohaZorva.Investor = "SVJ";
+    UlohaZorva.Poznamka = "první\r\ndruhý řádek";
+    UlohaZorva.Zmeneno = 1;
+    std::string path = Dir() + "\\Zakazky\\Dum.zvw";
+    std::string again = Dir() + "\\Zakazky\\Dum2.zvw";
+    DeleteFileA(path.c_str());
+    ASSERT_EQ(frame->UlozUlohu(path.c_str()), 1);
+    EXPECT_EQ(UlohaZorva.Zmeneno, 0) << "saved";
+    std::string bytes = ReadBytes(path);
+    ASSERT_GE(bytes.size(), 6u);
+    EXPECT_EQ(bytes.substr(0, 6), std::string("\x05ZV032", 6)) << "the main mode's signature first";
+
+    // Reopened in an emptied job, the job is the same and writes itself byte for byte again.
+    UlohaZorva.Inicializuj();
+    ASSERT_EQ(std::string(UlohaZorva.Stavba), "");
+    frame->CloseMainDlg();
+    if (ZamekUlohy) {
+        CloseHandle(ZamekUlohy);
+        ZamekUlohy = NULL;
+    }
+    frame->OpenFile(path.c_str());
+    ASSERT_NE(frame->m_pMainDlg, nullptr);
+    EXPECT_EQ(testkit::GetText(frame->m_hWnd), "Dum - ZORVA 3.2.11");
+    EXPECT_NE(ZamekUlohy, (HANDLE)NULL) << "the open job is locked";
+    ASSERT_EQ(frame->UlozUlohu(again.c_str()), 1);
+    EXPECT_EQ(ReadBytes(again), bytes);
+}
+
+TEST_F(ZorvaFrame, BackupOfARunThatDidNotEndIsOfferedAtTheNextStart)
+{
+    std::string backup = Dir() + "\\Zakazky\\BezJmena.~ZV";
+    DeleteFileA(backup.c_str());
+    DeleteFileA((backup + "~").c_str());
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    UlohaZorva.Stavba = "Záloha";
+    frame->SendMessage(WM_TIMER, SHELL_AUTOSAVE_TIMER);
+    ASSERT_TRUE(Exists(backup));
+    EXPECT_EQ(std::string(NastaveniZorva.m_szAutoSave), backup);
+    std::string bytes = ReadBytes(backup);
+
+    // The run ends without closing the job; the next start finds the backup's name.
+    UlohaZorva.Zmeneno = 0;
+    frame->CloseMainDlg();
+    UlohaZorva.Inicializuj();
+    StrCpyN(NastaveniZorva.m_szAutoSave, backup.c_str(), 260);
+    shelltest::WriteBytes(backup, bytes);
+    Boxes boxes;
+    Boxes::Answers().push_back(IDYES);
+    frame->LoadAutoSaveFile();
+    ASSERT_GE(Boxes::Texts().size(), 1u);
+    EXPECT_EQ(Boxes::Texts()[0], "Mám načíst záložní soubor \"BezJmena\"");
+    EXPECT_EQ(std::string(UlohaZorva.ArchivniJmeno), Dir() + "\\Zakazky\\BezJmena.zvw") << "named as a job file";
+    ASSERT_NE(frame->m_pMainDlg, nullptr);
+}
+
+TEST_F(ZorvaFrame, SecondOpenerOfAHeldJobIsToldWhoHoldsItAndCannotSave)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    UlohaZorva.Stavba = "Držená";
+    std::string path = Dir() + "\\Zakazky\\Drzena.zvw";
+    ASSERT_EQ(frame->UlozUlohu(path.c_str()), 1);
+    // The first opener holds the job's lock file.
+    HANDLE holder = ZamkniSoubor(path.c_str(), "lockzv");
+    ASSERT_NE(holder, (HANDLE)NULL);
+    frame->CloseMainDlg();
+    {
+        Boxes boxes;
+        frame->OpenFile(path.c_str());
+        ASSERT_GE(Boxes::Texts().size(), 1u);
+        const std::string& text = Boxes::Texts()[0];
+        EXPECT_EQ(text.rfind("Soubor:\n" + path + "\nje otevřený na:\nNázev PC: ", 0), 0u) << text;
+        EXPECT_NE(text.find("Jméno uživatele: "), std::string::npos) << text;
+    }
+    EXPECT_EQ(std::string(UlohaZorva.ArchivniJmeno), path) << "the job can still be read";
+    std::string before = ReadBytes(path);
+    UlohaZorva.Stavba = "Změněná";
+    EXPECT_EQ(frame->UlozUlohu(path.c_str()), 0) << "the holder's file is not overwritten";
+    EXPECT_EQ(ReadBytes(path), before);
+    CloseHandle(holder);
+
+    // Closed, the job gives up its lock; a new job may be saved again.
+    std::string lock = Dir() + "\\Zakazky\\Drzena.lockzv";
+    frame->OpenFile(path.c_str());
+    ASSERT_NE(ZamekUlohy, (HANDLE)NULL);
+    EXPECT_TRUE(Exists(lock));
+    UlohaZorva.Zmeneno = 0;
+    frame->CloseMainDlg();
+    EXPECT_EQ(ZamekUlohy, (HANDLE)NULL);
+    EXPECT_FALSE(Exists(lock)) << "the lock file went with the job";
+    frame->OnFileNew();
+    EXPECT_EQ(frame->UlozUlohu((Dir() + "\\Zakazky\\Nova.zvw").c_str()), 1);
+}
+
+TEST_F(ZorvaFrame, CalculationCommandRunsTheJobsCalculationAndRefreshesThePages)
+{
+    static int calls;
+    static CUloha* seen;
+    calls = 0;
+    seen = nullptr;
+    VypocetUlohyFn previous = NastavVypocetUlohy([](CUloha* u) {
+        ++calls;
+        seen = u;
+        return 1;
+    });
+    frame->SendMessage(WM_COMMAND, ID_VYPOCET);
+    EXPECT_EQ(calls, 0) << "no job window, no calculation";
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    int refreshes = frame->m_pMainDlg->m_nRefreshes;
+    frame->SendMessage(WM_COMMAND, ID_VYPOCET);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen, &UlohaZorva);
+    EXPECT_EQ(frame->m_pMainDlg->m_nRefreshes, refreshes + 1);
+    EXPECT_EQ(frame->m_pMainDlg->m_nLastRefresh, -2);
+    NastavVypocetUlohy(previous);
+}
+
+TEST_F(ZorvaFrame, CalculationShowsItsProgressInTheStatusBarAndAsksForTheBackup)
+{
+    struct Seen
+    {
+        bool bar = false;
+        int pos = -1;
+        std::string pane;
+    };
+    static Seen seen;
+    static CMainFrame* ram;
+    seen = Seen();
+    ram = frame;
+    VypocetUlohyFn previous = NastavVypocetUlohy([](CUloha*) {
+        UlozAutomatickouZalohu();
+        PrubehOtevri("Probíhá výpočet            ");
+        PrubehPozice(40);
+        seen.bar = ram->m_wndProgress.m_hWnd != NULL && ::GetParent(ram->m_wndProgress.m_hWnd) == ram->m_wndStatusBar.m_hWnd;
+        if (seen.bar) seen.pos = ram->m_wndProgress.GetPos();
+        seen.pane = (LPCSTR)ram->m_wndStatusBar.GetPaneText(0);
+        PrubehZavri();
+        return 1;
+    });
+    std::string backup = Dir() + "\\Zakazky\\BezJmena.~ZV";
+    DeleteFileA(backup.c_str());
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    frame->SendMessage(WM_COMMAND, ID_VYPOCET);
+    EXPECT_TRUE(seen.bar) << "a progress bar in the status bar while the calculation runs";
+    EXPECT_EQ(seen.pos, 40);
+    EXPECT_EQ(seen.pane, "Probíhá výpočet            ");
+    EXPECT_EQ(frame->m_wndProgress.m_hWnd, (HWND)NULL) << "gone at the end";
+    EXPECT_TRUE(Exists(backup)) << "the calculation's backup request was saved";
+    frame->SendMessage(WM_ZORVA_TEXT_STAVU, 0, (LPARAM) "Hotovo");
+    EXPECT_EQ(std::string(frame->m_wndStatusBar.GetPaneText(0)), "Hotovo");
+    NastavVypocetUlohy(previous);
+    UlohaZorva.Zmeneno = 0;
+}
+
+TEST_F(ZorvaFrame, DrawingLibrarysRequestsForTheErrorCopyAndTheToolBar)
+{
+    std::string path = Dir() + "\\Zakazky\\Vadna.zvw";
+    std::string copy = Dir() + "\\Zakazky\\Vadna-plocha.ChybaVKR";
+    DeleteFileA(copy.c_str());
+    EXPECT_EQ(frame->SendMessage(WM_ZORVA_CHYBOVA_KOPIE, 0, (LPARAM) "plocha"), 0) << "no job window, no copy";
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    ASSERT_EQ(frame->UlozUlohu(path.c_str()), 1);
+    StrCpyN(UlohaZorva.ArchivniJmeno, path.c_str(), sizeof UlohaZorva.ArchivniJmeno);  // as "save as" names it
+    EXPECT_EQ(frame->SendMessage(WM_ZORVA_CHYBOVA_KOPIE, 0, (LPARAM) "plocha"), 1);
+    EXPECT_TRUE(Exists(copy));
+
+    frame->SendMessage(50239);
+    EXPECT_FALSE(frame->m_wndToolBar.IsWindowVisible());
+    frame->SendMessage(WM_ZORVA_UKAZ_NASTROJE);
+    EXPECT_TRUE(frame->m_wndToolBar.IsWindowVisible());
+}
+
+TEST_F(ZorvaFrame, ModelRefreshRequestsReachTheJobWindow)
+{
+    ObnovOknoUlohy(0);  // no job window: nothing happens
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    int refreshes = frame->m_pMainDlg->m_nRefreshes;
+    ObnovOknoUlohy((WPARAM)-1);
+    EXPECT_EQ(frame->m_pMainDlg->m_nRefreshes, refreshes + 1);
+    EXPECT_EQ(frame->m_pMainDlg->m_nLastRefresh, -1);
+}
+
+// ---- drawing library -----------------------------------------------------------------------
+
+namespace {
+
+// The tests' drawing library in a shared folder of its own under the mode's file name.
+std::string DrawingFolder(const char* name)
+{
+    std::string folder = Dir() + "\\Vykres\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string lib(self);
+    lib = lib.substr(0, lib.rfind('\\') + 1) + "zorva_vykres_testdll.dll";
+    EXPECT_TRUE(CopyFileA(lib.c_str(), (folder + name).c_str(), FALSE)) << lib;
+    return folder;
+}
+
+}  // namespace
+
+TEST_F(ZorvaApp, DrawingLibraryGetsThePrintEngineAndEndsItsDrawingBeforeItIsFreed)
+{
+    struct Case
+    {
+        int pud;
+        const char* name;
+    } cases[] = {{0, "VKR.dll"}, {1, "VKRPUD.dll"}};
+    for (const Case& c : cases) {
+        std::string folder = DrawingFolder(c.name);
+        std::string log = Dir() + "\\vykres.log";
+        DeleteFileA(log.c_str());
+        SetEnvironmentVariableA("ZORVA_VYKRES_ZAPIS", log.c_str());
+        RezimVykresu = 1;
+        RezimVykresuPud = c.pud;
+        Boxes boxes;
+        ASSERT_TRUE(NactiKnihovnuVykresu(folder.c_str(), nullptr, GetModuleHandleA(nullptr))) << c.name;
+        EXPECT_TRUE(Boxes::Texts().empty());
+        EXPECT_NE(HandleVykresu, (HMODULE)NULL);
+        EXPECT_STREQ(VerzeVykresu, "4.5.6");
+        UvolniKnihovnuVykresu();
+        EXPECT_EQ(HandleVykresu, (HMODULE)NULL);
+        EXPECT_EQ(ReadBytes(log), "KPV\nStartGDIPlus(1)\nStartGDIPlus(0)\nuvolneni\n") << c.name;
+        SetEnvironmentVariableA("ZORVA_VYKRES_ZAPIS", nullptr);
+    }
+}
+
+TEST_F(ZorvaApp, DrawingLibraryOfAnotherVersionIsFreedAndTheProgramGoesOnWithoutIt)
+{
+    std::string folder = DrawingFolder("VKR.dll");
+    std::string log = Dir() + "\\vykres.log";
+    DeleteFileA(log.c_str());
+    SetEnvironmentVariableA("ZORVA_VYKRES_ZAPIS", log.c_str());
+    SetEnvironmentVariableA("ZORVA_VYKRES_VERZE", "0");
+    RezimVykresu = 1;
+    Boxes boxes;
+    EXPECT_FALSE(NactiKnihovnuVykresu(folder.c_str(), nullptr, GetModuleHandleA(nullptr)));
+    SetEnvironmentVariableA("ZORVA_VYKRES_VERZE", nullptr);
+    SetEnvironmentVariableA("ZORVA_VYKRES_ZAPIS", nullptr);
+    ASSERT_EQ(Boxes::Texts().size(), 1u);
+    EXPECT_EQ(Boxes::Texts()[0], "Knihovna výkresu\n" + folder + "VKR.dll\nmá nesprávnou verzi. Program bude pracovat bez výkresu.");
+    EXPECT_EQ(HandleVykresu, (HMODULE)NULL);
+    EXPECT_EQ(ReadBytes(log), "uvolneni\n") << "nothing started, and freed";
+}
+
+// ---- start-up ------------------------------------------------------------------------------
+
+TEST_F(ZorvaApp, StartUpInItsOrderInTheDrawingModeWithoutTheDrawingLibrary)
+{
+    // A shared folder of its own whose registration file names the registry root.
+    std::string shared = Dir() + "\\Spolecne\\";
+    CreateDirectoryA(shared.c_str(), nullptr);
+    CreateDirectoryA((shared + "Registrace").c_str(), nullptr);
+    ASSERT_TRUE(shelltest::WriteBytes(shared + "Registrace\\register.txt", "KALMERO\r\nKALMERO_ZORVASTART\r\n"));
+    shelltest::DeleteRegistryRoot("KALMERO_ZORVASTART");
+    RegValue docs(HKEY_CURRENT_USER, "Software\\KALMERO\\Path", "DOCUMENTS", (Dir() + "\\Dokumenty\\").c_str());
+    CreateDirectoryA((Dir() + "\\Dokumenty").c_str(), nullptr);
+    FILE* help = fopen((Dir() + "\\Zorva.chm").c_str(), "wb");
+    if (help) fclose(help);
+    // The help file is looked for under the registry root the registration file names.
+    RegValue helpPath(HKEY_LOCAL_MACHINE, "Software\\KALMERO_ZORVASTART\\Common\\Path", "HELP", Dir().c_str());
+    NastaveniZorva.m_SharedFolder = shared.c_str();
+
+    char line[] = "-rG";
+    testApp.m_lpCmdLine = line;
+    testApp.m_nCmdShow = SW_SHOW;
+    unsigned int controlBefore = _controlfp(0, 0);
+    BOOL started;
+    {
+        Boxes boxes;
+        started = testApp.InitInstance();
+        bool toldOfDrawing = false;
+        for (const std::string& t : Boxes::Texts())
+            if (t.find("Knihovna výkresu") == 0 && t.find("VKR.dll") != std::string::npos &&
+                t.find("Program bude pracovat bez výkresu.") != std::string::npos)
+                toldOfDrawing = true;
+        EXPECT_TRUE(toldOfDrawing) << "the drawing mode without its library says so";
+    }
+    unsigned int control = _controlfp(0, 0);
+    _controlfp(controlBefore, _MCW_EM);
+    ASSERT_TRUE(started) << "and goes on";
+    EXPECT_EQ(control & (_EM_INVALID | _EM_ZERODIVIDE | _EM_OVERFLOW | _EM_UNDERFLOW), 0u) << "faults trap";
+
+    std::vector<std::string> steps;
+    for (int i = 0; i < KrokyStartu.GetSize(); ++i) steps.push_back((LPCSTR)KrokyStartu[i]);
+    std::vector<std::string> expected = {"OLE",       "FP",       "PrikazovyRadek", "HlavniRam",
+                                         "Registry",  "Adresare", "Nastaveni",      "TridyOken",
+                                         "Vykres",    "TiskovyModul", "Umisteni",   "Uloha",
+                                         "Uvod",      "Aktualizace"};
+    EXPECT_EQ(steps, expected);
+    EXPECT_STREQ(testApp.m_pszRegistryKey, "KALMERO_ZORVASTART");
+    EXPECT_STREQ(testApp.m_pszProfileName, "VKR");
+    EXPECT_EQ(HandleVykresu, (HMODULE)NULL);
+    EXPECT_EQ(PudorysnyRezim, 1) << "one flag under both names";
+    EXPECT_EQ(std::string(CestaSpolecne), shared);
+    EXPECT_EQ(std::string(CestaNapovedy), Dir() + "\\Zorva.chm");
+    CWnd* main = testApp.m_pMainWnd;
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(testkit::GetText(main->m_hWnd), "VKR 3.2.11");
+    testkit::Screenshot("zorva_start_vkr");
+
+    testApp.ExitInstance();
+    main->DestroyWindow();
+    testApp.m_pMainWnd = nullptr;
+    UkoncovaniProgramu = 0;
+    // The exit kept the settings under the registry root and the mode's application name.
+    HKEY key;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KALMERO_ZORVASTART\\VKR\\Implicitni hodnoty", 0, KEY_READ,
+                            &key),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    shelltest::DeleteRegistryRoot("KALMERO_ZORVASTART");
+    // Back to the test's own profile.
+    free((void*)testApp.m_pszAppName);
+    testApp.m_pszAppName = _strdup("ZORVA");
+    testApp.SetRegistryKey(kRoot);
+    NastaveniZorva.m_SharedFolder.Empty();
+}
