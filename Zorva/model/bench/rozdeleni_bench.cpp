@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "CallStack.h"
 #include "KUZak.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
@@ -120,6 +121,11 @@ void Mer(int useku)
 
 int main(int argc, char** argv)
 {
+    // The main thread's call stack, as the program builds it at start-up: without it every
+    // call-stack entry of the calculation would send an error trace and the figures would
+    // measure the tracing.
+    CallStackSkipBenchmark();
+    CCallStack zasobnik;
     AfxMessageBoxHandlerScope odpovedi(Odpoved);
     if (argc < 2)
     {
