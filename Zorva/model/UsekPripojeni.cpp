@@ -10,6 +10,7 @@
 #include <string.h>
 
 #include <new>
+#include <unordered_set>
 #include <vector>
 
 #include "CallStack.h"
@@ -906,15 +907,12 @@ CAbstractPrvek* CUsek::NajdiPrvek(int id)
 void CUsek::NastavOdTohoto(int barva)
 {
     std::vector<CUsek*> zasobnik(1, this);
-    std::vector<CUsek*> hotove;
+    std::unordered_set<CUsek*> hotove;
     while (!zasobnik.empty() && (int)hotove.size() < MAX_KROKU)
     {
         CUsek* u = zasobnik.back();
         zasobnik.pop_back();
-        bool byl = false;
-        for (CUsek* h : hotove) byl = byl || h == u;
-        if (byl) continue;
-        hotove.push_back(u);
+        if (!hotove.insert(u).second) continue;
         u->BarvaRadku = barva;
         for (int i = u->Nasledujici.Count - 1; i >= 0; i--) zasobnik.push_back(u->Nasledujici.At(i));
     }
@@ -1111,15 +1109,12 @@ void CUsek::UrciTkusy()
     // Every section of the tree once, in the order of the recursion (depth first, the
     // following sections in list order).
     std::vector<CUsek*> zasobnik(1, this);
-    std::vector<CUsek*> hotove;
+    std::unordered_set<CUsek*> hotove;
     while (!zasobnik.empty() && (int)hotove.size() < MAX_KROKU)
     {
         CUsek* u = zasobnik.back();
         zasobnik.pop_back();
-        bool byl = false;
-        for (CUsek* h : hotove) byl = byl || h == u;
-        if (byl) continue;
-        hotove.push_back(u);
+        if (!hotove.insert(u).second) continue;
         UrciTkusUseku(u);
         for (int i = u->Nasledujici.Count - 1; i >= 0; i--) zasobnik.push_back(u->Nasledujici.At(i));
     }
@@ -1288,16 +1283,14 @@ int CUsek::Precisluj(int n)
 {
     // Numbers fall from the start towards the ends of the tree; each section is numbered once.
     if (!Vetev) return n;
-    std::vector<CUsek*> hotove;
+    std::unordered_set<CUsek*> hotove;
     struct Pomocnik
     {
         CVetev* v;
-        std::vector<CUsek*>& hotove;
+        std::unordered_set<CUsek*>& hotove;
         int Jdi(CUsek* s, int k)
         {
-            for (CUsek* h : hotove)
-                if (h == s) return k;
-            hotove.push_back(s);
+            if (!hotove.insert(s).second) return k;
             s->cislo = k;
             v->Nastav_PCisla(s);
             k--;
@@ -1508,12 +1501,11 @@ int SoucetPrvkuPaty(CVetev* v, int skupina)
 std::vector<CUsek*> CestaKZdroji(CUsek* u, bool& bezProtejsiho)
 {
     std::vector<CUsek*> cesta;
+    std::unordered_set<CUsek*> videne;
     bezProtejsiho = false;
     while (u && (int)cesta.size() < MAX_KROKU)
     {
-        bool byl = false;
-        for (CUsek* c : cesta) byl = byl || c == u;
-        if (byl) break;
+        if (!videne.insert(u).second) break;
         cesta.push_back(u);
         bool chybi = false;
         u = DalsiNaCeste(u, true, chybi);
@@ -1531,11 +1523,10 @@ std::vector<CUsek*> CestaKZdroji(CUsek* u, bool& bezProtejsiho)
 int CUsek::Dej_dpOdZacatkuVetve()
 {
     std::vector<CUsek*> cesta;
+    std::unordered_set<CUsek*> videne;
     for (CUsek* u = this; u && (int)cesta.size() < MAX_KROKU; u = u->Predchozi)
     {
-        bool byl = false;
-        for (CUsek* c : cesta) byl = byl || c == u;
-        if (byl) break;
+        if (!videne.insert(u).second) break;
         cesta.push_back(u);
     }
     int suma = 0;
@@ -1545,6 +1536,37 @@ int CUsek::Dej_dpOdZacatkuVetve()
         cesta[i]->dpCesty = suma;
     }
     return dpCesty;
+}
+
+int CDpOdZacatkuVetve::Dej(CUsek* s)
+{
+    if (!s) return 0;
+    std::vector<CUsek*> cesta;
+    std::unordered_set<CUsek*> videne;
+    CUsek* u = s;
+    const Znamy* nad = nullptr;
+    while (u)
+    {
+        auto it = znamy.find(u);
+        if (it != znamy.end())
+        {
+            nad = &it->second;
+            break;
+        }
+        // A path that meets itself or runs past the bound is left to the single query.
+        if ((int)cesta.size() >= MAX_KROKU || !videne.insert(u).second) return s->Dej_dpOdZacatkuVetve();
+        cesta.push_back(u);
+        u = u->Predchozi;
+    }
+    int suma = nad ? nad->dp : 0, hloubka = nad ? nad->hloubka : 0;
+    if (hloubka + (int)cesta.size() > MAX_KROKU) return s->Dej_dpOdZacatkuVetve();
+    for (size_t i = cesta.size(); i-- > 0;)
+    {
+        suma += cesta[i]->Dej_dp();
+        cesta[i]->dpCesty = suma;
+        znamy[cesta[i]] = Znamy{suma, ++hloubka};
+    }
+    return s->dpCesty;
 }
 
 int CUsek::Dej_dpCesty()
@@ -1597,14 +1619,11 @@ double CUsek::Dej_LOdZdroje()
 int CUsek::Dej_dpOkruhu(int c)
 {
     int suma = 0;
-    std::vector<CUsek*> hotove;
+    std::unordered_set<CUsek*> hotove;
     CUsek* u = this;
     while (u && (int)hotove.size() < MAX_KROKU)
     {
-        bool byl = false;
-        for (CUsek* h : hotove) byl = byl || h == u;
-        if (byl) break;
-        hotove.push_back(u);
+        if (!hotove.insert(u).second) break;
         if (u->M > 0.0 && u->Spotrebic)
         {
             {
@@ -1638,14 +1657,11 @@ int CUsek::Dej_dpOkruhuKUseku(CUsek* cil)
 {
     if (!cil) return 0;
     int suma = 0;
-    std::vector<CUsek*> hotove;
+    std::unordered_set<CUsek*> hotove;
     CUsek* u = this;
     while (u && (int)hotove.size() < MAX_KROKU)
     {
-        bool byl = false;
-        for (CUsek* h : hotove) byl = byl || h == u;
-        if (byl) break;
-        hotove.push_back(u);
+        if (!hotove.insert(u).second) break;
         if (u->M > 0.0 && u->Spotrebic)
         {
             if (u->Spotrebic->typ == 5)
