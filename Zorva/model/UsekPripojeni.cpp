@@ -612,6 +612,14 @@ void CUsek::OdpojSpotrebic()
 {
     if (!Spotrebic) return;
     CSpotrebic* s = Spotrebic;
+    // A room's panel goes with its consumer; the room's other panels are labelled anew.
+    if (s->typ == 8 && s->panel && s->panel->Mistnost)
+    {
+        CPanel* panel = s->panel;
+        s->panel = nullptr;
+        s->typ = 0;
+        panel->Mistnost->OdeberPanel(panel);
+    }
     if (s->typ == 5)
         OdpojVetev();
     else
