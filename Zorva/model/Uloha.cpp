@@ -170,7 +170,7 @@ void CUloha::Inicializuj()
 
     if (Rusi || UkoncovaniProgramu)
         Kapalina.Inicializuj();
-    else if (StartDokoncen) {
+    else if (StartDokoncen && !KopieUndo) {
         Kapalina.NastavVodu();
         CKapalina* kopie = new CKapalina(Kapalina);
         if (!KUZak.Zarad(kopie))
@@ -424,8 +424,6 @@ CUloha& CUloha::operator=(const CUloha& z)
 
 // ---- The small operations of the job interface -------------------------------------------------
 
-void CUloha::VypocetSmycek() {}
-
 void CUloha::ZobrazitRozteceSmycky(int /*parametr*/) {}
 
 // The program-wide changed flag is the changed flag of the program's one job; copies of the
@@ -436,19 +434,6 @@ CAbstractUloha* CUloha::NastavZmeneno()
     if (this == Uloha)
         ZmenaUlohy = 1;
     return this;
-}
-
-CAbstractVetev* CUloha::NovaVetev(int /*cislo*/, char /*pismeno*/, int /*druh*/, int /*znacka*/,
-                                  const CAbstractVetev* /*vzor*/)
-{
-    return nullptr;
-}
-
-void CUloha::VypocetSIteraci(int /*bezHodnoceni*/, int /*zobrazitZpravy*/) {}
-
-int CUloha::Vypocet_ulohy(int /*zobrazitZpravy*/)
-{
-    return 0;
 }
 
 const char* CUloha::Dej_JmenoSouboru()
@@ -511,34 +496,6 @@ CAbstractUloha* CUloha::NastavChybyVykresu(int chyby)
     return this;
 }
 
-void CUloha::MakeUnDo(CAbstractGrafModul* /*kopieVykresu*/) {}
-
-CAbstractGrafModul* CUloha::UnDo(CAbstractGrafModul* /*kopieVykresu*/)
-{
-    return nullptr;
-}
-
-void CUloha::DelReDoBuff() {}
-
-void CUloha::DelUnDoBuff() {}
-
-void CUloha::DelLastUnDo() {}
-
-CAbstractGrafModul* CUloha::ReDo(CAbstractGrafModul* /*kopieVykresu*/)
-{
-    return nullptr;
-}
-
-int CUloha::Dej_PocetReDo()
-{
-    return 0;
-}
-
-int CUloha::Dej_PocetUnDo()
-{
-    return 0;
-}
-
 void CUloha::VypocetSmyckyObjektu(CRoot* /*objekt*/, int /*parametr*/) {}
 
 int CUloha::Dej_NoveIDMistnosti()
@@ -575,10 +532,6 @@ int CUloha::Dej_VentilyKUZak(TIndirectArray<XVentil>* /*seznam*/)
 {
     return 0;
 }
-
-void CUloha::PridejVentilyDoKUZak(const TDirectArray<XVentil*>& /*ventily*/) {}
-
-void CUloha::ZpracujNactenou(int /*obnovit*/) {}
 
 // ---- Taking branches out and deleting them -----------------------------------------------------
 

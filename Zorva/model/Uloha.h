@@ -8,7 +8,9 @@
 // temperatures, queries and the other small services), UlohaSpotrebice.cpp (consumers and
 // rooms), UlohaDuplikace.cpp (branch duplication with its rooms), UlohaExport.cpp (radiator
 // export), UlohaDialogy.cpp (dialog operations and removals), Podlahovka.cpp (floor-heating
-// engine).
+// engine), UlohaVypocet.cpp (whole-job and iterating calculation), UlohaFixM.cpp (Fix M pass),
+// UlohaNovaVetev.cpp (new branch), UlohaUndo.cpp (undo and redo), UlohaNactena.cpp (processing
+// after reading).
 #pragma once
 
 #include "AbstractModel.h"
@@ -451,6 +453,34 @@ public:
     int MaSpotrebicSHodnotou();
     int MaSmyckuSeSkladbou(int vyber);
 
+    // ---- Whole-job calculation (UlohaVypocet.cpp) ----
+    void Vypocet_Ochlazeni();
+    void IteraceOchlazeniVetvi();
+    void PrepocitejSmycky();
+    void NulujVysledky();
+    // The summed mass flow of the branches fed from a source (Dej_M1 of each).
+    double Dej_MHlavnichVetvi();
+    // The Fix M pass of heating (0) or cooling (1) (UlohaFixM.cpp).
+    void VypocetFixM(int chlazeni);
+
+    // ---- After a job is read (UlohaNactena.cpp, UlohaSpojeniMistnosti.cpp) ----
+    // Joins the lettered parts of a split room back into it (the caller checks the mark).
+    void SpojRozdeleneMistnosti(CMistnost* mistnost);
+    // A room's new designation carried into the consumers and the other rooms' references.
+    void PrejmenujMistnost(CMistnost* mistnost, const char* noveOznaceni);
+    // The loop sections of rooms from identifier odId on that name loop stareId name noveId
+    // (UlohaAktualizace.cpp).
+    void ZamenIDSmycky(int odId, int stareId, int noveId);
+    // Radiator records refreshed from the catalogue files, their identities into the rooms'
+    // radiators; only for the radiator class (14811).
+    void AktualizujKatalogTeles(int idTridy);
+    // Raises the five identifier counters to the largest identifiers in use.
+    void ObnovCitaceID();
+
+    // ---- Undo and redo (UlohaUndo.cpp) ----
+    // What a whole-job copy leaves out but an undo step has to keep.
+    void DoplnKopiiProUndo(const CUloha& zdroj);
+
     // ---- Consumers, rooms, duplication, export and removals (UlohaSpotrebice.cpp,
     // UlohaDuplikace.cpp, UlohaExport.cpp, UlohaDialogy.cpp) ----
     CTeleso* PridejTeleso(const char* oznaceni);
@@ -526,6 +556,11 @@ public:
     void ZpracujNactenou(int obnovit) override;
 
 private:
+    template <typename F> void ProVetve(F f);
+    template <typename F> void ProVetvePodleUrovne(F f);
+    void IteraceOchlazeniPrutoku();
+    void Dpmin1JakoJednaVetev();
+    void PozadavekTlakuVetve(CVetev* v);
     void KopirujNastaveni(const CUloha& zdroj);
     void* Vyber(const char* oznaceni, const char* titulek, int telesa, int* zruseno);
     void OdpojVetev(CVetev* vetev);

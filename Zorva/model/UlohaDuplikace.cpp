@@ -41,44 +41,6 @@ template <class F> void ProjdiUsekySmycek(CMistnost* mistnost, F funkce)
     }
 }
 
-void Zvys(int& citac, int id)
-{
-    if (id > citac) citac = id;
-}
-
-// Raises the identifier counters to the largest identifiers the rooms and plan consumers use.
-void ObnovCitace(CUloha& u)
-{
-    for (int i = 0; i < u.SpotrebicePudorysu.Array.Count; i++)
-    {
-        CSpotrebicPudorysu* s = u.SpotrebicePudorysu.Array.At(i);
-        if (!s) continue;
-        if (s->teleso)
-            Zvys(u.CitacIDTeles, s->teleso->cadID != 0 ? s->teleso->cadID : s->idPrvku);
-        else if (s->smycka)
-            Zvys(u.CitacIDSmycek, s->smycka->ID != 0 ? s->smycka->ID : s->idPrvku);
-        else if (s->panel)
-            Zvys(u.CitacIDTeles, s->panel->Id != 0 ? s->panel->Id : s->idPrvku);
-    }
-    ProjdiMistnosti(u, [&](CMistnost* m) {
-        Zvys(u.CitacIDMistnosti, m->cadID);
-        for (int i = 0; i < m->Telesa.Array.Count; i++)
-            if (m->Telesa.Array.At(i)) Zvys(u.CitacIDTeles, m->Telesa.Array.At(i)->cadID);
-        for (int i = 0; i < m->Panely.Array.Count; i++)
-            if (m->Panely.Array.At(i)) Zvys(u.CitacIDTeles, m->Panely.Array.At(i)->Id);
-        for (int p = 0; p < m->Plochy.Array.Count; p++)
-        {
-            CPlocha* plocha = m->Plochy.Array.At(p);
-            if (!plocha) continue;
-            for (int i = 0; i < plocha->Smycky.Array.Count; i++)
-                if (plocha->Smycky.Array.At(i)) Zvys(u.CitacIDSmycek, plocha->Smycky.Array.At(i)->ID);
-        }
-        ProjdiUsekySmycek(m, [&](CUsekSmy* usek, int privod) {
-            Zvys(privod ? u.CitacIDPrivodu : u.CitacIDZpatecek, usek->ID);
-        });
-    });
-}
-
 void PridejJednou(TIndirectArray<CMistnost>& seznam, CMistnost* mistnost)
 {
     if (!mistnost) return;
@@ -178,7 +140,7 @@ void CUloha::DuplikujMistnostiVetve(CVetev* zdroj, int n)
             }
         }
 
-        ObnovCitace(*this);
+        ObnovCitaceID();
         const int T = Dej_NoveIDMistnosti();
 
         for (int i = 0; i < zdrojove.Count; i++)

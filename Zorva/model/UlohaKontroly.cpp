@@ -514,8 +514,12 @@ int CUloha::KontrolaPoVypoctu(int zobrazit)
                     for (int j = 0; v && j < v->PrivodniUseky.Array.Count; j++) {
                         CUsek* u = v->PrivodniUseky.Array.At(j);
                         CRegSpot* r = u ? u->RegSpot : nullptr;
-                        if (r && r->dp[0] > 0 && r->dpMax1 < u->DTRS)
+                        if (r && r->dp[0] > 0 && r->dpMax1 < u->DTRS) {
                             r->dpMax1 = u->DTRS;
+                            // An input changed: the job has to be saved and calculated again.
+                            NastavZmeneno();
+                            ZmenenoProVypocet = 1;
+                        }
                     }
                 }
                 return 0;

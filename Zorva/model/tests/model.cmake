@@ -44,6 +44,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/uloha_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_vetve_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_zaznam_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uloha_vypocet_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/souborulohy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usekpripojeni_test.cpp

@@ -772,6 +772,29 @@ TEST_F(SluzbyTest, CancelledDuplicationDialogDuplicatesNothing)
 }
 
 
+TEST_F(SluzbyTest, DuplicatedBranchGetsItsRoomsShiftedByTheIncrement)
+{
+    CProvozniSkupina* ps = Skupina(1, 0);
+    CMistnost* m = Mistnost(ps, "12");
+    CVetev* v = Vetev(3);
+    Usek(v, 1, SpotrebicTelesa(Teleso(m)));
+    AfxModalAnswerScope dialog(IDD_DUPL_VETEV, IDOK,
+                               [](CDialog*, void* data, void*) {
+                                   static_cast<structDuplikaceVetve*>(data)->Prirustek = 100;
+                               },
+                               nullptr);
+    CVetev* nova = dynamic_cast<CVetev*>(u->DuplikujVetev(4, 0, 0, v));
+    ASSERT_NE(nullptr, nova);
+    EXPECT_EQ(4, nova->cislo);
+    EXPECT_EQ(100, nova->PosunCisel);
+    EXPECT_EQ(2, u->Vetve.Count);
+    // Room 12 gets its copy 112 in the same group.
+    bool kopie = false;
+    for (int i = 0; i < ps->Mistnosti.Count; i++)
+        kopie = kopie || strcmp(ps->Mistnosti.Array.At(i)->Cislo, "112") == 0;
+    EXPECT_TRUE(kopie);
+}
+
 // ---- Radiator export -------------------------------------------------------------------------
 
 std::string Obsah(const std::string& cesta)

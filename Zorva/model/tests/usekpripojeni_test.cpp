@@ -21,6 +21,7 @@
 #include "KUVentil.h"
 #include "Pripojka.h"
 #include "Spotrebic.h"
+#include "Uloha.h"
 #include "Usek.h"
 #include "Uloha.h"
 #include "Vetev.h"
@@ -1105,8 +1106,15 @@ TEST_F(UsekPripojeniTest, LoopTemperatureQuestionOfTheBranch)
     Otazky().clear();
     ZmenaUlohy = 0;
     {
+        // "No" recalculates the program's job; with a fluid of its own (and no branches) it
+        // passes its input check without a message of its own.
+        const structKatUdaje kapalina = Uloha->Kapalina.KatUdaje;
+        Uloha->Kapalina.KatUdaje.ClassID = 14871;
+        strcpy(Uloha->Kapalina.KatUdaje.Soubor, "kapaliny.kat");
+        Uloha->Kapalina.KatUdaje.PolozkaID = 100;
         AfxMessageBoxHandlerScope ne(OdpovedNe);
         EXPECT_EQ(v.DotazTeplotaSmycek(nullptr), 0);
+        Uloha->Kapalina.KatUdaje = kapalina;
     }
     EXPECT_EQ(ZmenaUlohy, 1);
     ASSERT_EQ(Otazky().size(), 1u);

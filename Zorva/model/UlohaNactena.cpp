@@ -1,0 +1,262 @@
+// What a job needs after it was read: its fluid in order, older data converted, references
+// re-linked, totals recounted and the user told about conditions found in the file.
+#include "Uloha.h"
+#include "UlohaVypocet.h"
+
+#include <math.h>
+
+#include <new>
+
+#include "CallStack.h"
+#include "ConfigZorva.h"
+#include "Globals.h"
+#include "afxseams.h"
+#include "commdef.h"
+#include "KlimaSystem.h"
+#include "Plocha.h"
+#include "Smycka.h"
+
+namespace {
+
+bool BezHodnoty(double x)
+{
+    return x != x || x == NoValue || !(x > 0.0);
+}
+
+void Zvys(int& citac, int id)
+{
+    if (id > citac)
+        citac = id;
+}
+
+} // namespace
+
+// The identifier counters raised to the largest identifiers in use; they never go down, so
+// that an identifier once given is not given again.
+void CUloha::ObnovCitaceID()
+{
+    for (int i = 0; i < SpotrebicePudorysu.Array.Count; i++) {
+        CSpotrebicPudorysu* s = SpotrebicePudorysu.Array.At(i);
+        if (!s)
+            continue;
+        if (s->teleso)
+            Zvys(CitacIDTeles, s->teleso->cadID ? s->teleso->cadID : s->idPrvku);
+        else if (s->smycka)
+            Zvys(CitacIDSmycek, s->smycka->ID ? s->smycka->ID : s->idPrvku);
+        else if (s->panel)
+            Zvys(CitacIDTeles, s->panel->Id ? s->panel->Id : s->idPrvku);
+    }
+    for (int g = 0; g < DataTalvek.ProvozniSkupiny.Array.Count; g++) {
+        CProvozniSkupina* skupina = DataTalvek.ProvozniSkupiny.Array.At(g);
+        for (int m = 0; skupina && m < skupina->Mistnosti.Array.Count; m++) {
+            CMistnost* mistnost = skupina->Mistnosti.Array.At(m);
+            if (!mistnost)
+                continue;
+            Zvys(CitacIDMistnosti, mistnost->cadID);
+            for (int t = 0; t < mistnost->Telesa.Array.Count; t++)
+                if (mistnost->Telesa.Array.At(t))
+                    Zvys(CitacIDTeles, mistnost->Telesa.Array.At(t)->cadID);
+            for (int p = 0; p < mistnost->Panely.Array.Count; p++)
+                if (mistnost->Panely.Array.At(p))
+                    Zvys(CitacIDTeles, mistnost->Panely.Array.At(p)->Id);
+            for (int p = 0; p < mistnost->Plochy.Array.Count; p++) {
+                CPlocha* plocha = mistnost->Plochy.Array.At(p);
+                if (!plocha)
+                    continue;
+                for (int i = 0; i < plocha->Smycky.Array.Count; i++)
+                    if (plocha->Smycky.Array.At(i))
+                        Zvys(CitacIDSmycek, plocha->Smycky.Array.At(i)->ID);
+                for (int i = 0; i < plocha->Useky1.Array.Count; i++)
+                    if (plocha->Useky1.Array.At(i))
+                        Zvys(CitacIDPrivodu, plocha->Useky1.Array.At(i)->ID);
+                for (int i = 0; i < plocha->Useky0.Array.Count; i++)
+                    if (plocha->Useky0.Array.At(i))
+                        Zvys(CitacIDZpatecek, plocha->Useky0.Array.At(i)->ID);
+            }
+        }
+    }
+}
+
+void CUloha::ZpracujNactenou(int obnovit)
+{
+    CALL_STACK_MESSAGE("CUloha::ZpracujNactenou(%d)", obnovit);
+
+    // The fluid of the job, and only fluids that name a catalogue item.
+    if (Kapalina.JePrazdna())
+        Kapalina.NastavVodu();
+    for (int i = KUZak.Kapaliny.Array.Count - 1; i >= 0; i--) {
+        CKapalina* k = KUZak.Kapaliny.Array.At(i);
+        if (k && k->JePrazdna())
+            KUZak.Kapaliny.Array.Delete(i);
+    }
+    if (!KUZak.Najdi(Kapalina.KatUdaje)) {
+        CKapalina* kopie = new CKapalina(Kapalina);
+        if (!KUZak.Zarad(kopie))
+            delete kopie;
+    }
+
+    // Older files.
+    if (NactenaVerze < 39 && RezimVypoctu == 1) {
+        tw1Chlazeni = tw1;
+        dtChlazeni = dt;
+        tw1 = ConfigZorva.tw1;
+        dt = ConfigZorva.dt;
+    }
+    if (NactenaVerze < 43) {
+        StredniTeplotaTelesa = 0;
+        tStredni = tw1 - dt / 2.0;
+    }
+
+    // Branches: sections without a length of their own in the plan, missing conductivities,
+    // and the one-time conversion for pipe outputs counted into the rooms.
+    const bool prevestQu = ZapocitatQu && !(Priznaky & 0x100);
+    for (int i = 0; i < Vetve.Array.Count; i++) {
+        CVetev* v = Vetve.Array.At(i);
+        if (!v)
+            continue;
+        if (NactenaVerze < 43)
+            v->STT = v->tw1 - v->dt / 2.0;
+        for (int j = 0; j < v->PrivodniUseky.Array.Count; j++) {
+            CUsek* u = v->PrivodniUseky.Array.At(j);
+            CSpotrebic* s = u ? u->Spotrebic : nullptr;
+            if (!s)
+                continue;
+            // Every consumer section has a regulation record of its own.
+            if (s->typ != 5 && !u->RegSpot) {
+                u->RegSpot = new (std::nothrow) CRegSpot;
+                if (u->RegSpot)
+                    u->RegSpot->Usek = u;
+            }
+            if (s->jednotkaM != 0)
+                s->jednotkaM = 1;
+        }
+        TIdPtrArray<CUsek>* strany[2] = {&v->PrivodniUseky, &v->ZpatecniUseky};
+        for (TIdPtrArray<CUsek>* strana : strany)
+            for (int j = 0; j < strana->Array.Count; j++) {
+                CUsek* u = strana->Array.At(j);
+                if (u && BezHodnoty(u->Lambda0))
+                    u->Lambda0 = v->lambda0;
+            }
+        if (prevestQu && KrokyVypoctu().NastavZapocitatQu)
+            KrokyVypoctu().NastavZapocitatQu(v, 1);
+    }
+    Priznaky |= 0x100;
+
+    // Split rooms joined with their parts.
+    TIndirectArray<CMistnost> rozdelene(4, 4, 0);
+    for (int g = 0; g < DataTalvek.ProvozniSkupiny.Array.Count; g++) {
+        CProvozniSkupina* skupina = DataTalvek.ProvozniSkupiny.Array.At(g);
+        for (int m = 0; skupina && m < skupina->Mistnosti.Array.Count; m++) {
+            CMistnost* mistnost = skupina->Mistnosti.Array.At(m);
+            if (mistnost && (mistnost->Flags & 0x10000)) {
+                mistnost->ProvozniSkupina = skupina;
+                rozdelene.Add(mistnost);
+            }
+        }
+    }
+    for (int i = 0; i < rozdelene.Count; i++)
+        SpojRozdeleneMistnosti(rozdelene.At(i));
+
+    // Rooms read in the separate list of operating groups join the room data, unless the
+    // room data has them already.
+    for (int g = 0; g < ProvozniSkupiny.Array.Count; g++) {
+        CProvozniSkupina* zdroj = ProvozniSkupiny.Array.At(g);
+        while (zdroj && zdroj->Mistnosti.Array.Count > 0) {
+            CMistnost* mistnost = zdroj->Mistnosti.Array.At(0);
+            zdroj->Mistnosti.Array.Detach(0);
+            if (!mistnost)
+                continue;
+            if (Dej_Mistnost(mistnost->DejOznaceni(), zdroj->Cislo, zdroj->Index)) {
+                delete mistnost;
+                continue;
+            }
+            CProvozniSkupina* cil = Dej_ProvozniSkupinu(zdroj->Cislo, zdroj->Index);
+            if (!cil) {
+                cil = new (std::nothrow) CProvozniSkupina;
+                if (!cil) {
+                    delete mistnost;
+                    continue;
+                }
+                cil->Cislo = zdroj->Cislo;
+                cil->Index = zdroj->Index;
+                if (DataTalvek.ProvozniSkupiny.Array.Add(cil) < 0) {
+                    delete cil;
+                    delete mistnost;
+                    continue;
+                }
+            }
+            mistnost->ProvozniSkupina = cil;
+            if (mistnost->Flags & 0x10000)
+                SpojRozdeleneMistnosti(mistnost);
+            if (cil->Mistnosti.Array.Add(mistnost) < 0)
+                delete mistnost;
+        }
+    }
+    if (ProvozniSkupiny.Array.Count) {
+        ProvozniSkupiny.Array.DeleteAll();
+        DataTalvek.ObnovUkazatele();
+    }
+
+    LinkKUZak();
+    LinkSpotrebice();
+    PriradPodlaziUsekum();
+    SpocitejMaterial(0);
+    KontrolaPripojek();
+    DataTalvek.RezimVykresu = RezimVykresu ? 1 : 0;
+
+    // Rooms: areas too small for their floor heating, the mode mark, and plan marks of the
+    // radiators outside a drawing mode.
+    bool malaPlochaOznamena = false;
+    for (int g = 0; g < DataTalvek.ProvozniSkupiny.Array.Count; g++) {
+        CProvozniSkupina* skupina = DataTalvek.ProvozniSkupiny.Array.At(g);
+        for (int m = 0; skupina && m < skupina->Mistnosti.Array.Count; m++) {
+            CMistnost* mistnost = skupina->Mistnosti.Array.At(m);
+            if (!mistnost)
+                continue;
+            if (mistnost->DejSv() < 0.0) {
+                mistnost->Flags |= 0x800;
+                if (!malaPlochaOznamena && !TicheNacitani)
+                    AfxMessageBox(
+                        "V načítaném souboru jsou místnosti s plochou, která je menší než zadaná velikost "
+                        "otopných ploch v podlaze místnosti.\nVelikost chybějící plochy vyjadřuje záporná hodnota "
+                        "volné plochy místnosti Av.\nTyto místnosti budou v Seznamu místností podbarveny světle "
+                        "červenou barvou.\nBez úpravy plochy smyček nebo roztečí přívodních úseků u takto "
+                        "podbarvených místností nebude možný tisk výsledků.",
+                        MB_OK);
+                malaPlochaOznamena = true;
+            }
+            if (!(mistnost->Flags & 0xC00000))
+                mistnost->Flags |= RezimVypoctu == 1 ? 0x800000 : 0x400000;
+            if (!RezimVykresu)
+                for (int t = 0; t < mistnost->Telesa.Array.Count; t++)
+                    if (CTeleso* teleso = mistnost->Telesa.Array.At(t))
+                        teleso->Flags &= ~0x600u;
+        }
+    }
+
+    ObnovCitaceID();
+
+    if (!TicheNacitani) {
+        bool bezDt = false;
+        for (int i = 0; i < Vetve.Array.Count && !bezDt; i++) {
+            CVetev* v = Vetve.Array.At(i);
+            for (int j = 0; v && j < v->PrivodniUseky.Array.Count && !bezDt; j++) {
+                CUsek* u = v->PrivodniUseky.Array.At(j);
+                if (u && u->Spotrebic && u->Spotrebic->typ == 1 && !(u->Spotrebic->Dej_dt() > 0.0))
+                    bezDt = true;
+            }
+        }
+        if (bezDt)
+            AfxMessageBox("V úloze jsou spotřebiče s nedazadaným dt.\n Hodnoty dt jsou zobrazovány na kartě "
+                          "Spotřebiče.\nCentrálně lze tyto hodnoty změnit na karte Parametry výpočtu nebo v okně "
+                          "Parametry větve.",
+                          MB_OK);
+    }
+
+    LinkMistnostiUseku();
+    if (RezimVykresu && GrafModul && HandleVykresu)
+        GrafModul->ObnovSpotrebice();
+    if (obnovit)
+        ObnovOknoUlohy(0, 0);
+    UpozornitNaDelkyPrivodu = 1;
+}

@@ -1,0 +1,1044 @@
+// The whole-job calculation as a driver of the branch steps: its progress, its end on a failed
+// input check, the iterations and their limits; undo and redo of the job; the processing
+// after a job is read.
+#include <stdio.h>
+#include <string.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CallStack.h"
+#include "Globals.h"
+#include "RegistraceUlohy.h"
+#include "Uloha.h"
+#include "UlohaVypocet.h"
+#include "Plocha.h"
+#include "XVentil.h"
+#include "KUVentil.h"
+#include "KatalogKapalin.h"
+#include "Podlahovka.h"
+#include "Smycka.h"
+#include "afxseams.h"
+#include "commdef.h"
+#include "idstream.h"
+#include "model_test_util.h"
+#include "progressspy.h"
+
+namespace {
+
+// What the steps did, in order, as "step Vn" lines.
+std::vector<std::string>& Zaznam()
+{
+    static std::vector<std::string> zaznam;
+    return zaznam;
+}
+void Zapis(const char* krok, CVetev* v)
+{
+    Zaznam().push_back(std::string(krok) + " " + v->DejOznaceni());
+}
+
+// The change of the first supply section's flow made by the flow step and by the radiator
+// iteration of the spy table (a factor; 1 leaves it).
+double& ZmenaPrutoku()
+{
+    static double f = 1.0;
+    return f;
+}
+void ZmenPrutok(CVetev* v)
+{
+    if (v->PrivodniUseky.Array.Count && v->PrivodniUseky.Array.At(0))
+        v->PrivodniUseky.Array.At(0)->M *= ZmenaPrutoku();
+}
+
+void SpyPropoj(CVetev* v) { Zapis("PropojUseky", v); }
+void SpyTkusy(CVetev* v) { Zapis("VypocetTkusu", v); }
+void SpyQ(CVetev* v) { Zapis("Update_Q", v); }
+void SpyM(CVetev* v, int) { Zapis("Update_M", v); ZmenPrutok(v); }
+void SpyDt(CVetev* v, int bez) { Zapis(bez ? "Update_dt1" : "Update_dt0", v); }
+void SpyVypocet(CVetev* v) { Zapis("Vypocet", v); }
+int SpyPata(CVetev* v) { Zapis("Pata", v); return 0; }
+void SpyPmin1(CVetev* v) { Zapis("Update_Pmin1", v); }
+void SpyPodrizene(CVetev* v) { Zapis("PrepocitejSPodrizenymi", v); }
+void SpyBezOchlazeni(CVetev* v) { Zapis("BezOchlazeni", v); }
+void SpyIzolace(CVetev* v) { Zapis("UrciIzolaci", v); }
+void SpyOchlazeni(CVetev* v) { Zapis("OchlazeniPrivodu", v); }
+void SpyNulujOchlazeni(CVetev* v) { Zapis("NulujOchlazeni", v); }
+// The flow the consumers of a branch ask for; the radiator iteration changes it.
+double& PozadovanyPrutok()
+{
+    static double m = 100.0;
+    return m;
+}
+void SpySTT(CVetev* v)
+{
+    Zapis("IteraceSTT", v);
+    if (!(v->Stav & 0x4)) // once a pass: the main branch
+        PozadovanyPrutok() *= ZmenaPrutoku();
+}
+void SpyZapocitatQu(CVetev* v, int) { Zapis("ZapocitatQu", v); }
+void SpyFixM(CUloha*, int rezim) { Zaznam().push_back("FixM " + std::to_string(rezim)); }
+void SpyHodnoceni(CUloha*) { Zaznam().push_back("Hodnoceni"); }
+
+structKrokyVypoctu KrokySpy()
+{
+    structKrokyVypoctu k = {};
+    k.PropojUseky = SpyPropoj;
+    k.VypocetTkusu = SpyTkusy;
+    k.Update_Q = SpyQ;
+    k.Update_M = SpyM;
+    k.Update_dt = SpyDt;
+    k.Vypocet = SpyVypocet;
+    k.KrokyPaty = SpyPata;
+    k.Update_Pmin1 = SpyPmin1;
+    k.PrepocitejSPodrizenymi = SpyPodrizene;
+    k.Update_useku_bez_ochlazeni = SpyBezOchlazeni;
+    k.UrciIzolaci = SpyIzolace;
+    k.OchlazeniPrivodu = SpyOchlazeni;
+    k.NulujOchlazeniUseku = SpyNulujOchlazeni;
+    k.IteraceSTT = SpySTT;
+    k.NastavZapocitatQu = SpyZapocitatQu;
+    k.FixM = SpyFixM;
+    k.Hodnoceni = SpyHodnoceni;
+    return k;
+}
+
+class UlohaVypocet : public ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        m_zasobnik.reset(new CCallStack);
+        Zaznam().clear();
+        ZmenaPrutoku() = 1.0;
+        m_kroky = KrokySpy();
+        m_predchozi = NastavKrokyVypoctu(&m_kroky);
+    }
+    void TearDown() override
+    {
+        NastavKrokyVypoctu(m_predchozi);
+        VypocetProTisk = 0;
+        Uloha->DelUnDoBuff();
+        Uloha->DelReDoBuff();
+        m_zasobnik.reset();
+        ModelTest::TearDown();
+    }
+    int Pocet(const std::string& radek) const
+    {
+        int n = 0;
+        for (const std::string& r : Zaznam())
+            n += r == radek;
+        return n;
+    }
+
+private:
+    std::unique_ptr<CCallStack> m_zasobnik;
+    structKrokyVypoctu m_kroky;
+    const structKrokyVypoctu* m_predchozi = nullptr;
+};
+
+structKatUdaje Voda()
+{
+    structKatUdaje k;
+    k.ClassID = 14871;
+    strcpy(k.Soubor, "kapaliny.kat");
+    k.ModelID = 0;
+    k.TypID = 1;
+    k.PolozkaID = 100;
+    return k;
+}
+
+CVetev* Vetev(CUloha& u, int cislo)
+{
+    CVetev* v = new CVetev;
+    v->cislo = cislo;
+    u.Vetve.Array.Add(v);
+    return v;
+}
+
+CUsek* Usek(CVetev* v, int cislo, double M)
+{
+    CUsek* u = new CUsek;
+    u->cislo = cislo;
+    u->Vetev = v;
+    u->tOkoli = 20.0;
+    u->M = M;
+    v->PrivodniUseky.Array.Add(u);
+    return u;
+}
+
+// A main branch V1 whose section 1 feeds the sub-branch V2.
+void Strom(CUloha& u)
+{
+    u.Kapalina.KatUdaje = Voda();
+    CVetev* v1 = Vetev(u, 1);
+    CUsek* s1 = Usek(v1, 1, 100.0);
+    CVetev* v2 = Vetev(u, 2);
+    Usek(v2, 1, 50.0);
+    v2->Stav |= 0x4;
+    v2->PripojnyUsek = s1;
+    CSpotrebic* s = new CSpotrebic;
+    s->typ = 5;
+    strcpy(s->oznaceni, "V2");
+    s->usek = s1;
+    s1->Spotrebic = s;
+}
+
+// A drawing state the job keeps with a step; counts how many are alive.
+class Spolecnik : public CAbstractGrafModul
+{
+public:
+    explicit Spolecnik(int id) : Id(id) { Zivych()++; }
+    ~Spolecnik() override { Zivych()--; }
+    static int& Zivych()
+    {
+        static int n = 0;
+        return n;
+    }
+    int Id;
+    WORD GetClassID() const override { return 1; }
+    int JeSpotrebicNaPudorysu(int idSpotrebice, int teleso) override { return 0; }
+    int MaOtevrenouVetev() override { return 0; }
+    int MaPopisySpotrebicu() override { return 0; }
+    unsigned GetFlags() override { return 0; }
+    int SetFlags(unsigned maska, unsigned bity) override { return 0; }
+    void ObnovPodlazi() override {}
+    void OverPodlazi(TIndirectArray<CAbstractPodlazi>* podlazi) override {}
+    int NastavVyskuPodlazi(double cisloPodlazi, double vyskaNadTerenem) override { return 0; }
+    void Prekresli() override {}
+    void NovyVykres() override {}
+    void ObnovVykres() override {}
+    void ObnovTextySpotrebice(CAbstractUsek* usek) override {}
+    int ObnovTeleso(CAbstractSpotrebicPud* spotrebic) override { return 0; }
+    void ObnovOznaceniVetve(CAbstractVetev* vetev) override {}
+    void ObnovUseky() override {}
+    void ObnovTabulky() override {}
+    int ObnovPopisyUseku(CAbstractUsek* usek) override { return 0; }
+    void ObnovVetve() override {}
+    int ObnovMistnosti() override { return 0; }
+    int ObnovMistnost(CAbstractMistnost* mistnost) override { return 0; }
+    void PrevezmiVyskyPodlazi(TIndirectArray<CAbstractPodlazi>* podlazi) override {}
+    void ZrusPudorysPodlazi(double cisloPodlazi) override {}
+    void Nic() override {}
+    int JeVetevNaVykrese(int cislo, char pismeno) override { return 0; }
+    int JeZmenena() override { return 0; }
+    void ObnovSpotrebice() override {}
+    int NactiVykres(CIdStream* stream) override { return 0; }
+    int UlozVykres(CIdStream* stream) override { return 0; }
+    int NastavVyvodyVetve(int cisloVetve, int hodnota) override { return 0; }
+    void ObnovVyvodyRozdelovacu() override {}
+
+};
+
+size_t PrvniRozdil(const Bytes& a, const Bytes& b)
+{
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        i++;
+    return i;
+}
+
+Bytes Vypis(const CUloha& u)
+{
+    const std::string cesta = "model_files\\uloha_undo.tmp";
+    {
+        CIdStream s;
+        EXPECT_TRUE(RegistrujTridyUlohy(s, 0));
+        EXPECT_TRUE(s.Open(cesta.c_str(), "wb"));
+        EXPECT_TRUE(u.UlozZaznam(s));
+        s.Close2();
+    }
+    FILE* f = fopen(cesta.c_str(), "rb");
+    Bytes b;
+    int c;
+    while (f && (c = fgetc(f)) != EOF)
+        b.push_back((unsigned char)c);
+    if (f)
+        fclose(f);
+    return b;
+}
+
+} // namespace
+
+// A run that passes its checks moves the bar where each stage begins and closes it.
+TEST_F(UlohaVypocet, ProgressPositionsOfARun)
+{
+    struct Pripad
+    {
+        int ochlazovani;
+        std::vector<std::string> ocekavane;
+    };
+    const std::vector<std::string> zacatek = {"1 open Probíhá výpočet            ", "1 pos 5",
+                                              "1 text Určení DN, dPmin1",           "1 pos 10",
+                                              "1 text Kontrola prac. bodu čerpadel", "1 pos 20",
+                                              "1 text Výpočet ochlazení",           "1 pos 30"};
+    const std::vector<std::string> konec = {"1 text Určení izolace", "1 pos 50", "1 text Výpočet ochlazení",
+                                            "1 pos 70", "1 pos 100", "1 close"};
+    for (int ochlazovani = 0; ochlazovani <= 1; ochlazovani++) {
+        CUloha u;
+        Strom(u);
+        u.VypocetOchlazovani = ochlazovani;
+        u.ZmenenoProVypocet = 1;
+        BoxRecorder boxy;
+        testkit::ProgressSpy spy;
+        EXPECT_EQ(u.Vypocet_ulohy(1), 1);
+        std::vector<std::string> ocekavane = zacatek;
+        if (ochlazovani) {
+            ocekavane.push_back("1 text Kontrola prac. bodu čerpadel");
+            ocekavane.push_back("1 pos 40");
+        }
+        ocekavane.insert(ocekavane.end(), konec.begin(), konec.end());
+        EXPECT_EQ(spy.lines, ocekavane) << "cooling " << ochlazovani;
+        EXPECT_EQ(u.ZmenenoProVypocet, 0);
+        EXPECT_EQ(u.VypocetBezi, 0);
+    }
+}
+
+// Sub-branches are handled before the branches that feed them; without cooling the return
+// temperatures are computed once more without it and the section cooling is cleared.
+TEST_F(UlohaVypocet, BranchesByLevelDeepestFirst)
+{
+    CUloha u;
+    Strom(u);
+    u.TkusySoucinitelOdporu = 0;
+    BoxRecorder boxy;
+    testkit::ProgressSpy spy;
+    ASSERT_EQ(u.Vypocet_ulohy(0), 1);
+    const std::vector<std::string> ocekavane = {
+        "PropojUseky V1", "PropojUseky V2", // list order
+        "Update_Q V2",    "Update_M V2",    "Update_dt1 V2", "Update_Q V1", "Update_M V1", "Update_dt1 V1",
+        "Vypocet V2",     "Vypocet V1",     "Pata V2",       "Pata V1",     "Update_dt1 V2", "Update_dt1 V1",
+        "BezOchlazeni V1", "BezOchlazeni V2", "UrciIzolaci V1", "UrciIzolaci V2", "NulujOchlazeni V1",
+        "NulujOchlazeni V2"};
+    EXPECT_EQ(Zaznam(), ocekavane);
+}
+
+// A failed input check ends the run with 0 before anything is shown but its own message.
+TEST_F(UlohaVypocet, FailedInputCheckGivesZeroAndShowsNothingMore)
+{
+    for (int tisk = 0; tisk <= 1; tisk++) {
+        CUloha u;
+        Vetev(u, 1); // no fluid
+        u.ZmenenoProVypocet = 1;
+        VypocetProTisk = tisk;
+        BoxRecorder boxy;
+        testkit::ProgressSpy spy;
+        EXPECT_EQ(u.Vypocet_ulohy(1), 0);
+        EXPECT_TRUE(spy.lines.empty());
+        EXPECT_TRUE(Zaznam().empty());
+        std::vector<std::string> texty = {"Není určena kapalina. Výpočet nelze provést."};
+        if (tisk)
+            texty.push_back("Výpočet neproběhl. Tisk protokolu není vhodný.");
+        EXPECT_EQ(BoxRecorder::Texts(), texty);
+        EXPECT_EQ(u.ZmenenoProVypocet, 1);
+        EXPECT_EQ(u.VypocetBezi, 0);
+    }
+}
+
+// The cooling of the supply and the flows of the feeding branch: a flow that never settles
+// stops the loop after ten passes; one that changes by less than a ten-thousandth stops it
+// after the first.
+TEST_F(UlohaVypocet, CoolingPassesStopAtTenOrWhenTheFlowSettles)
+{
+    struct Pripad
+    {
+        double zmena;
+        int pruchodu;
+    };
+    for (const Pripad& p : {Pripad{1.01, 10}, Pripad{1.00005, 1}, Pripad{1.0002, 10}}) {
+        CUloha u;
+        Strom(u);
+        Zaznam().clear();
+        ZmenaPrutoku() = p.zmena;
+        u.Vypocet_Ochlazeni();
+        EXPECT_EQ(Pocet("OchlazeniPrivodu V1"), p.pruchodu) << p.zmena;
+        EXPECT_EQ(Pocet("OchlazeniPrivodu V2"), 0); // a connected branch gets its supply from V1
+    }
+}
+
+// The calculation with the radiators' mean temperature repeats until the main flows settle
+// within a ten-thousandth, at most ten times; without a coupling one run is all.
+TEST_F(UlohaVypocet, IterationStopsAtATenThousandthOrAfterTenPasses)
+{
+    struct Pripad
+    {
+        int stt;
+        double zmena;
+        int iteraci;
+    };
+    for (const Pripad& p : {Pripad{1, 1.001, 10}, Pripad{1, 1.00005, 1}, Pripad{0, 1.001, 0}}) {
+        CUloha u;
+        Strom(u);
+        u.StredniTeplotaTelesa = p.stt;
+        ZmenaPrutoku() = 1.0;
+        BoxRecorder boxy;
+        testkit::ProgressSpy spy;
+        Zaznam().clear();
+        // Only the radiator iteration changes the flows here.
+        structKrokyVypoctu k = KrokySpy();
+        k.Update_M = [](CVetev* v, int) {
+            Zapis("Update_M", v);
+            v->PrivodniUseky.Array.At(0)->M = PozadovanyPrutok();
+        };
+        PozadovanyPrutok() = 100.0;
+        const structKrokyVypoctu* predchozi = NastavKrokyVypoctu(&k);
+        ZmenaPrutoku() = p.zmena;
+        u.VypocetSIteraci(1, 1);
+        NastavKrokyVypoctu(predchozi);
+        EXPECT_EQ(Pocet("IteraceSTT V1"), p.iteraci) << p.stt << " " << p.zmena;
+        // The first run and one after each radiator iteration.
+        EXPECT_EQ(Pocet("PropojUseky V1"), 1 + p.iteraci);
+        EXPECT_EQ(Pocet("Hodnoceni"), 0);
+    }
+}
+
+TEST_F(UlohaVypocet, EvaluationOnlyAfterASuccessfulFirstRun)
+{
+    CUloha u;
+    Strom(u);
+    BoxRecorder boxy;
+    testkit::ProgressSpy spy;
+    u.VypocetSIteraci(0, 1);
+    EXPECT_EQ(Pocet("Hodnoceni"), 1);
+    Zaznam().clear();
+    u.Kapalina.KatUdaje = structKatUdaje();
+    u.VypocetSIteraci(0, 1);
+    EXPECT_EQ(Pocet("Hodnoceni"), 0);
+}
+
+TEST_F(UlohaVypocet, FixMRunsByModeAfterASuccessfulRun)
+{
+    for (int rezim = 0; rezim <= 2; rezim++) {
+        CUloha u;
+        Strom(u);
+        u.Priznaky |= 128;
+        u.RezimVypoctu = rezim;
+        BoxRecorder boxy;
+        testkit::ProgressSpy spy;
+        Zaznam().clear();
+        ASSERT_EQ(u.Vypocet_ulohy(0), 1);
+        EXPECT_EQ(Pocet("FixM " + std::to_string(rezim)), rezim <= 1 ? 1 : 0);
+    }
+}
+
+// Six steps keep five; the oldest goes with its drawing state.
+TEST_F(UlohaVypocet, UndoKeepsFiveStepsAndDropsTheOldestWithItsCompanion)
+{
+    CUloha& u = *Uloha;
+    const int zivych = Spolecnik::Zivych();
+    Spolecnik* prvni = new Spolecnik(1);
+    u.MakeUnDo(prvni);
+    for (int i = 2; i <= 6; i++)
+        u.MakeUnDo(new Spolecnik(i));
+    EXPECT_EQ(u.Dej_PocetUnDo(), 5);
+    EXPECT_EQ(Spolecnik::Zivych(), zivych + 5);
+    u.DelUnDoBuff();
+    EXPECT_EQ(u.Dej_PocetUnDo(), 0);
+    EXPECT_EQ(Spolecnik::Zivych(), zivych);
+}
+
+// Undo gives back the job as it was, also what a whole-job copy leaves out; redo gives back
+// the edit, with the companions in turn.
+TEST_F(UlohaVypocet, UndoRestoresEveryFieldAndRedoTheEdit)
+{
+    CUloha& u = *Uloha;
+    u.Inicializuj();
+    Strom(u);
+    u.Stavba = "Dům";
+    u.tStredni = 61.5;
+    u.StredniTeplotaTelesa = 1;
+    u.ZapocitatQu = 1;
+    u.UzivatelskeCisloMistnosti = 1;
+    u.TvarovkySpec.Array.Add(new CTvarovkaSpec);
+    CSpotrebic* zadany = new CSpotrebic;
+    strcpy(zadany->oznaceni, "Z1");
+    u.ZadavaneSpotrebice.Array.Add(zadany);
+    CKUTelesa* sklad = new CKUTelesa;
+    sklad->PocetNaSklade = 7;
+    u.SkladTeles.Array.Add(sklad);
+    const Bytes pred = Vypis(u);
+
+    Spolecnik* krok = new Spolecnik(1);
+    u.MakeUnDo(krok);
+    u.Stavba = "Most";
+    u.tStredni = 40.0;
+    u.StredniTeplotaTelesa = 0;
+    u.ZapocitatQu = 0;
+    u.UzivatelskeCisloMistnosti = 0;
+    u.TvarovkySpec.Array.DeleteAll();
+    u.ZadavaneSpotrebice.Array.DeleteAll();
+    u.SkladTeles.Array.At(0)->PocetNaSklade = 2;
+    u.Vetve.Array.Delete(1);
+    const Bytes upravena = Vypis(u);
+
+    Spolecnik* pri = new Spolecnik(2);
+    EXPECT_EQ(u.UnDo(pri), krok);
+    delete krok;
+    EXPECT_EQ(u.Dej_PocetUnDo(), 0);
+    EXPECT_EQ(u.Dej_PocetReDo(), 1);
+    const Bytes po = Vypis(u);
+    EXPECT_EQ(po.size(), pred.size());
+    EXPECT_EQ(PrvniRozdil(po, pred), pred.size());
+    EXPECT_EQ(u.tStredni, 61.5);
+    EXPECT_EQ(u.StredniTeplotaTelesa, 1);
+    EXPECT_EQ(u.ZapocitatQu, 1);
+    EXPECT_EQ(u.UzivatelskeCisloMistnosti, 1);
+    EXPECT_EQ(u.TvarovkySpec.Array.Count, 1);
+    ASSERT_EQ(u.ZadavaneSpotrebice.Array.Count, 1);
+    EXPECT_STREQ(u.ZadavaneSpotrebice.Array.At(0)->oznaceni, "Z1");
+    ASSERT_EQ(u.SkladTeles.Array.Count, 1);
+    EXPECT_EQ(u.SkladTeles.Array.At(0)->PocetNaSklade, 7);
+    ASSERT_EQ(u.Vetve.Array.Count, 2);
+    CUsek* s1 = u.Vetve.Array.At(0)->PrivodniUseky.Array.At(0);
+    EXPECT_EQ(s1->M, 100.0);
+    ASSERT_NE(s1->Spotrebic, nullptr);
+    EXPECT_EQ(s1->Spotrebic->typ, 5u);
+    EXPECT_EQ(s1->Priznaky, 0u);
+    EXPECT_EQ(s1->cislo, 1);
+
+    EXPECT_EQ(u.ReDo(new Spolecnik(3)), pri);
+    delete pri;
+    const Bytes znovu = Vypis(u);
+    EXPECT_EQ(znovu.size(), upravena.size());
+    EXPECT_EQ(PrvniRozdil(znovu, upravena), upravena.size());
+    EXPECT_EQ(u.Dej_PocetUnDo(), 1);
+    EXPECT_EQ(u.Dej_PocetReDo(), 0);
+    u.DelUnDoBuff();
+    u.Inicializuj();
+}
+
+// Undo with nothing to undo keeps the job and stores it for redo; redo with nothing to redo
+// keeps everything as it is.
+TEST_F(UlohaVypocet, UndoAndRedoOnEmptyLists)
+{
+    CUloha& u = *Uloha;
+    u.Inicializuj();
+    u.Stavba = "Dům";
+    const int zivych = Spolecnik::Zivych();
+    Spolecnik* s = new Spolecnik(1);
+    EXPECT_EQ(u.ReDo(s), nullptr);
+    EXPECT_EQ(u.Dej_PocetReDo(), 0);
+    EXPECT_EQ(u.Dej_PocetUnDo(), 0);
+    EXPECT_EQ(u.UnDo(s), nullptr);
+    EXPECT_EQ(u.Stavba, "Dům");
+    EXPECT_EQ(u.Dej_PocetReDo(), 1);
+    u.DelReDoBuff();
+    EXPECT_EQ(Spolecnik::Zivych(), zivych);
+    u.Inicializuj();
+}
+
+// Raising dp1max on the user's consent is an edit: the job is to be saved and calculated again.
+TEST_F(UlohaVypocet, RaisedDp1maxMarksTheJobChanged)
+{
+    struct Ano
+    {
+        static int Box(HWND, LPCSTR, LPCSTR, UINT) { return IDYES; }
+    };
+    CUloha u;
+    CVetev* v = Vetev(u, 1);
+    CUsek* s = Usek(v, 1, 100.0);
+    s->RegSpot = new CRegSpot;
+    s->RegSpot->Usek = s;
+    s->RegSpot->dp[0] = 5000;
+    s->RegSpot->dpMax1 = 3000;
+    s->DTRS = 8000;
+    u.Zmeneno = 0;
+    u.ZmenenoProVypocet = 0;
+    AfxMessageBoxHandlerScope ano(Ano::Box);
+    EXPECT_EQ(u.KontrolaPoVypoctu(1), 0);
+    EXPECT_EQ(s->RegSpot->dpMax1, 8000);
+    EXPECT_EQ(u.Zmeneno, 1);
+    EXPECT_EQ(u.ZmenenoProVypocet, 1);
+}
+
+// The conversion of older branches for pipe outputs counted into the rooms runs once.
+TEST_F(UlohaVypocet, ConversionsAfterReadingRunOnce)
+{
+    CUloha u;
+    Strom(u);
+    u.ZapocitatQu = 1;
+    u.Priznaky &= ~0x100;
+    u.NactenaVerze = 50;
+    BoxRecorder boxy;
+    u.ZpracujNactenou(0);
+    u.ZpracujNactenou(0);
+    EXPECT_EQ(Pocet("ZapocitatQu V1"), 1);
+    EXPECT_EQ(Pocet("ZapocitatQu V2"), 1);
+    EXPECT_TRUE(u.Priznaky & 0x100);
+}
+
+// Older files: a cooling job of version 38 keeps its temperature as the cooling one; one
+// below 43 computes the mean radiator temperature from tw1 and dt.
+TEST_F(UlohaVypocet, OlderFilesAreConverted)
+{
+    CUloha u;
+    u.Kapalina.KatUdaje = Voda();
+    u.NactenaVerze = 38;
+    u.RezimVypoctu = 1;
+    u.tw1 = 7.0;
+    u.dt = 5.0;
+    u.StredniTeplotaTelesa = 1;
+    BoxRecorder boxy;
+    u.ZpracujNactenou(0);
+    EXPECT_EQ(u.tw1Chlazeni, 7.0);
+    EXPECT_EQ(u.dtChlazeni, 5.0);
+    EXPECT_EQ(u.StredniTeplotaTelesa, 0);
+    // 75 - 10 / 2 with the program's default heating temperatures
+    EXPECT_EQ(u.tStredni, 70.0);
+}
+
+// A new branch without a template takes the job's temperatures by its kind and mark; the
+// request for hot-water heating is a general branch with that purpose; a template gives kind,
+// purpose, mark and temperatures of its own.
+TEST_F(UlohaVypocet, NewBranchByKindMarkAndTemplate)
+{
+    CUloha u;
+    u.RezimVypoctu = 0;
+    u.tw1 = 70.0;
+    u.dt = 15.0;
+    u.tr = 45.0;
+    u.tw1Panelu = 36.0;
+    u.dtPanelu = 2.0;
+    struct Pripad
+    {
+        int druh, znacka;
+        int typ, ucel;
+        double tw1, dt;
+    };
+    for (const Pripad& p : {Pripad{0, 0, 0, 0, 70.0, 15.0}, Pripad{4, 0, 4, 0, 45.0, 15.0},
+                            Pripad{4, 1, 4, 0, 36.0, 2.0}, Pripad{8, 0, 0, 5, 70.0, 15.0}}) {
+        CVetev* v = dynamic_cast<CVetev*>(u.NovaVetev(7, 'b', p.druh, p.znacka, nullptr));
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->typ, p.typ);
+        EXPECT_EQ(v->ucel, p.ucel);
+        EXPECT_EQ(v->tw1, p.tw1);
+        EXPECT_EQ(v->dt, p.dt);
+        EXPECT_EQ(v->STT, p.tw1 - p.dt / 2.0);
+        EXPECT_EQ(v->cislo, 7);
+        EXPECT_EQ(v->index, 'b');
+        EXPECT_TRUE(v->Stav & 0x8);
+        EXPECT_EQ((v->Priznaky & 0x10) != 0, p.znacka != 0);
+        EXPECT_EQ(v->PrivodniUseky.Array.Count, 0);
+        EXPECT_EQ(u.Vetve.Array.At(u.Vetve.Array.Count - 1), v);
+    }
+    CVetev* vzor = u.Vetve.Array.At(0);
+    vzor->tw1_H = 60.0;
+    vzor->dt_H = 10.0;
+    vzor->Priznaky |= 0x10;
+    CVetev* v = dynamic_cast<CVetev*>(u.NovaVetev(9, 0, 6, 0, vzor));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->typ, 0);
+    EXPECT_TRUE(v->Priznaky & 0x10);
+    EXPECT_EQ(v->tw1, 60.0);
+    EXPECT_EQ(v->dt, 10.0);
+    EXPECT_EQ(v->cislo, 9);
+}
+
+// Fix M: the drop of a consumer is searched so that its output at the fixed flow gives that
+// flow back. With Q fixed, M = Q / (c dt), so the flow at 3 K halves at 6 K: a fixed flow of
+// half the computed one ends near 6 K; a flow equal to the computed one leaves the drop alone.
+TEST_F(UlohaVypocet, FixMFindsTheDropOfTheFixedFlow)
+{
+    struct Pripad
+    {
+        double podil; // fixed flow / flow at 3 K
+        double dt;
+        double tolerance;
+    };
+    for (const Pripad& p : {Pripad{0.5, 6.0, 0.002}, Pripad{1.0, 3.0, 0.0}, Pripad{2.0, 1.5, 0.002}}) {
+        CUloha u;
+        CKapalina voda;
+        voda.KatUdaje = Voda();
+        strcpy(voda.Kod, "100");
+        CVetev* v = Vetev(u, 1);
+        v->Kapalina = &voda;
+        v->tw1_H = 70.0;
+        v->MzQ = 0; // design outputs
+        CUsek* us = Usek(v, 1, 0.0);
+        CSpotrebic* s = new CSpotrebic;
+        s->typ = 4;
+        s->flags |= SPOTREBIC_TOPI | SPOTREBIC_PEVNE_HODNOTY;
+        s->Q_H = 10000;
+        s->usek = us;
+        us->Spotrebic = s;
+        us->tZacatek = 55.0;
+        s->Nastav_dt_T(3.0);
+        const double c = v->Dej_c(70.0);
+        ASSERT_NEAR(c, 4210.0 - 1.363 * 70.0 + 0.014 * 70.0 * 70.0, 1e-9); // water at 70 °C
+        s->jednotkaM = 1; // kg/h: M = Q / (c dt) × 3600
+        us->M = 10000.0 / (c * 3.0) * 3600.0 * p.podil;
+        testkit::ProgressSpy spy;
+        u.VypocetFixM(0);
+        EXPECT_NEAR(s->Dej_dt_T(), p.dt, p.tolerance) << p.podil;
+        if (p.tolerance == 0.0)
+            EXPECT_EQ(s->Dej_dt_T(), 3.0);
+        EXPECT_EQ(us->tZacatek, 55.0); // the supply temperature of the section is put back
+        ASSERT_GE(spy.lines.size(), 3u);
+        EXPECT_EQ(spy.lines[0], "1 open Probíhá výpočet pro FixM           ");
+        EXPECT_EQ(spy.lines.back(), "1 close");
+    }
+}
+
+// Rooms after reading: each gets the mark of the job's mode when it has none; radiators lose
+// their plan marks outside a drawing mode; reading quietly shows nothing.
+TEST_F(UlohaVypocet, RoomsGetTheModeMarkAfterReading)
+{
+    for (int rezim = 0; rezim <= 1; rezim++) {
+        CUloha u;
+        u.Kapalina.KatUdaje = Voda();
+        u.RezimVypoctu = rezim;
+        CProvozniSkupina* skupina = new CProvozniSkupina;
+        u.DataTalvek.ProvozniSkupiny.Array.Add(skupina);
+        CMistnost* bez = new CMistnost;
+        CMistnost* s = new CMistnost;
+        s->Flags |= 0x400000;
+        skupina->Mistnosti.Array.Add(bez);
+        skupina->Mistnosti.Array.Add(s);
+        CTeleso* t = new CTeleso;
+        t->Flags |= 0x600 | 0x1;
+        bez->Telesa.Array.Add(t);
+        TicheNacitani = 1;
+        BoxRecorder boxy;
+        u.ZpracujNactenou(0);
+        TicheNacitani = 0;
+        EXPECT_EQ(bez->Flags & 0xC00000, rezim ? 0x800000u : 0x400000u);
+        EXPECT_EQ(s->Flags & 0xC00000, 0x400000u); // a marked room keeps its mark
+        EXPECT_EQ(t->Flags & 0x601, 0x1u);
+        EXPECT_TRUE(BoxRecorder::Texts().empty());
+    }
+}
+
+// The identifier counters follow the largest identifiers of the rooms, radiators, loops and
+// loop sections, and never go down.
+TEST_F(UlohaVypocet, IdCountersRiseToTheLargestIdsInUse)
+{
+    CUloha u;
+    CProvozniSkupina* skupina = new CProvozniSkupina;
+    u.DataTalvek.ProvozniSkupiny.Array.Add(skupina);
+    CMistnost* m = new CMistnost;
+    m->cadID = 7;
+    skupina->Mistnosti.Array.Add(m);
+    CTeleso* t = new CTeleso;
+    t->cadID = 12;
+    m->Telesa.Array.Add(t);
+    CPlocha* p = new CPlocha;
+    m->Plochy.Array.Add(p);
+    CSmycka* l = new CSmycka;
+    l->ID = 5;
+    p->Smycky.Array.Add(l);
+    CUsekSmy* privod = new CUsekSmy;
+    privod->ID = 9;
+    p->Useky1.Array.Add(privod);
+    CUsekSmy* zpatecka = new CUsekSmy;
+    zpatecka->ID = 3;
+    p->Useky0.Array.Add(zpatecka);
+    u.CitacIDMistnosti = 20;
+    u.ObnovCitaceID();
+    EXPECT_EQ(u.CitacIDMistnosti, 20);
+    EXPECT_EQ(u.CitacIDTeles, 12);
+    EXPECT_EQ(u.CitacIDSmycek, 5);
+    EXPECT_EQ(u.CitacIDPrivodu, 9);
+    EXPECT_EQ(u.CitacIDZpatecek, 3);
+    EXPECT_EQ(u.Dej_NoveIDTelesa(), 13);
+    m->cadID = 25;
+    u.ObnovCitaceID();
+    EXPECT_EQ(u.CitacIDMistnosti, 25);
+}
+
+// The loops are recalculated only when a supply section carries a loop consumer; an engine
+// that cannot be loaded says so once for the run.
+TEST_F(UlohaVypocet, LoopsRecalculatedOnlyForALoopConsumerOnASupplySection)
+{
+    Podlahovka_NastavCestuProTest("C:\\neni\\spolecne\\Pramlo.DLL");
+    for (int zpatecka = 0; zpatecka <= 1; zpatecka++) {
+        CUloha u;
+        CVetev* v = Vetev(u, 1);
+        CUsek* s = new CUsek;
+        s->cislo = 1;
+        s->Vetev = v;
+        (zpatecka ? v->ZpatecniUseky : v->PrivodniUseky).Array.Add(s);
+        CSpotrebic* c = new CSpotrebic;
+        c->typ = 6;
+        c->usek = s;
+        s->Spotrebic = c;
+        BoxRecorder boxy;
+        u.PrepocitejSmycky();
+        EXPECT_EQ(BoxRecorder::Texts().size(), zpatecka ? 0u : 1u);
+    }
+    Podlahovka_NastavCestuProTest(nullptr);
+}
+
+// The result reset empties the working fittings and the distributed flows of every section.
+TEST_F(UlohaVypocet, ResultResetClearsDistributedFlows)
+{
+    CUloha u;
+    Strom(u);
+    CUsek* s = u.Vetve.Array.At(0)->PrivodniUseky.Array.At(0);
+    s->M_Predchozi = 42.0;
+    u.Vetve.Array.At(0)->dpmin1 = 5000;
+    u.TvarovkySpecPracovni.Add(new CTvarovkaSpec);
+    u.NulujVysledky();
+    EXPECT_EQ(s->M_Predchozi, 0.0);
+    EXPECT_EQ(u.Vetve.Array.At(0)->dpmin1, 0);
+    EXPECT_EQ(u.TvarovkySpecPracovni.Count, 0);
+}
+
+// Undo and redo work on what the job owns: a fluid catalogue that cannot be opened is never
+// asked (it would say so in a message at every question).
+TEST_F(UlohaVypocet, UndoAndRedoAskNoCatalogue)
+{
+    CUloha& u = *Uloha;
+    u.Inicializuj();
+    Strom(u);
+    KatalogKapalin_NastavCestuProTest("C:\\neni\\spolecne\\KatKapalin.DLL");
+    const int start = StartDokoncen;
+    StartDokoncen = 1;
+    {
+        BoxRecorder boxy;
+        u.MakeUnDo(new Spolecnik(1));
+        u.MakeUnDo(new Spolecnik(2));
+        delete u.UnDo(new Spolecnik(3));
+        delete u.ReDo(new Spolecnik(4));
+        EXPECT_TRUE(BoxRecorder::Texts().empty());
+        EXPECT_EQ(u.Vetve.Array.Count, 2);
+    }
+    StartDokoncen = start;
+    KatalogKapalin_NastavCestuProTest(nullptr);
+    u.DelUnDoBuff();
+    u.DelReDoBuff();
+    u.Inicializuj();
+}
+
+// Parts "12a" (two areas) and "12c" (one) go back into room 12 as f1, f2 and f3 in part and
+// list order; a part in another operating group stays where it is; the mark is cleared.
+TEST_F(UlohaVypocet, SplitRoomIsJoinedAgain)
+{
+    CUloha u;
+    auto skupina = [&u](int cislo) {
+        CProvozniSkupina* g = new CProvozniSkupina;
+        g->Cislo = cislo;
+        g->Index = 0;
+        u.DataTalvek.ProvozniSkupiny.Array.Add(g);
+        return g;
+    };
+    auto mistnost = [](CProvozniSkupina* g, const char* cislo, char index, int ploch) {
+        CMistnost* m = new CMistnost;
+        strcpy(m->Cislo, cislo);
+        m->Index = index;
+        m->ProvozniSkupina = g;
+        g->Mistnosti.Array.Add(m);
+        for (int i = 0; i < ploch; i++) {
+            CPlocha* p = new CPlocha;
+            p->Nazev = "x";
+            p->Mistnost = m;
+            CUsekSmy* us = new CUsekSmy;
+            us->text = "12z";
+            p->Useky1.Array.Add(us);
+            m->Plochy.Array.Add(p);
+        }
+        return m;
+    };
+    CProvozniSkupina* g1 = skupina(1);
+    CProvozniSkupina* g2 = skupina(2);
+    CMistnost* m = mistnost(g1, "12", 0, 1);
+    m->Flags |= 0x10000;
+    mistnost(g1, "12", 'a', 2);
+    mistnost(g1, "12", 'c', 1);
+    CMistnost* jinde = mistnost(g2, "12", 'b', 1);
+    u.SpojRozdeleneMistnosti(m);
+    ASSERT_EQ(m->Plochy.Array.Count, 3);
+    const char* nazvy[] = {"f1", "f2", "f3"};
+    for (int i = 0; i < 3; i++) {
+        EXPECT_STREQ((const char*)m->Plochy.Array.At(i)->Nazev, nazvy[i]);
+        EXPECT_EQ(m->Plochy.Array.At(i)->Mistnost, m);
+        EXPECT_STREQ((const char*)m->Plochy.Array.At(i)->Useky1.Array.At(0)->text, "12");
+    }
+    EXPECT_EQ(m->Flags & 0x10000, 0u);
+    EXPECT_EQ(g1->Mistnosti.Array.Count, 1);
+    ASSERT_EQ(g2->Mistnosti.Array.Count, 1);
+    EXPECT_EQ(g2->Mistnosti.Array.At(0), jinde);
+    EXPECT_EQ(jinde->Plochy.Array.Count, 1);
+}
+
+// Rooms of the separate list of operating groups join the room data after reading: into the
+// group with their number and letter, a new one when there is none; a room the data has
+// already is dropped.
+TEST_F(UlohaVypocet, RoomsOfTheSeparateGroupListJoinTheRoomData)
+{
+    CUloha u;
+    u.Kapalina.KatUdaje = Voda();
+    CProvozniSkupina* data = new CProvozniSkupina;
+    data->Cislo = 1;
+    u.DataTalvek.ProvozniSkupiny.Array.Add(data);
+    CMistnost* stejna = new CMistnost;
+    strcpy(stejna->Cislo, "101");
+    data->Mistnosti.Array.Add(stejna);
+    auto oddelena = [&u](int cislo, const char* mistnost) {
+        CProvozniSkupina* g = new CProvozniSkupina;
+        g->Cislo = cislo;
+        CMistnost* m = new CMistnost;
+        strcpy(m->Cislo, mistnost);
+        g->Mistnosti.Array.Add(m);
+        u.ProvozniSkupiny.Array.Add(g);
+    };
+    oddelena(1, "101"); // the room data has it
+    oddelena(1, "102");
+    oddelena(3, "301");
+    BoxRecorder boxy;
+    TicheNacitani = 1;
+    u.ZpracujNactenou(0);
+    TicheNacitani = 0;
+    EXPECT_EQ(u.ProvozniSkupiny.Array.Count, 0);
+    ASSERT_EQ(u.DataTalvek.ProvozniSkupiny.Array.Count, 2);
+    ASSERT_EQ(data->Mistnosti.Array.Count, 2);
+    EXPECT_EQ(data->Mistnosti.Array.At(0), stejna);
+    EXPECT_STREQ(data->Mistnosti.Array.At(1)->Cislo, "102");
+    CProvozniSkupina* nova = u.DataTalvek.ProvozniSkupiny.Array.At(1);
+    EXPECT_EQ(nova->Cislo, 3);
+    ASSERT_EQ(nova->Mistnosti.Array.Count, 1);
+    EXPECT_STREQ(nova->Mistnosti.Array.At(0)->Cislo, "301");
+}
+
+// Room 12 becomes 14: its consumers' labels follow (12-T1 to 14-T1, 12/12 to 14/14), a consumer
+// of room 120 keeps its label; a heated-room link of any group (-1) follows, one of another
+// group does not; a reference text with blanks around it follows.
+TEST_F(UlohaVypocet, RenamedRoomIsCarriedThroughTheJob)
+{
+    CUloha u;
+    CProvozniSkupina* g = new CProvozniSkupina;
+    g->Cislo = 1;
+    u.DataTalvek.ProvozniSkupiny.Array.Add(g);
+    auto mistnost = [g](const char* cislo) {
+        CMistnost* m = new CMistnost;
+        strcpy(m->Cislo, cislo);
+        m->ProvozniSkupina = g;
+        g->Mistnosti.Array.Add(m);
+        return m;
+    };
+    CMistnost* m12 = mistnost("12");
+    CMistnost* odkaz = mistnost("20");
+    auto vazba = [odkaz](int skupina) {
+        CVytapejiciMistnost* v = new CVytapejiciMistnost;
+        strcpy(v->Oznaceni, "12");
+        v->CisloSkupiny = skupina;
+        v->IndexSkupiny = 0;
+        odkaz->VytapejiciMistnosti.Array.Add(v);
+        return v;
+    };
+    CVytapejiciMistnost* kazda = vazba(-1);
+    CVytapejiciMistnost* cizi = vazba(2);
+    ASSERT_EQ(odkaz->VytapejiciMistnosti.Array.Count, 2);
+    ASSERT_EQ(odkaz->VytapejiciMistnosti.Array.At(1), cizi);
+    CMistnost* text = mistnost("30");
+    strcpy(text->VytapenaZ, " 12 ");
+    CVetev* v = Vetev(u, 1);
+    auto spotrebic = [v](int cislo, const char* mistnost, const char* oznaceni) {
+        CUsek* us = Usek(v, cislo, 0.0);
+        CSpotrebic* s = new CSpotrebic;
+        s->typ = 1;
+        strcpy(s->mistnost, mistnost);
+        strcpy(s->oznaceni, oznaceni);
+        s->usek = us;
+        us->Spotrebic = s;
+        return s;
+    };
+    CSpotrebic* a = spotrebic(1, "12", "12-T1");
+    CSpotrebic* b = spotrebic(2, "12", "12/12");
+    CSpotrebic* c = spotrebic(3, "120", "120-T1");
+    u.PrejmenujMistnost(m12, "14");
+    EXPECT_STREQ(m12->Cislo, "14");
+    EXPECT_STREQ(a->oznaceni, "14-T1");
+    EXPECT_STREQ(b->oznaceni, "14/14");
+    EXPECT_STREQ(a->mistnost, "14");
+    EXPECT_STREQ(c->oznaceni, "120-T1");
+    EXPECT_STREQ(kazda->Oznaceni, "14");
+    EXPECT_STREQ(cizi->Oznaceni, "12");
+    EXPECT_STREQ(text->VytapenaZ, "14");
+    u.PrejmenujMistnost(m12, "");
+    EXPECT_STREQ(m12->Cislo, "14");
+}
+
+// A new loop identifier reaches only the loop sections of rooms made by the copy.
+TEST_F(UlohaVypocet, NewLoopIdReachesOnlyCopiedRooms)
+{
+    CUloha u;
+    CProvozniSkupina* g = new CProvozniSkupina;
+    u.DataTalvek.ProvozniSkupiny.Array.Add(g);
+    std::vector<CUsekSmy*> useky;
+    for (int id : {4, 10}) {
+        CMistnost* m = new CMistnost;
+        m->cadID = id;
+        g->Mistnosti.Array.Add(m);
+        CPlocha* p = new CPlocha;
+        m->Plochy.Array.Add(p);
+        for (int druh = 0; druh < 2; druh++) {
+            CUsekSmy* us = new CUsekSmy;
+            us->IDSmycky = 7;
+            (druh ? p->Useky1 : p->Useky0).Array.Add(us);
+            useky.push_back(us);
+        }
+    }
+    u.ZamenIDSmycky(10, 7, 21);
+    EXPECT_EQ(useky[0]->IDSmycky, 7);
+    EXPECT_EQ(useky[1]->IDSmycky, 7);
+    EXPECT_EQ(useky[2]->IDSmycky, 21);
+    EXPECT_EQ(useky[3]->IDSmycky, 21);
+}
+
+// Another class than the radiators' changes nothing, not even the changed flag.
+TEST_F(UlohaVypocet, RadiatorCatalogueUpdateOnlyForRadiators)
+{
+    CUloha u;
+    u.Zmeneno = 0;
+    u.AktualizujKatalogTeles(14831);
+    EXPECT_EQ(u.Zmeneno, 0);
+    u.AktualizujKatalogTeles(14811);
+    EXPECT_EQ(u.Zmeneno, 1);
+}
+
+// Handing over the same valve record twice adds one valve type.
+TEST_F(UlohaVypocet, ValveTypeHandedOverTwiceIsAddedOnce)
+{
+    CUloha u;
+    XVentil x;
+    x.SouborKat = "ventily.kat";
+    x.TypID = "1234567";
+    x.VentilID = 42;
+    TDirectArray<XVentil*> ventily(2, 2);
+    ventily.Add(&x);
+    ventily.Add(&x);
+    const int pred = u.KUZak.Ventily.Array.Count;
+    u.PridejVentilyDoKUZak(ventily);
+    ASSERT_EQ(u.KUZak.Ventily.Array.Count, pred + 1);
+    u.PridejVentilyDoKUZak(ventily);
+    EXPECT_EQ(u.KUZak.Ventily.Array.Count, pred + 1);
+}
+
+// After reading, a consumer section without a regulation record gets an empty one linked back
+// to it (a sub-branch consumer gets none), and a flow-unit switch reads 1.
+TEST_F(UlohaVypocet, ConsumerSectionsGetARegulationRecordAfterReading)
+{
+    CUloha u;
+    Strom(u);
+    CUsek* sub = u.Vetve.Array.At(0)->PrivodniUseky.Array.At(0); // the V2 consumer, kind 5
+    CUsek* s = u.Vetve.Array.At(1)->PrivodniUseky.Array.At(0);
+    CSpotrebic* c = new CSpotrebic;
+    c->typ = 2;
+    c->jednotkaM = 7;
+    c->usek = s;
+    s->Spotrebic = c;
+    delete s->RegSpot;
+    s->RegSpot = nullptr;
+    delete sub->RegSpot;
+    sub->RegSpot = nullptr;
+    BoxRecorder boxy;
+    TicheNacitani = 1;
+    u.ZpracujNactenou(0);
+    TicheNacitani = 0;
+    ASSERT_EQ(s->Spotrebic, c);
+    ASSERT_NE(s->RegSpot, nullptr);
+    EXPECT_EQ(s->RegSpot->Usek, s);
+    EXPECT_EQ(sub->RegSpot, nullptr);
+    EXPECT_EQ(c->jednotkaM, 1);
+}
