@@ -121,8 +121,10 @@ bool NovyNazevTelesa(const char* nazev, int posun, char pismeno, char* cil, size
     return delka >= 0 && delka < (int)velikost;
 }
 
-// The loop of a name in the operating groups of the letter, and of the number too when asked.
-static CSmycka* NajdiSmyckuSkupiny(const char* nazev, int cisloSkupiny, char pismenoSkupiny, bool sCislem)
+// The first emitter that the test picks in the rooms of the operating groups of the letter,
+// and of the number too when asked.
+template <class T, class Test>
+static T* NajdiVeSkupinach(int cisloSkupiny, char pismenoSkupiny, bool sCislem, Test test)
 {
     if (!DataMistnostiUlohy) return nullptr;
     for (int g = 0; g < DataMistnostiUlohy->ProvozniSkupiny.Count; g++)
@@ -132,18 +134,45 @@ static CSmycka* NajdiSmyckuSkupiny(const char* nazev, int cisloSkupiny, char pis
         for (int i = 0; i < ps->Mistnosti.Count; i++)
         {
             CMistnost* m = ps->Mistnosti.Array.At(i);
-            for (int p = 0; m && p < m->Plochy.Count; p++)
-            {
-                CPlocha* plocha = m->Plochy.Array.At(p);
-                for (int k = 0; plocha && k < plocha->Smycky.Count; k++)
-                {
-                    CSmycka* l = plocha->Smycky.Array.At(k);
-                    if (l && StrICmp(l->Dej_Oznaceni(), nazev) == 0) return l;
-                }
-            }
+            if (T* nalezeny = m ? test(*m) : nullptr) return nalezeny;
         }
     }
     return nullptr;
+}
+
+// The loop of a name in the operating groups of the letter, and of the number too when asked.
+static CSmycka* NajdiSmyckuSkupiny(const char* nazev, int cisloSkupiny, char pismenoSkupiny, bool sCislem)
+{
+    return NajdiVeSkupinach<CSmycka>(cisloSkupiny, pismenoSkupiny, sCislem, [nazev](CMistnost& m) -> CSmycka* {
+        for (int p = 0; p < m.Plochy.Count; p++)
+        {
+            CPlocha* plocha = m.Plochy.Array.At(p);
+            for (int k = 0; plocha && k < plocha->Smycky.Count; k++)
+            {
+                CSmycka* l = plocha->Smycky.Array.At(k);
+                if (l && StrICmp(l->Dej_Oznaceni(), nazev) == 0) return l;
+            }
+        }
+        return nullptr;
+    });
+}
+
+// The panel circuit of a name in the operating groups of the letter, with its position in its
+// room's list (from 1).
+static CKlimaSystem* NajdiKlimaSystemSkupiny(const char* nazev, char pismenoSkupiny, int& poradi)
+{
+    return NajdiVeSkupinach<CKlimaSystem>(0, pismenoSkupiny, false, [nazev, &poradi](CMistnost& m) -> CKlimaSystem* {
+        for (int k = 0; k < m.KlimaSystemy.Count; k++)
+        {
+            CKlimaSystem* ks = m.KlimaSystemy.Array.At(k);
+            if (ks && StrICmp(ks->DejOznaceni(), nazev) == 0)
+            {
+                poradi = k + 1;
+                return ks;
+            }
+        }
+        return nullptr;
+    });
 }
 
 void CUsek::PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku)
@@ -223,6 +252,26 @@ void CUsek::PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku)
             {
                 PripojSmycku(l, 1);
                 if (Spotrebic) Spotrebic->cislo = l->cislo;
+                if (RegSpot && s.RegSpot) *RegSpot = *s.RegSpot;
+            }
+        }
+    }
+    // A panel circuit, in a whole-branch copy only: the circuit of the renumbered name in the
+    // duplicated rooms, unless a consumer stands for it already. A circuit's number is its
+    // position in its room.
+    if (zs->typ == 7 && zs->klimaSystem && !kopieUseku)
+    {
+        const CMistnost* m = zs->klimaSystem->Mistnost;
+        const char pismeno = m && m->Index > 0 ? m->Index : 0;
+        char nazev[sizeof zs->oznaceni + 24];
+        if (NovyNazevTelesa(zs->Dej_Nazev(), posun, pismeno, nazev, sizeof nazev))
+        {
+            int poradi = 0;
+            CKlimaSystem* k = NajdiKlimaSystemSkupiny(nazev, zs->pismenoSkupiny, poradi);
+            if (k && k != zs->klimaSystem && !(k->Priznaky & CKlimaSystem::PRIPOJEN))
+            {
+                PripojKlimaSystem(k, 1);
+                if (Spotrebic) Spotrebic->cislo = poradi;
                 if (RegSpot && s.RegSpot) *RegSpot = *s.RegSpot;
             }
         }
@@ -613,6 +662,14 @@ void CUsek::OdpojSpotrebic()
 {
     if (!Spotrebic) return;
     CSpotrebic* s = Spotrebic;
+    // A room's panel goes with its consumer; the room's other panels are labelled anew.
+    if (s->typ == 8 && s->panel && s->panel->Mistnost)
+    {
+        CPanel* panel = s->panel;
+        s->panel = nullptr;
+        s->typ = 0;
+        panel->Mistnost->OdeberPanel(panel);
+    }
     if (s->typ == 5)
         OdpojVetev();
     else
