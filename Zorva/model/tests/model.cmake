@@ -54,6 +54,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/vetev_vypocet_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kontrola_vstupu_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rozdeleni_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vazby_useku_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hlidanapamet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tabulky_vykresu_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snimek_mistnosti_test.cpp
