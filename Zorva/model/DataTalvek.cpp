@@ -559,6 +559,40 @@ void CMistnost::OdpojPanely()
     Panely.Array.DeleteAll();
 }
 
+int CMistnost::OdeberPanel(CPanel* panel)
+{
+    int index = -1;
+    for (int i = 0; panel && i < Panely.Count && index < 0; i++)
+        if (Panely.Array.At(i) == panel)
+            index = i;
+    if (index < 0)
+        return 0;
+    for (int k = 0; Uloha && k < Uloha->SpotrebicePudorysu.Count; k++) {
+        CSpotrebicPudorysu* sp = Uloha->SpotrebicePudorysu.Array.At(k);
+        if (sp && sp->typ == 8 && sp->panel == panel)
+            sp->panel = nullptr;
+    }
+    Panely.Array.Delete(index);
+    if (!Uloha)
+        return 1;
+    // The positions of the panels behind it have moved, and with them their labels.
+    for (int i = 0; i < Panely.Count; i++) {
+        CPanel* p = Panely.Array.At(i);
+        if (!p)
+            continue;
+        const char* oznaceni = p->DejOznaceni(Uloha->UzivatelskeCisloMistnosti);
+        if (CSpotrebicPudorysu* sp = static_cast<CSpotrebicPudorysu*>(Uloha->Dej_SpotrebicPudorysu(p->Id, 1)))
+            StrCpyN(sp->oznaceni, oznaceni, sizeof sp->oznaceni);
+        else if (CSpotrebic* s = Uloha->Dej_SpotrebicPanelu(p)) {
+            if (strcmp(s->oznaceni, oznaceni) != 0)
+                StrCpyN(s->oznaceni, oznaceni, sizeof s->oznaceni);
+        }
+        if (RezimVykresu && Uloha->GrafModul && p->PrvekPudorysu)
+            Uloha->GrafModul->ObnovMistnost(this);
+    }
+    return 1;
+}
+
 int CMistnost::PridejPanelZPudorysu(int idSpotrebice)
 {
     // Every panel consumer of the plan with this id becomes a panel of the room, when the job
@@ -926,6 +960,10 @@ void CMistnost::PresmerujSpotrebice()
             s->teleso = data.NajdiTeleso(s->oznaceni, s->cisloSkupiny, s->pismenoSkupiny);
         else if (s->typ == 6)
             s->smycka = data.NajdiSmycku(s->oznaceni, s->cisloSkupiny, s->pismenoSkupiny);
+        else if (s->typ == 7)
+            s->klimaSystem = data.NajdiKlimaSystem(s->oznaceni, s->cisloSkupiny, s->pismenoSkupiny);
+        else if (s->typ == 8)
+            s->panel = data.NajdiPanel(s->oznaceni, s->cisloSkupiny, s->pismenoSkupiny);
     }
 }
 
@@ -1271,6 +1309,35 @@ CPanel* CDataTalvek::NajdiPanel(int id)
                 if (panel && panel->Id == id)
                     return panel;
             }
+        }
+    }
+    return nullptr;
+}
+
+CPanel* CDataTalvek::NajdiPanel(const char* oznaceni, int cislo, char index)
+{
+    const int uzivatelske = Uloha ? Uloha->UzivatelskeCisloMistnosti : 0;
+    CProvozniSkupina* ps = NajdiProvozniSkupinu(cislo, index);
+    for (int i = 0; ps && oznaceni && i < ps->Mistnosti.Count; i++) {
+        CMistnost* m = ps->Mistnosti.Array.At(i);
+        for (int p = 0; m && p < m->Panely.Count; p++) {
+            CPanel* panel = m->Panely.Array.At(p);
+            if (panel && StrICmp(panel->DejOznaceni(uzivatelske), oznaceni) == 0)
+                return panel;
+        }
+    }
+    return nullptr;
+}
+
+CKlimaSystem* CDataTalvek::NajdiKlimaSystem(const char* oznaceni, int cislo, char index)
+{
+    CProvozniSkupina* ps = NajdiProvozniSkupinu(cislo, index);
+    for (int i = 0; ps && oznaceni && i < ps->Mistnosti.Count; i++) {
+        CMistnost* m = ps->Mistnosti.Array.At(i);
+        for (int k = 0; m && k < m->KlimaSystemy.Count; k++) {
+            CKlimaSystem* ks = m->KlimaSystemy.Array.At(k);
+            if (ks && StrICmp(ks->DejOznaceni(), oznaceni) == 0)
+                return ks;
         }
     }
     return nullptr;

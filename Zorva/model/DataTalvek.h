@@ -244,6 +244,11 @@ public:
     void RozdelZatezNaPlochy() override;
     void OdpojPanely() override;
     int PridejPanelZPudorysu(int idSpotrebice) override;
+    // Takes the panel out of the room and deletes it (plan consumers that pointed at it let
+    // go); the panels that remain move up and their consumers take the new labels: the plan
+    // consumer of the panel's id, else the section consumer of the panel. 0 when the room does
+    // not hold the panel.
+    int OdeberPanel(CPanel* panel);
 
     // Number and section letter after reading or importing: lower case, a last letter moves
     // into Index.
@@ -436,6 +441,12 @@ public:
     CTeleso* NajdiTeleso(const char* oznaceni, int cislo, char index);
     // The first panel of any room with the panel id.
     CPanel* NajdiPanel(int id);
+    // The first panel of a room of the group whose label (the room's user number standing for
+    // the room when the job asks for it) equals the text, case ignored; none without a match.
+    CPanel* NajdiPanel(const char* oznaceni, int cislo, char index);
+    // The first panel circuit of a room of the group whose plain label equals the text, case
+    // ignored; none without a match.
+    CKlimaSystem* NajdiKlimaSystem(const char* oznaceni, int cislo, char index);
     // Loops: the first of any room with the loop id; of the room with the drawing id; of a
     // room of the group with the label (case ignored).
     CSmycka* NajdiSmycku(int id);

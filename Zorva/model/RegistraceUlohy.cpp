@@ -1,5 +1,7 @@
 #include "RegistraceUlohy.h"
 
+#include <utility>
+
 #include "CallStack.h"
 #include "DataTalvek.h"
 #include "HydrOkruh.h"
@@ -38,28 +40,52 @@ BOOL RegistrujSeznam(CIdStream& stream)
                                 TIdPtrArray<CRoot>::Load, TIdPtrArray<CRoot>::Store);
 }
 
-// The job record: the current version for writing, then every older one for reading, newest
-// first. Versions 80 to 85 exist only while the floor-plan switch is on; version 50 is then
-// read by the reader of 86.
-BOOL RegistrujUlohu(CIdStream& stream, IdStreamLoadFunction cteni)
+// The reader of each stored version of the job record: the record's layout depends on the
+// version, which the stream does not pass on, so every version has its own entry.
+template <int V> BOOL NactiUlohuVerze(CRoot* uloha, CIdStream& stream)
 {
-    IdStreamCreateFunction nova = IdStreamNew<CUloha>;
-    if (!stream.RegisterClass(CUloha::ClassID, AktualniVerzeUlohy(), nova, cteni, IdStreamStore<CUloha>))
-        return FALSE;
-    if (PrepinacPudorysu)
-    {
-        if (!RegistrujStarsiVerze(stream, CUloha::ClassID, 85, 80, nova, cteni))
-            return FALSE;
-        if (!stream.RegisterLoad(CUloha::ClassID, 50, nova, cteni))
-            return FALSE;
-    }
-    return RegistrujStarsiVerze(stream, CUloha::ClassID, 49, 0, nova, cteni);
+    return static_cast<CUloha*>(uloha)->Nacti(stream, V);
+}
+
+template <int... V> IdStreamLoadFunction CtenarVerze(int verze, std::integer_sequence<int, V...>)
+{
+    static const IdStreamLoadFunction ctenari[] = {NactiUlohuVerze<V>...};
+    return ctenari[verze];
+}
+
+IdStreamLoadFunction CtenarUlohy(int verze)
+{
+    return CtenarVerze(verze, std::make_integer_sequence<int, 87>());
 }
 
 // The preview reads the head of the job record only.
 BOOL NactiUlohuNahled(CRoot* uloha, CIdStream& stream)
 {
-    return static_cast<CUloha*>(uloha)->Load(stream);
+    return static_cast<CUloha*>(uloha)->CtiHlavicku(stream);
+}
+
+// The job record: the current version for writing, then every older one for reading, newest
+// first. Versions 80 to 85 exist only while the floor-plan switch is on; version 50 is then
+// read by the reader of 86. In the preview every version has the preview reader.
+BOOL RegistrujUlohu(CIdStream& stream, bool nahled)
+{
+    IdStreamCreateFunction nova = IdStreamNew<CUloha>;
+    auto cteni = [nahled](int verze) { return nahled ? NactiUlohuNahled : CtenarUlohy(verze); };
+    const WORD aktualni = AktualniVerzeUlohy();
+    if (!stream.RegisterClass(CUloha::ClassID, aktualni, nova, cteni(aktualni), IdStreamStore<CUloha>))
+        return FALSE;
+    if (PrepinacPudorysu)
+    {
+        for (int verze = 85; verze >= 80; verze--)
+            if (!stream.RegisterLoad(CUloha::ClassID, (WORD)verze, nova, cteni(verze)))
+                return FALSE;
+        if (!stream.RegisterLoad(CUloha::ClassID, 50, nova, cteni(50)))
+            return FALSE;
+    }
+    for (int verze = 49; verze >= 0; verze--)
+        if (!stream.RegisterLoad(CUloha::ClassID, (WORD)verze, nova, cteni(verze)))
+            return FALSE;
+    return TRUE;
 }
 
 } // namespace
@@ -68,10 +94,10 @@ BOOL RegistrujTridyUlohy(CIdStream& stream, int mode)
 {
     CALL_STACK_MESSAGE("RegistrujTridyUlohy(, %d)", mode);
     if (mode == 2)
-        return RegistrujUlohu(stream, NactiUlohuNahled);
+        return RegistrujUlohu(stream, true);
     if (mode != 0)
         return TRUE;
-    return RegistrujSeznam(stream) && RegistrujUlohu(stream, IdStreamLoad<CUloha>) &&
+    return RegistrujSeznam(stream) && RegistrujUlohu(stream, false) &&
            KURegistruj<CHydraulickyOkruh>(stream, FALSE) &&
            KURegistruj<CPrvekHO>(stream, FALSE) && RegistrujTridyVetve(stream, 0) &&
            RegistrujTridyUseku(stream, 0) && RegistrujTridySpotrebice(stream, 0) &&

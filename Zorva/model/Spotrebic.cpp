@@ -145,45 +145,6 @@ double SkalujM(double M, const CUsek* u)
     return M * u->Vetev->ProcentoPrutoku / 100.0;
 }
 
-// The job's panel circuit of the operating group with the label (its plain form), compared
-// without regard to case.
-CKlimaSystem* NajdiKlimaSystemVDatech(const char* oznaceni, int cislo, char index)
-{
-    CDataTalvek* data = DataUlohy();
-    CProvozniSkupina* ps = data ? data->NajdiProvozniSkupinu(cislo, index) : nullptr;
-    for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
-    {
-        CMistnost* m = ps->Mistnosti.Array.At(i);
-        for (int k = 0; m && k < m->KlimaSystemy.Count; k++)
-        {
-            CKlimaSystem* ks = m->KlimaSystemy.Array.At(k);
-            if (ks && StrICmp(ks->DejOznaceni(), oznaceni) == 0) return ks;
-        }
-    }
-    return nullptr;
-}
-
-// The job's loop of the operating group with the label, compared without regard to case.
-CSmycka* NajdiSmyckuVDatech(const char* oznaceni, int cislo, char index)
-{
-    CDataTalvek* data = DataUlohy();
-    CProvozniSkupina* ps = data ? data->NajdiProvozniSkupinu(cislo, index) : nullptr;
-    for (int i = 0; ps && i < ps->Mistnosti.Count; i++)
-    {
-        CMistnost* m = ps->Mistnosti.Array.At(i);
-        for (int p = 0; m && p < m->Plochy.Count; p++)
-        {
-            CPlocha* plocha = m->Plochy.Array.At(p);
-            for (int k = 0; plocha && k < plocha->Smycky.Count; k++)
-            {
-                CSmycka* s = plocha->Smycky.Array.At(k);
-                if (s && StrICmp(s->Dej_Oznaceni(), oznaceni) == 0) return s;
-            }
-        }
-    }
-    return nullptr;
-}
-
 void SkupinaMistnosti(const CMistnost* m, int& cislo, char& pismeno)
 {
     cislo = 0;
@@ -1575,10 +1536,10 @@ int CSpotrebic::Link()
         teleso = DataUlohy() ? DataUlohy()->NajdiTeleso(oznaceni, cisloSkupiny, pismenoSkupiny) : nullptr;
         return teleso != nullptr;
     case 6:
-        smycka = NajdiSmyckuVDatech(oznaceni, cisloSkupiny, pismenoSkupiny);
+        smycka = DataUlohy() ? DataUlohy()->NajdiSmycku(oznaceni, cisloSkupiny, pismenoSkupiny) : nullptr;
         return smycka != nullptr;
     case 7:
-        klimaSystem = NajdiKlimaSystemVDatech(oznaceni, cisloSkupiny, pismenoSkupiny);
+        klimaSystem = DataUlohy() ? DataUlohy()->NajdiKlimaSystem(oznaceni, cisloSkupiny, pismenoSkupiny) : nullptr;
         return klimaSystem != nullptr;
     default:
         if (usek && usek->RegSpot && KUZakUlohy) LinkRegulace(*usek->RegSpot, *KUZakUlohy);

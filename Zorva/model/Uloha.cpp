@@ -155,6 +155,8 @@ void CUloha::Inicializuj()
 
     KUZak.Inicializuj();
     KUPdl.Inicializuj();
+    HydraulickyOkruh.Vynuluj();
+    Expanze.Vynuluj();
 
     // A job copy dropped from an undo or redo list owns its copy of the drawing state; the
     // live job keeps the drawing library's object and lets it start an empty drawing.
@@ -397,6 +399,8 @@ CUloha& CUloha::operator=(const CUloha& z)
     KUZak.KopirujData(z.KUZak);
     KUPdl.Inicializuj();
     KUPdl.KopirujData(z.KUPdl);
+    HydraulickyOkruh = z.HydraulickyOkruh;
+    Expanze = z.Expanze;
 
     KopirujSeznam(Podlazi, z.Podlazi, KopiePrirazenim<CPodlazi>);
     KopirujSeznam(Pripojky, z.Pripojky, KopieKonstruktorem<CPripojka>);

@@ -1,11 +1,14 @@
 // The stored job record: the job's own settings and texts, then its lists and objects, each
 // framed as an object, then the drawing's own part when the job has a drawing. Versions 50
-// and 86 share one layout; versions 40 to 49 (and 80 to 85, read as 44 to 49) lack what later
-// versions added.
+// and 86 share one layout; every older version (80 to 85 are read as 44 to 49) is the newest
+// layout without what later versions added, plus two values that versions 18 to 32 stored
+// and nothing uses (and one that versions 10 and 11 stored).
+#include <stdio.h>
 #include <string.h>
 
 #include "CallStack.h"
 #include "Globals.h"
+#include "RegistraceUlohy.h"
 #include "Uloha.h"
 #include "afxseams.h"
 #include "idstream.h"
@@ -60,6 +63,8 @@ public:
     void Realne(double v) { ok = ok && st.Write(&v, 8); }
     void Kat(const structKatUdaje& k) { ok = ok && k.Store(st); }
     void Objekt(const CRoot& o) { ok = ok && st.Put(o); }
+    void Vynechane32() { Cele(0); }
+    void VynechaneRealne() { Realne(0.0); }
     CIdStream& st;
     BOOL ok;
 };
@@ -76,6 +81,17 @@ public:
     void Realne(double& v) { ok = ok && st.Read(&v, 8); }
     void Kat(structKatUdaje& k) { ok = ok && k.Load(st); }
     void Objekt(CRoot& o) { ok = ok && st.Get(o); }
+    // Values that older versions stored and nothing uses any more: read and dropped.
+    void Vynechane32()
+    {
+        int v = 0;
+        Cele(v);
+    }
+    void VynechaneRealne()
+    {
+        double v = 0.0;
+        Realne(v);
+    }
     CIdStream& st;
     BOOL ok;
 };
@@ -99,10 +115,15 @@ static void Polozky(P& p, CUloha& u, int verze, WORD& vypln, bool cteni, bool& c
     p.Kratky(u.VerzeUlozeni, sizeof u.VerzeUlozeni);
     p.Dlouhy(u.Poznamka);
     p.Vzhled(u.VzhledStranky, vypln);
+    // The version that added each print selection, in the stored order.
+    static const int tiskOd[CUloha::PocetTisku] = {26, 27, 0, 0, 6, 5, 0, 0, 0, 0, 0, 0, 7, 13, 16, 38, 16, 17, 20};
+    static const int tiskDalsiOd[3] = {28, 28, 35};
     for (int i = 0; i < CUloha::PocetTisku; i++)
-        p.Cele(u.Tisk[i]);
+        if (verze >= tiskOd[i])
+            p.Cele(u.Tisk[i]);
     for (int i = 0; i < 3; i++)
-        p.Cele(u.TiskDalsi[i]);
+        if (verze >= tiskDalsiOd[i])
+            p.Cele(u.TiskDalsi[i]);
     if (verze >= 48) {
         p.Cele(u.TiskDalsi[3]);
         p.Cele(u.TiskDalsi[4]);
@@ -126,42 +147,71 @@ static void Polozky(P& p, CUloha& u, int verze, WORD& vypln, bool cteni, bool& c
     p.Realne(u.wMax);
     p.Realne(u.RMax);
     p.Cele(u.VypocetOchlazovani);
-    p.Cele(u.Zobrazovat3RP);
-    p.Realne(u.wLim);
-    p.Cele(u.HodnoceniQssQsp);
-    p.Cele(u.HodnoceniOdchylka);
-    p.Cele(u.TkusySoucinitelOdporu);
-    p.Cele(u.ZuzeniLisovanychSpoju);
-    p.Cele(u.XpVentilu138a158);
+    if (verze >= 1)
+        p.Cele(u.Zobrazovat3RP);
+    if (verze >= 2)
+        p.Realne(u.wLim);
+    if (verze >= 3) {
+        p.Cele(u.HodnoceniQssQsp);
+        p.Cele(u.HodnoceniOdchylka);
+    }
+    if (verze >= 4)
+        p.Cele(u.TkusySoucinitelOdporu);
+    if (verze == 10 || verze == 11)
+        p.Vynechane32();
+    if (verze >= 10)
+        p.Cele(u.ZuzeniLisovanychSpoju);
+    if (verze >= 25)
+        p.Cele(u.XpVentilu138a158);
     if (verze >= 42)
         p.Cele(u.UzivatelskeCisloMistnosti);
     if (verze >= 43)
         p.Cele(u.StredniTeplotaTelesa);
     if (verze >= 44)
         p.Cele(u.ZapocitatQu);
-    p.Realne(u.tr);
-    p.Realne(u.sigma);
-    p.Realne(u.tpm);
-    p.Realne(u.td);
-    p.Cele(u.VolbaA);
-    p.Cele(u.Priznaky);
-    // A job saved while its drawing data were faulty is never loaded as a job.
-    if (cteni && p.ok && (u.Priznaky & 2)) {
+    if (verze >= 9) {
+        p.Realne(u.tr);
+        p.Realne(u.sigma);
+        p.Realne(u.tpm);
+        p.Realne(u.td);
+    }
+    if (verze >= 14)
+        p.Cele(u.VolbaA);
+    if (verze >= 15)
+        p.Cele(u.Priznaky);
+    // A job saved while its drawing data were faulty is never loaded as a job (the mark
+    // exists from version 36 on; in older files the bit means nothing).
+    if (cteni && p.ok && verze >= 36 && (u.Priznaky & 2)) {
         chybaVykresu = true;
         return;
     }
-    p.Realne(u.dt3Min);
-    p.Realne(u.dt3Max);
-    p.Cele(u.NastavitVentilRefSpotrebice);
-    p.Cele(u.NastavitPartnerskyVentil);
-    p.Cele(u.dpVentilRefSpotrebice);
-    p.Cele(u.dpPartnerskyVentil);
-    p.Cele(u.VolbaB);
-    p.Cele(u.FormatKotyIzolace);
-    p.Cele(u.NezobrazovatUpozorneniPS);
-    p.Cele(u.MetodaIzolace);
-    p.Cele(u.UlozeniPotrubi);
-    p.Cele(u.BytoveStaniceVyrobce);
+    const bool vynechane = verze >= 18 && verze <= 32;
+    if (vynechane)
+        p.VynechaneRealne();
+    if (verze >= 18) {
+        p.Realne(u.dt3Min);
+        p.Realne(u.dt3Max);
+    }
+    if (vynechane)
+        p.Vynechane32();
+    if (verze >= 23) {
+        p.Cele(u.NastavitVentilRefSpotrebice);
+        p.Cele(u.NastavitPartnerskyVentil);
+        p.Cele(u.dpVentilRefSpotrebice);
+        p.Cele(u.dpPartnerskyVentil);
+    }
+    if (verze >= 24) {
+        p.Cele(u.VolbaB);
+        p.Cele(u.FormatKotyIzolace);
+    }
+    if (verze >= 26)
+        p.Cele(u.NezobrazovatUpozorneniPS);
+    if (verze >= 29) {
+        p.Cele(u.MetodaIzolace);
+        p.Cele(u.UlozeniPotrubi);
+    }
+    if (verze >= 32)
+        p.Cele(u.BytoveStaniceVyrobce);
     if (verze >= 41)
         p.Cele(u.BytoveStanice);
     if (verze >= 48) {
@@ -171,13 +221,15 @@ static void Polozky(P& p, CUloha& u, int verze, WORD& vypln, bool cteni, bool& c
         p.Cele(u.Tas);
         p.Cele(u.DobaSpicky);
     }
-    p.Realne(u.tw1Chlazeni);
-    p.Realne(u.dtChlazeni);
-    p.Realne(u.toChlazeni);
-    p.Realne(u.trChlazeni);
-    p.Realne(u.sigmaChlazeni);
-    p.Realne(u.tpmChlazeni);
-    p.Realne(u.tdChlazeni);
+    if (verze >= 39) {
+        p.Realne(u.tw1Chlazeni);
+        p.Realne(u.dtChlazeni);
+        p.Realne(u.toChlazeni);
+        p.Realne(u.trChlazeni);
+        p.Realne(u.sigmaChlazeni);
+        p.Realne(u.tpmChlazeni);
+        p.Realne(u.tdChlazeni);
+    }
     if (verze >= 46) {
         p.Kat(u.KatUdaje1);
         p.Kat(u.KatUdaje2);
@@ -205,17 +257,40 @@ template <class P> static void Seznamy(P& p, CUloha& u, int verze)
     p.Objekt(u.KUZak);
     p.Objekt(u.Kapalina);
     p.Objekt(u.HydraulickyOkruh);
-    p.Objekt(u.KUPdl);
-    p.Objekt(u.SkladTeles);
-    p.Objekt(u.Expanze);
-    p.Objekt(u.Spoje);
-    p.Objekt(u.ProvozniSkupiny);
-    p.Objekt(u.TvarovkySpec);
-    p.Objekt(u.Vyrobky);
-    p.Objekt(u.SpotrebicePudorysu);
-    p.Objekt(u.SestavyRozdelovacu);
+    if (verze >= 8)
+        p.Objekt(u.KUPdl);
+    if (verze >= 11)
+        p.Objekt(u.SkladTeles);
+    if (verze >= 19)
+        p.Objekt(u.Expanze);
+    if (verze >= 30)
+        p.Objekt(u.Spoje);
+    if (verze >= 31)
+        p.Objekt(u.ProvozniSkupiny);
+    if (verze >= 34)
+        p.Objekt(u.TvarovkySpec);
+    if (verze >= 36)
+        p.Objekt(u.Vyrobky);
+    if (verze >= 37)
+        p.Objekt(u.SpotrebicePudorysu);
+    if (verze >= 40)
+        p.Objekt(u.SestavyRozdelovacu);
     if (verze >= 45)
         p.Objekt(u.ZadavaneSpotrebice);
+}
+
+// True when the stream's file has no byte left (a later read would fail only then).
+static bool NaKonciSouboru(CIdStream& stream)
+{
+    if (!stream.HFile || stream.Status != idsOK)
+        return false;
+    const int c = fgetc(stream.HFile);
+    if (c == EOF) {
+        clearerr(stream.HFile);
+        return true;
+    }
+    ungetc(c, stream.HFile);
+    return false;
 }
 
 BOOL CUloha::UlozPolozky(CIdStream& stream) const
@@ -245,6 +320,11 @@ BOOL CUloha::Nacti(CIdStream& stream, int verze)
     CALL_STACK_MESSAGE("CUloha::Nacti(%d)", verze);
     const int rozlozeni = verze >= 80 && verze <= 85 ? verze - 36 : (verze == 86 ? 50 : verze);
     NactenaVerze = rozlozeni;
+    if (rozlozeni < 0 || rozlozeni > 50) {
+        stream.SetStatus(idsRead, 0);
+        Inicializuj();
+        return FALSE;
+    }
     Cteni c(stream);
     bool chybaVykresu = false;
     Polozky(c, *this, rozlozeni, VzhledStrankyVypln, true, chybaVykresu);
@@ -253,11 +333,28 @@ BOOL CUloha::Nacti(CIdStream& stream, int verze)
         AfxMessageBox("V uloze je chyba v datech pro výkres a nelze ji načíst.", MB_OK);
         return FALSE;
     }
+    // The reset job's catalogue already holds the default fluid; a catalogue read from the
+    // file that brings fluids of its own replaces it, so that every open and save does not
+    // add one more copy.
+    const int kapalinPredtim = KUZak.Kapaliny.Array.Count;
     Seznamy(c, *this, rozlozeni);
-    if (c.ok && !ImportMistnosti && HandleVykresu && GrafModul)
+    if (c.ok && KUZak.Kapaliny.Array.Count > kapalinPredtim)
+        for (int i = 0; i < kapalinPredtim; i++)
+            KUZak.Kapaliny.Array.Delete(0);
+    // The drawing part follows the record from version 22 on. A job saved while the drawing
+    // library could not be loaded ends with its record: that end is no damage, the job simply
+    // has no drawing part.
+    if (c.ok && rozlozeni >= 22 && !ImportMistnosti && HandleVykresu && GrafModul && !NaKonciSouboru(stream))
         c.ok = GrafModul->NactiVykres(&stream);
-    if (!c.ok)
+    // The after-load update converts what older versions could not hold (it compares
+    // NactenaVerze) and re-links the job.
+    if (c.ok)
+        ZpracujNactenou(0);
+    else
         Inicializuj();
+    // Version 0 had no switch for the third regulating element and always showed it.
+    if (rozlozeni == 0)
+        Zobrazovat3RP = 1;
     Zmeneno = 0;
     ZmenenoProVypocet = 1;
     return c.ok;
@@ -280,21 +377,19 @@ BOOL CUloha::CtiHlavicku(CIdStream& stream)
     c.Kratky(VerzeZalozeni, sizeof VerzeZalozeni);
     c.Kratky(VerzeUlozeni, sizeof VerzeUlozeni);
     c.Dlouhy(Poznamka);
+    if (!c.ok)
+        Inicializuj();
     return c.ok;
 }
 
-// The registered form of the record, until the hydraulic circuit and the expansion vessel,
-// which the record holds, have stored forms of their own: an empty body, read back as a new
-// job.
-BOOL CUloha::Load(CIdStream& /*stream*/)
+// The stream's entry points: the newest record. Older versions are read through the reader
+// registered for each of them (Nacti with that version).
+BOOL CUloha::Load(CIdStream& stream)
 {
-    CALL_STACK_MESSAGE("CUloha::Load()");
-    Inicializuj();
-    return TRUE;
+    return Nacti(stream, AktualniVerzeUlohy());
 }
 
 BOOL CUloha::Store(CIdStream& stream) const
 {
-    CALL_STACK_MESSAGE("CUloha::Store()");
-    return stream.Status == idsOK;
+    return UlozZaznam(stream);
 }

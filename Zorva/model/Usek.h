@@ -8,6 +8,7 @@
 #include "Registrace.h"
 #include "Ventil.h"
 
+#include <unordered_map>
 #include <vector>
 
 class CSpotrebic;
@@ -436,6 +437,24 @@ private:
     double Dej_diTvarovky(double d) const;
     BOOL Nacti(CIdStream& stream, int verze);
     void UvolniVlastni();
+};
+
+// Path losses from the branch start (as CUsek::Dej_dpOdZacatkuVetve, with the same paths
+// noted in dpCesty) for many sections of one state of the flows: a walk up stops at a section
+// already summed, so that every section's loss is computed once instead of once per path
+// through it. A path that meets itself is walked whole, as the single query does.
+class CDpOdZacatkuVetve
+{
+public:
+    int Dej(CUsek* s);
+
+private:
+    struct Znamy
+    {
+        int dp;
+        int hloubka;
+    };
+    std::unordered_map<CUsek*, Znamy> znamy;
 };
 
 // Radiator circuit of a one-pipe ring, owned by a supply section (class 14460, version 1).

@@ -10,6 +10,7 @@
 #include <string.h>
 
 #include <new>
+#include <unordered_set>
 #include <vector>
 
 #include "CallStack.h"
@@ -120,8 +121,10 @@ bool NovyNazevTelesa(const char* nazev, int posun, char pismeno, char* cil, size
     return delka >= 0 && delka < (int)velikost;
 }
 
-// The loop of a name in the operating groups of the letter, and of the number too when asked.
-static CSmycka* NajdiSmyckuSkupiny(const char* nazev, int cisloSkupiny, char pismenoSkupiny, bool sCislem)
+// The first emitter that the test picks in the rooms of the operating groups of the letter,
+// and of the number too when asked.
+template <class T, class Test>
+static T* NajdiVeSkupinach(int cisloSkupiny, char pismenoSkupiny, bool sCislem, Test test)
 {
     if (!DataMistnostiUlohy) return nullptr;
     for (int g = 0; g < DataMistnostiUlohy->ProvozniSkupiny.Count; g++)
@@ -131,18 +134,45 @@ static CSmycka* NajdiSmyckuSkupiny(const char* nazev, int cisloSkupiny, char pis
         for (int i = 0; i < ps->Mistnosti.Count; i++)
         {
             CMistnost* m = ps->Mistnosti.Array.At(i);
-            for (int p = 0; m && p < m->Plochy.Count; p++)
-            {
-                CPlocha* plocha = m->Plochy.Array.At(p);
-                for (int k = 0; plocha && k < plocha->Smycky.Count; k++)
-                {
-                    CSmycka* l = plocha->Smycky.Array.At(k);
-                    if (l && StrICmp(l->Dej_Oznaceni(), nazev) == 0) return l;
-                }
-            }
+            if (T* nalezeny = m ? test(*m) : nullptr) return nalezeny;
         }
     }
     return nullptr;
+}
+
+// The loop of a name in the operating groups of the letter, and of the number too when asked.
+static CSmycka* NajdiSmyckuSkupiny(const char* nazev, int cisloSkupiny, char pismenoSkupiny, bool sCislem)
+{
+    return NajdiVeSkupinach<CSmycka>(cisloSkupiny, pismenoSkupiny, sCislem, [nazev](CMistnost& m) -> CSmycka* {
+        for (int p = 0; p < m.Plochy.Count; p++)
+        {
+            CPlocha* plocha = m.Plochy.Array.At(p);
+            for (int k = 0; plocha && k < plocha->Smycky.Count; k++)
+            {
+                CSmycka* l = plocha->Smycky.Array.At(k);
+                if (l && StrICmp(l->Dej_Oznaceni(), nazev) == 0) return l;
+            }
+        }
+        return nullptr;
+    });
+}
+
+// The panel circuit of a name in the operating groups of the letter, with its position in its
+// room's list (from 1).
+static CKlimaSystem* NajdiKlimaSystemSkupiny(const char* nazev, char pismenoSkupiny, int& poradi)
+{
+    return NajdiVeSkupinach<CKlimaSystem>(0, pismenoSkupiny, false, [nazev, &poradi](CMistnost& m) -> CKlimaSystem* {
+        for (int k = 0; k < m.KlimaSystemy.Count; k++)
+        {
+            CKlimaSystem* ks = m.KlimaSystemy.Array.At(k);
+            if (ks && StrICmp(ks->DejOznaceni(), nazev) == 0)
+            {
+                poradi = k + 1;
+                return ks;
+            }
+        }
+        return nullptr;
+    });
 }
 
 void CUsek::PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku)
@@ -222,6 +252,26 @@ void CUsek::PrevezmiSpotrebicKopie(const CUsek& s, int posun, bool kopieUseku)
             {
                 PripojSmycku(l, 1);
                 if (Spotrebic) Spotrebic->cislo = l->cislo;
+                if (RegSpot && s.RegSpot) *RegSpot = *s.RegSpot;
+            }
+        }
+    }
+    // A panel circuit, in a whole-branch copy only: the circuit of the renumbered name in the
+    // duplicated rooms, unless a consumer stands for it already. A circuit's number is its
+    // position in its room.
+    if (zs->typ == 7 && zs->klimaSystem && !kopieUseku)
+    {
+        const CMistnost* m = zs->klimaSystem->Mistnost;
+        const char pismeno = m && m->Index > 0 ? m->Index : 0;
+        char nazev[sizeof zs->oznaceni + 24];
+        if (NovyNazevTelesa(zs->Dej_Nazev(), posun, pismeno, nazev, sizeof nazev))
+        {
+            int poradi = 0;
+            CKlimaSystem* k = NajdiKlimaSystemSkupiny(nazev, zs->pismenoSkupiny, poradi);
+            if (k && k != zs->klimaSystem && !(k->Priznaky & CKlimaSystem::PRIPOJEN))
+            {
+                PripojKlimaSystem(k, 1);
+                if (Spotrebic) Spotrebic->cislo = poradi;
                 if (RegSpot && s.RegSpot) *RegSpot = *s.RegSpot;
             }
         }
@@ -612,6 +662,14 @@ void CUsek::OdpojSpotrebic()
 {
     if (!Spotrebic) return;
     CSpotrebic* s = Spotrebic;
+    // A room's panel goes with its consumer; the room's other panels are labelled anew.
+    if (s->typ == 8 && s->panel && s->panel->Mistnost)
+    {
+        CPanel* panel = s->panel;
+        s->panel = nullptr;
+        s->typ = 0;
+        panel->Mistnost->OdeberPanel(panel);
+    }
     if (s->typ == 5)
         OdpojVetev();
     else
@@ -906,15 +964,12 @@ CAbstractPrvek* CUsek::NajdiPrvek(int id)
 void CUsek::NastavOdTohoto(int barva)
 {
     std::vector<CUsek*> zasobnik(1, this);
-    std::vector<CUsek*> hotove;
+    std::unordered_set<CUsek*> hotove;
     while (!zasobnik.empty() && (int)hotove.size() < MAX_KROKU)
     {
         CUsek* u = zasobnik.back();
         zasobnik.pop_back();
-        bool byl = false;
-        for (CUsek* h : hotove) byl = byl || h == u;
-        if (byl) continue;
-        hotove.push_back(u);
+        if (!hotove.insert(u).second) continue;
         u->BarvaRadku = barva;
         for (int i = u->Nasledujici.Count - 1; i >= 0; i--) zasobnik.push_back(u->Nasledujici.At(i));
     }
@@ -1111,15 +1166,12 @@ void CUsek::UrciTkusy()
     // Every section of the tree once, in the order of the recursion (depth first, the
     // following sections in list order).
     std::vector<CUsek*> zasobnik(1, this);
-    std::vector<CUsek*> hotove;
+    std::unordered_set<CUsek*> hotove;
     while (!zasobnik.empty() && (int)hotove.size() < MAX_KROKU)
     {
         CUsek* u = zasobnik.back();
         zasobnik.pop_back();
-        bool byl = false;
-        for (CUsek* h : hotove) byl = byl || h == u;
-        if (byl) continue;
-        hotove.push_back(u);
+        if (!hotove.insert(u).second) continue;
         UrciTkusUseku(u);
         for (int i = u->Nasledujici.Count - 1; i >= 0; i--) zasobnik.push_back(u->Nasledujici.At(i));
     }
@@ -1288,16 +1340,14 @@ int CUsek::Precisluj(int n)
 {
     // Numbers fall from the start towards the ends of the tree; each section is numbered once.
     if (!Vetev) return n;
-    std::vector<CUsek*> hotove;
+    std::unordered_set<CUsek*> hotove;
     struct Pomocnik
     {
         CVetev* v;
-        std::vector<CUsek*>& hotove;
+        std::unordered_set<CUsek*>& hotove;
         int Jdi(CUsek* s, int k)
         {
-            for (CUsek* h : hotove)
-                if (h == s) return k;
-            hotove.push_back(s);
+            if (!hotove.insert(s).second) return k;
             s->cislo = k;
             v->Nastav_PCisla(s);
             k--;
@@ -1508,12 +1558,11 @@ int SoucetPrvkuPaty(CVetev* v, int skupina)
 std::vector<CUsek*> CestaKZdroji(CUsek* u, bool& bezProtejsiho)
 {
     std::vector<CUsek*> cesta;
+    std::unordered_set<CUsek*> videne;
     bezProtejsiho = false;
     while (u && (int)cesta.size() < MAX_KROKU)
     {
-        bool byl = false;
-        for (CUsek* c : cesta) byl = byl || c == u;
-        if (byl) break;
+        if (!videne.insert(u).second) break;
         cesta.push_back(u);
         bool chybi = false;
         u = DalsiNaCeste(u, true, chybi);
@@ -1531,11 +1580,10 @@ std::vector<CUsek*> CestaKZdroji(CUsek* u, bool& bezProtejsiho)
 int CUsek::Dej_dpOdZacatkuVetve()
 {
     std::vector<CUsek*> cesta;
+    std::unordered_set<CUsek*> videne;
     for (CUsek* u = this; u && (int)cesta.size() < MAX_KROKU; u = u->Predchozi)
     {
-        bool byl = false;
-        for (CUsek* c : cesta) byl = byl || c == u;
-        if (byl) break;
+        if (!videne.insert(u).second) break;
         cesta.push_back(u);
     }
     int suma = 0;
@@ -1545,6 +1593,37 @@ int CUsek::Dej_dpOdZacatkuVetve()
         cesta[i]->dpCesty = suma;
     }
     return dpCesty;
+}
+
+int CDpOdZacatkuVetve::Dej(CUsek* s)
+{
+    if (!s) return 0;
+    std::vector<CUsek*> cesta;
+    std::unordered_set<CUsek*> videne;
+    CUsek* u = s;
+    const Znamy* nad = nullptr;
+    while (u)
+    {
+        auto it = znamy.find(u);
+        if (it != znamy.end())
+        {
+            nad = &it->second;
+            break;
+        }
+        // A path that meets itself or runs past the bound is left to the single query.
+        if ((int)cesta.size() >= MAX_KROKU || !videne.insert(u).second) return s->Dej_dpOdZacatkuVetve();
+        cesta.push_back(u);
+        u = u->Predchozi;
+    }
+    int suma = nad ? nad->dp : 0, hloubka = nad ? nad->hloubka : 0;
+    if (hloubka + (int)cesta.size() > MAX_KROKU) return s->Dej_dpOdZacatkuVetve();
+    for (size_t i = cesta.size(); i-- > 0;)
+    {
+        suma += cesta[i]->Dej_dp();
+        cesta[i]->dpCesty = suma;
+        znamy[cesta[i]] = Znamy{suma, ++hloubka};
+    }
+    return s->dpCesty;
 }
 
 int CUsek::Dej_dpCesty()
@@ -1597,14 +1676,11 @@ double CUsek::Dej_LOdZdroje()
 int CUsek::Dej_dpOkruhu(int c)
 {
     int suma = 0;
-    std::vector<CUsek*> hotove;
+    std::unordered_set<CUsek*> hotove;
     CUsek* u = this;
     while (u && (int)hotove.size() < MAX_KROKU)
     {
-        bool byl = false;
-        for (CUsek* h : hotove) byl = byl || h == u;
-        if (byl) break;
-        hotove.push_back(u);
+        if (!hotove.insert(u).second) break;
         if (u->M > 0.0 && u->Spotrebic)
         {
             {
@@ -1638,14 +1714,11 @@ int CUsek::Dej_dpOkruhuKUseku(CUsek* cil)
 {
     if (!cil) return 0;
     int suma = 0;
-    std::vector<CUsek*> hotove;
+    std::unordered_set<CUsek*> hotove;
     CUsek* u = this;
     while (u && (int)hotove.size() < MAX_KROKU)
     {
-        bool byl = false;
-        for (CUsek* h : hotove) byl = byl || h == u;
-        if (byl) break;
-        hotove.push_back(u);
+        if (!hotove.insert(u).second) break;
         if (u->M > 0.0 && u->Spotrebic)
         {
             if (u->Spotrebic->typ == 5)

@@ -9,7 +9,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <new>
+#include <unordered_set>
 #include <vector>
 
 #include "CallStack.h"
@@ -1105,14 +1107,11 @@ int CVetev::Dej_ZbytekDT(CAbstractUsek* a, CAbstractUsek* b, int& tlak, char& zn
         for (int strana = 0; strana < 2; strana++)
         {
             // Up the chain and through the parents' sections; each section once.
-            std::vector<CUsek*> hotove;
+            std::unordered_set<CUsek*> hotove;
             CUsek* u = strana == 0 ? q : r;
             while (u && (int)hotove.size() < 100000)
             {
-                bool byl = false;
-                for (CUsek* h2 : hotove) byl = byl || h2 == u;
-                if (byl) break;
-                hotove.push_back(u);
+                if (!hotove.insert(u).second) break;
                 p -= u->Dej_dp();
                 if (u->Predchozi)
                     u = u->Predchozi;
@@ -1139,11 +1138,92 @@ int CVetev::Dej_ZbytekDT(CAbstractUsek* a, CAbstractUsek* b, int& tlak, char& zn
 
 // ---- links between the sections -----------------------------------------------------------------------
 
+namespace {
+
+// Sections of one list ordered by a number (their own or their previous one's), each number's
+// sections kept in list order: a lookup costs log n instead of a pass over the list.
+class IndexUseku
+{
+public:
+    void Napln(TIdPtrArray<CUsek>& seznam, bool podlePredchoziho)
+    {
+        polozky.clear();
+        polozky.reserve(seznam.Array.Count);
+        for (int i = 0; i < seznam.Array.Count; i++)
+            if (CUsek* s = seznam.Array.At(i)) Pridej(podlePredchoziho ? s->pcislo : s->cislo, s);
+        Serad();
+    }
+    void Pridej(int cislo, CUsek* s) { polozky.push_back({cislo, (int)polozky.size(), s}); }
+    void Serad()
+    {
+        std::sort(polozky.begin(), polozky.end(), [](const Polozka& a, const Polozka& b) {
+            return a.cislo != b.cislo ? a.cislo < b.cislo : a.poradi < b.poradi;
+        });
+    }
+    void Rozsah(int cislo, int& od, int& po) const
+    {
+        auto mensi = [](const Polozka& a, int c) { return a.cislo < c; };
+        auto vetsi = [](int c, const Polozka& a) { return c < a.cislo; };
+        od = (int)(std::lower_bound(polozky.begin(), polozky.end(), cislo, mensi) - polozky.begin());
+        po = (int)(std::upper_bound(polozky.begin() + od, polozky.end(), cislo, vetsi) - polozky.begin());
+    }
+    CUsek* Prvni(int cislo) const
+    {
+        int od, po;
+        Rozsah(cislo, od, po);
+        return od < po ? polozky[od].usek : nullptr;
+    }
+    CUsek* Posledni(int cislo) const
+    {
+        int od, po;
+        Rozsah(cislo, od, po);
+        return od < po ? polozky[po - 1].usek : nullptr;
+    }
+    CUsek* Usek(int k) const { return polozky[k].usek; }
+
+private:
+    struct Polozka
+    {
+        int cislo;
+        int poradi;
+        CUsek* usek;
+    };
+    std::vector<Polozka> polozky;
+};
+
+} // namespace
+
 void CVetev::ObnovVazbyUseku()
 {
     Stav &= ~STAV_BEZ_USEKU;
     const int nP = PrivodniUseky.Array.Count, nZ = ZpatecniUseky.Array.Count;
     if (nP == 0 && nZ == 0) Stav |= STAV_BEZ_USEKU;
+
+    // Every evaluation of a distribution relinks the branch: the links come from indexes by
+    // number built once per list, not from comparing every two sections. A number repeated in a
+    // list (an old file may hold that) links as before: the previous section is the last one of
+    // that number, the following ones all of them in list order.
+    IndexUseku cisla[2], rodice[2], partneri[2];
+    for (int strana = 0; strana < 2; strana++)
+    {
+        TIdPtrArray<CUsek>& seznam = strana == 0 ? PrivodniUseky : ZpatecniUseky;
+        cisla[strana].Napln(seznam, false);
+        rodice[strana].Napln(seznam, true);
+        if (typ == 1 || typ == 2)
+        {
+            // The partner found as Dej_Usek / Dej_UsekZpatecky would find it: the first of its
+            // number, on the supply side also a single-pipe circuit's supply section.
+            IndexUseku& x = partneri[strana];
+            for (int i = 0; i < seznam.Array.Count; i++)
+            {
+                CUsek* s = seznam.Array.At(i);
+                if (!s) continue;
+                x.Pridej(s->cislo, s);
+                if (strana == 0 && s->OkruhJJ) x.Pridej(s->OkruhJJ->usekPrivod.cislo, &s->OkruhJJ->usekPrivod);
+            }
+            x.Serad();
+        }
+    }
 
     for (int strana = 0; strana < 2; strana++)
     {
@@ -1165,7 +1245,7 @@ void CVetev::ObnovVazbyUseku()
                 }
                 else if ((typ == 1 || typ == 2) && s->xcislo > 0)
                 {
-                    CUsek* p = strana == 0 ? Dej_UsekZpatecky(s->xcislo) : Dej_Usek(s->xcislo);
+                    CUsek* p = partneri[1 - strana].Prvni(s->xcislo);
                     if (!p)
                         s->xcislo = 0;
                     else if (p->xcislo != s->cislo)
@@ -1174,12 +1254,13 @@ void CVetev::ObnovVazbyUseku()
                         s->Protejsi2 = p;
                 }
             }
-            for (int k = 0; k < vlastni.Array.Count; k++)
+            if (s->pcislo != s->cislo) s->Predchozi = cisla[strana].Posledni(s->pcislo);
+            int od, po;
+            rodice[strana].Rozsah(s->cislo, od, po);
+            for (int k = od; k < po; k++)
             {
-                CUsek* t = vlastni.Array.At(k);
-                if (!t || t->cislo == s->cislo) continue;
-                if (t->cislo == s->pcislo) s->Predchozi = t;
-                if (t->pcislo == s->cislo) s->Nasledujici.Add(t);
+                CUsek* t = rodice[strana].Usek(k);
+                if (t->cislo != s->cislo) s->Nasledujici.Add(t);
             }
         }
     }

@@ -94,11 +94,13 @@ int CVetev::Dej_dpvyp()
     const double roP = Hustota(*this, tw1);
     const double roZ = Platne(dt) ? Hustota(*this, tw1 - dt) : NoValue;
     int nejvetsi = INT_MIN;
+    // The consumers' paths share their sections: each section's loss summed once.
+    CDpOdZacatkuVetve odZacatku;
     for (int i = 0; i < PrivodniUseky.Array.Count; i++)
     {
         CUsek* s = PrivodniUseky.Array.At(i);
         if (!s || !s->Spotrebic) continue;
-        int v = s->Dej_dpOdZacatkuVetve();
+        int v = odZacatku.Dej(s);
         if (CRegSpot* r = s->RegSpot)
         {
             if (Platne(roP) && roP > 0.0) r->VypocetZtraty1(roP, s->M);
@@ -111,9 +113,9 @@ int CVetev::Dej_dpvyp()
             v += s->Spotrebic->Dej_dpPriM(s->M);
         v -= s->Dej_dpGrav();
         if (s->Protejsi2)
-            v += s->Protejsi2->Dej_dpOdZacatkuVetve();
+            v += odZacatku.Dej(s->Protejsi2);
         else if (s->Protejsi)
-            v += s->Protejsi->Dej_dpOdZacatkuVetve();
+            v += odZacatku.Dej(s->Protejsi);
         if (v > nejvetsi) nejvetsi = v;
     }
     return nejvetsi;

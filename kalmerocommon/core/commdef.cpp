@@ -10,6 +10,8 @@ bool IsNoValue(double value)
 double SanitizeDouble(double value)
 {
     if (std::isnan(value) || std::isinf(value)) return NoValue;
-    if (std::fabs(value) > 1.0e300) return NoValue;
+    // No quantity of the model comes near 1e200; from there on a product of two such values
+    // already overflows.
+    if (std::fabs(value) >= 1.0e200) return NoValue;
     return value;
 }

@@ -478,6 +478,14 @@ BOOL CIdStream::Read(double* buffer, WORD length)
         *buffer = NoValue;
         return TRUE;
     }
+    // A subnormal number (exponent bits all zero, fraction not) traps on the FPU's underflow
+    // exception as well: it is read as the zero it practically is.
+    if ((bytes[7] & 0x7F) == 0 && (bytes[6] & 0xF0) == 0 &&
+        (bytes[6] & 0x0F || bytes[5] || bytes[4] || bytes[3] || bytes[2] || bytes[1] || bytes[0]))
+    {
+        *buffer = 0.0;
+        return TRUE;
+    }
     double value;
     memcpy(&value, bytes, 8);
     *buffer = SanitizeDouble(value);

@@ -2,12 +2,15 @@
 // kv resistances (trunk sections each feeding the next one and a consumer section) with the
 // given number of sections on both sides together (default 1,000). Prints the sections, the
 // time of one distribution by the available pressure, the resulting pressure difference and
-// the messages shown (a search that met its bound).
+// the messages shown (a search that met its bound). With "--dump N..." it prints instead every
+// result of each section and consumer after the distribution, so that two builds can be compared
+// line by line.
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include "CallStack.h"
 #include "KUZak.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
@@ -23,6 +26,29 @@ int Odpoved(HWND, LPCSTR, LPCSTR, UINT)
 {
     zpravy++;
     return IDOK;
+}
+
+bool vypis = false;
+
+// Every result the distribution leaves in the branch, exactly (to compare two builds).
+void Vypis(CVetev& v, int vysledek)
+{
+    printf("branch result %d dpvyp %d ZadDT1 %d M %.17g\n", vysledek, v.dpvyp, v.ZadDT1, v.M);
+    for (int strana = 0; strana < 2; strana++)
+    {
+        TIdPtrArray<CUsek>& seznam = strana == 0 ? v.PrivodniUseky : v.ZpatecniUseky;
+        for (int i = 0; i < seznam.Array.Count; i++)
+        {
+            CUsek* u = seznam.Array.At(i);
+            printf("%d %d p%d M %.17g Mp %.17g kv %.17g dp %d dpC %d LC %.17g zn %d pr %d fl %u n%d\n", strana,
+                   u->cislo, u->Predchozi ? u->Predchozi->cislo : -1, u->M, u->M_Predchozi, u->kvVl, u->Dej_dp(),
+                   u->dpCesty, u->LCesty, u->ZnackaRadku, u->PriznakVysledku, u->Priznaky, u->Nasledujici.Count);
+            if (CSpotrebic* s = u->Spotrebic)
+                printf("  consumer MH %.17g V %.17g odpor %u %.17g flags %u zn %d dp %d\n", s->M_H, s->V, s->druhOdporu, s->hodnotaOdporu,
+                       s->flags, s->znacka, u->Dej_dpSpotrebice());
+        }
+    }
+    fflush(stdout);
 }
 
 void Mer(int useku)
@@ -78,6 +104,12 @@ void Mer(int useku)
     QueryPerformanceCounter(&a);
     const int vysledek = v.RozdeleniPrutoku_vetev();
     QueryPerformanceCounter(&b);
+    if (vypis)
+    {
+        Vypis(v, vysledek);
+        v.Kapalina = nullptr;
+        return;
+    }
     printf("sections %d: result %d, %.2f s, dpvyp %d Pa (ZadDT1 %d), messages %d\n",
            v.PrivodniUseky.Array.Count + v.ZpatecniUseky.Array.Count, vysledek,
            (double)(b.QuadPart - a.QuadPart) / (double)f.QuadPart, v.dpvyp, v.ZadDT1, zpravy);
@@ -89,12 +121,23 @@ void Mer(int useku)
 
 int main(int argc, char** argv)
 {
+    // The main thread's call stack, as the program builds it at start-up: without it every
+    // call-stack entry of the calculation would send an error trace and the figures would
+    // measure the tracing.
+    CallStackSkipBenchmark();
+    CCallStack zasobnik;
     AfxMessageBoxHandlerScope odpovedi(Odpoved);
     if (argc < 2)
     {
         Mer(1000);
         return 0;
     }
-    for (int i = 1; i < argc; i++) Mer(atoi(argv[i]));
+    for (int i = 1; i < argc; i++)
+    {
+        if (strcmp(argv[i], "--dump") == 0)
+            vypis = true;
+        else
+            Mer(atoi(argv[i]));
+    }
     return 0;
 }

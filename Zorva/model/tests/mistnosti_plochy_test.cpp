@@ -8,6 +8,7 @@
 #include "DataTalvek.h"
 #include "DataV9.h"
 #include "KUPdl.h"
+#include "KlimaSystem.h"
 #include "KUTrubky.h"
 #include "Globals.h"
 #include "Plocha.h"
@@ -15,6 +16,7 @@
 #include "Spotrebic.h"
 #include "Uloha.h"
 #include "Usek.h"
+#include "Vetev.h"
 #include "commdef.h"
 #include "mistnosti_test_util.h"
 #include "str.h"
@@ -412,6 +414,145 @@ TEST_F(PlochyMistnosti, ConsumersFollowTheRadiatorsOfARoomAssignedAgain)
     *m = kopie;
     KopieUndo = 0;
     EXPECT_EQ(predtim, s->teleso);
+    Uloha->SeznamSpotrebicu.Array.DeleteAll();
+}
+
+TEST_F(PlochyMistnosti, ReleasingAPanelConsumerTakesThePanelAndRelabelsTheOthers)
+{
+    CDataTalvek& data = Uloha->DataTalvek;
+    CProvozniSkupina* g = new CProvozniSkupina;
+    data.ProvozniSkupiny.Array.Add(g);
+    CMistnost* m = new CMistnost;
+    strcpy(m->Cislo, "12");
+    g->PridejMistnost(m);
+    // Panels 12-01W, 12-02C, 12-03W.
+    CPanel* panely[3];
+    for (int i = 0; i < 3; i++) {
+        panely[i] = new CPanel;
+        panely[i]->Id = 11 + i;
+        panely[i]->Druh = i == 1 ? 2 : 1;
+        panely[i]->Mistnost = m;
+        m->Panely.Array.Add(panely[i]);
+    }
+    ASSERT_STREQ("12-03W", panely[2]->DejOznaceni());
+
+    CVetev* v = new CVetev;
+    v->cislo = 1;
+    Uloha->Vetve.Array.Add(v);
+    CUsek* useky[3];
+    for (int i = 0; i < 3; i++) {
+        useky[i] = new CUsek;
+        useky[i]->cislo = i + 1;
+        useky[i]->Vetev = v;
+        v->PrivodniUseky.Array.Add(useky[i]);
+        CSpotrebic* s = new CSpotrebic;
+        s->typ = 8;
+        s->panel = panely[i];
+        StrCpyN(s->oznaceni, panely[i]->DejOznaceni(), sizeof s->oznaceni);
+        useky[i]->PripojSpotrebic(s, 0);
+    }
+    // Plan consumers: one of the panel that goes, one of the last panel.
+    CSpotrebicPudorysu* pudorys[2];
+    for (int i = 0; i < 2; i++) {
+        pudorys[i] = new CSpotrebicPudorysu;
+        pudorys[i]->typ = 8;
+        pudorys[i]->idPrvku = i ? 13 : 11;
+        pudorys[i]->panel = panely[i ? 2 : 0];
+        StrCpyN(pudorys[i]->oznaceni, i ? "12-03W" : "12-01W", sizeof pudorys[i]->oznaceni);
+        Uloha->SpotrebicePudorysu.Array.Add(pudorys[i]);
+    }
+
+    useky[0]->OdpojSpotrebic();
+    EXPECT_EQ(nullptr, useky[0]->Spotrebic);
+    ASSERT_EQ(2, m->Panely.Count);
+    EXPECT_EQ(panely[1], m->Panely.Array.At(0));
+    EXPECT_EQ(panely[2], m->Panely.Array.At(1));
+    EXPECT_EQ(nullptr, pudorys[0]->panel);
+    // The ceiling panel is now 12-01C; its section consumer follows, having no plan consumer.
+    EXPECT_STREQ("12-01C", useky[1]->Spotrebic->oznaceni);
+    // The last panel is 12-02W: its plan consumer takes the label, its section consumer not.
+    EXPECT_STREQ("12-02W", pudorys[1]->oznaceni);
+    EXPECT_STREQ("12-03W", useky[2]->Spotrebic->oznaceni);
+
+    // A panel outside any room stays where it is; only its consumer goes.
+    CPanel volny;
+    CSpotrebic* s = new CSpotrebic;
+    s->typ = 8;
+    s->panel = &volny;
+    useky[0]->PripojSpotrebic(s, 0);
+    useky[0]->OdpojSpotrebic();
+    EXPECT_EQ(nullptr, useky[0]->Spotrebic);
+    EXPECT_EQ(2, m->Panely.Count);
+    Uloha->SpotrebicePudorysu.Array.DeleteAll();
+}
+
+TEST_F(PlochyMistnosti, PanelAndCircuitConsumersFollowACopiedRoomByLabel)
+{
+    CDataTalvek& data = Uloha->DataTalvek;
+    CProvozniSkupina* g = new CProvozniSkupina;
+    g->Cislo = 2;
+    g->Index = 'a';
+    data.ProvozniSkupiny.Array.Add(g);
+    CMistnost* m = new CMistnost;
+    strcpy(m->Cislo, "12");
+    g->PridejMistnost(m);
+    CPanel* stena = new CPanel;
+    stena->Druh = 1;
+    CPanel* strop = new CPanel;
+    strop->Druh = 2;
+    m->Panely.Array.Add(stena);
+    m->Panely.Array.Add(strop);
+    CKlimaSystem* okruh = new CKlimaSystem;
+    okruh->Druh = 1;
+    m->KlimaSystemy.Array.Add(okruh);
+    data.ObnovUkazatele();
+
+    // Labels: room 12, position among the room's panels or circuits, W wall / C ceiling.
+    struct Pripad
+    {
+        int typ;
+        const char* oznaceni;
+    } pripady[] = {{8, "12-02C"}, {7, "12-01W-Bk"}, {8, "12-03W"}, {7, "12-02W-Bk"}};
+    CSpotrebic* spotrebice[4];
+    for (int i = 0; i < 4; i++) {
+        CSpotrebic* s = new CSpotrebic;
+        s->typ = pripady[i].typ;
+        StrCpyN(s->oznaceni, pripady[i].oznaceni, sizeof s->oznaceni);
+        s->cisloSkupiny = 2;
+        s->pismenoSkupiny = 'a';
+        // Stale pointers of a room that no longer exists must not survive.
+        s->panel = s->typ == 8 ? stena : nullptr;
+        s->klimaSystem = s->typ == 7 ? okruh : nullptr;
+        Uloha->SeznamSpotrebicu.Array.Add(s);
+        spotrebice[i] = s;
+    }
+
+    // A dialog's working copy is taken back: the panels and circuits are new objects.
+    CMistnost kopie(*m);
+    *m = kopie;
+    ASSERT_EQ(2, m->Panely.Count);
+    ASSERT_EQ(1, m->KlimaSystemy.Count);
+    EXPECT_EQ(m->Panely.Array.At(1), spotrebice[0]->panel);
+    EXPECT_EQ(m->KlimaSystemy.Array.At(0), spotrebice[1]->klimaSystem);
+    EXPECT_EQ(nullptr, spotrebice[2]->panel);
+    EXPECT_EQ(nullptr, spotrebice[3]->klimaSystem);
+
+    // The lookups themselves: case ignored, another group finds nothing.
+    EXPECT_EQ(m->Panely.Array.At(0), data.NajdiPanel("12-01w", 2, 'a'));
+    EXPECT_EQ(nullptr, data.NajdiPanel("12-01W", 2, 'b'));
+    EXPECT_EQ(m->KlimaSystemy.Array.At(0), data.NajdiKlimaSystem("12-01w-bk", 2, 'a'));
+    EXPECT_EQ(nullptr, data.NajdiKlimaSystem("12-01W-Bk", 3, 'a'));
+
+    // The undo copy leaves the consumers alone.
+    CPanel* predtim = spotrebice[0]->panel;
+    KopieUndo = 1;
+    *m = kopie;
+    KopieUndo = 0;
+    EXPECT_EQ(predtim, spotrebice[0]->panel);
+    for (CSpotrebic* s : spotrebice) {
+        s->panel = nullptr;
+        s->klimaSystem = nullptr;
+    }
     Uloha->SeznamSpotrebicu.Array.DeleteAll();
 }
 

@@ -45,6 +45,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/uloha_vetve_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_kontroly_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_zaznam_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uloha_soubor_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_vypocet_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/souborulohy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_test.cpp
@@ -54,6 +55,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/vetev_vypocet_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kontrola_vstupu_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rozdeleni_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vazby_useku_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hlidanapamet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tabulky_vykresu_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snimek_mistnosti_test.cpp

@@ -117,13 +117,14 @@ namespace {
 // present version (whose body this build keeps empty).
 void ZapisUlohu(const std::string& cesta, const char* podpis)
 {
-    Bytes b;
-    PutShortString(b, podpis);
-    Put16(b, 14000);
-    Put16(b, AktualniVerzeUlohy());
-    FILE* f = fopen(cesta.c_str(), "wb");
-    fwrite(b.data(), 1, b.size(), f);
-    fclose(f);
+    // A new job after the signature, whole.
+    CIdStream s;
+    EXPECT_TRUE(RegistrujTridyUlohy(s, 0));
+    EXPECT_TRUE(s.Open(cesta.c_str(), "wb"));
+    EXPECT_TRUE(s.WriteShortString(podpis));
+    CUloha u;
+    EXPECT_TRUE(s.Put(u));
+    EXPECT_TRUE(s.Close2());
 }
 
 } // namespace
@@ -210,7 +211,7 @@ TEST_F(SouborUlohy, FailedSaveKeepsThePreviousFile)
     CUloha u;
     IdStreamWriteFunction puvodni = SetIdStreamWriteFunction(ZapisSeSelhanim);
     int selhani = 0;
-    for (int k = 0; k < 50; k++) {
+    for (int k = 0; k < 5000; k++) {
         WriteBytes(cesta, stary);
         zapisDoSelhani = k;
         BoxRecorder boxy;

@@ -2,13 +2,17 @@
 // with faulty drawing data, a long version stamp, and a record that ends early.
 #include <string.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "CallStack.h"
+#include "ConfigZorva.h"
 #include "Globals.h"
 #include "RegistraceUlohy.h"
+#include "commdef.h"
 #include "Uloha.h"
+#include "Vetev.h"
 #include "idstream.h"
 #include "model_test_util.h"
 
@@ -41,8 +45,9 @@ void PutEmptyKat(Bytes& b)
     Put32(b, 0);
 }
 
-// Items 1 to 104 of a new job with empty texts, built by hand in the stored order.
-Bytes NovaUlohaPolozky(const CUloha& u, int priznaky)
+// Items 1 to 104 of a new job with empty texts, built by hand in the stored order; the
+// layout of version 50 or of an older one (the items it lacks left out).
+Bytes NovaUlohaPolozky(const CUloha& u, int priznaky, int verze = 50)
 {
     Bytes b;
     for (int i = 0; i < 8; i++)
@@ -67,7 +72,7 @@ Bytes NovaUlohaPolozky(const CUloha& u, int priznaky)
     Put32(b, 1);   // "Souhrnné údaje"
     for (int i = 1; i < 19; i++)
         Put32(b, 0);
-    for (int i = 0; i < 5; i++)
+    for (int i = 0; i < (verze >= 48 ? 5 : 3); i++)
         Put32(b, 0); // the further print selections
     Put32(b, 0);     // heating mode
     Put32(b, u.d1);
@@ -78,7 +83,8 @@ Bytes NovaUlohaPolozky(const CUloha& u, int priznaky)
     PutDouble(b, u.U);
     PutDouble(b, u.tw1);
     PutDouble(b, u.dt);
-    PutDouble(b, u.tw1 - u.dt / 2);
+    if (verze >= 43)
+        PutDouble(b, u.tw1 - u.dt / 2);
     PutDouble(b, u.to);
     PutDouble(b, 0.0);   // hz
     PutDouble(b, 0.0);   // second height
@@ -94,9 +100,12 @@ Bytes NovaUlohaPolozky(const CUloha& u, int priznaky)
     Put32(b, 1); // T-pieces
     Put32(b, 1); // narrowing at pressed joints
     Put32(b, 0); // Xp
-    Put32(b, 0); // user room numbers
-    Put32(b, 0); // dt for STT
-    Put32(b, 0); // pipe outputs in the rooms
+    if (verze >= 42)
+        Put32(b, 0); // user room numbers
+    if (verze >= 43)
+        Put32(b, 0); // dt for STT
+    if (verze >= 44)
+        Put32(b, 0); // pipe outputs in the rooms
     PutDouble(b, 40.0);
     PutDouble(b, 5.0);
     PutDouble(b, 29.0);
@@ -115,12 +124,15 @@ Bytes NovaUlohaPolozky(const CUloha& u, int priznaky)
     Put32(b, 0);  // distribution kind
     Put32(b, -1); // soil
     Put32(b, -1); // apartment station kind
-    Put32(b, 0);  // apartment stations
-    PutDouble(b, 0.0);
-    Put32(b, 25);
-    Put32(b, 0);
-    Put32(b, 5);
-    Put32(b, 20);
+    if (verze >= 41)
+        Put32(b, 0); // apartment stations
+    if (verze >= 48) {
+        PutDouble(b, 0.0);
+        Put32(b, 25);
+        Put32(b, 0);
+        Put32(b, 5);
+        Put32(b, 20);
+    }
     PutDouble(b, 18.0);
     PutDouble(b, 2.0);
     PutDouble(b, 26.0);
@@ -128,15 +140,21 @@ Bytes NovaUlohaPolozky(const CUloha& u, int priznaky)
     PutDouble(b, 2.0);
     PutDouble(b, 18.0);
     PutDouble(b, 26.0);
-    PutEmptyKat(b);
-    PutEmptyKat(b);
-    Put32(b, 0);
-    PutEmptyKat(b);
-    Put32(b, 0);
-    Put32(b, 0);
-    PutEmptyKat(b);
-    PutShortString(b, "");
-    Put32(b, 0); // option C
+    if (verze >= 46) {
+        PutEmptyKat(b);
+        PutEmptyKat(b);
+        Put32(b, 0);
+    }
+    if (verze >= 47)
+        PutEmptyKat(b); // catalogue data of a new section
+    if (verze >= 49) {
+        Put32(b, 0);
+        Put32(b, 0);
+        PutEmptyKat(b);
+        PutShortString(b, "");
+    }
+    if (verze >= 50)
+        Put32(b, 0); // option C
     return b;
 }
 
@@ -246,4 +264,394 @@ TEST_F(UlohaZaznam, LongSaveStampIsCutAndTheNoteFollows)
     EXPECT_STREQ(u.VerzeZalozeni, "1.9.3");
     EXPECT_EQ(std::string(u.VerzeUlozeni), razitko.substr(0, 49));
     EXPECT_STREQ(u.Poznamka, "Text");
+}
+
+namespace {
+
+// The lists and objects that follow the settings, each empty and in its own class's stored
+// form, in the record's order: the job record's own layout is what the fixtures below check.
+Bytes PrazdneSeznamy(bool zadavaneSpotrebice, const CUloha& u = CUloha())
+{
+    const CRoot* objekty[] = {&u.Podlazi,         &u.Vetve,     &u.Pripojky,        &u.DataTalvek,
+                              &u.KUZak,           &u.Kapalina,  &u.HydraulickyOkruh, &u.KUPdl,
+                              &u.SkladTeles,      &u.Expanze,   &u.Spoje,           &u.ProvozniSkupiny,
+                              &u.TvarovkySpec,    &u.Vyrobky,   &u.SpotrebicePudorysu, &u.SestavyRozdelovacu,
+                              &u.ZadavaneSpotrebice};
+    const std::string cesta = "model_files\\uloha_seznamy.tmp";
+    CIdStream s;
+    EXPECT_TRUE(RegistrujTridyUlohy(s, 0));
+    EXPECT_TRUE(s.Open(cesta.c_str(), "wb"));
+    const int pocet = zadavaneSpotrebice ? 17 : 16;
+    for (int i = 0; i < pocet; i++)
+        EXPECT_TRUE(s.Put(*objekty[i])) << i;
+    s.Close2();
+    FILE* f = fopen(cesta.c_str(), "rb");
+    Bytes b;
+    int c;
+    while (f && (c = fgetc(f)) != EOF)
+        b.push_back((unsigned char)c);
+    if (f)
+        fclose(f);
+    return b;
+}
+
+// A whole record of a new job under the given stored version, laid out as `rozlozeni`.
+Bytes CelyZaznam(const CUloha& vzor, int verze, int rozlozeni, const CUloha& seznamy = CUloha())
+{
+    Bytes soubor;
+    Put16(soubor, 14000);
+    Put16(soubor, verze);
+    const Bytes polozky = NovaUlohaPolozky(vzor, 256, rozlozeni);
+    soubor.insert(soubor.end(), polozky.begin(), polozky.end());
+    const Bytes objekty = PrazdneSeznamy(rozlozeni >= 45, seznamy);
+    soubor.insert(soubor.end(), objekty.begin(), objekty.end());
+    return soubor;
+}
+
+} // namespace
+
+// Versions 86 and 50 share the layout of 50; version 83 is the layout of 47 (no further
+// print selections 4 and 5, no hot-water items, no later catalogue items and no option C).
+// A misread item would shift every later one and fail the lists.
+TEST_F(UlohaZaznam, StoredVersionsReadWithTheirLayouts)
+{
+    CUloha vzor;
+    vzor.tw1 = 82.0;
+    vzor.to = -15.0;
+    const struct
+    {
+        int verze, rozlozeni;
+    } pripady[] = {{86, 50}, {50, 50}, {83, 47}, {46, 46}, {45, 45}, {44, 44}, {43, 43}, {42, 42}, {41, 41}, {40, 40}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.verze);
+        CUloha u;
+        u.VolbaC = 7; // a version without option C leaves the reset value
+        EXPECT_EQ(Precti(u, CelyZaznam(vzor, p.verze, p.rozlozeni)), 1);
+        EXPECT_EQ(u.NactenaVerze, p.rozlozeni);
+        EXPECT_EQ(u.tw1, 82.0);
+        EXPECT_EQ(u.to, -15.0);
+        EXPECT_EQ(u.tdChlazeni, 26.0);
+        EXPECT_EQ(u.Zmeneno, 0);
+        EXPECT_EQ(u.ZmenenoProVypocet, 1);
+    }
+}
+
+// Infinite and absurd doubles in a file become the no-value before anything uses them.
+TEST_F(UlohaZaznam, InfiniteAndHugeDoublesBecomeTheNoValue)
+{
+    CUloha vzor;
+    vzor.w1 = std::numeric_limits<double>::infinity();
+    vzor.w2 = -std::numeric_limits<double>::infinity();
+    vzor.u = 1e200;
+    CUloha u;
+    EXPECT_EQ(Precti(u, CelyZaznam(vzor, 50, 50)), 1);
+    EXPECT_EQ(u.w1, NoValue);
+    EXPECT_EQ(u.w2, NoValue);
+    EXPECT_EQ(u.u, NoValue);
+    EXPECT_EQ(u.U, vzor.U);
+}
+
+namespace {
+
+// A record of an old version (0 to 39) with distinctive values, laid out from the record's
+// own tables: the items of version 0, with each version's insertions applied in turn. Every
+// owned list and object is a null frame. Without texts the record has the layout's least
+// size.
+Bytes StaryZaznam(int v, bool texty, int priznaky = 256 | 8, int rezim = 0)
+{
+    Bytes b;
+    Put16(b, 14000);
+    Put16(b, v);
+    for (int i = 0; i < 8; i++)
+        PutShortString(b, texty && i == 3 ? "Budova" : "");
+    PutShortString(b, texty ? "1.0" : "");
+    PutShortString(b, "");
+    Put16(b, texty ? 4 : 0);
+    if (texty)
+        b.insert(b.end(), {'p', 'o', 'z', 'n'});
+    Put16(b, 111); // left margin
+    for (int i = 0; i < 4; i++)
+        Put16(b, 100);
+    Put16(b, 0);
+    Put32(b, 0);
+    Put32(b, 0);
+    Put16(b, 2);
+    Put16(b, 9);
+    Put16(b, 2970);
+    Put16(b, 2100);
+    Put32(b, 0);
+    Put32(b, 0);
+    // Print selections in their stored order, each 1 except the summary (0).
+    if (v >= 26)
+        Put32(b, 0);
+    if (v >= 27)
+        Put32(b, 1);
+    Put32(b, 1);
+    Put32(b, 1);
+    if (v >= 6)
+        Put32(b, 1);
+    if (v >= 5)
+        Put32(b, 1);
+    for (int i = 0; i < 6; i++)
+        Put32(b, 1);
+    if (v >= 7)
+        Put32(b, 1);
+    if (v >= 13)
+        Put32(b, 1);
+    if (v >= 16)
+        Put32(b, 1); // floor heating
+    if (v >= 38)
+        Put32(b, 1); // loops
+    if (v >= 16)
+        Put32(b, 1); // floor heating by branches
+    if (v >= 17)
+        Put32(b, 1);
+    if (v >= 20)
+        Put32(b, 1); // expansion
+    if (v >= 28) {
+        Put32(b, 1);
+        Put32(b, 1);
+    }
+    if (v >= 35)
+        Put32(b, 1); // special fittings
+    Put32(b, rezim); // 0 heating, 1 cooling
+    Put32(b, 33);
+    Put32(b, 66);
+    for (double d : {0.7, 1.1, 0.6, 1.5, 77.0, 17.0, 22.0, 1.25, 2.5})
+        PutDouble(b, d);
+    Put32(b, 2);
+    PutDouble(b, 0.041);
+    PutDouble(b, 0.9);
+    PutDouble(b, 150.0);
+    Put32(b, 1); // cooling of the medium
+    if (v >= 1)
+        Put32(b, 0); // third regulating element
+    if (v >= 2)
+        PutDouble(b, 0.8);
+    if (v >= 3) {
+        Put32(b, 80);
+        Put32(b, 20);
+    }
+    if (v >= 4)
+        Put32(b, 0); // T-pieces
+    if (v == 10 || v == 11)
+        Put32(b, 0x12345678); // ignored
+    if (v >= 10)
+        Put32(b, 0); // narrowing
+    if (v >= 25)
+        Put32(b, 1); // Xp
+    if (v >= 9)
+        for (double d : {45.0, 6.0, 27.0, 12.0})
+            PutDouble(b, d);
+    if (v >= 14)
+        Put32(b, 3);
+    if (v >= 15)
+        Put32(b, priznaky);
+    if (v >= 18 && v <= 32) {
+        for (int i = 0; i < 8; i++)
+            b.push_back(0xFF); // an ignored double: a NaN
+    }
+    if (v >= 18) {
+        PutDouble(b, 4.0);
+        PutDouble(b, 25.0);
+    }
+    if (v >= 18 && v <= 32)
+        Put32(b, -7); // ignored
+    if (v >= 23) {
+        Put32(b, 0);
+        Put32(b, 0);
+        Put32(b, 2500);
+        Put32(b, 2600);
+    }
+    if (v >= 24) {
+        Put32(b, 2);
+        Put32(b, 1);
+    }
+    if (v >= 26)
+        Put32(b, 1);
+    if (v >= 29) {
+        Put32(b, 2);
+        Put32(b, 3);
+    }
+    if (v >= 32)
+        Put32(b, 4);
+    if (v >= 39)
+        for (double d : {16.0, 3.0, 27.0, 17.0, 4.0, 19.0, 25.0})
+            PutDouble(b, d);
+    int objektu = 7;
+    for (int od : {8, 11, 19, 30, 31, 34, 36, 37})
+        if (v >= od)
+            objektu++;
+    for (int i = 0; i < objektu; i++) {
+        Put16(b, 0);
+        Put16(b, 0xFFFF);
+    }
+    return b;
+}
+
+} // namespace
+
+// The builder against the least sizes of the layouts (the frame of 4 bytes not counted).
+TEST_F(UlohaZaznam, OldLayoutsHaveTheirLeastSizes)
+{
+    EXPECT_EQ(StaryZaznam(0, false).size() - 4, 224u);
+    EXPECT_EQ(StaryZaznam(24, false).size() - 4, 388u);
+    EXPECT_EQ(StaryZaznam(25, false).size() - 4, 392u);
+    EXPECT_EQ(StaryZaznam(39, false).size() - 4, 496u);
+    EXPECT_EQ(StaryZaznam(32, false).size() - StaryZaznam(33, false).size(), 12u);
+}
+
+// Every version 0 to 39 reads to the right members; what a version lacks keeps the value of
+// a new job (the three print selections the reset leaves keep what the job held).
+TEST_F(UlohaZaznam, OldVersionsReadToTheirMembers)
+{
+    for (int v = 0; v <= 39; v++) {
+        SCOPED_TRACE(v);
+        CUloha u;
+        u.Inicializuj();
+        u.TiskDalsi[0] = u.TiskDalsi[1] = u.TiskDalsi[2] = 9;
+        ASSERT_EQ(Precti(u, StaryZaznam(v, true)), 1);
+        EXPECT_EQ(u.NactenaVerze, v);
+        EXPECT_STREQ(u.Stavba, "Budova");
+        EXPECT_STREQ(u.VerzeZalozeni, "1.0");
+        EXPECT_STREQ(u.Poznamka, "pozn");
+        EXPECT_EQ(u.VzhledStranky.nOkrajLevy, 111);
+        EXPECT_EQ(u.Tisk[0], v >= 26 ? 0 : 1);
+        EXPECT_EQ(u.Tisk[1], v >= 27 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[2], 1);
+        EXPECT_EQ(u.Tisk[4], v >= 6 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[5], v >= 5 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[11], 1);
+        EXPECT_EQ(u.Tisk[12], v >= 7 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[13], v >= 13 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[14], v >= 16 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[15], v >= 38 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[17], v >= 17 ? 1 : 0);
+        EXPECT_EQ(u.Tisk[18], v >= 20 ? 1 : 0);
+        EXPECT_EQ(u.TiskDalsi[0], v >= 28 ? 1 : 9);
+        EXPECT_EQ(u.TiskDalsi[2], v >= 35 ? 1 : 9);
+        EXPECT_EQ(u.d1, 33);
+        EXPECT_EQ(u.d2, 66);
+        EXPECT_EQ(u.tw1, 77.0);
+        EXPECT_EQ(u.DruhaVyska, 2.5);
+        EXPECT_EQ(u.UrceniDN, 2);
+        EXPECT_EQ(u.RMax, 150.0);
+        EXPECT_EQ(u.VypocetOchlazovani, 1);
+        EXPECT_EQ(u.Zobrazovat3RP, v >= 1 ? 0 : 1);
+        EXPECT_EQ(u.wLim, v >= 2 ? 0.8 : 0.5);
+        EXPECT_EQ(u.HodnoceniQssQsp, v >= 3 ? 80 : 90);
+        EXPECT_EQ(u.HodnoceniOdchylka, v >= 3 ? 20 : 25);
+        EXPECT_EQ(u.TkusySoucinitelOdporu, v >= 4 ? 0 : 1);
+        EXPECT_EQ(u.ZuzeniLisovanychSpoju, v >= 10 ? 0 : 1);
+        EXPECT_EQ(u.XpVentilu138a158, v >= 25 ? 1 : 0);
+        EXPECT_EQ(u.tr, v >= 9 ? 45.0 : 40.0);
+        EXPECT_EQ(u.td, v >= 9 ? 12.0 : 0.0);
+        EXPECT_EQ(u.VolbaA, v >= 14 ? 3 : 1);
+        EXPECT_EQ(u.Priznaky, v >= 15 ? (256 | 8) : 256);
+        EXPECT_EQ(u.dt3Min, v >= 18 ? 4.0 : 5.0);
+        EXPECT_EQ(u.dt3Max, v >= 18 ? 25.0 : 30.0);
+        EXPECT_EQ(u.dpVentilRefSpotrebice, v >= 23 ? 2500 : 3000);
+        EXPECT_EQ(u.dpPartnerskyVentil, v >= 23 ? 2600 : 3000);
+        EXPECT_EQ(u.VolbaB, v >= 24 ? 2 : 0);
+        EXPECT_EQ(u.FormatKotyIzolace, v >= 24 ? 1 : 0);
+        EXPECT_EQ(u.NezobrazovatUpozorneniPS, v >= 26 ? 1 : 0);
+        EXPECT_EQ(u.MetodaIzolace, v >= 29 ? 2 : 0);
+        EXPECT_EQ(u.UlozeniPotrubi, v >= 29 ? 3 : -1);
+        EXPECT_EQ(u.BytoveStaniceVyrobce, v >= 32 ? 4 : -1);
+        EXPECT_EQ(u.tw1Chlazeni, v >= 39 ? 16.0 : 18.0);
+        EXPECT_EQ(u.tdChlazeni, v >= 39 ? 25.0 : 26.0);
+        EXPECT_EQ(u.Zmeneno, 0);
+        EXPECT_EQ(u.ZmenenoProVypocet, 1);
+    }
+}
+
+// The faulty-drawing mark exists from version 36 on: a version 36 record with it is refused,
+// a version 35 record with the same bit is read.
+TEST_F(UlohaZaznam, FaultyDrawingMarkFromVersion36)
+{
+    BoxRecorder boxy;
+    CUloha u;
+    u.Inicializuj();
+    EXPECT_EQ(Precti(u, StaryZaznam(36, true, 256 | 2)), 0);
+    ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+    EXPECT_EQ(BoxRecorder::Texts()[0], "V uloze je chyba v datech pro výkres a nelze ji načíst.");
+    EXPECT_STREQ(u.Stavba, "");
+    EXPECT_EQ(u.Priznaky, 256);
+
+    CUloha w;
+    w.Inicializuj();
+    EXPECT_EQ(Precti(w, StaryZaznam(35, true, 256 | 2)), 1);
+    EXPECT_EQ(w.Priznaky, 256 | 2);
+    EXPECT_STREQ(w.Stavba, "Budova");
+    EXPECT_EQ(BoxRecorder::Texts().size(), 1u);
+}
+
+// Before 39 a cooling job held its cooling supply temperature and drop in the heating pair:
+// they move to the cooling pair and the heating pair takes the program's defaults; the mean
+// radiator temperature (stored from 43 on) is the supply temperature less half the drop.
+TEST_F(UlohaZaznam, OldCoolingJobsMoveTheirTemperatures)
+{
+    const double tw1 = ConfigZorva.tw1, dt = ConfigZorva.dt;
+    ASSERT_NE(tw1, 77.0);
+    {
+        SCOPED_TRACE("38 cooling");
+        CUloha u;
+        u.Inicializuj();
+        ASSERT_EQ(Precti(u, StaryZaznam(38, true, 256, 1)), 1);
+        EXPECT_EQ(u.tw1Chlazeni, 77.0);
+        EXPECT_EQ(u.dtChlazeni, 17.0);
+        EXPECT_EQ(u.tw1, tw1);
+        EXPECT_EQ(u.dt, dt);
+        EXPECT_EQ(u.tStredni, tw1 - dt / 2);
+        EXPECT_EQ(u.toChlazeni, 26.0);
+    }
+    {
+        SCOPED_TRACE("38 heating");
+        CUloha u;
+        u.Inicializuj();
+        ASSERT_EQ(Precti(u, StaryZaznam(38, true, 256, 0)), 1);
+        EXPECT_EQ(u.tw1, 77.0);
+        EXPECT_EQ(u.dt, 17.0);
+        EXPECT_EQ(u.tStredni, 77.0 - 8.5);
+        const double chlazeni[] = {u.tw1Chlazeni, u.dtChlazeni, u.toChlazeni, u.trChlazeni,
+                                   u.sigmaChlazeni, u.tpmChlazeni, u.tdChlazeni};
+        const double ocekavane[] = {18.0, 2.0, 26.0, 18.0, 2.0, 18.0, 26.0};
+        for (int i = 0; i < 7; i++)
+            EXPECT_EQ(chlazeni[i], ocekavane[i]) << i;
+    }
+    {
+        SCOPED_TRACE("39 cooling");
+        CUloha u;
+        u.Inicializuj();
+        ASSERT_EQ(Precti(u, StaryZaznam(39, true, 256, 1)), 1);
+        EXPECT_EQ(u.tw1, 77.0);
+        EXPECT_EQ(u.dt, 17.0);
+        EXPECT_EQ(u.tw1Chlazeni, 16.0);
+        EXPECT_EQ(u.dtChlazeni, 3.0);
+    }
+}
+
+// Before 43 the mean radiator temperature was not stored: the job's and every branch's are
+// the supply temperature less half the drop.
+TEST_F(UlohaZaznam, MeanRadiatorTemperatureOfRecordsBefore43)
+{
+    CUloha vzor;
+    vzor.tw1 = 80.0;
+    vzor.dt = 20.0;
+    CUloha seSeznamy;
+    CVetev* v = new CVetev;
+    v->cislo = 1;
+    v->tw1 = 60.0;
+    v->dt = 10.0;
+    v->STT = 1.0;
+    seSeznamy.Vetve.Array.Add(v);
+    for (int verze : {42, 43}) {
+        SCOPED_TRACE(verze);
+        CUloha u;
+        u.Inicializuj();
+        ASSERT_EQ(Precti(u, CelyZaznam(vzor, verze, verze, seSeznamy)), 1);
+        ASSERT_EQ(u.Vetve.Array.Count, 1);
+        EXPECT_EQ(u.Vetve.Array.At(0)->STT, verze < 43 ? 55.0 : 1.0);
+        EXPECT_EQ(u.tStredni, 70.0); // stored from 43 on as the same value
+    }
 }

@@ -9,6 +9,7 @@
 
 #include "DataTalvek.h"
 #include "Globals.h"
+#include "KlimaSystem.h"
 #include "Plocha.h"
 #include "Smycka.h"
 #include "KUCerpadla.h"
@@ -795,6 +796,70 @@ TEST_F(VetevTest, CopyWithAnOffsetConnectsTheLoopOfTheDuplicatedRoom)
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->Spotrebic, nullptr);
     // Without an offset loops are not carried over.
+    a.PosunCisel = 0;
+    CVetev e(a);
+    EXPECT_EQ(e.PrivodniUseky.Array.At(0)->Spotrebic, nullptr);
+    DataMistnostiUlohy = predtim;
+}
+
+TEST_F(VetevTest, CopyWithAnOffsetConnectsThePanelCircuitOfTheDuplicatedRoom)
+{
+    BoxRecorder boxy;
+    CDataTalvek mistnosti;
+    CProvozniSkupina* skupina = new CProvozniSkupina;
+    skupina->Cislo = 1;
+    skupina->Index = 'a';
+    // Rooms 3b and 13b with a ceiling circuit first and a wall circuit second.
+    CKlimaSystem* okruhy[2][2];
+    const char* cisla[2] = {"3", "13"};
+    for (int i = 0; i < 2; i++)
+    {
+        CMistnost* m = new CMistnost;
+        StrCpyN(m->Cislo, cisla[i], sizeof m->Cislo);
+        m->Index = 'b';
+        m->ProvozniSkupina = skupina;
+        for (int k = 0; k < 2; k++)
+        {
+            okruhy[i][k] = new CKlimaSystem;
+            okruhy[i][k]->Druh = k ? 1 : 2;
+            okruhy[i][k]->Mistnost = m;
+            m->KlimaSystemy.Array.Add(okruhy[i][k]);
+        }
+        skupina->Mistnosti.Array.Add(m);
+    }
+    mistnosti.ProvozniSkupiny.Array.Add(skupina);
+    ASSERT_STREQ(okruhy[1][1]->DejOznaceni(), "13b-02W-Bk");
+    CDataTalvek* predtim = DataMistnostiUlohy;
+    DataMistnostiUlohy = &mistnosti;
+
+    CVetev a;
+    CUsek* s = Usek(a, 4, 0);
+    s->PripojKlimaSystem(okruhy[0][1], 0);
+    ASSERT_NE(s->Spotrebic, nullptr);
+    s->Spotrebic->cisloSkupiny = 1;
+    s->Spotrebic->pismenoSkupiny = 'a';
+    s->Spotrebic->dpFix = 1500;
+    ASSERT_STREQ(s->Spotrebic->Dej_Nazev(), "3b-02W-Bk");
+    a.PosunCisel = 10;
+    {
+        CVetev b(a);
+        CUsek* c = b.PrivodniUseky.Array.At(0);
+        ASSERT_NE(c->Spotrebic, nullptr);
+        EXPECT_EQ(c->Spotrebic->typ, 7u);
+        EXPECT_EQ(c->Spotrebic->klimaSystem, okruhy[1][1]);
+        EXPECT_EQ(c->Spotrebic->cislo, 2);  // second circuit of room 13b
+        EXPECT_EQ(c->Spotrebic->dpFix, 1500);
+        // That circuit has its consumer now: a second copy does not take it again.
+        CVetev d(a);
+        EXPECT_EQ(d.PrivodniUseky.Array.At(0)->Spotrebic, nullptr);
+    }
+    // A section copy does not carry panel circuits over.
+    CVetev cil;
+    cil.PosunCisel = 10;
+    CUsek* k = static_cast<CUsek*>(cil.Pridej_KopiiUseku(s));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->Spotrebic, nullptr);
+    // Without an offset circuits are not carried over.
     a.PosunCisel = 0;
     CVetev e(a);
     EXPECT_EQ(e.PrivodniUseky.Array.At(0)->Spotrebic, nullptr);

@@ -1,4 +1,5 @@
 // Values inside object bodies: doubles, strings, and the forms of the DOS-era files.
+#include <string.h>
 #include <gtest/gtest.h>
 
 #include "commdef.h"
@@ -111,6 +112,60 @@ TEST_F(ValuesTest, DosTextsBecomeCodePage1250)
     EXPECT_EQ(std::string(converted), "Příliš žluťoučký kůň úpěl ďábelské ódy");
     ASSERT_TRUE(s.ReadDosShortString(text, sizeof(text)));
     EXPECT_EQ(std::string(text), "ČĎŤĚĹÍÄÁÉŽÓÚÖÜŠĽÝŘŇŮÔŔ");
+}
+
+// Magnitudes from 1e200 on are beyond every quantity of the model (their product would
+// overflow): they become NoValue; a value just below stays.
+TEST_F(ValuesTest, HugeMagnitudeFromAFileBecomesNoValue)
+{
+    const double values[] = {1e200, -1e250, 1.7e308, 9.9e199};
+    const double expected[] = {NoValue, NoValue, NoValue, 9.9e199};
+    Bytes all;
+    for (double v : values)
+    {
+        unsigned long long bits;
+        memcpy(&bits, &v, 8);
+        Bytes b = DoubleBytes(bits);
+        all.insert(all.end(), b.begin(), b.end());
+    }
+    OpenBytes(all);
+    for (double e : expected)
+    {
+        double value = 0.0;
+        ASSERT_TRUE(s.Read(&value, 8));
+        EXPECT_EQ(value, e);
+    }
+}
+
+// A subnormal number from a file would trap on the program's unmasked underflow exception
+// the moment it is loaded: it reads as zero. Zero itself and the smallest normal number stay.
+TEST_F(ValuesTest, SubnormalFromAFileReadsAsZero)
+{
+    Bytes all;
+    const unsigned long long patterns[] = {
+        0x0000000000000001ull,  // the smallest subnormal
+        0x800FFFFFFFFFFFFFull,  // the largest negative subnormal
+        0x0008000000000000ull,  // a subnormal with only the top fraction bit
+        0x0000000000000000ull,  // +0
+        0x0010000000000000ull,  // the smallest normal number, about 2.2e-308
+    };
+    for (unsigned long long p : patterns)
+    {
+        Bytes b = DoubleBytes(p);
+        all.insert(all.end(), b.begin(), b.end());
+    }
+    OpenBytes(all);
+    for (int i = 0; i < 4; i++)
+    {
+        double value = 1.0;
+        ASSERT_TRUE(s.Read(&value, 8));
+        EXPECT_EQ(value, 0.0) << i;
+    }
+    unsigned long long bits = 0;
+    double value = 0.0;
+    ASSERT_TRUE(s.Read(&value, 8));
+    memcpy(&bits, &value, 8);
+    EXPECT_EQ(bits, 0x0010000000000000ull);
 }
 
 TEST_F(ValuesTest, NaNAndInfinityFromAFileBecomeNoValue)

@@ -1,0 +1,387 @@
+// Links between a branch's sections (previous, following, partner): the indexed linking must give
+// exactly what the plain pairwise comparison of every two sections gives, on generated lists with
+// repeated numbers, sections naming themselves or a missing section as previous, and crossed
+// partner numbers; and a flow distribution, which relinks on every evaluation, must leave every
+// result it leaves with the links of the comparison.
+#include <stdint.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "KUTrubky.h"
+#include "KUZak.h"
+#include "Spotrebic.h"
+#include "Uloha.h"
+#include "Usek.h"
+#include "Vetev.h"
+#include "model_test_util.h"
+
+namespace {
+
+// The links of one section as numbers and list positions, to compare two linkings.
+std::string Vazby(CVetev& v)
+{
+    std::string t;
+    auto kde = [&](const CUsek* u) -> std::string {
+        if (!u) return "-";
+        for (int strana = 0; strana < 2; strana++)
+        {
+            TIdPtrArray<CUsek>& s = strana == 0 ? v.PrivodniUseky : v.ZpatecniUseky;
+            for (int i = 0; i < s.Array.Count; i++)
+                if (s.Array.At(i) == u) return std::to_string(strana) + ":" + std::to_string(i);
+        }
+        return "?";
+    };
+    for (int strana = 0; strana < 2; strana++)
+    {
+        TIdPtrArray<CUsek>& s = strana == 0 ? v.PrivodniUseky : v.ZpatecniUseky;
+        for (int i = 0; i < s.Array.Count; i++)
+        {
+            CUsek* u = s.Array.At(i);
+            t += std::to_string(strana) + ":" + std::to_string(i) + " c" + std::to_string(u->cislo) + " x" +
+                 std::to_string(u->xcislo) + " p" + kde(u->Predchozi) + " o" + kde(u->Protejsi) + " o2" +
+                 kde(u->Protejsi2) + " n";
+            for (int k = 0; k < u->Nasledujici.Count; k++) t += kde(u->Nasledujici.At(k)) + ",";
+            t += "\n";
+        }
+    }
+    return t;
+}
+
+// The linking by comparing every section with every other one of its list (kept here as the
+// reference the indexed linking must match).
+void VazbyPorovnanim(CVetev& v)
+{
+    for (int strana = 0; strana < 2; strana++)
+    {
+        TIdPtrArray<CUsek>& vlastni = strana == 0 ? v.PrivodniUseky : v.ZpatecniUseky;
+        TIdPtrArray<CUsek>& druha = strana == 0 ? v.ZpatecniUseky : v.PrivodniUseky;
+        for (int i = 0; i < vlastni.Array.Count; i++)
+        {
+            CUsek* s = vlastni.Array.At(i);
+            s->Protejsi = s->Protejsi2 = s->Predchozi = nullptr;
+            s->Nasledujici.DetachAll();
+            if (druha.Array.Count > 0)
+            {
+                if (v.typ == 0 || v.typ == 3 || v.typ == 4 || v.typ == 5)
+                {
+                    if (i < druha.Array.Count) s->Protejsi = druha.Array.At(i);
+                }
+                else if ((v.typ == 1 || v.typ == 2) && s->xcislo > 0)
+                {
+                    CUsek* p = nullptr;
+                    for (int k = 0; k < druha.Array.Count && !p; k++)
+                        if (druha.Array.At(k)->cislo == s->xcislo) p = druha.Array.At(k);
+                    if (!p || p->xcislo != s->cislo)
+                        s->xcislo = 0;
+                    else
+                        s->Protejsi2 = p;
+                }
+            }
+            for (int k = 0; k < vlastni.Array.Count; k++)
+            {
+                CUsek* t = vlastni.Array.At(k);
+                if (t->cislo == s->cislo) continue;
+                if (t->cislo == s->pcislo) s->Predchozi = t;
+                if (t->pcislo == s->cislo) s->Nasledujici.Add(t);
+            }
+        }
+    }
+}
+
+// A branch linked the old way, to run a whole distribution side by side with the indexed linking.
+class CVetevPorovnanim : public CVetev
+{
+public:
+    void ObnovVazbyUseku() override
+    {
+        CVetev::ObnovVazbyUseku();
+        VazbyPorovnanim(*this);
+    }
+};
+
+// Every result the distribution leaves in the sections and consumers, exactly.
+std::string Vysledky(CVetev& v, int vysledek)
+{
+    char radek[400];
+    snprintf(radek, sizeof radek, "result %d dpvyp %d M %.17g\n", vysledek, v.dpvyp, v.M);
+    std::string t = radek;
+    for (int strana = 0; strana < 2; strana++)
+    {
+        TIdPtrArray<CUsek>& s = strana == 0 ? v.PrivodniUseky : v.ZpatecniUseky;
+        for (int i = 0; i < s.Array.Count; i++)
+        {
+            CUsek* u = s.Array.At(i);
+            snprintf(radek, sizeof radek, "%d %d M %.17g Mp %.17g w %.17g dp %d dpC %d zn %d pr %d fl %u\n", strana,
+                     u->cislo, u->M, u->M_Predchozi, u->Dej_w(), u->Dej_dp(), u->dpCesty, u->ZnackaRadku,
+                     u->PriznakVysledku, u->Priznaky);
+            t += radek;
+            if (CSpotrebic* c = u->Spotrebic)
+            {
+                snprintf(radek, sizeof radek, "  consumer V %.17g odpor %u %.17g zn %d dp %d\n", c->V, c->druhOdporu,
+                         c->hodnotaOdporu, c->znacka, u->Dej_dpSpotrebice());
+                t += radek;
+            }
+        }
+    }
+    return t;
+}
+
+class VazbyUsekuTest : public ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        strcpy(kapalina.Kod, "999");
+        CParametryKapaliny* r = new CParametryKapaliny;
+        r->t = 60.0;
+        r->ro = 1000.0;
+        r->c = 4190.0;
+        r->ni = 0.5e-6;
+        kapalina.Parametry.Array.Add(r);
+        trubka.Lambda = 50.0;
+        trubka.Drsnost = 0.045;
+        rozmer.d1 = 21.3;
+        rozmer.s = 2.6;
+        rozmer.DN = 15;
+        chlazeni = VychoziVetve.Chlazeni;
+        VychoziVetve.Chlazeni = 0;
+        rezim = Uloha->BytoveStaniceVyrobce;
+        Uloha->BytoveStaniceVyrobce = -1;
+        jakoJedna = Uloha->JakoJednaVetev;
+        Uloha->JakoJednaVetev = 0;
+    }
+    void TearDown() override
+    {
+        VychoziVetve.Chlazeni = chlazeni;
+        Uloha->BytoveStaniceVyrobce = rezim;
+        Uloha->JakoJednaVetev = jakoJedna;
+        ModelTest::TearDown();
+    }
+    // A generated tree of kv resistances (and, with trubky, pipes on every other section):
+    // consumers on the sections nothing continues from.
+    void Strom(CVetev& v, int useku, bool trubky)
+    {
+        v.typ = 0;
+        v.cislo = 7;
+        v.Kapalina = &kapalina;
+        v.tw1 = v.tw1_H = 70.0;
+        v.dt = v.dt_H = 20.0;
+        v.u = 0.0;
+        std::vector<int> potomku(useku + 1, 0);
+        for (int n = 1; n <= useku; n++)
+        {
+            const int p = n == 1 ? 0 : 1 + Nahodne(n - 1);
+            potomku[p]++;
+            for (int strana = 0; strana < 2; strana++)
+            {
+                CUsek* u = static_cast<CUsek*>(v.Novy_Usek(n, p, strana));
+                u->kvVl = 1.0 + Nahodne(8) * 0.5;
+                if (trubky && n % 2 == 0)
+                {
+                    u->TypTrubky = &trubka;
+                    u->RozmerTrubky = &rozmer;
+                    u->DN = rozmer.DN;
+                    u->delka = 2.0 + Nahodne(10);
+                }
+            }
+        }
+        for (int n = 1; n <= useku; n++)
+        {
+            if (potomku[n] > 0) continue;
+            CUsek* u = v.Dej_Usek(n);
+            CSpotrebic* s = new CSpotrebic;
+            s->typ = 2;
+            s->flags |= SPOTREBIC_TOPI | SPOTREBIC_PEVNE_HODNOTY;
+            s->M_H = 20.0 + Nahodne(100);
+            s->Q_H = 1000;
+            s->tw1 = 70.0;
+            s->dt_H = 20.0;
+            s->druhOdporu = ODPOR_KV;
+            s->hodnotaOdporu = 0.3 + Nahodne(5) * 0.1;
+            s->usek = u;
+            u->Spotrebic = s;
+        }
+        v.ObnovVazbyUseku();
+        v.Update_M(0);
+    }
+    CKapalina kapalina;
+    CKUTrubky trubka;
+    CDNTrubky rozmer;
+    int chlazeni = 0, rezim = -1, jakoJedna = 0;
+    uint32_t stav = 12345;
+    int Nahodne(int n)
+    {
+        stav = stav * 1103515245u + 12345u;
+        return (int)((stav >> 8) % (uint32_t)n);
+    }
+    // A generated list: mostly a tree, with some repeated numbers (as an old file may hold),
+    // sections that name themselves or a missing number as previous, and crossed partners.
+    void Generuj(CVetev& v, int useku)
+    {
+        for (int strana = 0; strana < 2; strana++)
+        {
+            TIdPtrArray<CUsek>& s = strana == 0 ? v.PrivodniUseky : v.ZpatecniUseky;
+            const int pocet = useku + (strana == 1 ? Nahodne(3) - 1 : 0);
+            for (int i = 0; i < pocet; i++)
+            {
+                CUsek* u = new CUsek;
+                u->cislo = Nahodne(10) == 0 && i > 0 ? 1 + Nahodne(i) : i + 1;
+                const int druh = Nahodne(20);
+                u->pcislo = druh == 0 ? u->cislo : druh == 1 ? useku + 50 : (i == 0 ? 0 : 1 + Nahodne(i));
+                u->xcislo = Nahodne(4) == 0 ? 0 : 1 + Nahodne(useku + 2);
+                s.Array.Add(u);
+            }
+        }
+    }
+};
+
+TEST_F(VazbyUsekuTest, IndexedLinksMatchThePairwiseComparison)
+{
+    const int typy[] = {0, 1, 2, 3};
+    for (int typ : typy)
+        for (int useku : {1, 2, 7, 40, 300})
+        {
+            CVetev v;
+            v.typ = typ;
+            Generuj(v, useku);
+            std::vector<int> xcisla;
+            for (int strana = 0; strana < 2; strana++)
+            {
+                TIdPtrArray<CUsek>& s = strana == 0 ? v.PrivodniUseky : v.ZpatecniUseky;
+                for (int i = 0; i < s.Array.Count; i++) xcisla.push_back(s.Array.At(i)->xcislo);
+            }
+            // Linking again may clear more partner numbers (a partner that lost its own): the
+            // second linking is compared with a second comparison.
+            VazbyPorovnanim(v);
+            const std::string ocekavane = Vazby(v);
+            VazbyPorovnanim(v);
+            const std::string ocekavaneZnovu = Vazby(v);
+            // Start the linking from the original partner numbers, as the comparison did.
+            int k = 0;
+            for (int strana = 0; strana < 2; strana++)
+            {
+                TIdPtrArray<CUsek>& s = strana == 0 ? v.PrivodniUseky : v.ZpatecniUseky;
+                for (int i = 0; i < s.Array.Count; i++)
+                {
+                    s.Array.At(i)->xcislo = xcisla[k++];
+                    s.Array.At(i)->Predchozi = nullptr;
+                    s.Array.At(i)->Nasledujici.DetachAll();
+                }
+            }
+            v.ObnovVazbyUseku();
+            EXPECT_EQ(ocekavane, Vazby(v)) << "type " << typ << ", " << useku << " sections";
+            v.ObnovVazbyUseku();
+            EXPECT_EQ(ocekavaneZnovu, Vazby(v)) << "type " << typ << ", " << useku << " sections, relinked";
+        }
+}
+
+TEST_F(VazbyUsekuTest, SectionsAddedAndRemovedAreLinkedOnTheNextRelink)
+{
+    CVetev v;
+    v.typ = 0;
+    CUsek* a = static_cast<CUsek*>(v.Novy_Usek(1, 0, 0));
+    CUsek* b = static_cast<CUsek*>(v.Novy_Usek(2, 1, 0));
+    v.ObnovVazbyUseku();
+    ASSERT_EQ(1, a->Nasledujici.Count);
+    EXPECT_EQ(b, a->Nasledujici.At(0));
+    CUsek* c = static_cast<CUsek*>(v.Novy_Usek(3, 1, 0));
+    v.ObnovVazbyUseku();
+    ASSERT_EQ(2, a->Nasledujici.Count);
+    EXPECT_EQ(c, a->Nasledujici.At(1));
+    EXPECT_EQ(a, c->Predchozi);
+    // A section renumbered in place: its old previous loses it, the new one gains it.
+    c->pcislo = 2;
+    v.ObnovVazbyUseku();
+    EXPECT_EQ(1, a->Nasledujici.Count);
+    ASSERT_EQ(1, b->Nasledujici.Count);
+    EXPECT_EQ(c, b->Nasledujici.At(0));
+    EXPECT_EQ(b, c->Predchozi);
+}
+
+TEST_F(VazbyUsekuTest, DistributionGivesTheSameResultsAsWithThePairwiseLinks)
+{
+    for (bool trubky : {false, true})
+        for (int useku : {3, 12, 40})
+        {
+            const uint32_t semeno = stav;
+            CVetevPorovnanim stara;
+            Strom(stara, useku, trubky);
+            stav = semeno;
+            CVetev nova;
+            Strom(nova, useku, trubky);
+            stara.ZadDT1 = nova.ZadDT1 = 8000;
+            BoxRecorder zpravy;
+            const int vs = stara.RozdeleniPrutoku_vetev();
+            const std::vector<std::string> zpravyStare = zpravy.Texts();
+            zpravy.Texts().clear();
+            const int vn = nova.RozdeleniPrutoku_vetev();
+            const std::string ocekavane = Vysledky(stara, vs);
+            EXPECT_EQ(1, vs);
+            EXPECT_EQ(ocekavane, Vysledky(nova, vn)) << useku << " sections, pipes " << trubky;
+            EXPECT_EQ(zpravyStare, zpravy.Texts());
+            // A real distribution: on the small trees the reference path ends below the
+            // available pressure within its tolerance (8000/400 = 20 Pa); the consumers take a
+            // flow. (The generated 40-section trees end above it with either linking.)
+            if (useku <= 12)
+            {
+                EXPECT_LE(nova.dpvyp, 8000) << useku << " sections, pipes " << trubky;
+                EXPECT_GT(nova.dpvyp, 8000 - 20);
+            }
+            double M = 0.0;
+            for (int i = 0; i < nova.PrivodniUseky.Array.Count; i++)
+                if (nova.PrivodniUseky.Array.At(i)->Spotrebic) M += nova.PrivodniUseky.Array.At(i)->M_Predchozi;
+            EXPECT_GT(M, 1.0);
+            stara.Kapalina = nova.Kapalina = nullptr;
+        }
+}
+
+TEST_F(VazbyUsekuTest, SharedPathLossesMatchTheSingleQueries)
+{
+    // After a distribution every section has a flow and a loss: the losses from the branch start
+    // summed once per section equal the single walks, in any order of the queries, also on a
+    // path that meets itself (a broken chain of an old file).
+    CVetev v;
+    Strom(v, 30, true);
+    v.ZadDT1 = 8000;
+    ASSERT_EQ(1, v.RozdeleniPrutoku_vetev());
+    for (int strana = 0; strana < 2; strana++)
+    {
+        TIdPtrArray<CUsek>& s = strana == 0 ? v.PrivodniUseky : v.ZpatecniUseky;
+        std::vector<int> jednotlive, dpCesty;
+        for (int i = 0; i < s.Array.Count; i++)
+        {
+            jednotlive.push_back(s.Array.At(i)->Dej_dpOdZacatkuVetve());
+            dpCesty.push_back(s.Array.At(i)->dpCesty);
+        }
+        int nenulove = 0;
+        for (int d : jednotlive) nenulove += d > 0;
+        EXPECT_GT(nenulove, s.Array.Count / 2);
+        for (int i = 0; i < s.Array.Count; i++) s.Array.At(i)->dpCesty = -1;
+        CDpOdZacatkuVetve spolecne;
+        // From the ends towards the start and back: the walks stop at sections summed before.
+        for (int i = s.Array.Count; i-- > 0;) EXPECT_EQ(jednotlive[i], spolecne.Dej(s.Array.At(i))) << i;
+        for (int i = 0; i < s.Array.Count; i++)
+        {
+            EXPECT_EQ(jednotlive[i], spolecne.Dej(s.Array.At(i))) << i;
+            EXPECT_EQ(dpCesty[i], s.Array.At(i)->dpCesty) << i;
+        }
+    }
+    // A chain 3 -> 2 -> 1 -> 3 (a cycle): both end where the walk meets a section again.
+    CUsek* a = v.Dej_Usek(1);
+    CUsek* b = v.Dej_Usek(2);
+    CUsek* c = v.Dej_Usek(3);
+    a->Predchozi = c;
+    b->Predchozi = a;
+    c->Predchozi = b;
+    const int jednotlive = c->Dej_dpOdZacatkuVetve();
+    EXPECT_EQ(a->Dej_dp() + b->Dej_dp() + c->Dej_dp(), jednotlive);
+    CDpOdZacatkuVetve spolecne;
+    EXPECT_EQ(jednotlive, spolecne.Dej(c));
+    v.ObnovVazbyUseku();
+    v.Kapalina = nullptr;
+}
+
+} // namespace
