@@ -145,34 +145,9 @@ void CConfigVamu::Transfer(CConfigTransfer t)
 
 void CConfigVamu::OdvodAdresare()
 {
-    CString program = ShellProgramFolder();
     m_SharedFolder = ShellSharedFolder("spolecne");
-
-    m_strDokumenty.Empty();
-    RegTransferCString(1, m_strRegistryRoot, "Path", "", "DOCUMENTS", &m_strDokumenty);
-    if (!m_strDokumenty.IsEmpty())
-        AddBackslashCStr(m_strDokumenty);
-    BOOL dokumenty = !m_strDokumenty.IsEmpty();
-
-    CString text;
-    if (m_szZakazky[0] == '\0') {
-        if (dokumenty)
-            text.Format("%sVamu\\Zakazky\\", (LPCSTR)m_strDokumenty);
-        else
-            text.Format("%sZakazky\\", (LPCSTR)program);
-        StrCpyN(m_szZakazky, text, sizeof m_szZakazky);
-    }
-    if (m_PdfFolder.IsEmpty()) {
-        if (dokumenty)
-            m_PdfFolder.Format("%sVamu\\Export\\", (LPCSTR)m_strDokumenty);
-        else
-            m_PdfFolder.Format("%sPDF\\", (LPCSTR)program);
-    }
-    if (m_szSablony[0] == '\0') {
-        if (dokumenty)
-            text.Format("%sVamu\\Sablony\\", (LPCSTR)m_strDokumenty);
-        else
-            text.Format("%sSablony\\", (LPCSTR)program);
-        StrCpyN(m_szSablony, text, sizeof m_szSablony);
-    }
+    m_strDokumenty = ShellDocumentsFolder(m_strRegistryRoot);
+    ShellDefaultFolder(m_szZakazky, sizeof m_szZakazky, m_strDokumenty, "Vamu\\Zakazky\\", "Zakazky\\");
+    ShellDefaultFolder(m_PdfFolder, m_strDokumenty, "Vamu\\Export\\", "PDF\\");
+    ShellDefaultFolder(m_szSablony, sizeof m_szSablony, m_strDokumenty, "Vamu\\Sablony\\", "Sablony\\");
 }

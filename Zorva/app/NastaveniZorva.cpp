@@ -138,33 +138,12 @@ void CNastaveniZorva::Transfer(CConfigTransfer t)
 
 void CNastaveniZorva::OdvodAdresare()
 {
-    CString program = ShellProgramFolder();
     m_SharedFolder = ShellSharedFolder("spolecne");
-
-    m_strDokumenty.Empty();
-    RegTransferCString(1, m_strRegistryRoot, "Path", "", "DOCUMENTS", &m_strDokumenty);
-    if (!m_strDokumenty.IsEmpty())
-        AddBackslashCStr(m_strDokumenty);
-    BOOL dokumenty = !m_strDokumenty.IsEmpty();
-
-    CString text;
-    if (m_szZakazky[0] == '\0') {
-        if (dokumenty)
-            text.Format("%sZorva\\Zakazky\\", (LPCSTR)m_strDokumenty);
-        else
-            text.Format("%sZakazky\\", (LPCSTR)program);
-        StrCpyN(m_szZakazky, text, sizeof m_szZakazky);
-    }
-    if (m_PdfFolder.IsEmpty()) {
-        if (dokumenty)
-            m_PdfFolder.Format("%sZorva\\Export\\", (LPCSTR)m_strDokumenty);
-        else
-            m_PdfFolder.Format("%sPDF\\", (LPCSTR)program);
-    }
-    if (ConfigZorva.AdresarDXFVystup[0] == '\0') {
-        text.Format("%sDXF\\", dokumenty ? (LPCSTR)(m_strDokumenty + "Zorva\\") : (LPCSTR)program);
-        StrCpyN(ConfigZorva.AdresarDXFVystup, text, sizeof ConfigZorva.AdresarDXFVystup);
-    }
+    m_strDokumenty = ShellDocumentsFolder(m_strRegistryRoot);
+    ShellDefaultFolder(m_szZakazky, sizeof m_szZakazky, m_strDokumenty, "Zorva\\Zakazky\\", "Zakazky\\");
+    ShellDefaultFolder(m_PdfFolder, m_strDokumenty, "Zorva\\Export\\", "PDF\\");
+    ShellDefaultFolder(ConfigZorva.AdresarDXFVystup, sizeof ConfigZorva.AdresarDXFVystup, m_strDokumenty,
+                       "Zorva\\DXF\\", "DXF\\");
     if (ConfigZorva.AdresarDXFVstup[0] == '\0')
         StrCpyN(ConfigZorva.AdresarDXFVstup, ConfigZorva.AdresarDXFVystup, sizeof ConfigZorva.AdresarDXFVstup);
 }

@@ -13,6 +13,8 @@
 #include "mdidialogholder.h"
 #include "smallctrl.h"
 #include "ptools.h"
+#include "regtransfer.h"
+#include "str.h"
 #include "trace.h"
 
 #include <richedit.h>
@@ -84,6 +86,36 @@ CString ShellProgramFolder()
     CString result(folder);
     AddBackslashCStr(result);
     return result;
+}
+
+CString ShellDocumentsFolder(const char* registryRoot)
+{
+    CString documents;
+    RegTransferCString(1, registryRoot, "Path", "", "DOCUMENTS", &documents);
+    if (!documents.IsEmpty())
+        AddBackslashCStr(documents);
+    return documents;
+}
+
+void ShellDefaultFolder(CString& folder, const CString& documents, const char* inDocuments,
+                        const char* inProgram)
+{
+    if (!folder.IsEmpty())
+        return;
+    if (!documents.IsEmpty())
+        folder.Format("%s%s", (LPCSTR)documents, inDocuments);
+    else
+        folder.Format("%s%s", (LPCSTR)ShellProgramFolder(), inProgram);
+}
+
+void ShellDefaultFolder(char* folder, size_t size, const CString& documents, const char* inDocuments,
+                        const char* inProgram)
+{
+    if (folder[0] != '\0')
+        return;
+    CString text;
+    ShellDefaultFolder(text, documents, inDocuments, inProgram);
+    StrCpyN(folder, text, size);
 }
 
 CString ShellSharedFolder(const char* name)

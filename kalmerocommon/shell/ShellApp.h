@@ -46,6 +46,15 @@ void ShellRegisterWindowClasses(HINSTANCE instance, CWnd* main, UINT iconId);
 void ShellDeleteLeftBackup(char* autoSaveFile, int keepBackup);
 // The program's folder with a trailing backslash.
 CString ShellProgramFolder();
+// The user's documents folder as the installation keeps it (registry root, "Path",
+// "DOCUMENTS"), with a trailing backslash; empty when none is set.
+CString ShellDocumentsFolder(const char* registryRoot);
+// A folder setting left empty gets its default: <documents><inDocuments> when there is a
+// documents folder, else <program folder><inProgram>.
+void ShellDefaultFolder(CString& folder, const CString& documents, const char* inDocuments,
+                        const char* inProgram);
+void ShellDefaultFolder(char* folder, size_t size, const CString& documents, const char* inDocuments,
+                        const char* inProgram);
 // The registry root from the shared folder's registration file, "KALMERO" without one.
 CString ShellRegistryRoot(const char* sharedFolder);
 // Clears the floating-point status and unmasks invalid, zero-divide, overflow and underflow.
