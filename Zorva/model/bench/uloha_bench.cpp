@@ -40,40 +40,6 @@ int Odpoved(HWND, LPCSTR text, LPCSTR, UINT)
     return IDOK;
 }
 
-// Every result of the calculation, exactly: branches, sections, consumers and valves.
-std::string Vysledky(CUloha& u)
-{
-    std::string s;
-    char r[512];
-    for (int i = 0; i < u.Vetve.Array.Count; i++)
-    {
-        CVetev* v = u.Vetve.Array.At(i);
-        snprintf(r, sizeof r, "V%d%c dpmin1 %d ZadDT1 %d Q %d M %.17g ro %.17g dpmin2 %d ZadDT2 %d\n", v->cislo,
-                 v->index ? v->index : ' ', v->dpmin1, v->ZadDT1, v->Q, v->M, v->ro, v->Pata.dpmin2, v->Pata.ZadDT2);
-        s += r;
-        for (int strana = 0; strana < 2; strana++)
-        {
-            TIdPtrArray<CUsek>& seznam = strana ? v->ZpatecniUseky : v->PrivodniUseky;
-            for (int j = 0; j < seznam.Array.Count; j++)
-            {
-                CUsek* u = seznam.Array.At(j);
-                snprintf(r, sizeof r,
-                         " %d %d M %.17g Q %d DN %d w %.17g R %.17g dpC %d LC %.17g DTRS %d DTku %d fl %u tw %.17g tk %.17g\n",
-                         strana, u->cislo, u->M, u->Q, u->DN, u->w, u->R, u->dpCesty, u->LCesty, u->DTRS, u->DTku,
-                         u->Priznaky, u->tw, u->tk);
-                s += r;
-                if (CRegSpot* g = u->RegSpot)
-                {
-                    snprintf(r, sizeof r, "  RP Np %.17g kv %.17g dp %d %d zn %s\n", g->Nastaveni[0], g->kv[0], g->dp[0],
-                             g->dp[1], g->Znacka[0]);
-                    s += r;
-                }
-            }
-        }
-    }
-    return s;
-}
-
 // The job's record as the save writes it.
 std::vector<unsigned char> Zaznam(const CUloha& u, const char* cesta)
 {
@@ -158,7 +124,7 @@ void Mer(int useku)
     const double tVyp = t.Sekund();
     if (vypis)
     {
-        fputs(Vysledky(*uloha).c_str(), stdout);
+        fputs(VysledkyUlohy(*uloha).c_str(), stdout);
         printf("result %d messages %d\n", vysledek, zpravy);
         fflush(stdout);
         delete uloha;
@@ -170,11 +136,42 @@ void Mer(int useku)
     CUloha* nactena = new CUloha;
     const int precteno = CtiUlohu(soubor, nactena);
     const double tCti = t.Sekund();
+    // The reading completes a job (the fluid joins the job's catalogue, the pipe sizes get
+    // their fittings' diameter): from then on a job read stores what the job saved stored.
+    char soubor2[MAX_PATH];
+    snprintf(soubor2, sizeof soubor2, "uloha_bench_files\\uloha%d_b.zvw", useku);
+    UlozUlohu(soubor2, nactena);
+    CUloha* treti = new CUloha;
+    CtiUlohu(soubor2, treti);
+    const std::vector<unsigned char> za = Zaznam(*nactena, z1), zb = Zaznam(*treti, z2);
+    delete treti;
+    t.Sekund();
     const int vysledek2 = nactena->Vypocet_ulohy(1);
     const double tVyp2 = t.Sekund();
+    // The pipe sizing starts from the sizes the job holds, so the job read is compared with
+    // the saved job calculated once more.
+    uloha->Vypocet_ulohy(1);
 
-    const bool stejneZaznamy = Zaznam(*uloha, z1) == Zaznam(*nactena, z2);
-    const bool stejneVysledky = Vysledky(*uloha) == Vysledky(*nactena);
+    const bool stejneZaznamy = za == zb;
+    const std::string va = VysledkyUlohy(*uloha), vb = VysledkyUlohy(*nactena);
+    const bool stejneVysledky = va == vb;
+    if (!stejneZaznamy)
+    {
+        size_t i = 0;
+        while (i < za.size() && i < zb.size() && za[i] == zb[i])
+            i++;
+        printf("stored records: %u and %u bytes, first difference at %u\n", (unsigned)za.size(), (unsigned)zb.size(),
+               (unsigned)i);
+    }
+    if (!stejneVysledky)
+    {
+        size_t i = 0;
+        while (i < va.size() && i < vb.size() && va[i] == vb[i])
+            i++;
+        const size_t a = va.rfind('\n', i) == std::string::npos ? 0 : va.rfind('\n', i) + 1;
+        printf("first different result line:\n%s\n%s\n", va.substr(a, va.find('\n', a) - a).c_str(),
+               vb.substr(a, vb.find('\n', a) - a).c_str());
+    }
     printf("sections %d (branches %d, radiators %d): generated %.2f s, calculated %.2f s (result %d), "
            "saved %.2f s (%ld bytes, %d), read %.2f s (%d), read job calculated %.2f s (result %d); "
            "stored record %s, results %s; peak working set %.0f MB; messages %d%s%s\n",

@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+
 #include "KUTrubky.h"
 #include "KUVentil.h"
 #include "KUZak.h"
@@ -292,4 +294,38 @@ structGenerovanaUloha GenerujUlohu(CUloha& uloha, const structParametryGenerator
 {
     Generator g(uloha, parametry);
     return g.Generuj();
+}
+
+// Every result of the calculation, exactly: branches, sections, consumers and valves.
+std::string VysledkyUlohy(CUloha& u)
+{
+    std::string s;
+    char r[512];
+    for (int i = 0; i < u.Vetve.Array.Count; i++)
+    {
+        CVetev* v = u.Vetve.Array.At(i);
+        snprintf(r, sizeof r, "V%d%c dpmin1 %d ZadDT1 %d Q %d M %.17g ro %.17g dpmin2 %d ZadDT2 %d\n", v->cislo,
+                 v->index ? v->index : ' ', v->dpmin1, v->ZadDT1, v->Q, v->M, v->ro, v->Pata.dpmin2, v->Pata.ZadDT2);
+        s += r;
+        for (int strana = 0; strana < 2; strana++)
+        {
+            TIdPtrArray<CUsek>& seznam = strana ? v->ZpatecniUseky : v->PrivodniUseky;
+            for (int j = 0; j < seznam.Array.Count; j++)
+            {
+                CUsek* u = seznam.Array.At(j);
+                snprintf(r, sizeof r,
+                         " %d %d M %.17g Q %d DN %d w %.17g R %.17g dpC %d LC %.17g DTRS %d DTku %d fl %u tw %.17g tk %.17g\n",
+                         strana, u->cislo, u->M, u->Q, u->DN, u->w, u->R, u->dpCesty, u->LCesty, u->DTRS, u->DTku,
+                         u->Priznaky, u->tw, u->tk);
+                s += r;
+                if (CRegSpot* g = u->RegSpot)
+                {
+                    snprintf(r, sizeof r, "  RP Np %.17g kv %.17g dp %d %d zn %s\n", g->Nastaveni[0], g->kv[0], g->dp[0],
+                             g->dp[1], g->Znacka[0]);
+                    s += r;
+                }
+            }
+        }
+    }
+    return s;
 }

@@ -7,6 +7,8 @@
 
 #include "KatUdaje.h"
 
+#include <string>
+
 class CUloha;
 class CKapalina;
 class CKUTrubky;
@@ -43,3 +45,6 @@ CKUTrubky* NovaOcelovaTrubka();
 CKUVentilu* NovyTermostatickyVentil();
 structKatUdaje KatUdajeTrubky();
 structKatUdaje KatUdajeVentilu();
+// Every result of the calculation of every branch, section, consumer and valve, exactly, one
+// line each: two calculations compare by their texts.
+std::string VysledkyUlohy(CUloha& uloha);

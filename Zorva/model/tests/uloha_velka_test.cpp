@@ -10,6 +10,7 @@
 #include "KUTrubky.h"
 #include "KUVentil.h"
 #include "KUZak.h"
+#include "SouborUlohy.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
 #include "Usek.h"
@@ -104,6 +105,48 @@ TEST_F(VelkaUloha, GeneratedJobPassesTheCheckAndCalculates)
     }
     // One critical circuit in every branch.
     EXPECT_EQ(kritickych, g.vetvi);
+}
+
+// A job read from its file: every consumer hangs on its section again, so the job read
+// calculates the outputs and flows of the job saved and every result as the saved job does
+// when calculated once more (the pipe sizing starts from the sizes a job holds).
+TEST_F(VelkaUloha, JobReadFromItsFileCalculatesAsTheJobSaved)
+{
+    const std::string cesta = PathOf("generovana.zvw");
+    CUloha u;
+    structParametryGeneratoru p;
+    p.useku = 200;
+    const structGenerovanaUloha g = GenerujUlohu(u, p);
+    BoxRecorder boxy;
+    testkit::ProgressSpy prubeh;
+    ASSERT_EQ(u.Vypocet_ulohy(1), 1);
+    ASSERT_EQ(UlozUlohu(cesta.c_str(), &u), 1);
+
+    CUloha nactena;
+    ASSERT_EQ(CtiUlohu(cesta.c_str(), &nactena), 1);
+    if (ZamekUlohy)
+        CloseHandle(ZamekUlohy);
+    ZamekUlohy = NULL;
+    int spotrebicu = 0;
+    for (int i = 0; i < nactena.Vetve.Array.Count; i++) {
+        CVetev* v = nactena.Vetve.Array.At(i);
+        for (int j = 0; j < v->PrivodniUseky.Array.Count; j++) {
+            CUsek* s = v->PrivodniUseky.Array.At(j);
+            if (!s->Spotrebic)
+                continue;
+            EXPECT_EQ(s->Spotrebic->usek, s) << v->cislo << "/" << s->cislo;
+            spotrebicu += s->Spotrebic->typ == 2;
+        }
+    }
+    EXPECT_EQ(spotrebicu, g.spotrebicu);
+
+    ASSERT_EQ(nactena.Vypocet_ulohy(1), 1);
+    const double M = (double)g.vykon * 3600.0 / (4190.0 * 20.0);
+    EXPECT_NEAR(nactena.Vetve.Array.At(0)->Dej_Usek(1)->M, M, M * 1e-9);
+    ASSERT_EQ(u.Vypocet_ulohy(1), 1);
+    EXPECT_EQ(VysledkyUlohy(nactena), VysledkyUlohy(u));
+    for (const std::string& t : BoxRecorder::Texts())
+        ADD_FAILURE() << t;
 }
 
 namespace {
