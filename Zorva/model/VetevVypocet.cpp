@@ -5,6 +5,8 @@
 #include <math.h>
 #include <string.h>
 
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "CallStack.h"
@@ -319,6 +321,76 @@ int ZpetnaCesta(CUsek& u, bool vSiti)
     return vSiti ? z->Dej_dpCesty() : z->Dej_dpOdZacatkuVetve();
 }
 
+// The same within one branch for all its consumers at once: the paths share their sections.
+int ZpetnaCesta(CUsek& u, CDpOdZacatkuVetve& cesty)
+{
+    CUsek* z = u.Protejsi2 ? u.Protejsi2 : u.Protejsi;
+    return z ? cesty.Dej(z) : 0;
+}
+
+// Sums of the sections' losses from the branch start down to a section and the section itself,
+// for many sections of one state of the flows: each section's loss is asked once, a walk up
+// stops at a section already summed. Leaves the sections' own results alone.
+class CSoucetZtrat
+{
+public:
+    // false when the way up meets itself or runs past the bound of a walk.
+    bool Dej(CUsek* s, long long& suma)
+    {
+        std::vector<CUsek*> cesta;
+        std::unordered_set<CUsek*> videne;
+        long long nad = 0;
+        int hloubka = 0;
+        for (CUsek* u = s; u; u = u->Predchozi)
+        {
+            auto it = znamy.find(u);
+            if (it != znamy.end())
+            {
+                nad = it->second.suma;
+                hloubka = it->second.hloubka;
+                break;
+            }
+            if ((int)cesta.size() >= 100000 || !videne.insert(u).second) return false;
+            cesta.push_back(u);
+        }
+        if (hloubka + (int)cesta.size() > 100000) return false;
+        for (size_t i = cesta.size(); i-- > 0;)
+        {
+            nad += cesta[i]->Dej_dp();
+            znamy[cesta[i]] = Znamy{nad, ++hloubka};
+        }
+        suma = nad;
+        return true;
+    }
+
+private:
+    struct Znamy
+    {
+        long long suma;
+        int hloubka;
+    };
+    std::unordered_map<CUsek*, Znamy> znamy;
+};
+
+// The pressure left at a section (CUsek::Vypocet_DTku) with the path sums shared by all the
+// sections of the branch; a way that meets itself is left to the section's own walk.
+void VypocetDTku(CUsek& u, CSoucetZtrat& soucty)
+{
+    if ((u.Priznaky & 0x2) || !u.Vetev || VychoziVetve.JakoJednaVetev)
+    {
+        u.Vypocet_DTku();
+        return;
+    }
+    CUsek* q = u.Protejsi ? u.Protejsi : u.Protejsi2;
+    long long privod = 0, zpatecka = 0;
+    if (!soucty.Dej(&u, privod) || (q && !soucty.Dej(q, zpatecka)))
+    {
+        u.Vypocet_DTku();
+        return;
+    }
+    u.DTku = (int)(u.Vetev->ZadDT1 - privod - zpatecka);
+}
+
 int ZtrataSpotrebice(const CSpotrebic& s, int MzQ)
 {
     return MzQ == 1 ? s.Dej_dpskut() : s.Dej_dp();
@@ -375,6 +447,9 @@ int CVetev::Update_Pmin1()
     }
     else
     {
+        // The consumers' paths share their sections near the foot: each section's loss is
+        // summed once for all of them (nothing the loop changes enters a section's loss).
+        CDpOdZacatkuVetve cesty;
         for (int i = 0; i < PrivodniUseky.Array.Count; i++)
         {
             CUsek* u = PrivodniUseky.Array.At(i);
@@ -382,8 +457,8 @@ int CVetev::Update_Pmin1()
             u->Priznaky &= ~KRITICKY;
             if (!u->Spotrebic) continue;
             u->Dej_LOdZacatkuVetve();
-            const long long v = (long long)u->Dej_dpOdZacatkuVetve() + u->Dej_dpMinRegulace() +
-                                ZtrataSpotrebice(*u->Spotrebic, MzQ) - u->Dej_dpGrav() + ZpetnaCesta(*u, false);
+            const long long v = (long long)cesty.Dej(u) + u->Dej_dpMinRegulace() +
+                                ZtrataSpotrebice(*u->Spotrebic, MzQ) - u->Dej_dpGrav() + ZpetnaCesta(*u, cesty);
             if (v > p)
             {
                 p = v;
@@ -401,8 +476,9 @@ int CVetev::Update_Pmin1()
         u->Vypocet_DTRS(ZadDT1);
         if (!PonechatNastaveniVentilu) u->Nastav_Ventily();
     }
+    CSoucetZtrat soucty;
     for (int i = 0; i < PrivodniUseky.Array.Count; i++)
-        if (CUsek* u = PrivodniUseky.Array.At(i)) u->Vypocet_DTku();
+        if (CUsek* u = PrivodniUseky.Array.At(i)) VypocetDTku(*u, soucty);
     return vysledek;
 }
 

@@ -6,7 +6,9 @@
 // the file, the process's peak working set, and whether the job read stores to the same bytes
 // and calculates to the same results as the job saved. With "--dump N..." it prints instead
 // every result of every section after the calculation, so that two builds can be compared
-// line by line.
+// line by line; "--steps" prints the time of each step of the first calculation.
+// "--storeys N", "--radiators N" (of a storey) and "--risers N" (of a
+// distribution line) change the shape of the jobs.
 #include <windows.h>
 #include <psapi.h>
 #include <stdio.h>
@@ -21,6 +23,7 @@
 #include "SouborUlohy.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
+#include "UlohaVypocet.h"
 #include "Usek.h"
 #include "Ventil.h"
 #include "Vetev.h"
@@ -104,6 +107,98 @@ long Velikost(const char* cesta)
 
 bool vypis = false;
 
+// With "--steps": the time spent in each step of the calculation, through a step table that
+// times the program's own steps.
+bool kroky = false;
+structKrokyVypoctu programu;
+double casKroku[32];
+const char* const nazvyKroku[32] = {"PropojUseky", "VypocetTkusu", "Update_Q", "Update_M", "Update_M_Okruhu",
+                                    "PrizpusobZadDT1", "PrenesBS", "Update_dt", "Update_M_BS", "Vypocet_BS",
+                                    "Vypocet_DN", "Vypocet_DN_Ventilu", "Zuzeni_useku",
+                                    "Vypocet_dpmin1_JednaVetev", "Vypocet", "KrokyPaty", "Update_Pmin1",
+                                    "PrepocitejSPodrizenymi", "Update_useku_bez_ochlazeni", "UrciIzolaci",
+                                    "OchlazeniPrivodu", "NulujOchlazeniUseku", "IteraceSTT", "NastavZapocitatQu",
+                                    "FixM", "Hodnoceni"};
+
+double Ted()
+{
+    LARGE_INTEGER f, a;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&a);
+    return (double)a.QuadPart / (double)f.QuadPart;
+}
+
+template <int N, typename R, typename... A> struct Merene
+{
+    static R (*&Puvodni())(A...)
+    {
+        static R (*f)(A...) = nullptr;
+        return f;
+    }
+    static R Volej(A... a)
+    {
+        const double t0 = Ted();
+        struct Konec
+        {
+            double t0;
+            ~Konec() { casKroku[N] += Ted() - t0; }
+        } konec{t0};
+        return Puvodni()(a...);
+    }
+};
+
+template <int N, typename R, typename... A> void Obal(R (*&krok)(A...))
+{
+    if (!krok)
+        return;
+    Merene<N, R, A...>::Puvodni() = krok;
+    krok = &Merene<N, R, A...>::Volej;
+}
+
+structKrokyVypoctu MereneKroky()
+{
+    structKrokyVypoctu k = KrokyVypoctu();
+    Obal<0>(k.PropojUseky);
+    Obal<1>(k.VypocetTkusu);
+    Obal<2>(k.Update_Q);
+    Obal<3>(k.Update_M);
+    Obal<4>(k.Update_M_Okruhu);
+    Obal<5>(k.PrizpusobZadDT1);
+    Obal<6>(k.PrenesBS);
+    Obal<7>(k.Update_dt);
+    Obal<8>(k.Update_M_BS);
+    Obal<9>(k.Vypocet_BS);
+    Obal<10>(k.Vypocet_DN);
+    Obal<11>(k.Vypocet_DN_Ventilu);
+    Obal<12>(k.Zuzeni_useku);
+    Obal<13>(k.Vypocet_dpmin1_JednaVetev);
+    Obal<14>(k.Vypocet);
+    Obal<15>(k.KrokyPaty);
+    Obal<16>(k.Update_Pmin1);
+    Obal<17>(k.PrepocitejSPodrizenymi);
+    Obal<18>(k.Update_useku_bez_ochlazeni);
+    Obal<19>(k.UrciIzolaci);
+    Obal<20>(k.OchlazeniPrivodu);
+    Obal<21>(k.NulujOchlazeniUseku);
+    Obal<22>(k.IteraceSTT);
+    Obal<23>(k.NastavZapocitatQu);
+    Obal<24>(k.FixM);
+    Obal<25>(k.Hodnoceni);
+    return k;
+}
+
+void VypisKroky()
+{
+    printf("  steps:");
+    for (int i = 0; i < 26; i++)
+        if (casKroku[i] >= 0.005)
+            printf(" %s %.2f s", nazvyKroku[i], casKroku[i]);
+    printf("\n");
+    memset(casKroku, 0, sizeof casKroku);
+}
+
+structParametryGeneratoru tvar;
+
 void Mer(int useku)
 {
     CreateDirectoryA("uloha_bench_files", NULL);
@@ -116,12 +211,14 @@ void Mer(int useku)
     prvniZprava.clear();
     Stopky t;
     CUloha* uloha = new CUloha;
-    structParametryGeneratoru p;
+    structParametryGeneratoru p = tvar;
     p.useku = useku;
     const structGenerovanaUloha g = GenerujUlohu(*uloha, p);
     const double tGen = t.Sekund();
     const int vysledek = uloha->Vypocet_ulohy(1);
     const double tVyp = t.Sekund();
+    if (kroky)
+        VypisKroky();
     if (vypis)
     {
         fputs(VysledkyUlohy(*uloha).c_str(), stdout);
@@ -201,8 +298,22 @@ int main(int argc, char** argv)
     {
         if (strcmp(argv[i], "--dump") == 0)
             vypis = true;
+        else if (strcmp(argv[i], "--steps") == 0)
+            kroky = true;
+        else if (strcmp(argv[i], "--storeys") == 0 && i + 1 < argc)
+            tvar.podlazi = atoi(argv[++i]);
+        else if (strcmp(argv[i], "--radiators") == 0 && i + 1 < argc)
+            tvar.telesNaPodlazi = atoi(argv[++i]);
+        else if (strcmp(argv[i], "--risers") == 0 && i + 1 < argc)
+            tvar.stoupacekNaRozvod = atoi(argv[++i]);
         else
             velikosti.push_back(atoi(argv[i]));
+    }
+    structKrokyVypoctu mereni;
+    if (kroky)
+    {
+        mereni = MereneKroky();
+        NastavKrokyVypoctu(&mereni);
     }
     if (velikosti.empty())
         velikosti = {1000, 5000, 10000};
