@@ -372,6 +372,43 @@ private:
     std::unordered_map<CUsek*, Znamy> znamy;
 };
 
+// The path lengths from the branch start (CUsek::Dej_LOdZacatkuVetve, kept in LCesty) of many
+// sections: a walk up stops at a section whose length this pass has set already.
+class CDelkyCest
+{
+public:
+    void Nastav(CUsek* s)
+    {
+        std::vector<CUsek*> cesta;
+        std::unordered_set<CUsek*> videne;
+        double nad = 0.0;
+        for (CUsek* u = s; u; u = u->Predchozi)
+        {
+            if (hotove.count(u))
+            {
+                nad = u->LCesty;
+                break;
+            }
+            // A way that meets itself or runs past the bound is left to the section's own walk.
+            if (cesta.size() >= 100000 || !videne.insert(u).second)
+            {
+                s->Dej_LOdZacatkuVetve();
+                return;
+            }
+            cesta.push_back(u);
+        }
+        for (size_t i = cesta.size(); i-- > 0;)
+        {
+            if (Cislo(cesta[i]->delka)) nad += cesta[i]->delka;
+            cesta[i]->LCesty = nad;
+            hotove.insert(cesta[i]);
+        }
+    }
+
+private:
+    std::unordered_set<CUsek*> hotove;
+};
+
 // The pressure left at a section (CUsek::Vypocet_DTku) with the path sums shared by all the
 // sections of the branch; a way that meets itself is left to the section's own walk.
 void VypocetDTku(CUsek& u, CSoucetZtrat& soucty)
@@ -450,13 +487,14 @@ int CVetev::Update_Pmin1()
         // The consumers' paths share their sections near the foot: each section's loss is
         // summed once for all of them (nothing the loop changes enters a section's loss).
         CDpOdZacatkuVetve cesty;
+        CDelkyCest delky;
         for (int i = 0; i < PrivodniUseky.Array.Count; i++)
         {
             CUsek* u = PrivodniUseky.Array.At(i);
             if (!u) continue;
             u->Priznaky &= ~KRITICKY;
             if (!u->Spotrebic) continue;
-            u->Dej_LOdZacatkuVetve();
+            delky.Nastav(u);
             const long long v = (long long)cesty.Dej(u) + u->Dej_dpMinRegulace() +
                                 ZtrataSpotrebice(*u->Spotrebic, MzQ) - u->Dej_dpGrav() + ZpetnaCesta(*u, cesty);
             if (v > p)

@@ -218,7 +218,24 @@ void Mer(int useku)
     const int vysledek = uloha->Vypocet_ulohy(1);
     const double tVyp = t.Sekund();
     if (kroky)
+    {
         VypisKroky();
+        // The parts of the calculation around the branch steps, each once more on its own.
+        const double a = Ted();
+        uloha->KontrolaPredVypoctem(0);
+        const double b = Ted();
+        uloha->NulujVysledky();
+        const double c = Ted();
+        uloha->SpocitejMaterial(0);
+        const double d = Ted();
+        uloha->KontrolaPoVypoctu(0);
+        const double e = Ted();
+        printf("  input check %.2f s, result reset %.2f s, material totals %.2f s, result check %.2f s\n", b - a,
+               c - b, d - c, e - d);
+        uloha->Vypocet_ulohy(1);
+        memset(casKroku, 0, sizeof casKroku);
+        t.Sekund();
+    }
     if (vypis)
     {
         fputs(VysledkyUlohy(*uloha).c_str(), stdout);

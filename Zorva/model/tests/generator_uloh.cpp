@@ -318,6 +318,9 @@ std::string VysledkyUlohy(CUloha& u)
                          strana, u->cislo, u->M, u->Q, u->DN, u->w, u->R, u->dpCesty, u->LCesty, u->DTRS, u->DTku,
                          u->Priznaky, u->tw, u->tk);
                 s += r;
+                snprintf(r, sizeof r, "  ts %.17g %.17g %.17g Qu %.17g %.17g s %d\n", u->ts, u->ts_iz, u->ts_biz, u->Qu,
+                         u->Qu_biz, u->s_miz);
+                s += r;
                 if (CRegSpot* g = u->RegSpot)
                 {
                     snprintf(r, sizeof r, "  RP Np %.17g kv %.17g dp %d %d zn %s\n", g->Nastaveni[0], g->kv[0], g->dp[0],
