@@ -6,8 +6,9 @@
 // the file, the process's peak working set, and whether the job read stores to the same bytes
 // and calculates to the same results as the job saved. With "--dump N..." it prints instead
 // every result of every section after the calculation, so that two builds can be compared
-// line by line; "--steps" prints the time of each step of the first calculation.
-// "--storeys N", "--radiators N" (of a storey) and "--risers N" (of a
+// line by line. "--cooling" calculates with the cooling of the water in the pipes,
+// "--onebranch" the network as one branch; "--steps" prints the time of each step of the
+// first calculation; "--storeys N", "--radiators N" (of a storey) and "--risers N" (of a
 // distribution line) change the shape of the jobs.
 #include <windows.h>
 #include <psapi.h>
@@ -15,6 +16,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <ctype.h>
+
+#include <map>
 #include <string>
 #include <vector>
 
@@ -198,6 +202,8 @@ void VypisKroky()
 }
 
 structParametryGeneratoru tvar;
+int ochlazovani = 0;
+int jakoJedna = 0;
 
 void Mer(int useku)
 {
@@ -214,6 +220,8 @@ void Mer(int useku)
     structParametryGeneratoru p = tvar;
     p.useku = useku;
     const structGenerovanaUloha g = GenerujUlohu(*uloha, p);
+    uloha->VypocetOchlazovani = ochlazovani;
+    uloha->JakoJednaVetev = jakoJedna;
     const double tGen = t.Sekund();
     const int vysledek = uloha->Vypocet_ulohy(1);
     const double tVyp = t.Sekund();
@@ -259,6 +267,9 @@ void Mer(int useku)
     CtiUlohu(soubor2, treti);
     const std::vector<unsigned char> za = Zaznam(*nactena, z1), zb = Zaznam(*treti, z2);
     delete treti;
+    // The calculation modes are the program's choices for the run, not data of the file.
+    nactena->VypocetOchlazovani = ochlazovani;
+    nactena->JakoJednaVetev = jakoJedna;
     t.Sekund();
     const int vysledek2 = nactena->Vypocet_ulohy(1);
     const double tVyp2 = t.Sekund();
@@ -283,8 +294,44 @@ void Mer(int useku)
         while (i < va.size() && i < vb.size() && va[i] == vb[i])
             i++;
         const size_t a = va.rfind('\n', i) == std::string::npos ? 0 : va.rfind('\n', i) + 1;
-        printf("first different result line:\n%s\n%s\n", va.substr(a, va.find('\n', a) - a).c_str(),
+        // Lines that differ, by the fields that differ in them.
+        std::map<std::string, int> pole;
+        size_t pa = 0, pb = 0;
+        int radku = 0;
+        while (pa < va.size() && pb < vb.size())
+        {
+            const size_t ka = va.find('\n', pa), kb = vb.find('\n', pb);
+            const std::string ra = va.substr(pa, ka - pa), rb = vb.substr(pb, kb - pb);
+            if (ra != rb)
+            {
+                radku++;
+                // Fields are "name value" pairs after the numbers of the line.
+                size_t i = 0, j = 0;
+                std::string jmeno;
+                while (i < ra.size() && j < rb.size())
+                {
+                    const size_t ki = ra.find(' ', i + 1), kj = rb.find(' ', j + 1);
+                    const std::string ta = ra.substr(i, ki - i), tb = rb.substr(j, kj - j);
+                    if (ta != tb)
+                        pole[jmeno]++;
+                    else if (!ta.empty() && isalpha((unsigned char)ta[ta[0] == ' ' ? 1 : 0]))
+                        jmeno = ta;
+                    if (ki == std::string::npos || kj == std::string::npos)
+                        break;
+                    i = ki;
+                    j = kj;
+                }
+            }
+            if (ka == std::string::npos || kb == std::string::npos)
+                break;
+            pa = ka + 1;
+            pb = kb + 1;
+        }
+        printf("%d result lines differ; first:\n%s\n%s\nfields:", radku, va.substr(a, va.find('\n', a) - a).c_str(),
                vb.substr(a, vb.find('\n', a) - a).c_str());
+        for (const auto& x : pole)
+            printf(" %s %d", x.first.c_str(), x.second);
+        printf("\n");
     }
     printf("sections %d (branches %d, radiators %d): generated %.2f s, calculated %.2f s (result %d), "
            "saved %.2f s (%ld bytes, %d), read %.2f s (%d), read job calculated %.2f s (result %d); "
@@ -317,6 +364,10 @@ int main(int argc, char** argv)
             vypis = true;
         else if (strcmp(argv[i], "--steps") == 0)
             kroky = true;
+        else if (strcmp(argv[i], "--cooling") == 0)
+            ochlazovani = 1;
+        else if (strcmp(argv[i], "--onebranch") == 0)
+            jakoJedna = Uloha->JakoJednaVetev = VychoziVetve.JakoJednaVetev = 1;
         else if (strcmp(argv[i], "--storeys") == 0 && i + 1 < argc)
             tvar.podlazi = atoi(argv[++i]);
         else if (strcmp(argv[i], "--radiators") == 0 && i + 1 < argc)
