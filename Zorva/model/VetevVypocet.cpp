@@ -313,15 +313,8 @@ void CVetev::Urceni_DNVentilu()
 
 namespace {
 
-// The partner's path loss that closes a consumer's circuit: partner2, else partner.
-int ZpetnaCesta(CUsek& u, bool vSiti)
-{
-    CUsek* z = u.Protejsi2 ? u.Protejsi2 : u.Protejsi;
-    if (!z) return 0;
-    return vSiti ? z->Dej_dpCesty() : z->Dej_dpOdZacatkuVetve();
-}
-
-// The same within one branch for all its consumers at once: the paths share their sections.
+// The partner's path loss that closes a consumer's circuit (partner2, else partner), within
+// one branch for all its consumers at once.
 int ZpetnaCesta(CUsek& u, CDpOdZacatkuVetve& cesty)
 {
     CUsek* z = u.Protejsi2 ? u.Protejsi2 : u.Protejsi;
@@ -551,12 +544,17 @@ int CVetev::Update_Pmin1_JednaVetev()
     SberUseku(this, useky, navstivene);
     long long p = INT_MIN;
     CUsek* kriticky = nullptr;
+    // The consumers' paths share their sections up to the source: each section's loss and
+    // length is summed once for all of them.
+    CCestyKZdroji cesty;
     for (CUsek* u : useky)
     {
         u->Priznaky &= ~KRITICKY;
         if (Jednotrubkova(u->Vetev)) continue;
-        u->Dej_LOdZdroje();
-        long long v = (long long)u->Dej_dpCesty() + u->Dej_dpMinRegulace() - u->Dej_dpGrav() + ZpetnaCesta(*u, true);
+        cesty.Dej_LOdZdroje(u);
+        CUsek* z = u->Protejsi2 ? u->Protejsi2 : u->Protejsi;
+        long long v = (long long)cesty.Dej_dpCesty(u) + u->Dej_dpMinRegulace() - u->Dej_dpGrav() +
+                      (z ? cesty.Dej_dpCesty(z) : 0);
         if (u->Spotrebic->typ != 5) v += ZtrataSpotrebice(*u->Spotrebic, MzQ);
         if (v > p)
         {

@@ -291,3 +291,66 @@ TEST_F(VelkaUloha, TwoCircuitsWorkedOutByHand)
     EXPECT_EQ(b->kv[0], 0.55);
     Blizko(b->dp[0], 9983.42, tolerance, "B's valve fully open");
 }
+
+// The shared path sums give every section the loss and length from the source that its own
+// query gives, through the parent branches and their feet; a path whose parent section has no
+// return partner answers the section's noted loss and length and notes nothing.
+TEST_F(VelkaUloha, SharedPathSumsAnswerAsTheSingleQueries)
+{
+    CUloha u;
+    structParametryGeneratoru p;
+    p.useku = 300;
+    p.podlazi = 4;
+    GenerujUlohu(u, p);
+    BoxRecorder boxy;
+    testkit::ProgressSpy prubeh;
+    ASSERT_EQ(u.Vypocet_ulohy(1), 1);
+    // The return side of the second riser's connection has lost its partner.
+    CUsek* pripojka = u.Vetve.Array.At(2)->PripojnyUsek;
+    ASSERT_NE(pripojka, nullptr);
+    pripojka->Protejsi = pripojka->Protejsi2 = nullptr;
+
+    struct Vysledek
+    {
+        int dp;
+        double L;
+        int dpCesty;
+        double LCesty;
+    };
+    std::vector<CUsek*> useky;
+    for (int i = 0; i < u.Vetve.Array.Count; i++)
+        for (TIdPtrArray<CUsek>* s : {&u.Vetve.Array.At(i)->PrivodniUseky, &u.Vetve.Array.At(i)->ZpatecniUseky})
+            for (int j = s->Array.Count; j-- > 0;) // the deepest first: the sums above are new
+                useky.push_back(s->Array.At(j));
+    for (CUsek* s : useky) {
+        s->dpCesty = -7;
+        s->LCesty = -7.0;
+    }
+    std::vector<Vysledek> sdilene, samostatne;
+    CCestyKZdroji cesty;
+    for (CUsek* s : useky) {
+        const double L = cesty.Dej_LOdZdroje(s);
+        const int dp = cesty.Dej_dpCesty(s);
+        sdilene.push_back(Vysledek{dp, L, s->dpCesty, s->LCesty});
+    }
+    for (CUsek* s : useky) {
+        s->dpCesty = -7;
+        s->LCesty = -7.0;
+    }
+    for (CUsek* s : useky) {
+        const double L = s->Dej_LOdZdroje();
+        const int dp = s->Dej_dpCesty();
+        samostatne.push_back(Vysledek{dp, L, s->dpCesty, s->LCesty});
+    }
+    int bezPartnera = 0;
+    for (size_t i = 0; i < useky.size(); i++) {
+        EXPECT_EQ(sdilene[i].dp, samostatne[i].dp) << i;
+        EXPECT_EQ(sdilene[i].L, samostatne[i].L) << i;
+        EXPECT_EQ(sdilene[i].dpCesty, samostatne[i].dpCesty) << i;
+        EXPECT_EQ(sdilene[i].LCesty, samostatne[i].LCesty) << i;
+        bezPartnera += samostatne[i].dpCesty == -7;
+    }
+    // The riser's return sections kept what they had noted; the others have their sums.
+    EXPECT_EQ(bezPartnera, u.Vetve.Array.At(2)->ZpatecniUseky.Array.Count);
+    EXPECT_GT(samostatne[0].dp, 0);
+}
