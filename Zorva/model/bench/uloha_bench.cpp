@@ -3,8 +3,9 @@
 // 10,000): a main branch with distribution lines feeding risers of ten storeys with two
 // radiator circuits each. For each size it prints the time of the generation, of the first
 // calculation, of the save, of the read and of the calculation of the job read, the size of
-// the file, the process's peak working set, and whether the job read stores to the same bytes
-// and calculates to the same results as the job saved. With "--dump N..." it prints instead
+// the file, the process's peak working set, whether the job read keeps its stored record
+// through a further save and read, and whether it calculates to the results of the saved job
+// calculated once more (the counts of differing fields when not). With "--dump N..." it prints instead
 // every result of every section after the calculation, so that two builds can be compared
 // line by line. "--cooling" calculates with the cooling of the water in the pipes,
 // "--onebranch" the network as one branch; "--steps" prints the time of each step of the
@@ -198,7 +199,6 @@ void VypisKroky()
         if (casKroku[i] >= 0.005)
             printf(" %s %.2f s", nazvyKroku[i], casKroku[i]);
     printf("\n");
-    memset(casKroku, 0, sizeof casKroku);
 }
 
 structParametryGeneratoru tvar;
@@ -223,6 +223,7 @@ void Mer(int useku)
     uloha->VypocetOchlazovani = ochlazovani;
     uloha->JakoJednaVetev = jakoJedna;
     const double tGen = t.Sekund();
+    memset(casKroku, 0, sizeof casKroku);
     const int vysledek = uloha->Vypocet_ulohy(1);
     const double tVyp = t.Sekund();
     if (kroky)
@@ -241,7 +242,6 @@ void Mer(int useku)
         printf("  input check %.2f s, result reset %.2f s, material totals %.2f s, result check %.2f s\n", b - a,
                c - b, d - c, e - d);
         uloha->Vypocet_ulohy(1);
-        memset(casKroku, 0, sizeof casKroku);
         t.Sekund();
     }
     if (vypis)
