@@ -23,12 +23,14 @@ class CPripojka;
 class CSmycka;
 class CTeleso;
 class CKlimaSystem;
+class CDOSZorva_Usek;
+class CDOSVKR_Usek;
 
 // The hot-water share of one apartment-station branch fed through a section (kg/h).
 struct str_MTV_MTel
 {
     int CisloVetve;
-    char Text[32];
+    char Text[51];
     double MTV;    // hot-water flow of the branch's first section
     double MTel;   // that section's heating flow
     double M;      // design flow chosen for this section
@@ -239,6 +241,14 @@ public:
     // Empty: no length, no catalogue items, no valve, regulation, consumer or elements.
     int JePrazdny() const;
 
+    // ---- DOS-era records ----
+    // The section made anew from a section record of a DOS-era job file (NactiZDOS) or
+    // drawing file (NactiZDOS2): with `zpatecka` the return section of its return pipe
+    // (nothing more than the numbers when the record has none), else the supply section.
+    // The branch and the catalogue items are the caller's to set.
+    void NactiZDOS(const CDOSZorva_Usek* zaznam, int zpatecka);
+    void NactiZDOS2(const CDOSVKR_Usek* zaznam, int zpatecka);
+
     // ---- T-pieces and the section tree ----
     void UrciTkusy();
     void NastavPripojeniNaTvarovky();
@@ -319,6 +329,9 @@ public:
     // Design flow of each hot-water record by the number of stations heating water at once.
     void UrciPrutokyTUV();
     void PridejPrutokTUV(const str_MTV_MTel& zaznam);
+    // A station record made from the template (number, text, both flows; no design flow yet),
+    // kept in order of falling MTV, then falling MTel; after the records equal to it.
+    void PridejStanici(const str_MTV_MTel& vzor);
     int Dej_PocetSoucasnychTUV() const;
     // Flow sums that keep the consumer sections' flows and copy them to the partners; the
     // network form also descends into connected branches.

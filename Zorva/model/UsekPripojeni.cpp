@@ -360,7 +360,10 @@ void CUsek::PripojSpotrebic(CSpotrebic* s, int prevzit)
     else
         M = Platne(Ms) ? Ms : 0.0;
     PodlaziHodnota = s->DejPodlazi();
+    Podlazi = Uloha ? Uloha->Dej_PodlaziVeVysce(PodlaziHodnota) : nullptr;
     Udaj2 = 1;
+    // The drawing shows the section's consumer in the plan: it redraws that section's objects.
+    if (HandleVykresu && Uloha && Uloha->GrafModul) Uloha->GrafModul->ObnovTextySpotrebice(this);
 }
 
 int CUsek::InfoDelkySmycek = 1;
@@ -622,6 +625,41 @@ int CUsek::OdpojPodvetev()
     return OdpojVetev();
 }
 
+namespace {
+
+// In these branch types the return section has the pipe of its supply section.
+bool ZpateckaJakoPrivod(const CVetev* v)
+{
+    return v && (v->typ == 0 || v->typ == 3 || v->typ == 4 || v->typ == 5);
+}
+
+// A loop brings the pipe of its heated area's floor; the return partner takes the section's
+// pipe where the branch type pairs them.
+void PrevezmiTrubkuSpotrebice(CUsek& u)
+{
+    const CSpotrebic* s = u.Spotrebic;
+    CDNTrubky* radek = (s && s->typ == 6 && s->smycka) ? s->smycka->Dej_RozmerTrubky() : nullptr;
+    if (radek)
+    {
+        u.RozmerTrubky = radek;
+        u.DN = radek->DN;
+        u.TypTrubky = radek->Typ;
+        if (radek->Typ) u.ZaznamTrubky = radek->Typ->KatUdaje;
+        u.Priznaky |= 0x10;
+    }
+    CUsek* z = u.Protejsi;
+    if (ZpateckaJakoPrivod(u.Vetev) && z)
+    {
+        z->RozmerTrubky = u.RozmerTrubky;
+        z->DN = u.DN;
+        z->TypTrubky = u.TypTrubky;
+        z->ZaznamTrubky = u.ZaznamTrubky;
+        if (u.RozmerTrubky) z->Priznaky |= 0x10;
+    }
+}
+
+} // namespace
+
 int CUsek::Pripoj_Spotrebic(CAbstractSpotrebic* abstraktni)
 {
     CALL_STACK_MESSAGE("CUsek::Pripoj_Spotrebic");
@@ -637,24 +675,7 @@ int CUsek::Pripoj_Spotrebic(CAbstractSpotrebic* abstraktni)
         return 0;
     }
     PripojSpotrebic(s, 1);
-    // A loop brings the pipe of its heated area's floor.
-    CDNTrubky* radek = (s->typ == 6 && s->smycka) ? s->smycka->Dej_RozmerTrubky() : nullptr;
-    if (radek)
-    {
-        RozmerTrubky = radek;
-        DN = radek->DN;
-        TypTrubky = radek->Typ;
-        if (radek->Typ) ZaznamTrubky = radek->Typ->KatUdaje;
-        Priznaky |= 0x10;
-    }
-    if (Vetev && (Vetev->typ == 0 || Vetev->typ == 3 || Vetev->typ == 4 || Vetev->typ == 5) && Protejsi)
-    {
-        Protejsi->RozmerTrubky = RozmerTrubky;
-        Protejsi->DN = DN;
-        Protejsi->TypTrubky = TypTrubky;
-        Protejsi->ZaznamTrubky = ZaznamTrubky;
-        if (RozmerTrubky) Protejsi->Priznaky |= 0x10;
-    }
+    PrevezmiTrubkuSpotrebice(*this);
     return 1;
 }
 
@@ -662,6 +683,26 @@ void CUsek::OdpojSpotrebic()
 {
     if (!Spotrebic) return;
     CSpotrebic* s = Spotrebic;
+    // A loop drawn in the plan exists only for its consumer: it leaves its heated area's list
+    // of loops with it, and the plan consumers let go of it.
+    if (s->typ == 6 && s->smycka && (s->smycka->flags & SMYCKA_Z_VYKRESU) && s->smycka->plocha)
+    {
+        CSmycka* smycka = s->smycka;
+        TIndirectArray<CSmycka>& smycky = smycka->plocha->Smycky.Array;
+        for (int i = 0; i < smycky.Count; i++)
+        {
+            if (smycky.At(i) != smycka) continue;
+            s->smycka = nullptr;
+            s->typ = 0;
+            for (int k = 0; Uloha && k < Uloha->SpotrebicePudorysu.Count; k++)
+            {
+                CSpotrebicPudorysu* sp = Uloha->SpotrebicePudorysu.Array.At(k);
+                if (sp && sp->smycka == smycka) sp->smycka = nullptr;
+            }
+            smycky.Delete(i);
+            break;
+        }
+    }
     // A room's panel goes with its consumer; the room's other panels are labelled anew.
     if (s->typ == 8 && s->panel && s->panel->Mistnost)
     {
@@ -714,8 +755,63 @@ int CUsek::Pripoj_Spotrebic(CAbstractSpotrebicPud* abstraktni)
     }
     CSpotrebic* s = new (std::nothrow) CSpotrebic(*p);
     if (!s) return 0;
+    const char kod = p->pismenoPripojky;
+    // The plan consumer no longer waits for a section. The object the caller handed in stays
+    // the caller's even when it is the one in the list: it is only taken out of it.
+    if (Uloha)
+    {
+        TIndirectArray<CSpotrebicPudorysu>& cekajici = Uloha->SpotrebicePudorysu.Array;
+        for (int i = 0; i < cekajici.Count; i++)
+        {
+            CSpotrebicPudorysu* c = cekajici.At(i);
+            if (!c || c->idPrvku != p->idPrvku) continue;
+            if (c == p)
+                cekajici.Detach(i);
+            else
+                cekajici.Delete(i);
+            break;
+        }
+    }
+    p = nullptr;
     PripojSpotrebic(s, 1);
+    const bool par = ZpateckaJakoPrivod(Vetev);
+    if (kod == 0)
+    {
+        PismenoPripojky = 0;
+        if (!(Vetev && (Vetev->Priznaky & 0x10))) Priznaky &= ~0x10u;
+        if (RegSpot) RegSpot->Inicializuj();
+        Odpory.Array.DeleteAll();
+        if (par && Protejsi)
+        {
+            Protejsi->PismenoPripojky = 0;
+            if (!(Priznaky & 0x10)) Protejsi->Priznaky &= ~0x10u;
+            Protejsi->Odpory.Array.DeleteAll();
+        }
+    }
+    else
+    {
+        CPripojka* c = Uloha ? Uloha->Dej_Pripojku((char)toupper((unsigned char)kod)) : nullptr;
+        if (c)
+        {
+            const bool jednotrubka = Vetev && (Vetev->typ == 6 || Vetev->typ == 7);
+            const bool ventilJednotrubky = (c->TypRP1 && (c->TypRP1->Kod == 180 || c->TypRP1->Kod == 181)) ||
+                                           (c->TypRP2 && (c->TypRP2->Kod == 180 || c->TypRP2->Kod == 181));
+            if (ventilJednotrubky && !jednotrubka)
+                AfxMessageBox("Ve vybrané přípojce je ventil určený pouze pro jednotrubkové systémy.\nV jiném systému (než "
+                              "jednotrubka) nebude přiřazen.",
+                              MB_OK);
+            *this = *c;
+            if (!(Priznaky & ZPATECKA) && Protejsi) *Protejsi = *c;
+        }
+        else
+        {
+            PismenoPripojky = 0;
+            if (par && Protejsi) Protejsi->PismenoPripojky = 0;
+        }
+    }
+    if (par && !(Priznaky & ZPATECKA) && Protejsi && !ShodnySPartnerem()) Priznaky |= 0x200;
     PotrebaPrepoctu = 1;
+    PrevezmiTrubkuSpotrebice(*this);
     return 1;
 }
 
@@ -1914,6 +2010,21 @@ int CUsek::Dej_dpGravPriVysce(double vyska)
     const double rt = Vetev->Kapalina->Dej_ro(t);
     if (!Platne(rt)) return 0;
     return RoundToInt(vyska * (rt - Vetev->ro) * 9.81 * Vetev->u);
+}
+
+// ---- apartment stations --------------------------------------------------------------------------------
+
+void CUsek::PridejStanici(const str_MTV_MTel& vzor)
+{
+    str_MTV_MTel z = {};
+    z.CisloVetve = vzor.CisloVetve;
+    StrCpyN(z.Text, vzor.Text, sizeof z.Text);
+    z.MTV = vzor.MTV;
+    z.MTel = vzor.MTel;
+    z.M = 0.0;
+    auto misto = PrutokyTUV.begin();
+    while (misto != PrutokyTUV.end() && !(misto->MTV < z.MTV || (misto->MTV == z.MTV && misto->MTel < z.MTel))) ++misto;
+    PrutokyTUV.insert(misto, z);
 }
 
 // ---- connections ------------------------------------------------------------------------------------
