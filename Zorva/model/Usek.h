@@ -26,6 +26,15 @@ class CKlimaSystem;
 class CDOSZorva_Usek;
 class CDOSVKR_Usek;
 
+// A tree view that shows sections: the pages give theirs, tests record the items.
+class IStromUseku
+{
+public:
+    virtual ~IStromUseku() {}
+    // Appends an item as the last child of the parent; answers the new item.
+    virtual void* Vloz(void* rodic, const char* text, CUsek* usek, bool tucne) = 0;
+};
+
 // The hot-water share of one apartment-station branch fed through a section (kg/h).
 struct str_MTV_MTel
 {
@@ -268,6 +277,12 @@ public:
     // The end section of the station run that starts after this section, or none.
     CUsek* KoncovyUsekStanice() const;
     int DejDNTKusu(int kod, int out[4]) const;
+    // "12p - consumer": the number, 'p' or 'z' for the side, and the name of the consumer
+    // of the section or of its partners, " - ?" for an end section without one.
+    CString DejTextStromu() const;
+    // The section under the parent item, and below it the sections that follow it; the
+    // critical-path section in bold. Each section is shown once.
+    void VlozDoStromu(void* rodic, IStromUseku& strom);
     // The same with the pipe rows; 0, nothing filled, when a section needed has no row.
     int DejRozmeryTKusu(int kod, CDNTrubky* out[4]) const;
 

@@ -2012,6 +2012,45 @@ int CUsek::Dej_dpGravPriVysce(double vyska)
     return RoundToInt(vyska * (rt - Vetev->ro) * 9.81 * Vetev->u);
 }
 
+// ---- the section tree in a view ----------------------------------------------------------------------
+
+CString CUsek::DejTextStromu() const
+{
+    CString text;
+    text.Format("%d%c", cislo, (Priznaky & ZPATECKA) ? 'z' : 'p');
+    const CSpotrebic* s = Spotrebic;
+    if (!s && Protejsi) s = Protejsi->Spotrebic;
+    if (!s && Protejsi2) s = Protejsi2->Spotrebic;
+    if (s)
+    {
+        text += " - ";
+        text += s->Dej_Nazev();
+    }
+    else if (Vetev && Vetev->JeKoncovyUsek(this))
+        text += " - ?";
+    return text;
+}
+
+namespace {
+
+void VlozUsekDoStromu(CUsek* u, void* rodic, IStromUseku& strom, std::unordered_set<const CUsek*>& vlozene)
+{
+    // A damaged tree that leads back to a section shown already ends there.
+    if (!vlozene.insert(u).second) return;
+    const CString text = u->DejTextStromu();
+    void* polozka = strom.Vloz(rodic, text, u, (u->Priznaky & 0x8) != 0);
+    for (int i = 0; i < u->Nasledujici.Count; i++)
+        if (CUsek* n = u->Nasledujici.At(i)) VlozUsekDoStromu(n, polozka, strom, vlozene);
+}
+
+} // namespace
+
+void CUsek::VlozDoStromu(void* rodic, IStromUseku& strom)
+{
+    std::unordered_set<const CUsek*> vlozene;
+    VlozUsekDoStromu(this, rodic, strom, vlozene);
+}
+
 // ---- apartment stations --------------------------------------------------------------------------------
 
 void CUsek::PridejStanici(const str_MTV_MTel& vzor)

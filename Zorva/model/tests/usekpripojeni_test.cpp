@@ -1683,3 +1683,69 @@ TEST_F(UsekPripojeniTest, StationsKeepTheirOrderByBothFlows)
     u.PridejStanici(dlouhy);
     EXPECT_EQ(strlen(u.PrutokyTUV.back().Text), 50u);
 }
+
+// ---- the section tree in a view ----------------------------------------------------------------------
+
+namespace {
+
+struct PolozkaStromu
+{
+    void* rodic;
+    std::string text;
+    CUsek* usek;
+    bool tucne;
+};
+
+// Keeps the items; an item is answered as its position from 1.
+class StromSpy : public IStromUseku
+{
+public:
+    void* Vloz(void* rodic, const char* text, CUsek* usek, bool tucne) override
+    {
+        polozky.push_back({rodic, text, usek, tucne});
+        return (void*)(intptr_t)polozky.size();
+    }
+    std::vector<PolozkaStromu> polozky;
+};
+
+} // namespace
+
+TEST_F(UsekPripojeniTest, SectionTreeShowsEachSectionOnceWithItsConsumer)
+{
+    CVetev v;
+    CUsek* s3 = Usek(v, 3, 0);
+    CUsek* s2 = Usek(v, 2, 3);
+    CUsek* s1 = Usek(v, 1, 3);
+    CUsek* z2 = Usek(v, 2, 3, true);
+    v.ObnovVazbyUseku();
+    s3->Priznaky |= 0x8;  // on the critical path: bold
+    CSpotrebic* k = new CSpotrebic;
+    StrCpyN(k->oznaceni, "K2", sizeof k->oznaceni);
+    s2->PripojSpotrebic(k, 1);
+    z2->Protejsi = s2;
+    ASSERT_EQ(s3->Nasledujici.Count, 2);
+
+    StromSpy strom;
+    s3->VlozDoStromu((void*)99, strom);
+    ASSERT_EQ(strom.polozky.size(), 3u);
+    EXPECT_EQ(strom.polozky[0].rodic, (void*)99);
+    EXPECT_EQ(strom.polozky[0].text, "3p");  // it has following sections: no end mark
+    EXPECT_TRUE(strom.polozky[0].tucne);
+    for (int i = 1; i < 3; i++)
+    {
+        const PolozkaStromu& p = strom.polozky[i];
+        EXPECT_EQ(p.rodic, (void*)1);
+        EXPECT_EQ(p.usek, s3->Nasledujici.At(i - 1));
+        EXPECT_EQ(p.text, p.usek == s2 ? "2p - K2" : "1p - ?");
+        EXPECT_FALSE(p.tucne);
+    }
+    // A return section shows its supply partner's consumer.
+    EXPECT_STREQ((const char*)z2->DejTextStromu(), "2z - K2");
+
+    // A tree damaged into a ring shows each section once.
+    s2->Nasledujici.Add(s3);
+    StromSpy kruh;
+    s3->VlozDoStromu(nullptr, kruh);
+    EXPECT_EQ(kruh.polozky.size(), 3u);
+    s2->Nasledujici.DetachAll();
+}
