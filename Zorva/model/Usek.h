@@ -238,6 +238,9 @@ public:
     int DejRegulacniPrvky() const;
     int MaZadaneOdpory() const;
     int OdeberPrvek(unsigned idPrvku);
+    // The dialog of the inserted elements, without a parent window; a change marks the job
+    // changed and due for calculation. Answers whether the dialog changed something.
+    int EditujPrvky();
     void NastavOdTohoto(int barva);
     void NastavIzolaci(int priznaky);
 
@@ -527,6 +530,15 @@ struct structUpozorneniTW1
     int Nezobrazovat;
 };
 enum { IDD_UPOZORNENI_TW1 = 318 };
+
+// What the dialog of the elements inserted in a section (template 325) gets through the modal
+// dialog seam: the section, whose element lists it edits in place, and whether it changed them.
+struct structPrvkyUseku
+{
+    CUsek* Usek;
+    int Zmena;
+};
+enum { IDD_PRVKY_USEKU = 325 };
 
 // The name of a radiator consumer ("3-01") with its room number raised by the offset and the
 // room letter, if any ("13-01", "13b-01"); false when the name has no room number or the new

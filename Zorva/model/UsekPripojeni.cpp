@@ -1018,6 +1018,14 @@ int CUsek::MaZadaneOdpory() const
     return 0;
 }
 
+int CUsek::EditujPrvky()
+{
+    structPrvkyUseku zaznam = {this, 0};
+    AfxDoModal(IDD_PRVKY_USEKU, nullptr, &zaznam);
+    if (zaznam.Zmena) ZmenaUlohy = PotrebaPrepoctu = 1;
+    return zaznam.Zmena;
+}
+
 int CUsek::OdeberPrvek(unsigned id)
 {
     if (id <= 65535)

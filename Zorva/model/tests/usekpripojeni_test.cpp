@@ -1749,3 +1749,41 @@ TEST_F(UsekPripojeniTest, SectionTreeShowsEachSectionOnceWithItsConsumer)
     EXPECT_EQ(kruh.polozky.size(), 3u);
     s2->Nasledujici.DetachAll();
 }
+
+namespace {
+
+// The elements dialog as the user leaves it: changed or not, and which section it was shown.
+struct OdpovedPrvku
+{
+    int zmena;
+    CUsek* videny;
+};
+void VyplnPrvky(CDialog*, void* data, void* kontext)
+{
+    OdpovedPrvku* o = static_cast<OdpovedPrvku*>(kontext);
+    structPrvkyUseku* z = static_cast<structPrvkyUseku*>(data);
+    o->videny = z->Usek;
+    z->Zmena = o->zmena;
+}
+
+} // namespace
+
+TEST_F(UsekPripojeniTest, ElementsDialogMarksTheJobOnlyWhenItChangedSomething)
+{
+    const int zmena = ZmenaUlohy, prepocet = PotrebaPrepoctu;
+    CUsek u;
+    for (int zmenil : {0, 1})
+    {
+        ZmenaUlohy = PotrebaPrepoctu = 0;
+        OdpovedPrvku o = {zmenil, nullptr};
+        AfxModalAnswerScope odpoved(IDD_PRVKY_USEKU, IDOK, VyplnPrvky, &o);
+        CAbstractUsek& a = u;
+        EXPECT_EQ(a.OtevriPrvky(), zmenil);
+        EXPECT_EQ(odpoved.Count(), 1);
+        EXPECT_EQ(o.videny, &u);
+        EXPECT_EQ(ZmenaUlohy, zmenil);
+        EXPECT_EQ(PotrebaPrepoctu, zmenil);
+    }
+    ZmenaUlohy = zmena;
+    PotrebaPrepoctu = prepocet;
+}
