@@ -325,7 +325,8 @@ void CUsek::PripojSpotrebic(CSpotrebic* s, int prevzit)
             delete stary;
         }
     }
-    ObnovOknoUlohy(123, 0);
+    // The exchange-file import connects many consumers; the job window is refreshed after it.
+    if (!ImportVERIZE) ObnovOknoUlohy(123, 0);
     Spotrebic = s;
     s->usek = this;
     const bool chlazeni = VychoziVetve.Chlazeni != 0;

@@ -1477,6 +1477,32 @@ void Vyjmi(TIdPtrArray<T>& seznam, const T* polozka)
 
 } // namespace
 
+static std::vector<std::pair<WPARAM, LPARAM>>& Obnovy()
+{
+    static std::vector<std::pair<WPARAM, LPARAM>> o;
+    return o;
+}
+static void ZapisObnovu(WPARAM w, LPARAM l)
+{
+    Obnovy().push_back({w, l});
+}
+
+TEST_F(UsekPripojeniTest, JobWindowIsRefreshedUnlessTheExchangeImportRuns)
+{
+    Obnovy().clear();
+    ObnovaOknaUlohy byla = NastavObnovuOknaUlohy(ZapisObnovu);
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    s->PripojSpotrebic(new CSpotrebic, 1);
+    ImportVERIZE = 1;
+    s->PripojSpotrebic(new CSpotrebic, 1);
+    ImportVERIZE = 0;
+    NastavObnovuOknaUlohy(byla);
+    ASSERT_EQ(Obnovy().size(), 1u);
+    EXPECT_EQ(Obnovy()[0].first, (WPARAM)123);
+    EXPECT_EQ(Obnovy()[0].second, (LPARAM)0);
+}
+
 TEST_F(UsekPripojeniTest, ConsumerFindsItsStoreyAndTheLoadedDrawingIsTold)
 {
     VykresSpy vykres;
