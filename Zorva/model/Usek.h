@@ -260,6 +260,9 @@ public:
     // The branch and the catalogue items are the caller's to set.
     void NactiZDOS(const CDOSZorva_Usek* zaznam, int zpatecka);
     void NactiZDOS2(const CDOSVKR_Usek* zaznam, int zpatecka);
+    // The names the import of DOS-era jobs and drawings knows them by (mode 1: return).
+    void NactiDOS(const CDOSZorva_Usek* zaznam, int rezim) { NactiZDOS(zaznam, rezim); }
+    void NactiDOSVKR(const CDOSVKR_Usek* zaznam, int rezim) { NactiZDOS2(zaznam, rezim); }
 
     // ---- T-pieces and the section tree ----
     void UrciTkusy();
