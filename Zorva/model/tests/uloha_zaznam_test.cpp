@@ -13,6 +13,7 @@
 #include "ConfigZorva.h"
 #include "Globals.h"
 #include "RegistraceUlohy.h"
+#include "SouborUlohy.h"
 #include "commdef.h"
 #include "Uloha.h"
 #include "Prubeh.h"
@@ -803,6 +804,42 @@ TEST_F(UlohaZaznam, FailedReadOfAnOldVersionRefreshesNothing)
         EXPECT_EQ(u.Zobrazovat3RP, v == 0 ? 1 : 0);
     }
     NastavZpravyHlavnimuOknu(predchozi);
+}
+
+// Older versions opened as job files, through the reader registered for each stored
+// version: the cooling temperatures move once, the stored version is the layout's.
+TEST_F(UlohaZaznam, OldJobFilesOpenThroughTheirVersionsReaders)
+{
+    ASSERT_NE(ConfigZorva.tw1, 77.0);
+    const struct
+    {
+        int ulozena, rozlozeni;
+    } pripady[] = {{0, 0}, {20, 20}, {38, 38}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.ulozena);
+        Bytes soubor;
+        PutShortString(soubor, "ZV032");
+        const Bytes zaznam = Zaznam(p.ulozena, p.rozlozeni, true, 256, 1, VlozeneObjekty());
+        soubor.insert(soubor.end(), zaznam.begin(), zaznam.end());
+        const std::string cesta = PathOf("stara.zvw");
+        WriteBytes(cesta, soubor);
+        BoxRecorder boxy;
+        CUloha u;
+        ASSERT_EQ(CtiUlohu(cesta.c_str(), &u), 1);
+        if (ZamekUlohy)
+            CloseHandle(ZamekUlohy);
+        ZamekUlohy = NULL;
+        EXPECT_TRUE(BoxRecorder::Texts().empty());
+        EXPECT_EQ(u.NactenaVerze, p.rozlozeni);
+        EXPECT_STREQ(u.Stavba, "Škola Říčany");
+        EXPECT_EQ(u.tw1Chlazeni, 77.0);
+        EXPECT_EQ(u.dtChlazeni, 17.0);
+        EXPECT_EQ(u.tw1, ConfigZorva.tw1);
+        EXPECT_EQ(u.dt, ConfigZorva.dt);
+        EXPECT_EQ(u.tStredni, ConfigZorva.tw1 - ConfigZorva.dt / 2);
+        EXPECT_EQ(u.Zobrazovat3RP, p.rozlozeni == 0 ? 1 : 0);
+        EXPECT_EQ(u.Zmeneno, 0);
+    }
 }
 
 // The faulty-drawing mark exists from version 36 on: a version 36 record with it is refused,
