@@ -20,6 +20,7 @@
 #include "Vetev.h"
 #include "idstream.h"
 #include "model_test_util.h"
+#include "vykres_test_util.h"
 
 namespace {
 
@@ -840,6 +841,51 @@ TEST_F(UlohaZaznam, OldJobFilesOpenThroughTheirVersionsReaders)
         EXPECT_EQ(u.Zobrazovat3RP, p.rozlozeni == 0 ? 1 : 0);
         EXPECT_EQ(u.Zmeneno, 0);
     }
+}
+
+// The drawing part follows the record from version 22 on. It is read only while the drawing
+// library is loaded, the job has a drawing module and no rooms are being taken over from the
+// file; otherwise it stays unread and the job is read all the same.
+TEST_F(UlohaZaznam, DrawingPartOfOlderVersionsFrom22On)
+{
+    VykresSCislem vykres;
+    const HMODULE puvodni = HandleVykresu;
+    const struct
+    {
+        int verze;
+        bool knihovna, prevzeti;
+        int precteno;
+    } pripady[] = {{21, true, false, 0}, {22, true, false, 1}, {24, true, false, 1},
+                   {22, false, false, 0}, {22, true, true, 0}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.verze);
+        Bytes soubor = StaryZaznam(p.verze, true);
+        soubor.insert(soubor.end(), {7, 0, 0, 0});
+        vykres.precteno = 0;
+        HandleVykresu = p.knihovna ? (HMODULE)1 : NULL;
+        ImportMistnosti = p.prevzeti ? 1 : 0;
+        CUloha u;
+        u.Inicializuj();
+        u.GrafModul = &vykres;
+        EXPECT_EQ(Precti(u, soubor), 1);
+        EXPECT_EQ(vykres.precteno, p.precteno);
+        EXPECT_STREQ(u.Stavba, "Škola Říčany");
+        u.GrafModul = nullptr;
+    }
+    ImportMistnosti = 0;
+    HandleVykresu = puvodni;
+
+    // A drawing part that ends early fails the read of a version 22 job.
+    Bytes kratky = StaryZaznam(22, true);
+    kratky.insert(kratky.end(), {7, 0});
+    HandleVykresu = (HMODULE)1;
+    CUloha u;
+    u.Inicializuj();
+    u.GrafModul = &vykres;
+    EXPECT_EQ(Precti(u, kratky), 0);
+    EXPECT_STREQ(u.Stavba, "");
+    u.GrafModul = nullptr;
+    HandleVykresu = puvodni;
 }
 
 // The faulty-drawing mark exists from version 36 on: a version 36 record with it is refused,
