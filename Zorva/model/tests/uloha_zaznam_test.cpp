@@ -708,6 +708,38 @@ Bytes Objekt(const CRoot& objekt)
     return b;
 }
 
+// A job catalogue with one radiator record of the superseded maker file (10/22/1, 1.0 W) and
+// room data whose one room has a radiator of that item, each as the stream writes it.
+VlozeneObjekty KatalogSeStarymTelesem()
+{
+    structKatUdaje stara;
+    stara.ClassID = 14811;
+    strcpy(stara.Soubor, "VEMTRA1.P70");
+    stara.ModelID = 10;
+    stara.TypID = 22;
+    stara.PolozkaID = 1;
+    VlozeneObjekty vlozene;
+    CKUZak katalog;
+    CKUTelesa* t = new CKUTelesa;
+    t->KatUdaje = stara;
+    strcpy(t->TOS, "stary text");
+    t->QTn = 1.0;
+    EXPECT_EQ(katalog.Zarad(t), 1);
+    vlozene.katalog = Objekt(katalog);
+    CDataTalvek data;
+    CProvozniSkupina* skupina = new CProvozniSkupina;
+    skupina->Cislo = 1;
+    CMistnost* mistnost = new CMistnost;
+    strcpy(mistnost->Cislo, "101");
+    CTeleso* teleso = new CTeleso;
+    teleso->KatUdaje = stara;
+    mistnost->Telesa.Array.Add(teleso);
+    skupina->Mistnosti.Array.Add(mistnost);
+    data.ProvozniSkupiny.Array.Add(skupina);
+    vlozene.dataMistnosti = Objekt(data);
+    return vlozene;
+}
+
 } // namespace
 
 // A job of version 20 or older refreshes the radiator records of its catalogue after the
@@ -718,33 +750,7 @@ Bytes Objekt(const CRoot& objekt)
 // program's default into the cooling supply temperature).
 TEST_F(UlohaZaznam, VersionsUpTo20RefreshTheirRadiatorCatalogueData)
 {
-    structKatUdaje stara;
-    stara.ClassID = 14811;
-    strcpy(stara.Soubor, "VEMTRA1.P70");
-    stara.ModelID = 10;
-    stara.TypID = 22;
-    stara.PolozkaID = 1;
-    VlozeneObjekty vlozene;
-    {
-        CKUZak katalog;
-        CKUTelesa* t = new CKUTelesa;
-        t->KatUdaje = stara;
-        strcpy(t->TOS, "stary text");
-        t->QTn = 1.0;
-        ASSERT_EQ(katalog.Zarad(t), 1);
-        vlozene.katalog = Objekt(katalog);
-        CDataTalvek data;
-        CProvozniSkupina* skupina = new CProvozniSkupina;
-        skupina->Cislo = 1;
-        CMistnost* mistnost = new CMistnost;
-        strcpy(mistnost->Cislo, "101");
-        CTeleso* teleso = new CTeleso;
-        teleso->KatUdaje = stara;
-        mistnost->Telesa.Array.Add(teleso);
-        skupina->Mistnosti.Array.Add(mistnost);
-        data.ProvozniSkupiny.Array.Add(skupina);
-        vlozene.dataMistnosti = Objekt(data);
-    }
+    const VlozeneObjekty vlozene = KatalogSeStarymTelesem();
     ASSERT_NE(ConfigZorva.tw1, 77.0);
     const ZpravaHlavnimuOknu predchozi = NastavZpravyHlavnimuOknu(ZaznamenejPrubeh);
     for (int v : {0, 11, 20, 21, 24}) {
@@ -808,7 +814,8 @@ TEST_F(UlohaZaznam, FailedReadOfAnOldVersionRefreshesNothing)
 }
 
 // Older versions opened as job files, through the reader registered for each stored
-// version: the cooling temperatures move once, the stored version is the layout's.
+// version: the cooling temperatures move once and the catalogue refresh of the versions up
+// to 20 runs once; the stored version is the layout's.
 TEST_F(UlohaZaznam, OldJobFilesOpenThroughTheirVersionsReaders)
 {
     ASSERT_NE(ConfigZorva.tw1, 77.0);
@@ -816,11 +823,14 @@ TEST_F(UlohaZaznam, OldJobFilesOpenThroughTheirVersionsReaders)
     {
         int ulozena, rozlozeni;
     } pripady[] = {{0, 0}, {20, 20}, {38, 38}};
+    const VlozeneObjekty vlozene = KatalogSeStarymTelesem();
+    const ZpravaHlavnimuOknu predchozi = NastavZpravyHlavnimuOknu(ZaznamenejPrubeh);
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.ulozena);
+        textyPrubehu.clear();
         Bytes soubor;
         PutShortString(soubor, "ZV032");
-        const Bytes zaznam = Zaznam(p.ulozena, p.rozlozeni, true, 256, 1, VlozeneObjekty());
+        const Bytes zaznam = Zaznam(p.ulozena, p.rozlozeni, true, 256, 1, vlozene);
         soubor.insert(soubor.end(), zaznam.begin(), zaznam.end());
         const std::string cesta = PathOf("stara.zvw");
         WriteBytes(cesta, soubor);
@@ -840,7 +850,12 @@ TEST_F(UlohaZaznam, OldJobFilesOpenThroughTheirVersionsReaders)
         EXPECT_EQ(u.tStredni, ConfigZorva.tw1 - ConfigZorva.dt / 2);
         EXPECT_EQ(u.Zobrazovat3RP, p.rozlozeni == 0 ? 1 : 0);
         EXPECT_EQ(u.Zmeneno, 0);
+        // The catalogue refresh of the oldest versions, once.
+        EXPECT_EQ(textyPrubehu.size(), p.rozlozeni <= 20 ? 1u : 0u);
+        ASSERT_EQ(u.KUZak.Telesa.Count, 1);
+        EXPECT_EQ(u.KUZak.Telesa.Array.At(0)->QTn, p.rozlozeni <= 20 ? 1700.0 : 1.0);
     }
+    NastavZpravyHlavnimuOknu(predchozi);
 }
 
 // The drawing part follows the record from version 22 on. It is read only while the drawing
