@@ -3,6 +3,7 @@
 // drawing data, a long version stamp, and a record that ends early.
 #include <string.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -901,6 +902,30 @@ TEST_F(UlohaZaznam, DrawingPartOfOlderVersionsFrom22On)
     EXPECT_STREQ(u.Stavba, "");
     u.GrafModul = nullptr;
     HandleVykresu = puvodni;
+}
+
+// A room stored under version 20 (a version without a reader) makes the whole job
+// unreadable: the job is a new job afterwards. The same room under version 23 reads.
+TEST_F(UlohaZaznam, RoomOfVersion20MakesTheJobUnreadable)
+{
+    VlozeneObjekty vlozene = KatalogSeStarymTelesem();
+    vlozene.katalog.clear();
+    // The room's frame: class 14720, version 23.
+    const unsigned char ramec[] = {0x80, 0x39, 23, 0};
+    auto it = std::search(vlozene.dataMistnosti.begin(), vlozene.dataMistnosti.end(), ramec, ramec + 4);
+    ASSERT_NE(it, vlozene.dataMistnosti.end());
+    for (int verze : {23, 20}) {
+        SCOPED_TRACE(verze);
+        it[2] = (unsigned char)verze;
+        CUloha u;
+        u.Inicializuj();
+        const int precteno = Precti(u, Zaznam(24, 24, true, 256, 0, vlozene));
+        EXPECT_EQ(precteno, verze == 23 ? 1 : 0);
+        EXPECT_EQ(u.DataTalvek.ProvozniSkupiny.Array.Count, verze == 23 ? 1 : 0);
+        EXPECT_STREQ(u.Stavba, verze == 23 ? "Škola Říčany" : "");
+        EXPECT_EQ(u.NactenaVerze, verze == 23 ? 24 : 2147483647);
+        EXPECT_EQ(u.ZmenenoProVypocet, 1);
+    }
 }
 
 // The faulty-drawing mark exists from version 36 on: a version 36 record with it is refused,
