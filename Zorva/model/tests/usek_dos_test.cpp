@@ -348,6 +348,64 @@ TEST_F(UsekDOSTest, MissingReturnPipeLoadOrRecord)
     EXPECT_EQ(u.Odpory.Array.Count, 0);
 }
 
+// The mark bits of both formats, on records made in memory: section flags and T-piece value.
+TEST_F(UsekDOSTest, MarkBitsOfBothFormats)
+{
+    const struct
+    {
+        int format, zpatecka;
+        unsigned zaznam, cast;
+        bool zatez;
+        unsigned priznaky;
+        int tkus;
+    } pripady[] = {
+        // first format, supply: 0x40 is the fixed DN and T-piece 1 at once
+        {1, 0, 0x40, 0, false, 0x1010, 1},
+        {1, 0, 0x80, 0, true, 0x3000, 3},
+        {1, 0, 0x4000000, 0, false, 0x1000, 1},
+        {1, 0, 0x40000000, 0, false, 0x20, 0},
+        {1, 0, 0, 0, true, 0, 1},
+        // first format, return: the pipe's own word, then the record's
+        {1, 1, 0, 0x200, false, 0x22, 0},
+        {1, 1, 0x4000000, 0x40, false, 0x1002, 1},
+        {1, 1, 0x40, 0x80, false, 0x3002, 3},
+        // second format, supply: only flags; the T-piece value is the load's
+        {2, 0, 0x2000, 0, false, 0x1000, 0},
+        {2, 0, 0x800000, 0, true, 0x3000, 1},
+        {2, 0, 0x40 | 0x2000000, 0, false, 0x2010, 0},
+        // second format, return
+        {2, 1, 0, 0x80, false, 0x1002, 1},
+        {2, 1, 0x2000000, 0x100, false, 0x3002, 2},
+        {2, 1, 0, 0x40, false, 0x2, 0},
+    };
+    for (const auto& k : pripady)
+    {
+        CUsek u;
+        if (k.format == 1)
+        {
+            CDOSZorva_Usek z;
+            z.priznaky = (int)k.zaznam;
+            CDOSZorva_Zpatecka* c = new CDOSZorva_Zpatecka;
+            c->priznaky = (int)k.cast;
+            z.zpatecka = c;
+            if (k.zatez) z.zatez = new CDOSZorva_Zatez;
+            u.NactiZDOS(&z, k.zpatecka);
+        }
+        else
+        {
+            CDOSVKR_Usek z;
+            z.priznaky = (int)k.zaznam;
+            CDOSVKR_Zpatecka* c = new CDOSVKR_Zpatecka;
+            c->priznaky = (int)k.cast;
+            z.zpatecka = c;
+            if (k.zatez) z.zatez = new CDOSVKR_Zatez;
+            u.NactiZDOS2(&z, k.zpatecka);
+        }
+        EXPECT_EQ(u.Priznaky, k.priznaky) << k.format << " " << k.zpatecka << " " << std::hex << k.zaznam << " " << k.cast;
+        EXPECT_EQ(u.stredni_vyvod_Tkusu, k.tkus) << k.format << " " << k.zpatecka << " " << std::hex << k.zaznam;
+    }
+}
+
 TEST_F(UsekDOSTest, OldestReturnPipeDropsItsFittings)
 {
     CDOSZorva_Usek z;
