@@ -586,6 +586,25 @@ int CUsek::PripojVetev(CVetev* q)
         if (AfxMessageBox(t, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
         stary->OdpojVetev();
     }
+    // A panel sub-branch of a branch with the special pipe set is fed in its own pipe size: the
+    // section takes it, and both sides lose the fixed size, the user's length and elbows, and
+    // its bends of r/d 2,5; the return side keeps its own pipe.
+    if (Vetev && (Vetev->Priznaky & 0x10) && q->MaPanely())
+    {
+        CUsek* prvni = q->Dej_PrvniUsek();
+        if (prvni && prvni->RozmerTrubky)
+        {
+            DN = prvni->DN;
+            RozmerTrubky = prvni->RozmerTrubky;
+            for (CUsek* u : {this, Protejsi})
+            {
+                if (!u) continue;
+                u->Priznaky &= ~(0x10u | 0x8000000u);
+                u->NastavOdpor(23, 0);
+                if (u->delka != u->DelkaVykres) u->delka = u->DelkaVykres;
+            }
+        }
+    }
     CSpotrebic* s = new (std::nothrow) CSpotrebic;
     if (!s) return 1;
     s->typ = 5;

@@ -1813,3 +1813,62 @@ TEST_F(UsekPripojeniTest, ElementsDialogMarksTheJobOnlyWhenItChangedSomething)
     ZmenaUlohy = zmena;
     PotrebaPrepoctu = prepocet;
 }
+
+TEST_F(UsekPripojeniTest, PanelSubBranchGivesItsPipeSizeToTheSection)
+{
+    CKUTrubky typ;
+    CDNTrubky* dn16 = new CDNTrubky;
+    dn16->DN = 16;
+    dn16->Typ = &typ;
+    typ.Prumery.Array.Add(dn16);
+    CDNTrubky vlastni;
+    vlastni.DN = 25;
+    for (unsigned priznakyVetve : {0x10u, 0u})
+    {
+        CVetev q;
+        q.cislo = 2;
+        q.tw1 = q.tw1_H = 70.0;
+        CUsek* prvni = Usek(q, 1, 0);
+        q.ObnovVazbyUseku();
+        prvni->DN = 16;
+        prvni->RozmerTrubky = dn16;
+        CSpotrebic* panel = new CSpotrebic;
+        panel->typ = 8;
+        panel->usek = prvni;
+        prvni->Spotrebic = panel;
+
+        CVetev v;
+        v.cislo = 1;
+        v.tw1 = v.tw1_H = 80.0;
+        v.Priznaky = priznakyVetve;
+        CUsek* s = Usek(v, 1, 0);
+        CUsek* z = Usek(v, 1, 0, true);
+        v.ObnovVazbyUseku();
+        for (CUsek* u : {s, z})
+        {
+            u->Priznaky |= 0x10 | 0x8000000;
+            u->delka = 5.0;
+            u->DelkaVykres = 7.0;
+            u->NastavOdpor(23, 2);
+            u->NastavOdpor(21, 1);
+            u->DN = 25;
+            u->RozmerTrubky = &vlastni;
+        }
+        ASSERT_EQ(s->PripojVetev(&q), 1);
+        const bool prevzal = priznakyVetve != 0;
+        EXPECT_EQ(s->DN, prevzal ? 16 : 25);
+        EXPECT_EQ(s->RozmerTrubky, prevzal ? dn16 : &vlastni);
+        EXPECT_EQ(z->DN, 25);  // the return side keeps its own pipe
+        EXPECT_EQ(z->RozmerTrubky, &vlastni);
+        for (CUsek* u : {s, z})
+        {
+            EXPECT_EQ((u->Priznaky & (0x10 | 0x8000000)) == 0, prevzal);
+            EXPECT_DOUBLE_EQ(u->delka, prevzal ? 7.0 : 5.0);
+            EXPECT_EQ(u->Dej_PocetOdporu(23), prevzal ? 0 : 2);
+            EXPECT_EQ(u->Dej_PocetOdporu(21), 1);
+        }
+        s->OdpojVetev();
+        for (CUsek* u : {s, z}) u->RozmerTrubky = nullptr;
+        prvni->RozmerTrubky = nullptr;
+    }
+}
