@@ -1,6 +1,7 @@
 // The job's checks around the calculation together with each branch's own checks, the
 // hydraulic circuit in the job's re-linking and in the use queries of pipe and valve types,
-// the working list of special fittings and the look-ups of floor-heating loops by label.
+// the working list of special fittings, the look-ups of floor-heating loops by label and of
+// rooms of a V9 group, the temperature check, and the loop design asked for by the drawing.
 #include <string.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "KUTrubky.h"
 #include "KUTvarovky.h"
 #include "PasivniPrvek.h"
+#include "Podlahovka.h"
 #include "Plocha.h"
 #include "Smycka.h"
 #include "KUVentil.h"
@@ -760,4 +762,42 @@ TEST_F(UlohaKontroly, RoomOfAV9GroupByLabel)
     EXPECT_EQ(g.Dej_Mistnost(nullptr), nullptr);
     // The room label holds seven characters: a longer key finds nothing.
     EXPECT_EQ(g.Dej_Mistnost("1234567890"), nullptr);
+}
+
+// The drawing's request for the loop design marks the room it is about and hands the job to
+// the floor-heating engine; an engine without the design export is reported and freed.
+TEST_F(UlohaKontroly, LoopDesignOfARoomThroughTheEngine)
+{
+    CUloha u;
+    CMistnost m;
+    m.Flags = 0x1;
+    {
+        Boxy boxy;
+        u.VypocetSmyckyObjektu(&m, 3);
+        EXPECT_EQ(m.Flags, 0x80001u);
+        EXPECT_TRUE(Boxy::Texty().empty());
+        EXPECT_NE(hPramloDLL, (HMODULE)NULL);
+        u.VypocetSmyckyObjektu(nullptr, 3);
+        EXPECT_TRUE(Boxy::Texty().empty());
+    }
+    char plna[MAX_PATH] = "";
+    GetFullPathNameA("..\\spolecne\\Dunvera.DLL", MAX_PATH, plna, nullptr);
+    Podlahovka_NastavCestuProTest(plna);
+    {
+        Boxy boxy;
+        u.VypocetSmyckyObjektu(&m, 3);
+        ASSERT_EQ(Boxy::Texty().size(), 1u);
+        EXPECT_EQ(Boxy::Texty()[0], "Funkce GetProcAddress-NavrhSmycky nebyla úspěšná");
+        EXPECT_EQ(hPramloDLL, (HMODULE)NULL);
+    }
+    Podlahovka_NastavCestuProTest("C:\\neni\\spolecne\\Pramlo.DLL");
+    {
+        Boxy boxy;
+        m.Flags = 0;
+        u.VypocetSmyckyObjektu(&m, 3);
+        EXPECT_EQ(m.Flags, 0x80000u);
+        ASSERT_EQ(Boxy::Texty().size(), 1u);
+        EXPECT_EQ(Boxy::Texty()[0], "Spuštění Pramlo.DLL bylo neuspěšné.");
+    }
+    Podlahovka_NastavCestuProTest(nullptr);
 }
