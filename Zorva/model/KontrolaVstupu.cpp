@@ -394,11 +394,11 @@ int CVetev::KontrolaZadani(int zobrazit)
             case 1:
                 return Chyba(zobrazit, Text("Úsek %d větve V%d.\n Je-li pro 1.RP použita armatura %s, musi být jako "
                                             "2.RP druhá polovina této armatury.",
-                                            u->cislo, cislo, A->NazevModelu));
+                                            u->cislo, cislo, A->OznaceniTypu));
             case 2:
                 return Chyba(zobrazit, Text("Úsek %d větve V%d.\n Je-li pro 2.RP použita armatura %s, musi být jako "
                                             "1.RP druhá polovina této armatury.",
-                                            u->cislo, cislo, B->NazevModelu));
+                                            u->cislo, cislo, B->OznaceniTypu));
             }
         }
         OpravDelkuALambdu(*u, lambda0);

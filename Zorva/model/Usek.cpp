@@ -349,6 +349,8 @@ void CUsek::NulujVysledky()
     // The radiator circuit of a one-pipe ring starts again with the ring section, with its
     // T-pieces there once each.
     if (OkruhJJ) OkruhJJ->Vynuluj();
+    // The hot-water records are handed over afresh by every calculation.
+    PrutokyTUV.clear();
 }
 
 void CUsek::NastavZpetneOdkazy()

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DataTalvek.h"
+#include "KUVentil.h"
 #include "KUZak.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
@@ -264,6 +265,8 @@ TEST_F(JVTest, RingFlowTemperaturesAndRadiatorDrops)
     EXPECT_NEAR(70.0, v.Dej_Usek(1)->tk, 1e-9);
     EXPECT_NEAR(60.0, v.Dej_Usek(2)->tk, 1e-9);
     EXPECT_NEAR(60.0, v.Dej_Usek(2)->Spotrebic->tw1, 1e-9);
+    // The radiator itself is told its supply temperature.
+    EXPECT_NEAR(60.0, telesa[1].tw1_H, 1e-9);
     EXPECT_NEAR(20.0, v.Dej_Usek(1)->Spotrebic->Dej_dt(), 1e-9);
     EXPECT_EQ(2000, v.Dej_Usek(2)->Q);
     EXPECT_EQ(2000, v.Dej_UsekZpatecky(1)->Q);
@@ -373,4 +376,81 @@ TEST_F(JVTest, TheBranchsSumsAndCoolingGoThroughTheOnePipeRoutines)
     v.Dej_Usek(2)->tk = 60.0;
     z->TeplotyNaZacatkuZpatecky(1);
     EXPECT_NEAR(48.0, z->tZacatek, 1e-9);
+}
+
+TEST_F(JVTest, ValveRowOfEachRadiatorFollowsItsFlowShare)
+{
+    // A one-pipe valve (kind 181) of one size whose rows let 30, 50 and 70 % of the ring flow
+    // into the radiator, and a valve of another kind with the same rows.
+    auto Typ = [](int kod) {
+        CKUVentilu* t = new CKUVentilu;
+        t->Kod = kod;
+        CDNVentilu* dn = new CDNVentilu;
+        dn->DN = 15;
+        dn->IndexDN = 2;
+        const double alfa[] = {30.0, 50.0, 70.0};
+        for (int i = 0; i < 3; i++)
+        {
+            CNastA* r = new CNastA;
+            r->PC = i + 1;
+            r->Alfa = alfa[i];
+            r->Np = i + 1.0;
+            r->kv = 0.2 + 0.1 * i;
+            dn->NastaveniA.Array.Add(r);
+        }
+        t->SeznamDN.Array.Add(dn);
+        return t;
+    };
+    CKUVentilu* jednotrubkovy = Typ(181);
+    CKUVentilu* jiny = Typ(150);
+    CDNVentilu* dn = jednotrubkovy->SeznamDN.Array.At(0);
+    struct Pripad
+    {
+        CKUVentilu* typ;
+        double podil;
+        int radek;
+        double novyPodil;
+    } pripady[] = {
+        {jednotrubkovy, 0.5, 1, 0.5},   // 50 % is the second row
+        {jednotrubkovy, 0.704, 2, 0.7}, // rounded to 70 %: the row's share is taken over
+        {jednotrubkovy, 0.45, 0, 0.3},  // no row of 45 %: the first row, and its share
+        {jiny, 0.45, 0, 0.45},          // another kind keeps the radiator's share
+    };
+    for (const Pripad& p : pripady)
+    {
+        CUsek* u = v.Dej_Usek(1);
+        u->RegSpot = new CRegSpot;
+        u->RegSpot->Usek = u;
+        u->RegSpot->Typ[0] = p.typ;
+        telesa[0].HodnotaI = p.podil;
+        v.Vypocet_Jednotrubka();
+        const CRegSpot& r = *u->RegSpot;
+        CDNVentilu* velikost = p.typ->SeznamDN.Array.At(0);
+        EXPECT_EQ(velikost, r.Velikost[0]);
+        EXPECT_EQ(15, r.DN[0]);
+        EXPECT_EQ(2, r.IndexDN[0]);
+        EXPECT_EQ(p.radek, r.PoziceRadku1) << p.podil;
+        EXPECT_EQ(velikost->NastaveniA.Array.At(p.radek), r.RadekNastaveni[0]);
+        EXPECT_EQ(p.radek + 1.0, r.Nastaveni[0]);
+        EXPECT_NEAR(0.2 + 0.1 * p.radek, r.kv[0], 1e-12);
+        EXPECT_NEAR(p.novyPodil, telesa[0].HodnotaI, 1e-12) << p.podil;
+        delete u->RegSpot;
+        u->RegSpot = nullptr;
+    }
+
+    // A radiator whose valve row is already designed is left as it is.
+    CUsek* u = v.Dej_Usek(1);
+    u->RegSpot = new CRegSpot;
+    u->RegSpot->Usek = u;
+    u->RegSpot->Typ[0] = jednotrubkovy;
+    u->RegSpot->RadekNastaveni[0] = dn->NastaveniA.Array.At(2);
+    telesa[0].HodnotaI = 0.5;
+    v.Vypocet_Jednotrubka();
+    EXPECT_EQ(nullptr, u->RegSpot->Velikost[0]);
+    EXPECT_EQ(dn->NastaveniA.Array.At(2), u->RegSpot->RadekNastaveni[0]);
+    EXPECT_EQ(0.5, telesa[0].HodnotaI);
+    delete u->RegSpot;
+    u->RegSpot = nullptr;
+    delete jednotrubkovy;
+    delete jiny;
 }

@@ -100,7 +100,9 @@ struct Sit
         t->Kod = kod;
         t->IndexKodu = index;
         t->KC = kc;
-        snprintf(t->NazevModelu, sizeof t->NazevModelu, "Armatura %d", i);
+        // The messages name an armature by its type designation, never by its model name.
+        snprintf(t->OznaceniTypu, sizeof t->OznaceniTypu, "Armatura %d", i);
+        snprintf(t->NazevModelu, sizeof t->NazevModelu, "Model %d", i);
         return t;
     }
     CRegSpot* Regulace(CUsek* u)
