@@ -580,6 +580,16 @@ structUsekPrvku CUsek::DejUdajeProPrvky(double ro)
     u.DTRS = DTRS;
     u.MaSpotrebic = Spotrebic != nullptr;
     u.ro = ro;
+    // Without the branch's fluid and temperatures a valve has no density to work with and
+    // would lose nothing.
+    if (Vetev)
+    {
+        u.tw1 = Vetev->tw1;
+        u.dt = Vetev->dt;
+        u.Kapalina = Vetev->Kapalina;
+        u.OznaceniVetve = Vetev->DejOznaceni();
+    }
+    if (Spotrebic) u.dtSpotrebice = Spotrebic->Dej_dt();
     return u;
 }
 
