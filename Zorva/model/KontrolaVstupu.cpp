@@ -550,11 +550,12 @@ int MimoRozsah(int zobrazit, const char* format, int usek, int vetev, double V, 
 }
 
 // An AQ insert whose nominal flow lies more than a tenth above the section's flow. Compared
-// as a product, so that a section without flow needs no division.
+// as a product, so that a section without flow needs no division: any insert above 0 is then
+// too large. A flow running backwards gives a ratio below 0, never too large.
 bool AQMimo(double N, double M)
 {
     if (!Cislo(N) || N < 0.0) return false;
-    if (!Cislo(M)) return false;
+    if (!Cislo(M) || M < 0.0) return false;
     return N > 1.1 * M;
 }
 

@@ -715,6 +715,10 @@ TEST_F(KontrolaVstupuTest, ArmatureFlowRanges)
     s.P(2)->M = 0.0;
     reg->Vn[0] = 50.0;
     EXPECT_EQ(0, s.v.KontrolaPrutokuArmatur(0));
+    // 50 / −100 is below 1.1.
+    s.P(2)->M = -100.0;
+    EXPECT_EQ(1, s.v.KontrolaPrutokuArmatur(0));
+    s.P(2)->M = 0.0;
     reg->Vn[0] = -1.0;
     EXPECT_EQ(1, s.v.KontrolaPrutokuArmatur(0));
     reg->Vn[0] = NoValue;
