@@ -454,3 +454,42 @@ TEST_F(JVTest, ValveRowOfEachRadiatorFollowsItsFlowShare)
     delete jednotrubkovy;
     delete jiny;
 }
+
+TEST_F(JVTest, RingOfOneSectionIsWalkedOnce)
+{
+    // One radiator of 1000 W taking the whole ring flow 1000 / (4190 · 20) · 3600 kg/h: its
+    // drop is the branch's 20 K and the ring starts and stays at 70 °C. A section that names
+    // itself as its follower (a damaged chain) is still walked once, and the walk ends.
+    CTeleso teleso;
+    teleso.Flags = TELESO_TOPI;
+    teleso.QTp_H = 1000.0;
+    teleso.HodnotaI = 1.0;
+    teleso.dt_H = 5.0;
+    {
+        CVetev jedna;
+        jedna.typ = 7;
+        jedna.Kapalina = &kapalina;
+        jedna.tw1 = jedna.tw1_H = 70.0;
+        jedna.dt = jedna.dt_H = 20.0;
+        CUsek* u = static_cast<CUsek*>(jedna.Novy_Usek(1, 0, 0));
+        CSpotrebic* s = new CSpotrebic;
+        s->typ = 1;
+        s->flags |= SPOTREBIC_TOPI;
+        s->teleso = &teleso;
+        s->usek = u;
+        u->Spotrebic = s;
+        CUsek* z = static_cast<CUsek*>(jedna.Novy_Usek(1, 0, 1));
+        jedna.ObnovVazbyUseku();
+        u->Nasledujici.Add(u);
+        jedna.Vypocet_TeplotJednotrubky();
+        u->Nasledujici.DetachAll();
+        EXPECT_NEAR(1000.0 / (4190.0 * 20.0) * 3600.0, u->M, 1e-9);
+        EXPECT_EQ(70.0, u->tZacatek);
+        EXPECT_EQ(70.0, u->tk);
+        EXPECT_NEAR(70.0, s->tw1, 1e-12);
+        EXPECT_NEAR(20.0, teleso.dt_H, 1e-9);
+        EXPECT_EQ(1000, u->Q);
+        EXPECT_EQ(1000, z->Q);
+        u->Spotrebic->teleso = nullptr;
+    }
+}
