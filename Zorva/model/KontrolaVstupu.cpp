@@ -332,7 +332,11 @@ int CVetev::KontrolaZadani(int zobrazit)
             }
             continue;
         }
-        s->tw1 = chlazeni ? tw1_C : tw1_H;
+        // The consumer and its emitter take the branch's supply temperature of the mode.
+        if (chlazeni)
+            s->Nastav_tw1_Ch(tw1_C);
+        else
+            s->Nastav_tw1_T(tw1_H);
     }
 
     // 9: return sections paired by number.

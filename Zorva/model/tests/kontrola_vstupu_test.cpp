@@ -504,6 +504,34 @@ TEST_F(KontrolaVstupuTest, ValidBranchPasses)
     EXPECT_EQ(70.0, s.P(2)->Spotrebic->tw1);
 }
 
+TEST_F(KontrolaVstupuTest, RadiatorTakesTheBranchSupplyTemperatureOfTheMode)
+{
+    CTeleso teleso;
+    teleso.tw1_H = 55.0;
+    teleso.tw1_C = 7.0;
+    {
+        Sit s;
+        CSpotrebic* c = s.P(2)->Spotrebic;
+        c->typ = 1;
+        c->teleso = &teleso;
+        EXPECT_EQ(1, s.v.KontrolaZadani(1));
+        EXPECT_EQ(70.0, teleso.tw1_H);
+        EXPECT_EQ(70.0, c->tw1);
+        EXPECT_EQ(7.0, teleso.tw1_C);
+
+        // In cooling only the cooling temperature of the emitter follows.
+        Uloha->RezimVypoctu = 1;
+        c->tw1 = 33.0;
+        teleso.tw1_H = 55.0;
+        EXPECT_EQ(1, s.v.KontrolaZadani(1));
+        Uloha->RezimVypoctu = 0;
+        EXPECT_EQ(16.0, teleso.tw1_C);
+        EXPECT_EQ(55.0, teleso.tw1_H);
+        EXPECT_EQ(33.0, c->tw1);
+        c->teleso = nullptr;
+    }
+}
+
 TEST_F(KontrolaVstupuTest, EveryRuleStopsWithItsMessage)
 {
     const std::vector<Pravidlo> pravidla = Pravidla();
