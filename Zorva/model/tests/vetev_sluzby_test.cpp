@@ -10,6 +10,7 @@
 #include "Smycka.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
+#include "UlohaVypocet.h"
 #include "Usek.h"
 #include "Vetev.h"
 #include "commdef.h"
@@ -494,4 +495,51 @@ TEST_F(VetevSluzbyTest, EndSectionsOfEachSide)
         v.typ = p.typ;
         EXPECT_EQ(p.koncovy, v.JeKoncovyUsek(p.usek)) << p.typ << " " << (p.usek ? p.usek->cislo : -1);
     }
+}
+
+namespace {
+
+int& PocetVykonu()
+{
+    static int n = 0;
+    return n;
+}
+void SpocitejVykon(CVetev*)
+{
+    PocetVykonu()++;
+}
+
+} // namespace
+
+TEST_F(VetevSluzbyTest, RadiatorIterationOfANetworkRecalculatesTheJobsCooling)
+{
+    // A branch that feeds another one leaves the recalculation to the job's cooling
+    // calculation, which asks every branch of the job for its outputs. Nothing changes the
+    // flows here, so one round does.
+    CUloha uloha;
+    CUloha* puvodni = Uloha;
+    Uloha = &uloha;
+    structKrokyVypoctu kroky = {};
+    kroky.Update_Q = SpocitejVykon;
+    const structKrokyVypoctu* predchozi = NastavKrokyVypoctu(&kroky);
+    PocetVykonu() = 0;
+    {
+        CVetev* A = new CVetev;
+        CVetev* B = new CVetev;
+        A->cislo = 1;
+        B->cislo = 2;
+        for (CVetev* v : {A, B})
+        {
+            v->tw1 = v->tw1_H = 70.0;
+            Beh(*v, 2);
+            uloha.Vetve.Array.Add(v);
+        }
+        ASSERT_EQ(1, A->Dej_Usek(2)->PripojVetev(B));
+        A->Dej_Usek(1)->M = 100.0;
+        A->Iterace_dtTeles();
+        EXPECT_EQ(2, PocetVykonu());
+        A->Dej_Usek(2)->OdpojVetev();
+    }
+    NastavKrokyVypoctu(predchozi);
+    Uloha = puvodni;
 }
