@@ -28,7 +28,7 @@ class CKlimaSystem;
 struct str_MTV_MTel
 {
     int CisloVetve;
-    char Text[32];
+    char Text[51];
     double MTV;    // hot-water flow of the branch's first section
     double MTel;   // that section's heating flow
     double M;      // design flow chosen for this section
