@@ -252,6 +252,19 @@ public:
     int ShodujeSeSPripojkou(const CPripojka& pripojka);
     // Empty: no length, no catalogue items, no valve, regulation, consumer or elements.
     int JePrazdny() const;
+    // Whether the section still matches the connection type; 0 for none (UsekVyvody.cpp).
+    int OdpovidaPripojce(const CPripojka* pripojka);
+
+    // ---- distributor outlets (UsekVyvody.cpp) ----
+    // The section's mass flow (kg/h); a flow without value becomes 0 first.
+    double Dej_Prutok();
+    // The section's flow velocity (m/s).
+    double Dej_Rychlost() const { return w; }
+    // 1 when `usek` is this section or one of its predecessors.
+    int ProchaziUsekem(const CUsek* usek) const;
+    // Pressure loss (Pa) of the consumer's circuit back to the section numbered `cisloUseku`;
+    // 0 without a consumer or a flow.
+    int Dej_dpDoUseku(int cisloUseku);
 
     // ---- DOS-era records ----
     // The section made anew from a section record of a DOS-era job file (NactiZDOS) or
