@@ -9,8 +9,9 @@
 // every result of every section after the calculation, so that two builds can be compared
 // line by line. "--cooling" calculates with the cooling of the water in the pipes,
 // "--onebranch" the network as one branch; "--steps" prints the time of each step of the
-// first calculation; "--storeys N", "--radiators N" (of a storey) and "--risers N" (of a
-// distribution line) change the shape of the jobs.
+// first calculation; "--rooms" puts each radiator into a room of its own, "--storeys N",
+// "--radiators N" (of a storey) and "--risers N" (of a distribution line) change the shape of
+// the jobs.
 #include <windows.h>
 #include <psapi.h>
 #include <stdio.h>
@@ -364,6 +365,8 @@ int main(int argc, char** argv)
             vypis = true;
         else if (strcmp(argv[i], "--steps") == 0)
             kroky = true;
+        else if (strcmp(argv[i], "--rooms") == 0)
+            tvar.mistnosti = true;
         else if (strcmp(argv[i], "--cooling") == 0)
             ochlazovani = 1;
         else if (strcmp(argv[i], "--onebranch") == 0)

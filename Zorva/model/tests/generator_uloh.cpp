@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "DataTalvek.h"
 #include "KUTrubky.h"
 #include "KUVentil.h"
 #include "KUZak.h"
@@ -83,6 +84,13 @@ public:
         NastavVoduZTabulky(m_u.Kapalina);
         m_u.KUZak.Zarad(NovaOcelovaTrubka());
         m_u.KUZak.Zarad(NovyTermostatickyVentil());
+        if (m_p.mistnosti)
+        {
+            m_skupina = new CProvozniSkupina;
+            m_skupina->Cislo = 1;
+            m_skupina->Index = 'a';
+            m_u.DataTalvek.ProvozniSkupiny.Array.Add(m_skupina);
+        }
 
         const int podlazi = m_p.podlazi > 0 ? m_p.podlazi : 1;
         const int teles = m_p.telesNaPodlazi > 0 ? m_p.telesNaPodlazi : 1;
@@ -182,7 +190,7 @@ private:
             {
                 const int pripojka = n++;
                 Usek(v, pripojka, stoupaci, 1.0 + 0.5 * m_nahoda.Mezi(0, 6), 15, 2);
-                Teleso(v->Dej_Usek(pripojka));
+                Teleso(v, pripojka, cislo * 1000 + f * 10 + t);
             }
             patro = stoupaci;
         }
@@ -191,9 +199,24 @@ private:
 
     // A radiator circuit: output from 400 to 2000 W at the branch's temperatures, the
     // radiator's own kv and a thermostatic valve on the supply.
-    void Teleso(CUsek* u)
+    void Teleso(CVetev* v, int cislo, int mistnost)
     {
+        CUsek* u = v->Dej_Usek(cislo);
         CSpotrebic* s = new CSpotrebic;
+        if (m_skupina)
+        {
+            CMistnost* m = new CMistnost;
+            snprintf(m->Cislo, sizeof m->Cislo, "%d", mistnost);
+            m_skupina->PridejMistnost(m);
+            strcpy(s->mistnost, m->Cislo);
+            s->cisloSkupiny = m_skupina->Cislo;
+            s->pismenoSkupiny = m_skupina->Index;
+            for (CUsek* x : {u, v->Dej_UsekZpatecky(cislo)})
+            {
+                x->CisloSkupinyMistnosti = m_skupina->Cislo;
+                x->PismenoSkupinyMistnosti = m_skupina->Index;
+            }
+        }
         s->typ = 2;
         s->jednotkaM = 1;
         s->Q_H = 100 * m_nahoda.Mezi(4, 20);
@@ -202,6 +225,8 @@ private:
         s->hodnotaOdporu = 1.6;
         snprintf(s->oznaceni, sizeof s->oznaceni, "T%d", ++m_spotrebicu);
         u->PripojSpotrebic(s, 1);
+        if (m_skupina)
+            strcpy(v->Dej_UsekZpatecky(cislo)->OznaceniMistnosti, s->mistnost);
         m_vykon += s->Q_H;
         CRegSpot* r = u->RegSpot;
         r->KatUdaje[0] = KatUdajeVentilu();
@@ -214,6 +239,7 @@ private:
     Nahoda m_nahoda;
     int m_spotrebicu = 0;
     long long m_vykon = 0;
+    CProvozniSkupina* m_skupina = nullptr;
 };
 
 } // namespace
@@ -318,6 +344,12 @@ std::string VysledkyUlohy(CUloha& u)
                          strana, u->cislo, u->M, u->Q, u->DN, u->w, u->R, u->dpCesty, u->LCesty, u->DTRS, u->DTku,
                          u->Priznaky, u->tw, u->tk);
                 s += r;
+                if (u->Mistnost)
+                {
+                    snprintf(r, sizeof r, "  room %s of %d%c\n", u->Mistnost->DejOznaceni(), u->CisloSkupinyMistnosti,
+                             u->PismenoSkupinyMistnosti ? u->PismenoSkupinyMistnosti : '-');
+                    s += r;
+                }
                 snprintf(r, sizeof r, "  ts %.17g %.17g %.17g Qu %.17g %.17g s %d\n", u->ts, u->ts_iz, u->ts_biz, u->Qu,
                          u->Qu_biz, u->s_miz);
                 s += r;

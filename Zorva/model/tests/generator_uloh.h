@@ -21,6 +21,7 @@ struct structParametryGeneratoru
     int telesNaPodlazi = 2;       // radiator circuits of a storey
     int stoupacekNaRozvod = 20;   // risers on one distribution line of the main branch
     unsigned semeno = 12345;      // start of the outputs' and lengths' sequence
+    bool mistnosti = false;       // each radiator in a room of its own, all in one operating group
 };
 
 struct structGenerovanaUloha

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CallStack.h"
+#include "DataTalvek.h"
 #include "KUTrubky.h"
 #include "KUVentil.h"
 #include "KUZak.h"
@@ -353,4 +354,59 @@ TEST_F(VelkaUloha, SharedPathSumsAnswerAsTheSingleQueries)
     // The riser's return sections kept what they had noted; the others have their sums.
     EXPECT_EQ(bezPartnera, u.Vetve.Array.At(2)->ZpatecniUseky.Array.Count);
     EXPECT_GT(samostatne[0].dp, 0);
+}
+
+// Sections find the room of their designation in their own operating group when the job
+// links them, through the job catalogue's re-linking as through the room link of the input
+// check; a designation without a room leaves the section without one.
+TEST_F(VelkaUloha, SectionsFindTheRoomOfTheirGroup)
+{
+    CUloha u;
+    CMistnost* mistnosti[2] = {};
+    for (int i = 0; i < 2; i++) {
+        CProvozniSkupina* ps = new CProvozniSkupina;
+        ps->Cislo = 1 + i;
+        ps->Index = 'a';
+        u.DataTalvek.ProvozniSkupiny.Array.Add(ps);
+        mistnosti[i] = new CMistnost;
+        strcpy(mistnosti[i]->Cislo, "101");
+        ASSERT_GE(ps->PridejMistnost(mistnosti[i]), 0);
+    }
+    CVetev* v = new CVetev;
+    u.PridejVetev(v);
+    struct Pripad
+    {
+        int cislo;
+        const char* oznaceni;
+        int skupina;
+        CMistnost* mistnost;
+    };
+    const Pripad pripady[] = {{1, "101", 2, mistnosti[1]}, {2, "101", 1, mistnosti[0]}, {3, "999", 1, nullptr},
+                              {4, "101", 3, nullptr}};
+    for (const Pripad& p : pripady) {
+        CUsek* s = static_cast<CUsek*>(v->Novy_Usek(p.cislo, 0, 0));
+        strcpy(s->OznaceniMistnosti, p.oznaceni);
+        s->CisloSkupinyMistnosti = p.skupina;
+        s->PismenoSkupinyMistnosti = 'a';
+    }
+    for (int kolo = 0; kolo < 2; kolo++) {
+        if (kolo == 0)
+            u.LinkKUZak();
+        else
+            u.LinkMistnostiUseku();
+        for (const Pripad& p : pripady) {
+            CUsek* s = v->Dej_Usek(p.cislo);
+            EXPECT_EQ(s->Mistnost, p.mistnost) << kolo << " " << p.cislo;
+            // The room link of the input check lets go of a designation without a room.
+            if (kolo == 1 && !p.mistnost) {
+                EXPECT_STREQ(s->OznaceniMistnosti, "") << p.cislo;
+            }
+            // Put back for the next pass.
+            strcpy(s->OznaceniMistnosti, p.oznaceni);
+            s->CisloSkupinyMistnosti = p.skupina;
+            s->PismenoSkupinyMistnosti = 'a';
+        }
+    }
+    EXPECT_EQ(mistnosti[1]->Useky.Count, 1);
+    EXPECT_EQ(mistnosti[0]->Useky.Count, 1);
 }
