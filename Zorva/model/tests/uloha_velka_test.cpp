@@ -110,13 +110,15 @@ TEST_F(VelkaUloha, GeneratedJobPassesTheCheckAndCalculates)
 
 // A job read from its file: every consumer hangs on its section again, so the job read
 // calculates the outputs and flows of the job saved and every result as the saved job does
-// when calculated once more (the pipe sizing starts from the sizes a job holds).
+// when calculated once more (the pipe sizing starts from the sizes a job holds); every
+// section finds its room again.
 TEST_F(VelkaUloha, JobReadFromItsFileCalculatesAsTheJobSaved)
 {
     const std::string cesta = PathOf("generovana.zvw");
     CUloha u;
     structParametryGeneratoru p;
     p.useku = 200;
+    p.mistnosti = true;
     const structGenerovanaUloha g = GenerujUlohu(u, p);
     BoxRecorder boxy;
     testkit::ProgressSpy prubeh;
@@ -136,6 +138,10 @@ TEST_F(VelkaUloha, JobReadFromItsFileCalculatesAsTheJobSaved)
             if (!s->Spotrebic)
                 continue;
             EXPECT_EQ(s->Spotrebic->usek, s) << v->cislo << "/" << s->cislo;
+            if (s->Spotrebic->typ == 2) {
+                ASSERT_NE(s->Mistnost, nullptr) << v->cislo << "/" << s->cislo;
+                EXPECT_STREQ(s->Mistnost->Cislo, s->Spotrebic->mistnost);
+            }
             spotrebicu += s->Spotrebic->typ == 2;
         }
     }
