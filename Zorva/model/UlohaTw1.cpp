@@ -127,7 +127,8 @@ int CUloha::Vypocet_tw1_zto(int novyVyber)
                     break;
                 }
                 predej(B);
-                R = nullptr;
+                // A radiator that no longer gives any output leaves R as it was: the
+                // downward search then goes on to its limit.
                 r = B->Dej_PomerVykonu(R);
             }
             if (!prerusena) {
@@ -149,7 +150,8 @@ int CUloha::Vypocet_tw1_zto(int novyVyber)
                     break;
                 }
                 predej(B);
-                R = nullptr;
+                // A radiator that no longer gives any output leaves R as it was: the
+                // downward search then goes on to its limit.
                 r = B->Dej_PomerVykonu(R);
             }
             if (!prerusena) {

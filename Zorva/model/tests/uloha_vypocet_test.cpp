@@ -1276,6 +1276,9 @@ struct Radiator
 //    radiator gives too little and dt3 cannot fall below dt3Min.
 //  - 2000 W from 75 °C needs 122.5 °C: the search stops at 99 °C with its message, and no
 //    mode temperature is stored.
+//  - 10 W from 75 °C: still 56 W at 26 °C (logarithmic mean 5 / ln 6 = 2.79 K); from 25 °C
+//    down the return would reach the room and the radiator gives nothing, so the search goes
+//    on down to 21 °C = 20 °C + 1 and stops there with its message.
 TEST_F(UlohaVypocet, Tw1SearchFindsTheLowestWholeDegree)
 {
     const struct
@@ -1287,6 +1290,7 @@ TEST_F(UlohaVypocet, Tw1SearchFindsTheLowestWholeDegree)
         {800, 75.0, 63.0, 63.0, 6.0, false},
         {1200, 60.0, 82.0, 82.0, 5.0, false},
         {2000, 75.0, 99.0, 40.0, 5.0, true},
+        {10, 75.0, 21.0, 40.0, 5.0, true},
     };
     for (const auto& c : pripady) {
         CUloha u;
@@ -1308,8 +1312,10 @@ TEST_F(UlohaVypocet, Tw1SearchFindsTheLowestWholeDegree)
         EXPECT_EQ(v->Stav & 0x100u, 0x100u);
         EXPECT_EQ(v->FixTw1, 0);
         int zpravy = 0;
+        const std::string zprava = c.Q == 10 ? "Ve větvi V1 je teplota tw1 = 21°C.\nSpotřebič "
+                                             : "Ve větvi V1 je teplota tw1 = 99°C\nSpotřebič ";
         for (const std::string& t : BoxRecorder::Texts())
-            zpravy += t.rfind("Ve větvi V1 je teplota tw1 = 99°C\nSpotřebič ", 0) == 0;
+            zpravy += t.rfind(zprava, 0) == 0;
         EXPECT_EQ(zpravy, c.zprava ? 1 : 0) << c.Q;
         ASSERT_GE(spy.lines.size(), 2u);
         EXPECT_EQ(spy.lines[0], "1 open Probíhá výpočet tw1  ");
