@@ -1598,3 +1598,76 @@ TEST_F(UlohaVypocet, CapitalLetterOfARoomLabelMovesIntoItsLetter)
     EXPECT_EQ(m->Index, 'b');
     EXPECT_STREQ(s->oznaceni, "12b-01");
 }
+
+namespace {
+// A drawing that knows only the plan consumer with the number 1.
+class ZnamyJenPrvni : public Spolecnik
+{
+public:
+    ZnamyJenPrvni() : Spolecnik(0) {}
+    int JeSpotrebicNaPudorysu(int idSpotrebice, int teleso) override
+    {
+        Dotazy.push_back(std::to_string(idSpotrebice) + "/" + std::to_string(teleso));
+        return idSpotrebice == 1;
+    }
+    std::vector<std::string> Dotazy;
+};
+} // namespace
+
+// In a drawing mode the plan consumers are confirmed with the drawing: a radiator it no
+// longer knows loses its plan marks, a loop its plan-consumer mark, and the plan consumer
+// goes; a known one stays with its marks.
+TEST_F(UlohaVypocet, PlanConsumersTheDrawingNoLongerKnowsAreDropped)
+{
+    CUloha u;
+    u.Kapalina.KatUdaje = Voda();
+    CProvozniSkupina* skupina = new CProvozniSkupina;
+    u.DataTalvek.ProvozniSkupiny.Array.Add(skupina);
+    CMistnost* m = new CMistnost;
+    skupina->Mistnosti.Array.Add(m);
+    CTeleso* t1 = new CTeleso;
+    CTeleso* t2 = new CTeleso;
+    for (CTeleso* t : {t1, t2}) {
+        t->Flags |= 0x600;
+        t->Mistnost = m;
+        m->Telesa.Array.Add(t);
+    }
+    CPlocha* plocha = new CPlocha;
+    m->Plochy.Array.Add(plocha);
+    CSmycka* smycka = new CSmycka;
+    smycka->flags |= SMYCKA_SPOTREBIC_PUDORYSU;
+    plocha->Smycky.Array.Add(smycka);
+    CSpotrebicPudorysu* p[3];
+    for (int i = 0; i < 3; i++) {
+        p[i] = new CSpotrebicPudorysu;
+        p[i]->idPrvku = i + 1;
+        u.SpotrebicePudorysu.Array.Add(p[i]);
+    }
+    p[0]->typ = 1;
+    p[0]->teleso = t1;
+    // The re-linking after the check finds the radiator by its label.
+    strcpy(m->Cislo, "5");
+    strcpy(p[0]->oznaceni, "5-01");
+    p[0]->cisloSkupiny = skupina->Cislo;
+    p[0]->pismenoSkupiny = skupina->Index;
+    p[1]->typ = 1;
+    p[1]->teleso = t2;
+    p[2]->typ = 6;
+    p[2]->smycka = smycka;
+    ZnamyJenPrvni vykres;
+    u.GrafModul = &vykres;
+    RezimVykresu = 1;
+    TicheNacitani = 1;
+    BoxRecorder boxy;
+    u.ZpracujNactenou(0);
+    TicheNacitani = 0;
+    RezimVykresu = 0;
+    u.GrafModul = nullptr;
+    const std::vector<std::string> dotazy = {"1/1", "2/1", "3/0"};
+    EXPECT_EQ(vykres.Dotazy, dotazy);
+    ASSERT_EQ(u.SpotrebicePudorysu.Array.Count, 1);
+    EXPECT_EQ(u.SpotrebicePudorysu.Array.At(0), p[0]);
+    EXPECT_EQ(t1->Flags & 0x600u, 0x600u);
+    EXPECT_EQ(t2->Flags & 0x600u, 0u);
+    EXPECT_EQ(smycka->flags & SMYCKA_SPOTREBIC_PUDORYSU, 0u);
+}
