@@ -8,6 +8,9 @@
 #include <float.h>
 #include <stdio.h>
 
+#include <memory>
+#include <vector>
+
 #include "CallStack.h"
 #include "Globals.h"
 #include "commdef.h"
@@ -40,7 +43,7 @@ int CUloha::Vypocet_tw1_zto(int novyVyber)
     if (pocetVetvi == 0)
         return 0;
 
-    CKurzorCekani kurzor;
+    std::unique_ptr<CKurzorCekani> kurzor(new CKurzorCekani);
     CPrubehVypoctu prubeh("Probíhá výpočet tw1  ");
     prubeh.Pozice(1);
 
@@ -169,6 +172,7 @@ int CUloha::Vypocet_tw1_zto(int novyVyber)
     if (ochlazovani)
         UrciDt3();
 
+    kurzor.reset();
     prubeh.Pozice(100);
     return 1;
 }

@@ -1276,6 +1276,8 @@ struct Radiator
 //    radiator gives too little and dt3 cannot fall below dt3Min.
 //  - 2000 W from 75 °C needs 122.5 °C: the search stops at 99 °C with its message, and no
 //    mode temperature is stored.
+//  - 800 W again with dt3Max 5.5 K: dt3 stops at the first step that reaches the limit
+//    (805 W at 5.5 K would still be too much), 5.5 K or, by the rounding of the tenths, 5.6 K.
 //  - 10 W from 75 °C: still 56 W at 26 °C (logarithmic mean 5 / ln 6 = 2.79 K); from 25 °C
 //    down the return would reach the room and the radiator gives nothing, so the search goes
 //    on down to 21 °C = 20 °C + 1 and stops there with its message.
@@ -1286,8 +1288,10 @@ TEST_F(UlohaVypocet, Tw1SearchFindsTheLowestWholeDegree)
         int Q;
         double tw1Zacatek, tw1, tw1_H, dt;
         bool zprava;
+        double dt3Max = 30.0;
     } pripady[] = {
         {800, 75.0, 63.0, 63.0, 6.0, false},
+        {800, 75.0, 63.0, 63.0, 5.55, false, 5.5},
         {1200, 60.0, 82.0, 82.0, 5.0, false},
         {2000, 75.0, 99.0, 40.0, 5.0, true},
         {10, 75.0, 21.0, 40.0, 5.0, true},
@@ -1295,6 +1299,7 @@ TEST_F(UlohaVypocet, Tw1SearchFindsTheLowestWholeDegree)
     for (const auto& c : pripady) {
         CUloha u;
         u.Kapalina.KatUdaje = Voda();
+        u.dt3Max = c.dt3Max;
         CVetev* v = Vetev(u, 1);
         v->tw1 = c.tw1Zacatek;
         v->tw1_H = 40.0;
@@ -1308,7 +1313,7 @@ TEST_F(UlohaVypocet, Tw1SearchFindsTheLowestWholeDegree)
         // search broken off by its message that is still the one from before.
         EXPECT_EQ(v->tw1, c.zprava ? c.tw1_H : c.tw1) << c.Q;
         EXPECT_EQ(v->tw1_H, c.tw1_H) << c.Q;
-        EXPECT_NEAR(r.teleso.dt_H, c.dt, 1e-9) << c.Q;
+        EXPECT_NEAR(r.teleso.dt_H, c.dt, c.dt3Max < 30.0 ? 0.05 + 1e-9 : 1e-9) << c.Q;
         EXPECT_EQ(v->Stav & 0x100u, 0x100u);
         EXPECT_EQ(v->FixTw1, 0);
         int zpravy = 0;
