@@ -261,7 +261,17 @@ void CUloha::ZpracujNactenou(int obnovit)
         for (TIdPtrArray<CUsek>* strana : strany)
             for (int j = 0; j < strana->Array.Count; j++) {
                 CUsek* u = strana->Array.At(j);
-                if (u && BezHodnoty(u->Lambda0))
+                if (!u)
+                    continue;
+                // The floor-plan drawing measures its sections itself; one it has not
+                // measured yet starts from the section's own length and elbows.
+                if (RezimVykresuPud) {
+                    if (BezHodnoty(u->DelkaVykres))
+                        u->DelkaVykres = u->delka;
+                    if (u->KolenaVykres == 0)
+                        u->KolenaVykres = u->Dej_PocetOdporu(21);
+                }
+                if (BezHodnoty(u->Lambda0))
                     u->Lambda0 = v->lambda0;
             }
         if (prevestQu && KrokyVypoctu().NastavZapocitatQu)

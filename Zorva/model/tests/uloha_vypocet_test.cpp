@@ -1676,3 +1676,37 @@ TEST_F(UlohaVypocet, PlanConsumersTheDrawingNoLongerKnowsAreDropped)
     EXPECT_EQ(t2->Flags & 0x600u, 0u);
     EXPECT_EQ(smycka->flags & SMYCKA_SPOTREBIC_PUDORYSU, 0u);
 }
+
+// In the floor-plan drawing mode a section the drawing has not measured takes its own
+// length and its count of elbows (resistance kind 21); a measured one keeps its values.
+TEST_F(UlohaVypocet, PlanLengthsAndElbowsStartFromTheSection)
+{
+    CUloha u;
+    u.Kapalina.KatUdaje = Voda();
+    CVetev* v = Vetev(u, 1);
+    CUsek* novy = UsekVetve(v, 1, 1);
+    CUsek* zmereny = UsekVetve(v, 2, 1);
+    CUsek* zpatecka = UsekVetve(v, 1, 1, true);
+    for (CUsek* s : {novy, zpatecka}) {
+        s->delka = 4.5;
+        s->DelkaVykres = NoValue;
+        s->KolenaVykres = 0;
+        s->NastavOdpor(21, 3);
+    }
+    zmereny->delka = 4.5;
+    zmereny->DelkaVykres = 2.0;
+    zmereny->KolenaVykres = 1;
+    zmereny->NastavOdpor(21, 3);
+    RezimVykresuPud = 1;
+    TicheNacitani = 1;
+    BoxRecorder boxy;
+    u.ZpracujNactenou(0);
+    TicheNacitani = 0;
+    RezimVykresuPud = 0;
+    for (CUsek* s : {novy, zpatecka}) {
+        EXPECT_EQ(s->DelkaVykres, 4.5);
+        EXPECT_EQ(s->KolenaVykres, 3);
+    }
+    EXPECT_EQ(zmereny->DelkaVykres, 2.0);
+    EXPECT_EQ(zmereny->KolenaVykres, 1);
+}
