@@ -372,6 +372,13 @@ void CUloha::ZpracujNactenou(int obnovit)
             CMistnost* mistnost = skupina->Mistnosti.Array.At(m);
             if (!mistnost)
                 continue;
+            // The room readers of the oldest versions mark the required output of the floor
+            // surface they make; it is what the room needs beyond its radiators.
+            if (mistnost->Plochy.Array.Count == 1) {
+                CPlocha* plocha = mistnost->Plochy.Array.At(0);
+                if (plocha && plocha->Cislo2 == 0 && plocha->Hodnota3 == 2.2250738585072014e-308)
+                    plocha->Hodnota3 = mistnost->DejQPozadovany() - mistnost->SumaQTr();
+            }
             if (mistnost->DejSv() < 0.0) {
                 mistnost->Flags |= 0x800;
                 if (!malaPlochaOznamena && !TicheNacitani)

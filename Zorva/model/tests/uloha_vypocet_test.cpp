@@ -1710,3 +1710,64 @@ TEST_F(UlohaVypocet, PlanLengthsAndElbowsStartFromTheSection)
     EXPECT_EQ(zmereny->DelkaVykres, 2.0);
     EXPECT_EQ(zmereny->KolenaVykres, 1);
 }
+
+// The floor surface that the oldest room readers made carries the smallest normal double as
+// its required output; after reading it needs what the room needs beyond its radiators:
+// 1500 W · 1.0 − 900 W (a radiator of 1000 W at 75/65/20, n = 1, run at 70/60 in 20 °C:
+// 1000 · 45/50). A surface of another kind, or one of two, keeps its value.
+TEST_F(UlohaVypocet, MarkedFloorSurfaceTakesTheRoomsRemainingOutput)
+{
+    CUloha u;
+    u.Kapalina.KatUdaje = Voda();
+    const double znacka = 2.2250738585072014e-308;
+    CProvozniSkupina* skupina = new CProvozniSkupina;
+    u.DataTalvek.ProvozniSkupiny.Array.Add(skupina);
+    CMistnost* m[3];
+    CPlocha* p[4];
+    for (int i = 0; i < 3; i++) {
+        m[i] = new CMistnost;
+        m[i]->Qcm_H = 1500.0;
+        m[i]->Pp_H = 1.0;
+        m[i]->ti_H = 20.0;
+        skupina->Mistnosti.Array.Add(m[i]);
+    }
+    for (int i = 0; i < 4; i++) {
+        p[i] = new CPlocha;
+        p[i]->Hodnota3 = znacka;
+        m[i < 2 ? i : 2]->Plochy.Array.Add(p[i]);
+    }
+    p[1]->Cislo2 = 1;
+    // The radiator's type in the job catalogue, where the re-linking after reading finds it.
+    CKUTelesa* kat = new CKUTelesa;
+    kat->KatUdaje.ClassID = CKUTelesa::ClassID;
+    strcpy(kat->KatUdaje.Soubor, "telesa.kat");
+    kat->KatUdaje.ModelID = 1;
+    kat->KatUdaje.TypID = 1;
+    kat->KatUdaje.PolozkaID = 7;
+    kat->QTn = 1000;
+    kat->tw1 = 75;
+    kat->tw2 = 65;
+    kat->tD = 20;
+    kat->n = 1.0;
+    kat->FaktorVykonu = 1.0;
+    kat->KorekceVykonu = 1.0;
+    ASSERT_TRUE(u.KUZak.Zarad(kat));
+    CTeleso* t = new CTeleso;
+    t->KatUdaje = kat->KatUdaje;
+    t->KatPolozka = kat;
+    t->Mistnost = m[0];
+    t->f1 = t->f2 = t->f3 = 1.0;
+    t->tw1_H = 70.0;
+    t->dt_H = 10.0;
+    t->Flags = TELESO_TOPI;
+    m[0]->Telesa.Array.Add(t);
+    EXPECT_EQ(m[0]->SumaQTr(), 900.0);
+    TicheNacitani = 1;
+    BoxRecorder boxy;
+    u.ZpracujNactenou(0);
+    TicheNacitani = 0;
+    EXPECT_EQ(t->KatPolozka, kat);
+    EXPECT_EQ(p[0]->Hodnota3, 600.0);
+    for (int i = 1; i < 4; i++)
+        EXPECT_EQ(p[i]->Hodnota3, znacka) << i;
+}
