@@ -372,6 +372,13 @@ void CUloha::ZpracujNactenou(int obnovit)
             CMistnost* mistnost = skupina->Mistnosti.Array.At(m);
             if (!mistnost)
                 continue;
+            // A room from a file without the cooling block starts its cooling from its heating.
+            if (RezimVypoctu == 1 && !(mistnost->Flags & 0xC00000) && mistnost->Qcm_C == 0.0) {
+                mistnost->ti_C = mistnost->ti_H;
+                mistnost->Qcm_C = mistnost->Qcm_H;
+                mistnost->Qv_C = mistnost->Qv_H;
+                mistnost->Pp_C = mistnost->Pp_H;
+            }
             // The room readers of the oldest versions mark the required output of the floor
             // surface they make; it is what the room needs beyond its radiators.
             if (mistnost->Plochy.Array.Count == 1) {

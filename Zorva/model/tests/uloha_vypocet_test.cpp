@@ -1771,3 +1771,45 @@ TEST_F(UlohaVypocet, MarkedFloorSurfaceTakesTheRoomsRemainingOutput)
     for (int i = 1; i < 4; i++)
         EXPECT_EQ(p[i]->Hodnota3, znacka) << i;
 }
+
+// In cooling mode a room without a mode mark and without a required cooling output takes its
+// four cooling values from its heating ones; a marked room, or one with a cooling output,
+// keeps them, and in heating mode nothing is copied.
+TEST_F(UlohaVypocet, CoolingValuesOfAnUnmarkedRoomFromItsHeating)
+{
+    for (int rezim = 0; rezim <= 1; rezim++) {
+        CUloha u;
+        u.Kapalina.KatUdaje = Voda();
+        u.RezimVypoctu = rezim;
+        CProvozniSkupina* skupina = new CProvozniSkupina;
+        u.DataTalvek.ProvozniSkupiny.Array.Add(skupina);
+        CMistnost* m[3];
+        for (int i = 0; i < 3; i++) {
+            m[i] = new CMistnost;
+            m[i]->ti_H = 20.0;
+            m[i]->Qcm_H = 1500.0;
+            m[i]->Qv_H = 200.0;
+            m[i]->Pp_H = 1.1;
+            m[i]->ti_C = 26.0;
+            m[i]->Qcm_C = 0.0;
+            m[i]->Qv_C = 0.0;
+            m[i]->Pp_C = 1.0;
+            skupina->Mistnosti.Array.Add(m[i]);
+        }
+        m[1]->Flags |= 0x800000;
+        m[2]->Qcm_C = 900.0;
+        TicheNacitani = 1;
+        BoxRecorder boxy;
+        u.ZpracujNactenou(0);
+        TicheNacitani = 0;
+        const bool kopie = rezim == 1;
+        EXPECT_EQ(m[0]->ti_C, kopie ? 20.0 : 26.0) << rezim;
+        EXPECT_EQ(m[0]->Qcm_C, kopie ? 1500.0 : 0.0) << rezim;
+        EXPECT_EQ(m[0]->Qv_C, kopie ? 200.0 : 0.0) << rezim;
+        EXPECT_EQ(m[0]->Pp_C, kopie ? 1.1 : 1.0) << rezim;
+        EXPECT_EQ(m[1]->Qcm_C, 0.0);
+        EXPECT_EQ(m[1]->ti_C, 26.0);
+        EXPECT_EQ(m[2]->Qcm_C, 900.0);
+        EXPECT_EQ(m[2]->ti_C, 26.0);
+    }
+}
