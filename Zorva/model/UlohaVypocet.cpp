@@ -92,11 +92,10 @@ const structKrokyVypoctu* kroky = &krokyProgramu;
             KrokyVypoctu().jmeno(__VA_ARGS__);                                                                \
     } while (0)
 
-} // namespace
-
-namespace {
+// The wait cursor's calls and how many shows are open.
 const structKurzorCekani* kurzorCekani = nullptr;
 int hloubkaKurzoru = 0;
+
 } // namespace
 
 const structKurzorCekani* NastavKurzorCekani(const structKurzorCekani* kurzor)
