@@ -493,6 +493,8 @@ public:
     // Radiator records refreshed from the catalogue files, their identities into the rooms'
     // radiators; only for the radiator class (14811).
     void AktualizujKatalogTeles(int idTridy);
+    // The same refresh under the name the readers of older versions use.
+    void AktualizujKatUdaje(int idTridy) { AktualizujKatalogTeles(idTridy); }
     // Raises the five identifier counters to the largest identifiers in use.
     void ObnovCitaceID();
 
