@@ -1813,3 +1813,41 @@ TEST_F(UlohaVypocet, CoolingValuesOfAnUnmarkedRoomFromItsHeating)
         EXPECT_EQ(m[2]->ti_C, 26.0);
     }
 }
+
+// Distribution by the entered flow, branch by branch: a branch that feeds sub-branches gets
+// no distribution of its own and keeps its flows, and the section of its sub-branch never
+// names an extreme consumer (its ratio 0.5 would be the smallest, 80/100 is taken).
+TEST_F(UlohaVypocet, FeedingBranchKeepsItsFlowsWhenDistributedByFlow)
+{
+    CUloha u;
+    u.Kapalina.KatUdaje = Voda();
+    CVetev* v1 = Vetev(u, 1);
+    CVetev* v2 = Vetev(u, 2);
+    v2->typ = 1; // its own distribution is refused, so its flows stay as set
+    CUsek* s1 = UsekVetve(v1, 1, 1);
+    CUsek* s2 = UsekVetve(v1, 2, 1);
+    CUsek* s3 = UsekVetve(v1, 3, 1);
+    Pripoj(s1, v2);
+    CSpotrebic* a = VlastniSpotrebic(s2);
+    CSpotrebic* b = VlastniSpotrebic(s3);
+    UsekVetve(v2, 1, 1);
+    const double M[3] = {100.0, 100.0, 100.0}, Mskut[3] = {50.0, 80.0, 90.0};
+    CUsek* s[3] = {s1, s2, s3};
+    for (int i = 0; i < 3; i++) {
+        s[i]->M = M[i];
+        s[i]->M_Predchozi = Mskut[i];
+    }
+    RozdeleniPodleM = 1;
+    ZadaneM = 500.0;
+    BoxRecorder boxy;
+    testkit::ProgressSpy spy;
+    EXPECT_EQ(u.SkutecneRozdeleniM(), 1);
+    RozdeleniPodleM = 0;
+    ZadaneM = 0.0;
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(s[i]->M, M[i]) << i;
+        EXPECT_EQ(s[i]->M_Predchozi, Mskut[i]) << i;
+    }
+    EXPECT_EQ(v1->MinSpotrebic, a);
+    EXPECT_EQ(v1->MaxSpotrebic, b);
+}
