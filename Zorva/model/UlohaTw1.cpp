@@ -96,7 +96,7 @@ int CUloha::Vypocet_tw1_zto(int novyVyber)
         if (ochlazovani)
             v->OchlazeniPrivoduTw1();
         else
-            v->PredejTw1();
+            v->Predej_tw1();
     };
     auto ulozRezim = [chlazeni](CVetev* v) {
         if (chlazeni)

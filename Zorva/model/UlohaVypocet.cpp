@@ -45,7 +45,7 @@ void KrokIteraceSTT(CVetev* v) { v->Iterace_dtTeles(); }
 void KrokFixM(CUloha* u, int rezim) { u->VypocetFixM(rezim); }
 void KrokPropojUseky(CVetev* v) { v->ObnovVazbyUseku(); }
 void KrokVypocetTkusu(CVetev* v) { v->UrciTkusy(); }
-void KrokPrenesBS(CVetev* v) { v->PrenesBS(); }
+void KrokPrenesBS(CVetev* v) { v->Predej_PrutokyTUV(); }
 void KrokUpdate_M_BS(CVetev* v) { v->UrciPrutokyTUV(); }
 void KrokVypocet_BS(CVetev* v) { v->Vypocet_BS(); }
 void KrokZuzeni_useku(CVetev* v) { v->NastavPripojeniNaTvarovky(); }
@@ -442,7 +442,6 @@ void CUloha::NulujVysledky()
                 if (CUsek* u = seznam->Array.At(i))
                     u->PrutokyTUV.clear();
         v->MinSpotrebic = v->MaxSpotrebic = nullptr;
-        v->SoucetBS = 0.0;
         v->NulujVysledkyVetve();
     });
 }

@@ -641,11 +641,11 @@ public:
     static int KopieCeleUlohy;
 
     // ---- steps of the whole-job calculation and of the tw1 search (VetevKroky.cpp) ----
-    // The branch's apartment-station record handed to its first sections and up the chain
-    // of parent sections on both sides.
-    void PrenesBS();
-    // The apartment-station load of a main branch (SoucetBS), with the simultaneity of the
-    // job's method 2.
+    // The branch's hot-water record (number, text, hot-water and heating flow of its first
+    // section) handed to its first sections and to every section on the way to the source.
+    void Predej_PrutokyTUV();
+    // The apartment-station load of a main branch into UdajF (0 for any other branch), with
+    // the simultaneity of the job's method 2.
     void Vypocet_BS();
     // Supply and return sections without cooling: each ends at the temperature it starts at.
     void Update_useku_bez_ochlazeni();
@@ -656,7 +656,7 @@ public:
     void OchlazeniPrivoduTw1();
     // Every branch fed by this one, directly or further down, takes its tw1 (also as the
     // supply temperature of the current mode).
-    void PredejTw1();
+    void Predej_tw1();
     // The smallest real/design output ratio of the radiators of the tree and its radiator
     // (left as it is when none has a real output); DBL_MAX when none.
     double Dej_PomerVykonu(CSpotrebic*& nejhorsi);
@@ -665,7 +665,6 @@ public:
     // stored, cleared with the results.
     CSpotrebic* MinSpotrebic = nullptr;
     CSpotrebic* MaxSpotrebic = nullptr;
-    double SoucetBS = 0.0;     // apartment-station load of a main branch, kg/h; not stored
 
 private:
     int UlozPozadavek(long long p, CUsek* kriticky);

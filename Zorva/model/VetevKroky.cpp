@@ -32,9 +32,9 @@ template <class F> void ProSekce(TIdPtrArray<CUsek>& seznam, F&& f)
 // A damaged tree must never make a walk go round: every section is visited once at most.
 const int MaxUseku = 100000;
 
-// The record goes to the section and then up: to the section before it, and from the first
-// section of a branch to the section of the parent branch that feeds it (on the return side
-// to that section's return partner).
+// The record goes to every section on the way from `u` up to the source: the section before
+// it, and from the first section of a branch on to the section of the parent branch that
+// feeds it (on the return side to that section's return partner).
 void PredejZaznamNahoru(CUsek* u, const str_MTV_MTel& zaznam, bool zpatecka)
 {
     std::unordered_set<CUsek*> hotove;
@@ -46,9 +46,8 @@ void PredejZaznamNahoru(CUsek* u, const str_MTV_MTel& zaznam, bool zpatecka)
             u = u->Predchozi;
             continue;
         }
-        CVetev* v = u->Vetev;
-        CUsek* rodic = (v && (v->Stav & 0x4)) ? v->PripojnyUsek : nullptr;
-        if (rodic && zpatecka) rodic = rodic->Protejsi ? rodic->Protejsi : rodic->Protejsi2;
+        CUsek* rodic = u->Vetev ? u->Vetev->PripojnyUsek : nullptr;
+        if (rodic && zpatecka) rodic = rodic->Protejsi2 ? rodic->Protejsi2 : rodic->Protejsi;
         u = rodic;
     }
 }
@@ -80,33 +79,42 @@ double SoucasnostBS(int pocet)
     return 1.0 / sqrt((double)(pocet - 1)) + 0.17;
 }
 
-void CVetev::PrenesBS()
+void CVetev::Predej_PrutokyTUV()
 {
-    CALL_STACK_MESSAGE("CVetev::PrenesBS() V%d", cislo);
-    if ((ucel != 3 && MaPodrizeneVetve()) || ucel == 4 || ucel == 5) return;
-    CUsek* p = Dej_PrvniUsek();
-    CUsek* z = Dej_PrvniUsekZpatecky();
-    if (!p) return;
+    CALL_STACK_MESSAGE("CVetev::Predej_PrutokyTUV() V%d", cislo);
+    if (!(ucel == 3 || (ucel != 4 && ucel != 5 && !MaPripojeneVetve()))) return;
+    CUsek* f = Dej_PrvniUsek();
+    if (!f) return;
     str_MTV_MTel zaznam = {};
     zaznam.CisloVetve = cislo;
-    strncpy(zaznam.Text, DejOznaceni(), sizeof zaznam.Text - 1);
-    zaznam.MTV = Platne(p->M_TUV) ? p->M_TUV : 0.0;
-    zaznam.MTel = Platne(p->M) ? p->M : 0.0;
+    strncpy(zaznam.Text, popis, sizeof zaznam.Text - 1);
+    zaznam.MTV = Platne(f->M_TUV) ? f->M_TUV : 0.0;
+    zaznam.MTel = Platne(f->M) ? f->M : 0.0;
     zaznam.M = zaznam.MTel;
-    PredejZaznamNahoru(p, zaznam, false);
-    if (z) PredejZaznamNahoru(z, zaznam, true);
+    // With the methods that count stations heating water at once, a station whose heating
+    // needs more than its hot water counts with its heating alone.
+    const int metoda = Uloha ? Uloha->Dej_Rezim() : -1;
+    if ((metoda == 0 || metoda == 3) && zaznam.MTel > zaznam.MTV) zaznam.MTV = 0.0;
+    f->PridejPrutokTUV(zaznam);
+    if (CUsek* z = Dej_PrvniUsekZpatecky()) z->PridejPrutokTUV(zaznam);
+    if (CUsek* s = PripojnyUsek)
+    {
+        PredejZaznamNahoru(s, zaznam, false);
+        CUsek* r = s->Protejsi2 ? s->Protejsi2 : (s->Protejsi ? s->Protejsi : s);
+        PredejZaznamNahoru(r, zaznam, true);
+    }
 }
 
 void CVetev::Vypocet_BS()
 {
     CALL_STACK_MESSAGE("CVetev::Vypocet_BS() V%d", cislo);
+    UdajF = 0.0;
     if ((Stav & 0x4) || ucel == 3 || ucel == 4 || ucel == 5) return;
     CUsek* p = Dej_PrvniUsek();
     if (!p || p->PrutokyTUV.empty()) return;
-    SoucetBS = 0.0;
     for (const str_MTV_MTel& z : p->PrutokyTUV)
-        SoucetBS += z.MTV > z.MTel ? z.MTV : z.MTel;
-    if (Uloha && Uloha->Dej_Rezim() == 2) SoucetBS *= SoucasnostBS((int)p->PrutokyTUV.size());
+        UdajF += z.MTV > z.MTel ? z.MTV : z.MTel;
+    if (Uloha && Uloha->Dej_Rezim() == 2) UdajF *= SoucasnostBS((int)p->PrutokyTUV.size());
 }
 
 void CVetev::Update_useku_bez_ochlazeni()
@@ -143,7 +151,7 @@ void CVetev::OchlazeniPrivoduTw1()
     if (CUsek* s = Dej_PrvniUsek()) s->OchlazeniPrivod(tw1, tw1, tw1, 0);
 }
 
-void CVetev::PredejTw1()
+void CVetev::Predej_tw1()
 {
     TIndirectArray<CVetev> podrizene(8, 8, 0);
     Dej_PodrizeneVetve(podrizene);

@@ -1090,10 +1090,11 @@ CSpotrebic* VlastniSpotrebic(CUsek* usek)
 
 } // namespace
 
-// Two apartment-station branches hand their records up to the main branch on both sides;
-// the main branch sums the larger of heating and hot-water flow of each station, and the
-// result reset of the job takes the records away again (a second run must not count them
-// twice).
+// Two apartment-station branches hand their records up to the main branch on both sides; with
+// the job's method of class 0 a station whose heating flow exceeds its hot water (200 > 120)
+// hands 0 as its hot water. The main branch sums the larger flow of each station (150 + 200),
+// and the result reset of the job takes the records away again (a second run must not count
+// them twice).
 TEST_F(UlohaVypocet, ApartmentStationRecordsGoUpAndAreSummed)
 {
     CUloha u;
@@ -1109,6 +1110,7 @@ TEST_F(UlohaVypocet, ApartmentStationRecordsGoUpAndAreSummed)
     for (int i = 0; i < 2; i++) {
         bs[i] = Vetev(u, 2 + i);
         bs[i]->ucel = 3;
+        bs[i]->popis = i == 0 ? "Byt 2" : "Byt 3";
         CUsek* a = UsekVetve(bs[i], 1, 1);
         UsekVetve(bs[i], 1, 1, true);
         a->M = mTel[i];
@@ -1117,32 +1119,38 @@ TEST_F(UlohaVypocet, ApartmentStationRecordsGoUpAndAreSummed)
     }
     for (CVetev* v : {v1, bs[0], bs[1]}) // the run links every branch first
         v->ObnovVazbyUseku();
-    v1->PrenesBS(); // a main branch that feeds others hands nothing up
+    const int metoda = Uloha->BytoveStaniceVyrobce;
+    Uloha->BytoveStaniceVyrobce = 0;
+    v1->Predej_PrutokyTUV(); // a main branch that feeds others hands nothing up
     EXPECT_TRUE(s1->PrutokyTUV.empty());
-    bs[0]->PrenesBS();
-    bs[1]->PrenesBS();
+    bs[0]->Predej_PrutokyTUV();
+    bs[1]->Predej_PrutokyTUV();
     ASSERT_EQ(s1->PrutokyTUV.size(), 2u);
     EXPECT_EQ(s1->PrutokyTUV[0].CisloVetve, 2); // by falling hot-water flow: 150, 120
     EXPECT_EQ(s1->PrutokyTUV[1].CisloVetve, 3);
-    EXPECT_STREQ(s1->PrutokyTUV[0].Text, "V2");
+    EXPECT_STREQ(s1->PrutokyTUV[0].Text, "Byt 2");
+    EXPECT_EQ(s1->PrutokyTUV[0].MTV, 150.0);
+    EXPECT_EQ(s1->PrutokyTUV[1].MTV, 0.0);
     EXPECT_EQ(s2->PrutokyTUV.size(), 1u);
     EXPECT_EQ(s3->PrutokyTUV.size(), 1u);
     EXPECT_EQ(r1->PrutokyTUV.size(), 2u);
     EXPECT_EQ(r2->PrutokyTUV.size(), 1u);
     ASSERT_EQ(bs[1]->PrivodniUseky.Array.At(0)->PrutokyTUV.size(), 1u);
     EXPECT_EQ(bs[1]->PrivodniUseky.Array.At(0)->PrutokyTUV[0].MTel, 200.0);
-    EXPECT_EQ(bs[1]->PrivodniUseky.Array.At(0)->PrutokyTUV[0].MTV, 120.0);
+    EXPECT_EQ(bs[1]->PrivodniUseky.Array.At(0)->PrutokyTUV[0].MTV, 0.0);
 
     // max(100, 150) + max(200, 120) = 350 kg/h; a station branch sums nothing of its own.
     v1->Vypocet_BS();
-    EXPECT_DOUBLE_EQ(v1->SoucetBS, 350.0);
+    EXPECT_DOUBLE_EQ(v1->UdajF, 350.0);
+    bs[0]->UdajF = 5.0;
     bs[0]->Vypocet_BS();
-    EXPECT_EQ(bs[0]->SoucetBS, 0.0);
+    EXPECT_EQ(bs[0]->UdajF, 0.0);
+    Uloha->BytoveStaniceVyrobce = metoda;
 
     u.NulujVysledky();
     EXPECT_TRUE(s1->PrutokyTUV.empty());
     EXPECT_TRUE(r1->PrutokyTUV.empty());
-    EXPECT_EQ(v1->SoucetBS, 0.0);
+    EXPECT_EQ(v1->UdajF, 0.0);
 }
 
 // Simultaneity of n stations: 1 up to nine; 1/sqrt(n - 1) + 0.17 above
@@ -1218,7 +1226,7 @@ TEST_F(UlohaVypocet, Tw1PassesToEveryBranchBelow)
         for (CVetev* v : {v1, v2, v3, v4})
             v->tw1 = v->tw1_H = v->tw1_C = 50.0;
         v1->tw1 = 70.0;
-        v1->PredejTw1();
+        v1->Predej_tw1();
         for (CVetev* v : {v2, v3}) {
             EXPECT_EQ(v->tw1, 70.0);
             EXPECT_EQ(rezim ? v->tw1_C : v->tw1_H, 70.0);
