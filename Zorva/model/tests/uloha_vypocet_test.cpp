@@ -1859,3 +1859,23 @@ TEST_F(UlohaVypocet, FeedingBranchKeepsItsFlowsWhenDistributedByFlow)
     EXPECT_EQ(v1->MinSpotrebic, a);
     EXPECT_EQ(v1->MaxSpotrebic, b);
 }
+
+// A copy of a branch (the undo steps keep such copies) keeps the fixed tw1 and names no
+// consumer of the sections it replaced.
+TEST_F(UlohaVypocet, BranchCopyKeepsFixedTw1AndDropsTheExtremes)
+{
+    CUloha u;
+    CVetev* v = Vetev(u, 1);
+    CSpotrebic* s = VlastniSpotrebic(UsekVetve(v, 1, 1));
+    v->FixTw1 = 1;
+    v->MinSpotrebic = v->MaxSpotrebic = s;
+    CVetev kopie(*v);
+    EXPECT_EQ(kopie.FixTw1, 1);
+    EXPECT_EQ(kopie.MinSpotrebic, nullptr);
+    CVetev cil;
+    cil.MinSpotrebic = s;
+    cil = *v;
+    EXPECT_EQ(cil.FixTw1, 1);
+    EXPECT_EQ(cil.MinSpotrebic, nullptr);
+    EXPECT_EQ(cil.MaxSpotrebic, nullptr);
+}
