@@ -1376,6 +1376,15 @@ TEST_F(UlohaVypocet, Tw1SearchChoosesTheBranches)
     EXPECT_EQ(v3->Stav & 0x100u, 0u);
     EXPECT_EQ(v4->Stav & 0x100u, 0x100u);
 
+    // With no branch below it colder, the main branch is searched itself.
+    v1->tw1 = 80.0;
+    v2->tw1 = 80.0;
+    v3->tw1 = 85.0;
+    EXPECT_EQ(u.Vypocet_tw1_zto(1), 1);
+    EXPECT_EQ(v1->Stav & 0x100u, 0x100u);
+    EXPECT_EQ(v2->Stav & 0x100u, 0u);
+    EXPECT_EQ(v3->Stav & 0x100u, 0u);
+
     // Again with the marks kept: the fixed branch keeps its tw1 although its radiator gives
     // too much (800 W wanted, 1050 W at 75 °C).
     Radiator r(s4, 800);
