@@ -28,7 +28,7 @@ class CKlimaSystem;
 struct str_MTV_MTel
 {
     int CisloVetve;
-    char Text[32];
+    char Text[51];
     double MTV;    // hot-water flow of the branch's first section
     double MTel;   // that section's heating flow
     double M;      // design flow chosen for this section
@@ -238,6 +238,19 @@ public:
     int ShodujeSeSPripojkou(const CPripojka& pripojka);
     // Empty: no length, no catalogue items, no valve, regulation, consumer or elements.
     int JePrazdny() const;
+    // Whether the section still matches the connection type; 0 for none (UsekVyvody.cpp).
+    int OdpovidaPripojce(const CPripojka* pripojka);
+
+    // ---- distributor outlets (UsekVyvody.cpp) ----
+    // The section's mass flow (kg/h); a flow without value becomes 0 first.
+    double Dej_Prutok();
+    // The section's flow velocity (m/s).
+    double Dej_Rychlost() const { return w; }
+    // 1 when `usek` is this section or one of its predecessors.
+    int ProchaziUsekem(const CUsek* usek) const;
+    // Pressure loss (Pa) of the consumer's circuit back to the section numbered `cisloUseku`;
+    // 0 without a consumer or a flow.
+    int Dej_dpDoUseku(int cisloUseku);
 
     // ---- T-pieces and the section tree ----
     void UrciTkusy();
