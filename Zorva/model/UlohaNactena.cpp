@@ -14,7 +14,11 @@
 #include "Globals.h"
 #include "afxseams.h"
 #include "commdef.h"
+#include "KatalogTrubek.h"
 #include "KlimaSystem.h"
+#include "KUTrubky.h"
+#include "XTypTrubky.h"
+#include "str.h"
 #include "Plocha.h"
 #include "Smycka.h"
 
@@ -23,6 +27,17 @@ namespace {
 bool BezHodnoty(double x)
 {
     return x != x || x == NoValue || !(x > 0.0);
+}
+
+// A size row of the pipe type whose fitting diameter is smaller than the pipe's inner one.
+bool MaZuzeni(const CKUTrubky& typ)
+{
+    for (int i = 0; i < typ.Prumery.Array.Count; i++) {
+        const CDNTrubky* r = typ.Prumery.Array.At(i);
+        if (r && r->d2f == r->d2f && !IsNoValue(r->d2f) && r->d2f > 0.0 && r->d2f + 1e-10 < r->Dej_di())
+            return true;
+    }
+    return false;
 }
 
 void Zvys(int& citac, int id)
@@ -407,6 +422,30 @@ void CUloha::ZpracujNactenou(int obnovit)
                         teleso->Flags &= ~0x600u;
         }
     }
+
+    // The pipe catalogue may have learnt the narrowing at pressed joints of a type the job
+    // uses without it; the user is told to update the pipes (the job's type stays as it is).
+    // Reading quietly there is nobody to tell, so the catalogue is not asked either.
+    if (!TicheNacitani)
+        for (int i = 0; i < KUZak.Trubky.Array.Count; i++) {
+            const CKUTrubky* typ = KUZak.Trubky.Array.At(i);
+            if (!typ || !typ->JePouzita() || MaZuzeni(*typ))
+                continue;
+            XTypTrubky zaznam;
+            zaznam.Inicializuj();
+            zaznam.KC = typ->KatUdaje.TypID;
+            StrCpyN(zaznam.SouborKat, typ->KatUdaje.Soubor, sizeof zaznam.SouborKat);
+            if (!KatalogTrubek(&zaznam))
+                continue;
+            CKUTrubky novy;
+            novy.NastavZKatalogu(zaznam);
+            if (MaZuzeni(novy)) {
+                AfxMessageBox("V katalogu trubek byly doplněny údaje o zúžení průřezu v místě lisovaného "
+                              "spoje.\nDoporučujeme provést Aktualizaci trubek na kartě Trubky.",
+                              MB_OK);
+                break;
+            }
+        }
 
     DoplnTeplotyRezimu();
     ObnovCitaceID();

@@ -670,9 +670,6 @@ public:
     static int KopieCeleUlohy;
 
     // ---- steps of the whole-job calculation and of the tw1 search (VetevKroky.cpp) ----
-    // The branch's hot-water record (number, text, hot-water and heating flow of its first
-    // section) handed to its first sections and to every section on the way to the source.
-    void Predej_PrutokyTUV();
     // The apartment-station load of a main branch into UdajF (0 for any other branch), with
     // the simultaneity of the job's method 2.
     void Vypocet_BS();
@@ -683,9 +680,6 @@ public:
     void NastavZapocitatQu(int zapnout);
     // The supply temperatures with cooling from tw1 along the supply sections, for any kind.
     void OchlazeniPrivoduTw1();
-    // Every branch fed by this one, directly or further down, takes its tw1 (also as the
-    // supply temperature of the current mode).
-    void Predej_tw1();
     // The smallest real/design output ratio of the radiators of the tree and its radiator
     // (left as it is when none has a real output); DBL_MAX when none.
     double Dej_PomerVykonu(CSpotrebic*& nejhorsi);

@@ -32,26 +32,6 @@ template <class F> void ProSekce(TIdPtrArray<CUsek>& seznam, F&& f)
 // A damaged tree must never make a walk go round: every section is visited once at most.
 const int MaxUseku = 100000;
 
-// The record goes to every section on the way from `u` up to the source: the section before
-// it, and from the first section of a branch on to the section of the parent branch that
-// feeds it (on the return side to that section's return partner).
-void PredejZaznamNahoru(CUsek* u, const str_MTV_MTel& zaznam, bool zpatecka)
-{
-    std::unordered_set<CUsek*> hotove;
-    while (u && (int)hotove.size() < MaxUseku && hotove.insert(u).second)
-    {
-        u->PridejPrutokTUV(zaznam);
-        if (u->Predchozi)
-        {
-            u = u->Predchozi;
-            continue;
-        }
-        CUsek* rodic = u->Vetev ? u->Vetev->PripojnyUsek : nullptr;
-        if (rodic && zpatecka) rodic = rodic->Protejsi2 ? rodic->Protejsi2 : rodic->Protejsi;
-        u = rodic;
-    }
-}
-
 // The supply walk without cooling: every section starts and ends at the same temperature.
 void PrivodBezOchlazeni(CUsek* prvni, double t)
 {
@@ -79,36 +59,10 @@ double SoucasnostBS(int pocet)
     return 1.0 / sqrt((double)(pocet - 1)) + 0.17;
 }
 
-void CVetev::Predej_PrutokyTUV()
-{
-    CALL_STACK_MESSAGE("CVetev::Predej_PrutokyTUV() V%d", cislo);
-    if (!(ucel == 3 || (ucel != 4 && ucel != 5 && !MaPripojeneVetve()))) return;
-    CUsek* f = Dej_PrvniUsek();
-    if (!f) return;
-    str_MTV_MTel zaznam = {};
-    zaznam.CisloVetve = cislo;
-    strncpy(zaznam.Text, popis, sizeof zaznam.Text - 1);
-    zaznam.MTV = Platne(f->M_TUV) ? f->M_TUV : 0.0;
-    zaznam.MTel = Platne(f->M) ? f->M : 0.0;
-    zaznam.M = zaznam.MTel;
-    // With the methods that count stations heating water at once, a station whose heating
-    // needs more than its hot water counts with its heating alone.
-    const int metoda = Uloha ? Uloha->Dej_Rezim() : -1;
-    if ((metoda == 0 || metoda == 3) && zaznam.MTel > zaznam.MTV) zaznam.MTV = 0.0;
-    f->PridejPrutokTUV(zaznam);
-    if (CUsek* z = Dej_PrvniUsekZpatecky()) z->PridejPrutokTUV(zaznam);
-    if (CUsek* s = PripojnyUsek)
-    {
-        PredejZaznamNahoru(s, zaznam, false);
-        CUsek* r = s->Protejsi2 ? s->Protejsi2 : (s->Protejsi ? s->Protejsi : s);
-        PredejZaznamNahoru(r, zaznam, true);
-    }
-}
-
 void CVetev::Vypocet_BS()
 {
     CALL_STACK_MESSAGE("CVetev::Vypocet_BS() V%d", cislo);
-    UdajF = 0.0;
+    Nuluj_UdajF();
     if ((Stav & 0x4) || ucel == 3 || ucel == 4 || ucel == 5) return;
     CUsek* p = Dej_PrvniUsek();
     if (!p || p->PrutokyTUV.empty()) return;
@@ -149,24 +103,6 @@ void CVetev::OchlazeniPrivoduTw1()
 {
     CALL_STACK_MESSAGE("CVetev::OchlazeniPrivoduTw1() V%d", cislo);
     if (CUsek* s = Dej_PrvniUsek()) s->OchlazeniPrivod(tw1, tw1, tw1, 0);
-}
-
-void CVetev::Predej_tw1()
-{
-    TIndirectArray<CVetev> podrizene(8, 8, 0);
-    Dej_PodrizeneVetve(podrizene);
-    const bool chlazeni = Uloha ? Uloha->RezimVypoctu == 1 : VychoziVetve.Chlazeni != 0;
-    for (int i = 0; i < podrizene.Count; i++)
-    {
-        CVetev* v = podrizene.At(i);
-        if (!v || v == this) continue;
-        v->tw1 = tw1;
-        if (chlazeni)
-            v->tw1_C = tw1;
-        else
-            v->tw1_H = tw1;
-    }
-    podrizene.DetachAll();
 }
 
 double CVetev::Dej_PomerVykonu(CSpotrebic*& nejhorsi)

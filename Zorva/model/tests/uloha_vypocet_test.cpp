@@ -17,6 +17,8 @@
 #include "XVentil.h"
 #include "KUVentil.h"
 #include "KUTelesa.h"
+#include "KUTrubky.h"
+#include "KatalogTrubek.h"
 #include "DataTalvek.h"
 #include "KatalogKapalin.h"
 #include "Podlahovka.h"
@@ -1213,8 +1215,9 @@ TEST_F(UlohaVypocet, SectionsWithoutCoolingEndAtTheirStart)
 // temperature of the current mode; the branch itself and a branch beside it keep theirs.
 TEST_F(UlohaVypocet, Tw1PassesToEveryBranchBelow)
 {
+    const int puvodni = VychoziVetve.Chlazeni; // the branches know the job's mode from here
     for (int rezim = 0; rezim <= 1; rezim++) {
-        Uloha->RezimVypoctu = rezim;
+        VychoziVetve.Chlazeni = rezim;
         CUloha u;
         CVetev* v1 = Vetev(u, 1);
         CVetev* v2 = Vetev(u, 2);
@@ -1235,7 +1238,7 @@ TEST_F(UlohaVypocet, Tw1PassesToEveryBranchBelow)
         EXPECT_EQ(v1->tw1_H, 50.0);
         EXPECT_EQ(v4->tw1, 50.0);
     }
-    Uloha->RezimVypoctu = 0;
+    VychoziVetve.Chlazeni = puvodni;
 }
 
 namespace {
@@ -1887,4 +1890,54 @@ TEST_F(UlohaVypocet, BranchCopyKeepsFixedTw1AndDropsTheExtremes)
     EXPECT_EQ(cil.FixTw1, 1);
     EXPECT_EQ(cil.MinSpotrebic, nullptr);
     EXPECT_EQ(cil.MaxSpotrebic, nullptr);
+}
+
+// After reading, a used pipe type without a narrowing size row is fetched afresh from the pipe
+// catalogue (the library gets loaded) and the job's type stays as it is; a type that narrows
+// already, one not in use, and any type while reading quietly are not asked for.
+TEST_F(UlohaVypocet, UsedPipeTypesAreAskedForCatalogueNews)
+{
+    const struct
+    {
+        bool pouzita, zuzeni, ticho, dotaz;
+    } pripady[] = {
+        {true, false, false, true},
+        {true, false, true, false},
+        {true, true, false, false},
+        {false, false, false, false},
+    };
+    for (const auto& c : pripady) {
+        KatalogTrubek_NastavCestuProTest(nullptr); // unloaded: a question loads it again
+        CUloha u;
+        u.Kapalina.KatUdaje = Voda();
+        CKUTrubky* typ = new CKUTrubky;
+        typ->KatUdaje.ClassID = CKUTrubky::ClassID;
+        strcpy(typ->KatUdaje.Soubor, "Priklady.P70");
+        typ->KatUdaje.TypID = 2;
+        strcpy(typ->NazevTypu, "Trubka úlohy");
+        CDNTrubky* radek = new CDNTrubky;
+        radek->DN = 12;
+        radek->d1 = 15.0;
+        radek->s = 1.0;
+        radek->d2f = c.zuzeni ? 0.011 : 0.0; // 11 mm inside the fitting, 13 mm in the pipe
+        radek->Typ = typ;
+        typ->Prumery.Add(radek);
+        ASSERT_TRUE(u.KUZak.Zarad(typ));
+        // A type is in use when a section of some branch is made of it (the totals after
+        // reading count the lengths again).
+        if (c.pouzita) {
+            CUsek* s = UsekVetve(Vetev(u, 1), 1, 1);
+            s->ZaznamTrubky = typ->KatUdaje;
+            s->DN = 12;
+            s->delka = 3.0;
+        }
+        TicheNacitani = c.ticho ? 1 : 0;
+        BoxRecorder boxy;
+        u.ZpracujNactenou(0);
+        TicheNacitani = 0;
+        EXPECT_EQ(HandleKatalogTrubek != NULL, c.dotaz) << c.pouzita << c.zuzeni << c.ticho;
+        EXPECT_STREQ(typ->NazevTypu, "Trubka úlohy");
+        EXPECT_EQ(typ->Prumery.Array.Count, 1);
+    }
+    KatalogTrubek_NastavCestuProTest(nullptr);
 }
