@@ -378,8 +378,9 @@ void CUloha::ZpracujNactenou(int obnovit)
     KontrolaPripojek();
     DataTalvek.RezimVykresu = RezimVykresu ? 1 : 0;
 
-    // Rooms: areas too small for their floor heating, the mode mark, and plan marks of the
-    // radiators outside a drawing mode.
+    // Rooms: cooling values of rooms from older files, the marked floor surface, areas too
+    // small for their floor heating, a letter kept in the label, the mode mark, and plan marks
+    // of the radiators outside a drawing mode.
     bool malaPlochaOznamena = false;
     for (int g = 0; g < DataTalvek.ProvozniSkupiny.Array.Count; g++) {
         CProvozniSkupina* skupina = DataTalvek.ProvozniSkupiny.Array.At(g);
