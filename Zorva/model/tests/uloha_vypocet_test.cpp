@@ -81,6 +81,10 @@ void SpySTT(CVetev* v)
         PozadovanyPrutok() *= ZmenaPrutoku();
 }
 void SpyZapocitatQu(CVetev* v, int) { Zapis("ZapocitatQu", v); }
+void SpyPrenesBS(CVetev* v) { Zapis("PrenesBS", v); }
+void SpyUpdate_M_BS(CVetev* v) { Zapis("Update_M_BS", v); }
+void SpyVypocet_BS(CVetev* v) { Zapis("Vypocet_BS", v); }
+void SpyZuzeni(CVetev* v) { Zapis("Zuzeni_useku", v); }
 void SpyFixM(CUloha*, int rezim) { Zaznam().push_back("FixM " + std::to_string(rezim)); }
 void SpyHodnoceni(CUloha*) { Zaznam().push_back("Hodnoceni"); }
 
@@ -102,6 +106,10 @@ structKrokyVypoctu KrokySpy()
     k.NulujOchlazeniUseku = SpyNulujOchlazeni;
     k.IteraceSTT = SpySTT;
     k.NastavZapocitatQu = SpyZapocitatQu;
+    k.PrenesBS = SpyPrenesBS;
+    k.Update_M_BS = SpyUpdate_M_BS;
+    k.Vypocet_BS = SpyVypocet_BS;
+    k.Zuzeni_useku = SpyZuzeni;
     k.FixM = SpyFixM;
     k.Hodnoceni = SpyHodnoceni;
     return k;
@@ -1940,4 +1948,51 @@ TEST_F(UlohaVypocet, UsedPipeTypesAreAskedForCatalogueNews)
         EXPECT_EQ(typ->Prumery.Array.Count, 1);
     }
     KatalogTrubek_NastavCestuProTest(nullptr);
+}
+
+// With apartment stations and a consumer heating hot water, each branch hands its record up
+// after its flows (deepest first), and then every branch in list order has its station flows
+// and load computed; without a hot-water consumer none of it runs.
+TEST_F(UlohaVypocet, ApartmentStationStepsOnlyWithHotWater)
+{
+    for (int tv = 0; tv <= 1; tv++) {
+        CUloha u;
+        Strom(u);
+        u.BytoveStanice = 1;
+        CSpotrebic* s = VlastniSpotrebic(u.Vetve.Array.At(1)->PrivodniUseky.Array.At(0));
+        if (tv)
+            s->flags |= SPOTREBIC_OHREV_TV;
+        Zaznam().clear();
+        BoxRecorder boxy;
+        testkit::ProgressSpy spy;
+        ASSERT_EQ(u.Vypocet_ulohy(0), 1) << tv;
+        EXPECT_EQ(u.VypocetBytovychStanic, tv);
+        std::vector<std::string> bs;
+        for (const std::string& r : Zaznam())
+            if (r.find("BS") != std::string::npos || r.rfind("Update_M V", 0) == 0)
+                bs.push_back(r);
+        std::vector<std::string> ocekavane = {"Update_M V2", "Update_M V1"};
+        if (tv)
+            ocekavane = {"Update_M V2",    "PrenesBS V2",    "Update_M V1",    "PrenesBS V1",
+                         "Update_M_BS V1", "Vypocet_BS V1", "Update_M_BS V2", "Vypocet_BS V2"};
+        EXPECT_EQ(bs, ocekavane) << tv;
+    }
+}
+
+// Calculated as one branch, the narrowing at pressed joints runs on each branch only with the
+// job's option on.
+TEST_F(UlohaVypocet, NarrowingStepOnlyWithItsOption)
+{
+    for (int zuzeni = 0; zuzeni <= 1; zuzeni++) {
+        CUloha u;
+        Strom(u);
+        u.JakoJednaVetev = 1;
+        u.ZuzeniLisovanychSpoju = zuzeni;
+        BoxRecorder boxy;
+        testkit::ProgressSpy spy;
+        Zaznam().clear();
+        u.Vypocet_ulohy(0);
+        EXPECT_EQ(Pocet("Zuzeni_useku V1"), zuzeni);
+        EXPECT_EQ(Pocet("Zuzeni_useku V2"), zuzeni);
+    }
 }
