@@ -219,6 +219,8 @@ int CUloha::Vypocet_ulohy(int zobrazitZpravy)
     }
 
     VypocetBezi = 1;
+    // The sections size their fittings by the job's option of the narrowing at pressed joints.
+    CUsek::PouzitD2f = ZuzeniLisovanychSpoju ? 1 : 0;
     PrepocitejSmycky();
     {
         CKurzorCekani kurzor;

@@ -1980,7 +1980,7 @@ TEST_F(UlohaVypocet, ApartmentStationStepsOnlyWithHotWater)
 }
 
 // Calculated as one branch, the narrowing at pressed joints runs on each branch only with the
-// job's option on.
+// job's option on, and the sections take the option for their fittings.
 TEST_F(UlohaVypocet, NarrowingStepOnlyWithItsOption)
 {
     for (int zuzeni = 0; zuzeni <= 1; zuzeni++) {
@@ -1994,5 +1994,8 @@ TEST_F(UlohaVypocet, NarrowingStepOnlyWithItsOption)
         u.Vypocet_ulohy(0);
         EXPECT_EQ(Pocet("Zuzeni_useku V1"), zuzeni);
         EXPECT_EQ(Pocet("Zuzeni_useku V2"), zuzeni);
+        // The sections use the fittings' diameter by the same option.
+        EXPECT_EQ(CUsek::PouzitD2f, zuzeni);
     }
+    CUsek::PouzitD2f = 0;
 }
