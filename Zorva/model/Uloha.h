@@ -364,6 +364,8 @@ public:
     int VypocetBezi;
     int JakoJednaVetev;
     int VypocetBytovychStanic;
+    // Two rooms of the job carry the same designation (found after reading); not stored.
+    int DuplicitniMistnosti = 0;
     int VypocetZGrafModulu;
     int FormatKotyIzolace;
     double vyska_hz;                         // m

@@ -375,6 +375,7 @@ void CUloha::ZpracujNactenou(int obnovit)
     LinkSpotrebice();
     PriradPodlaziUsekum();
     SpocitejMaterial(0);
+    DuplicitniMistnosti = MaDuplicitniOznaceniMistnosti();
     KontrolaPripojek();
     DataTalvek.RezimVykresu = RezimVykresu ? 1 : 0;
 

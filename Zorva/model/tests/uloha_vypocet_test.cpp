@@ -1595,7 +1595,7 @@ TEST_F(UlohaVypocet, ModeMarksAndCoolingTemperaturesAfterReading)
 }
 
 // A room labelled 12B becomes room 12 with the letter b; the consumer of its radiator
-// labelled 12B-01 becomes 12b-01.
+// labelled 12B-01 becomes 12b-01. A second room 12b makes the job note a duplicate label.
 TEST_F(UlohaVypocet, CapitalLetterOfARoomLabelMovesIntoItsLetter)
 {
     CUloha u;
@@ -1630,6 +1630,17 @@ TEST_F(UlohaVypocet, CapitalLetterOfARoomLabelMovesIntoItsLetter)
     EXPECT_STREQ(m->Cislo, "12");
     EXPECT_EQ(m->Index, 'b');
     EXPECT_STREQ(s->oznaceni, "12b-01");
+    EXPECT_EQ(u.DuplicitniMistnosti, 0);
+
+    // A second room labelled 12b: the job notes the duplicate designation.
+    CMistnost* druha = new CMistnost;
+    strcpy(druha->Cislo, "12");
+    druha->Index = 'b';
+    skupina->Mistnosti.Array.Add(druha);
+    TicheNacitani = 1;
+    u.ZpracujNactenou(0);
+    TicheNacitani = 0;
+    EXPECT_EQ(u.DuplicitniMistnosti, 1);
 }
 
 namespace {
