@@ -1194,7 +1194,7 @@ void CUsek::OtevriPrvek(int /*idPrvku*/) {}
 
 int CUsek::OtevriPrvky()
 {
-    return 0;
+    return EditujPrvky();
 }
 
 // ---- COkruhTelesaJJ ------------------------------------------------------------------------------

@@ -50,6 +50,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/souborulohy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usekpripojeni_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/usek_dos_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hydrokruh_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/jednotrubka_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_vypocet_test.cpp
