@@ -286,6 +286,8 @@ CKUTrubky* NovaOcelovaTrubka()
         d->DN = r.DN;
         d->d1 = r.d1;
         d->s = r.s;
+        // Threaded fittings keep the pipe's bore.
+        d->d2f = (r.d1 - 2.0 * r.s) / 1000.0;
         d->Typ = t;
         t->Prumery.Array.Add(d);
     }

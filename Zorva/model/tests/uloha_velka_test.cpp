@@ -130,6 +130,9 @@ TEST_F(VelkaUloha, JobReadFromItsFileCalculatesAsTheJobSaved)
     if (ZamekUlohy)
         CloseHandle(ZamekUlohy);
     ZamekUlohy = NULL;
+    // The pipe catalogue is asked about the job's own pipe type, which it does not hold, and
+    // says so; the calculations are to say nothing.
+    BoxRecorder::Texts().clear();
     int spotrebicu = 0;
     for (int i = 0; i < nactena.Vetve.Array.Count; i++) {
         CVetev* v = nactena.Vetve.Array.At(i);
@@ -206,6 +209,10 @@ TEST_F(VelkaUloha, TwoCircuitsWorkedOutByHand)
     u.NastavitVentilRefSpotrebice = 0;
     u.JakoJednaVetev = 0;
     u.VypocetOchlazovani = 0;
+    // The T-pieces' own losses and the narrowing at pressed joints are not part of the hand
+    // calculation.
+    u.TkusySoucinitelOdporu = 0;
+    u.ZuzeniLisovanychSpoju = 0;
     NastavVoduZTabulky(u.Kapalina);
     ASSERT_EQ(u.KUZak.Zarad(NovaOcelovaTrubka()), 1);
     ASSERT_EQ(u.KUZak.Zarad(NovyTermostatickyVentil()), 1);
