@@ -4,6 +4,7 @@
 
 #include "CallStack.h"
 #include "Dunvera.h"
+#include "KnihovnaKatalogu.h"
 #include "afx.h"
 #include "afxseams.h"
 #include "afxwnd.h"
@@ -48,8 +49,7 @@ FARPROC Funkce(const char* jmeno, const char* text, CWnd* rodic, bool sOknem)
         AfxShowMessageBox(rodic ? rodic->GetSafeHwnd() : NULL, text, "Chyba", MB_OK);
     else
         AfxMessageBox(text, MB_OK);
-    FreeLibrary(HandleKatalogCerpadel);
-    HandleKatalogCerpadel = NULL;
+    UvolniKnihovnuKatalogu(HandleKatalogCerpadel);
     return nullptr;
 }
 
@@ -64,24 +64,13 @@ void KatalogCerpadel_NastavSlozku(const char* slozka)
 
 void KatalogCerpadel_DejCestu(char* cesta, size_t velikost)
 {
-    if (!cesta || velikost == 0) return;
-    cesta[0] = 0;
-    CString slozka;
-    if (slozkaNastavena)
-        slozka = slozkaKatalogu;
-    else
-        slozka = DejSdilenouSlozku();
-    if (slozka.IsEmpty()) return;
-    AddBackslashCStr(slozka);
-    slozka += DUNVERA_DLL;
-    StrCpyN(cesta, slozka, (int)velikost);
+    CestaKnihovnyKatalogu(slozkaNastavena ? CString(slozkaKatalogu) : DejSdilenouSlozku(), DUNVERA_DLL, cesta,
+                          velikost);
 }
 
 void UvolniKatalogCerpadel()
 {
-    if (!HandleKatalogCerpadel) return;
-    FreeLibrary(HandleKatalogCerpadel);
-    HandleKatalogCerpadel = NULL;
+    UvolniKnihovnuKatalogu(HandleKatalogCerpadel);
 }
 
 int KatalogCerpadel_KontrolaPracBodu(XCerpadlo* zaznam)

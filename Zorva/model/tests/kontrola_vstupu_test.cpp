@@ -17,6 +17,7 @@
 #include "afxseams.h"
 #include "commdef.h"
 #include "model_test_util.h"
+#include "vetev_test_util.h"
 #include "ptools.h"
 
 namespace {
@@ -688,13 +689,7 @@ TEST_F(KontrolaVstupuTest, MissingResults)
 TEST_F(KontrolaVstupuTest, ArmatureFlowRanges)
 {
     CKapalina voda;
-    strcpy(voda.Kod, "999");
-    CParametryKapaliny* r = new CParametryKapaliny;
-    r->t = 60.0;
-    r->ro = 1000.0;
-    r->c = 4190.0;
-    r->ni = 0.5e-6;
-    voda.Parametry.Array.Add(r);
+    Voda60(voda);
 
     Sit s;
     s.v.Kapalina = &voda;
@@ -759,13 +754,7 @@ TEST_F(KontrolaVstupuTest, ArmatureFlowRanges)
 TEST_F(KontrolaVstupuTest, ArmatureRangesBySupplySideAndFoot)
 {
     CKapalina voda;
-    strcpy(voda.Kod, "999");
-    CParametryKapaliny* r = new CParametryKapaliny;
-    r->t = 60.0;
-    r->ro = 1000.0;
-    r->c = 4190.0;
-    r->ni = 0.5e-6;
-    voda.Parametry.Array.Add(r);
+    Voda60(voda);
     Sit s;
     s.v.Kapalina = &voda;
     s.v.ObnovVazbyUseku();

@@ -262,14 +262,7 @@ Bytes Vypis(const CUloha& u)
         EXPECT_TRUE(u.UlozZaznam(s));
         s.Close2();
     }
-    FILE* f = fopen(cesta.c_str(), "rb");
-    Bytes b;
-    int c;
-    while (f && (c = fgetc(f)) != EOF)
-        b.push_back((unsigned char)c);
-    if (f)
-        fclose(f);
-    return b;
+    return ReadFileBytes(cesta);
 }
 
 } // namespace

@@ -14,46 +14,19 @@
 #include "Ventil.h"
 #include "Vetev.h"
 #include "commdef.h"
-#include "model_test_util.h"
+#include "vetev_test_util.h"
 
 namespace {
 
-class UlohaVyvody : public ModelTest
+class UlohaVyvody : public VetevKvTest
 {
 protected:
-    void SetUp() override
-    {
-        ModelTest::SetUp();
-        strcpy(kapalina.Kod, "999");
-        CParametryKapaliny* r = new CParametryKapaliny;
-        r->t = 60.0;
-        r->ro = 1000.0;
-        r->c = 4190.0;
-        r->ni = 0.5e-6;
-        kapalina.Parametry.Array.Add(r);
-        chlazeni = VychoziVetve.Chlazeni;
-        VychoziVetve.Chlazeni = 0;
-        puvodniRezim = Uloha->BytoveStaniceVyrobce;
-        Uloha->BytoveStaniceVyrobce = -1;
-        reference = Uloha->NastavitVentilRefSpotrebice;
-        Uloha->NastavitVentilRefSpotrebice = 0;
-    }
-    void TearDown() override
-    {
-        VychoziVetve.Chlazeni = chlazeni;
-        Uloha->BytoveStaniceVyrobce = puvodniRezim;
-        Uloha->NastavitVentilRefSpotrebice = reference;
-        ModelTest::TearDown();
-    }
     CVetev* Vetev(CUloha& u, int cislo, int typ)
     {
         CVetev* v = new CVetev;
         v->cislo = cislo;
         v->typ = typ;
-        v->Kapalina = &kapalina;
-        v->tw1 = v->tw1_H = 70.0;
-        v->dt = v->dt_H = 20.0;
-        v->ZpusobDN = 0;
+        Pripoj(*v);
         u.Vetve.Array.Add(v);
         return v;
     }
@@ -63,23 +36,6 @@ protected:
         u->kvVl = kv;
         return u;
     }
-    // A consumer of a fixed design flow whose loss is that of a kv.
-    static void Spotrebic(CUsek* u, double M, double kv)
-    {
-        CSpotrebic* s = new CSpotrebic;
-        s->typ = 2;
-        s->flags |= SPOTREBIC_TOPI | SPOTREBIC_PEVNE_HODNOTY;
-        s->M_H = M;
-        s->Q_H = 1000;
-        s->tw1 = 70.0;
-        s->dt_H = 20.0;
-        s->druhOdporu = ODPOR_KV;
-        s->hodnotaOdporu = kv;
-        s->usek = u;
-        u->Spotrebic = s;
-    }
-    CKapalina kapalina;
-    int chlazeni = 0, puvodniRezim = -1, reference = 0;
 };
 
 // Loss of a kv resistance at ρ = 1000 kg/m³ (Pa).
@@ -101,8 +57,8 @@ TEST_F(UlohaVyvody, OutletsOfADistributorWithTheirResults)
     CUsek* s2 = Usek(v, 2, 1, 0, 1.0);
     CUsek* s3 = Usek(v, 3, 1, 0, 2.0);
     CUsek* s5 = Usek(v, 5, 3, 0, 2.0);
-    Spotrebic(s2, 100.0, 0.5);
-    Spotrebic(s5, 200.0, 1.0);
+    SpotrebicKv(s2, 100.0, 0.5);
+    SpotrebicKv(s5, 200.0, 1.0);
     Usek(v, 1, 0, 1, 2.0);
     CUsek* z2 = Usek(v, 2, 1, 1, 1.0);
     Usek(v, 3, 1, 1, 1.0);

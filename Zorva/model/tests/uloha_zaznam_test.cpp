@@ -172,14 +172,7 @@ Bytes Zapsane(const CUloha& u)
     EXPECT_TRUE(s.Open(cesta.c_str(), "wb"));
     EXPECT_TRUE(u.UlozPolozky(s));
     s.Close2();
-    FILE* f = fopen(cesta.c_str(), "rb");
-    Bytes b;
-    int c;
-    while (f && (c = fgetc(f)) != EOF)
-        b.push_back((unsigned char)c);
-    if (f)
-        fclose(f);
-    return b;
+    return ReadFileBytes(cesta);
 }
 
 int Precti(CUloha& u, const Bytes& soubor)
@@ -292,14 +285,7 @@ Bytes PrazdneSeznamy(bool zadavaneSpotrebice, const CUloha& u = CUloha())
     for (int i = 0; i < pocet; i++)
         EXPECT_TRUE(s.Put(*objekty[i])) << i;
     s.Close2();
-    FILE* f = fopen(cesta.c_str(), "rb");
-    Bytes b;
-    int c;
-    while (f && (c = fgetc(f)) != EOF)
-        b.push_back((unsigned char)c);
-    if (f)
-        fclose(f);
-    return b;
+    return ReadFileBytes(cesta);
 }
 
 // A whole record of a new job under the given stored version, laid out as `rozlozeni`.
@@ -699,14 +685,7 @@ Bytes Objekt(const CRoot& objekt)
     EXPECT_TRUE(s.Open(cesta.c_str(), "wb"));
     EXPECT_TRUE(s.Put(objekt));
     s.Close2();
-    FILE* f = fopen(cesta.c_str(), "rb");
-    Bytes b;
-    int c;
-    while (f && (c = fgetc(f)) != EOF)
-        b.push_back((unsigned char)c);
-    if (f)
-        fclose(f);
-    return b;
+    return ReadFileBytes(cesta);
 }
 
 // A job catalogue with one radiator record of the superseded maker file (10/22/1, 1.0 W) and

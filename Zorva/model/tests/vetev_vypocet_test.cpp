@@ -14,7 +14,7 @@
 #include "Ventil.h"
 #include "Vetev.h"
 #include "commdef.h"
-#include "model_test_util.h"
+#include "vetev_test_util.h"
 
 namespace {
 
@@ -24,43 +24,24 @@ int Kv(double kv, double M)
     return (int)floor(100.0 * M * M / (1000.0 * kv * kv) + 0.5);
 }
 
-class VetevVypocetTest : public ModelTest
+class VetevVypocetTest : public VetevKvTest
 {
 protected:
     void SetUp() override
     {
-        ModelTest::SetUp();
-        strcpy(kapalina.Kod, "999");
-        CParametryKapaliny* r = new CParametryKapaliny;
-        r->t = 60.0;
-        r->ro = 1000.0;
-        r->c = 4190.0;
-        r->ni = 0.5e-6;
-        kapalina.Parametry.Array.Add(r);
-        chlazeni = VychoziVetve.Chlazeni;
-        VychoziVetve.Chlazeni = 0;
-        puvodniRezim = Uloha->BytoveStaniceVyrobce;
-        Uloha->BytoveStaniceVyrobce = -1;
-        reference = Uloha->NastavitVentilRefSpotrebice;
-        Uloha->NastavitVentilRefSpotrebice = 0;
+        VetevKvTest::SetUp();
         jakoJedna = Uloha->JakoJednaVetev;
         Uloha->JakoJednaVetev = 0;
     }
     void TearDown() override
     {
-        VychoziVetve.Chlazeni = chlazeni;
-        Uloha->BytoveStaniceVyrobce = puvodniRezim;
-        Uloha->NastavitVentilRefSpotrebice = reference;
         Uloha->JakoJednaVetev = jakoJedna;
-        ModelTest::TearDown();
+        VetevKvTest::TearDown();
     }
     void Pripoj(CVetev& v)
     {
         v.typ = 0;
-        v.Kapalina = &kapalina;
-        v.tw1 = v.tw1_H = 70.0;
-        v.dt = v.dt_H = 20.0;
-        v.ZpusobDN = 0;
+        VetevKvTest::Pripoj(v);
     }
     CUsek* Privod(CVetev& v, int n, int p, double kv)
     {
@@ -74,37 +55,20 @@ protected:
         u->kvVl = kv;
         return u;
     }
-    // A consumer of a fixed design flow whose loss is that of a kv.
-    CSpotrebic* Spotrebic(CUsek* u, double M, double kv)
-    {
-        CSpotrebic* s = new CSpotrebic;
-        s->typ = 2;
-        s->flags |= SPOTREBIC_TOPI | SPOTREBIC_PEVNE_HODNOTY;
-        s->M_H = M;
-        s->Q_H = 1000;
-        s->tw1 = 70.0;
-        s->dt_H = 20.0;
-        s->druhOdporu = ODPOR_KV;
-        s->hodnotaOdporu = kv;
-        s->usek = u;
-        u->Spotrebic = s;
-        return s;
-    }
     // Supply 1 → 2, 3 with the same return tree; consumers on 2 (100 kg/h) and 3 (200 kg/h).
     void Strom(CVetev& v, double kvS3 = 2.0, double kvSp3 = 1.0)
     {
         Pripoj(v);
         Privod(v, 1, 0, 2.0);
-        Spotrebic(Privod(v, 2, 1, 1.0), 100.0, 0.5);
-        Spotrebic(Privod(v, 3, 1, kvS3), 200.0, kvSp3);
+        SpotrebicKv(Privod(v, 2, 1, 1.0), 100.0, 0.5);
+        SpotrebicKv(Privod(v, 3, 1, kvS3), 200.0, kvSp3);
         Zpatecka(v, 1, 0, 2.0);
         Zpatecka(v, 2, 1, 1.0);
         Zpatecka(v, 3, 1, 4.0);
         v.ObnovVazbyUseku();
         v.Update_M(0);
     }
-    CKapalina kapalina;
-    int chlazeni = 0, puvodniRezim = -1, reference = 0, jakoJedna = 0;
+    int jakoJedna = 0;
 };
 
 } // namespace
@@ -296,11 +260,11 @@ TEST_F(VetevVypocetTest, PipeSizeByVelocityLimit)
     CUsek* za = Zpatecka(v, 1, 0, 0.0);
     for (CUsek* u : {a, b, c, za}) u->TypTrubky = &trubka;
     // 300 kg/h: di 10 mm gives 1.06 m/s, di 16 mm 0.41 m/s → DN 15.
-    Spotrebic(a, 300.0, 1.0);
+    SpotrebicKv(a, 300.0, 1.0);
     // 600 kg/h: 0.83 m/s in DN 15, 0.53 m/s in DN 20, 0.34 m/s in DN 25 → DN 25.
-    Spotrebic(b, 600.0, 1.0);
+    SpotrebicKv(b, 600.0, 1.0);
     // Fixed by the user without a size: no velocity, no gradient.
-    Spotrebic(c, 300.0, 1.0);
+    SpotrebicKv(c, 300.0, 1.0);
     c->Priznaky |= 0x10;
     c->DN = 0;
     v.ObnovVazbyUseku();
@@ -345,7 +309,7 @@ TEST_F(VetevVypocetTest, MainBranchWithItsSubBranchAsOneNetwork)
     CUsek* hz = Zpatecka(hlavni, 1, 0, 2.0);
     CUsek* p1 = Privod(pod, 1, 0, 1.0);
     CUsek* pz = Zpatecka(pod, 1, 0, 1.0);
-    Spotrebic(p1, 100.0, 0.5);
+    SpotrebicKv(p1, 100.0, 0.5);
     CSpotrebic* k = new CSpotrebic;
     k->typ = 5;
     k->vetev = &pod;
