@@ -17,18 +17,6 @@
 
 typedef std::vector<unsigned char> Bytes;
 
-// The whole file; empty when it cannot be opened.
-inline Bytes ReadFileBytes(const std::string& path)
-{
-    Bytes bytes;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    int c;
-    while ((c = fgetc(f)) != EOF) bytes.push_back((unsigned char)c);
-    fclose(f);
-    return bytes;
-}
-
 // The program's control word (invalid operation, division by zero, overflow and underflow
 // unmasked); a test fails when one of the fault flags is raised.
 class ModelTest : public ::testing::Test
@@ -48,7 +36,16 @@ protected:
         if (!bytes.empty()) fwrite(bytes.data(), 1, bytes.size(), f);
         fclose(f);
     }
-    static Bytes ReadBytes(const std::string& path) { return ReadFileBytes(path); }
+    static Bytes ReadBytes(const std::string& path)
+    {
+        Bytes bytes;
+        FILE* f = fopen(path.c_str(), "rb");
+        if (!f) return bytes;
+        int c;
+        while ((c = fgetc(f)) != EOF) bytes.push_back((unsigned char)c);
+        fclose(f);
+        return bytes;
+    }
 
 private:
     testkit::FpCheck m_fpCheck;

@@ -19,6 +19,7 @@
 #include "commdef.h"
 #include "prvky_test_util.h"
 #include "str.h"
+#include "teleso_test_util.h"
 
 namespace {
 
@@ -676,22 +677,11 @@ protected:
     void SetUp() override
     {
         SpotrebicTest::SetUp();
-        kat.QTn = 1000;
-        kat.tw1 = 75;
-        kat.tw2 = 65;
-        kat.tD = 20;
-        kat.n = 1.3;
-        kat.FaktorVykonu = 1.0;
-        kat.KorekceVykonu = 1.0;
+        KatalogTeleso1000W(kat, 1.3);
         kat.DruhTlakoveZtraty = 3;
         kat.ParametrTlakoveZtraty = 1.6;
         mistnost.ti_H = 20;
-        teleso.Mistnost = &mistnost;
-        teleso.KatPolozka = &kat;
-        teleso.f1 = teleso.f2 = teleso.f3 = 1.0;
-        teleso.dt_H = 10;
-        teleso.tw1_H = 70;
-        teleso.Flags = TELESO_TOPI | TELESO_CHLADI;
+        TelesoNa70(teleso, &kat, &mistnost, TELESO_TOPI | TELESO_CHLADI);
         usek.tZacatek = 70;
         spotrebic.reset(new CSpotrebic);
         spotrebic->usek = &usek;

@@ -28,6 +28,8 @@
 #include "commdef.h"
 #include "idstream.h"
 #include "model_test_util.h"
+#include "recordbytes.h"
+#include "teleso_test_util.h"
 #include "progressspy.h"
 
 namespace {
@@ -262,7 +264,7 @@ Bytes Vypis(const CUloha& u)
         EXPECT_TRUE(u.UlozZaznam(s));
         s.Close2();
     }
-    return ReadFileBytes(cesta);
+    return CtiSoubor(cesta);
 }
 
 } // namespace
@@ -1258,21 +1260,10 @@ struct Radiator
 
     Radiator(CUsek* usek, double Qnavrh)
     {
-        kat.QTn = 1000;
-        kat.tw1 = 75;
-        kat.tw2 = 65;
-        kat.tD = 20;
-        kat.n = 1.0;
-        kat.FaktorVykonu = 1.0;
-        kat.KorekceVykonu = 1.0;
+        KatalogTeleso1000W(kat, 1.0);
         mistnost.ti_H = 20;
-        teleso.Mistnost = &mistnost;
-        teleso.KatPolozka = &kat;
-        teleso.f1 = teleso.f2 = teleso.f3 = 1.0;
-        teleso.dt_H = 10;
-        teleso.tw1_H = 70;
+        TelesoNa70(teleso, &kat, &mistnost, TELESO_TOPI);
         teleso.QTp_H = Qnavrh;
-        teleso.Flags = TELESO_TOPI;
         spotrebic = new CSpotrebic;
         spotrebic->usek = usek;
         *spotrebic = teleso;
@@ -1777,22 +1768,11 @@ TEST_F(UlohaVypocet, MarkedFloorSurfaceTakesTheRoomsRemainingOutput)
     kat->KatUdaje.ModelID = 1;
     kat->KatUdaje.TypID = 1;
     kat->KatUdaje.PolozkaID = 7;
-    kat->QTn = 1000;
-    kat->tw1 = 75;
-    kat->tw2 = 65;
-    kat->tD = 20;
-    kat->n = 1.0;
-    kat->FaktorVykonu = 1.0;
-    kat->KorekceVykonu = 1.0;
+    KatalogTeleso1000W(*kat, 1.0);
     ASSERT_TRUE(u.KUZak.Zarad(kat));
     CTeleso* t = new CTeleso;
     t->KatUdaje = kat->KatUdaje;
-    t->KatPolozka = kat;
-    t->Mistnost = m[0];
-    t->f1 = t->f2 = t->f3 = 1.0;
-    t->tw1_H = 70.0;
-    t->dt_H = 10.0;
-    t->Flags = TELESO_TOPI;
+    TelesoNa70(*t, kat, m[0], TELESO_TOPI);
     m[0]->Telesa.Array.Add(t);
     EXPECT_EQ(m[0]->SumaQTr(), 900.0);
     TicheNacitani = 1;

@@ -21,6 +21,7 @@
 #include "Vetev.h"
 #include "idstream.h"
 #include "model_test_util.h"
+#include "recordbytes.h"
 #include "vykres_test_util.h"
 
 namespace {
@@ -172,7 +173,7 @@ Bytes Zapsane(const CUloha& u)
     EXPECT_TRUE(s.Open(cesta.c_str(), "wb"));
     EXPECT_TRUE(u.UlozPolozky(s));
     s.Close2();
-    return ReadFileBytes(cesta);
+    return CtiSoubor(cesta);
 }
 
 int Precti(CUloha& u, const Bytes& soubor)
@@ -285,7 +286,7 @@ Bytes PrazdneSeznamy(bool zadavaneSpotrebice, const CUloha& u = CUloha())
     for (int i = 0; i < pocet; i++)
         EXPECT_TRUE(s.Put(*objekty[i])) << i;
     s.Close2();
-    return ReadFileBytes(cesta);
+    return CtiSoubor(cesta);
 }
 
 // A whole record of a new job under the given stored version, laid out as `rozlozeni`.
@@ -685,7 +686,7 @@ Bytes Objekt(const CRoot& objekt)
     EXPECT_TRUE(s.Open(cesta.c_str(), "wb"));
     EXPECT_TRUE(s.Put(objekt));
     s.Close2();
-    return ReadFileBytes(cesta);
+    return CtiSoubor(cesta);
 }
 
 // A job catalogue with one radiator record of the superseded maker file (10/22/1, 1.0 W) and
