@@ -4,12 +4,21 @@
 #include <string.h>
 
 #include "ShellApp.h"
+#include "Spotrebic.h"
+#include "Uloha.h"
 #include "ShellOptions.h"
 #include "ptools.h"
 #include "regtransfer.h"
 #include "str.h"
 
 CNastaveniZorva NastaveniZorva;
+
+void PredejNastaveniModelu()
+{
+    ToleranceObarveni = NastaveniZorva.m_nToleranceObarveni;
+    if (Uloha != nullptr)
+        Uloha->PredejVychoziVetvi();
+}
 
 const char* const CNastaveniZorva::NazvyUmisteni[PocetUmisteni] = {"Hlavní okno programu", "Hlavní dialog",
                                                                    "Katalog teles", "Nahled"};
@@ -28,6 +37,7 @@ const char Implicitni[] = "Implicitni hodnoty";
 const char Barvy[] = "Barvy";
 const char Program[] = "Program";
 const char Adresare[] = "Adresare";
+const char Tisk[] = "Nastaveni tisku";
 }  // namespace
 
 CNastaveniZorva::CNastaveniZorva()
@@ -92,6 +102,21 @@ void CNastaveniZorva::Transfer(CConfigTransfer t)
     t.TransferDouble(Implicitni, "tw1", &ConfigZorva.tw1);
     t.TransferDouble(Implicitni, "dt", &ConfigZorva.dt);
     t.TransferDouble(Implicitni, "to", &ConfigZorva.to);
+    t.TransferDouble(Implicitni, "U", &ConfigZorva.U);
+
+    // The page of new jobs (margins and binding in tenths of a millimetre).
+    static const char* const okrajeJmena[] = {"Okraj levy", "Okraj pravy", "Okraj horni", "Okraj dolni", "Vazba"};
+    WORD* okraje[] = {&ConfigZorva.OkrajLevy, &ConfigZorva.OkrajPravy, &ConfigZorva.OkrajHorni,
+                      &ConfigZorva.OkrajDolni, &ConfigZorva.Vazba};
+    for (int i = 0; i < 5; ++i) {
+        int hodnota = *okraje[i];
+        t.TransferInt(Tisk, okrajeJmena[i], &hodnota);
+        if (hodnota >= 0 && hodnota <= 0xFFFF)
+            *okraje[i] = (WORD)hodnota;
+    }
+    t.TransferInt(Tisk, "Zrcadlove okraje", &ConfigZorva.Zrcadlove);
+    t.TransferInt(Tisk, "Vazba bokem", &ConfigZorva.VazbaBokem);
+    t.TransferInt(Tisk, "Obracene poradi", &ConfigZorva.ObracenePoradi);
 
     ShellTransferLabelColours(t, m_BarvyPopisku);
     t.TransferInt(Barvy, "Barvit privody", &m_bBarvitPrivody);

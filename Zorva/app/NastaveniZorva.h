@@ -58,3 +58,8 @@ public:
 };
 
 extern CNastaveniZorva NastaveniZorva;
+
+// Hands the settings the model reads to it (the colouring tolerance of the drawing) and the
+// open job's defaults of new branches; after a load and whenever the settings or the job's
+// parameters change.
+void PredejNastaveniModelu();
