@@ -99,13 +99,69 @@ void CGridCombo_Sp::KresliPolozku(const DRAWITEMSTRUCT* dis)
         ::DrawFocusRect(dc, &dis->rcItem);
 }
 
+void CGridCombo_Sp::Kresli(HDC dc)
+{
+    RECT klient;
+    ::GetClientRect(m_hWnd, &klient);
+    const int pocet = GetCount();
+    const int vybrana = GetCurSel();
+    int dole = klient.top;
+    for (int i = GetTopIndex(); i >= 0 && i < pocet; ++i) {
+        DRAWITEMSTRUCT dis = {};
+        dis.CtlType = ODT_LISTBOX;
+        dis.itemID = (UINT)i;
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.itemState = i == vybrana ? (ODS_SELECTED | ODS_FOCUS) : 0;
+        dis.hwndItem = m_hWnd;
+        dis.hDC = dc;
+        if (SendMessage(LB_GETITEMRECT, (WPARAM)i, (LPARAM)&dis.rcItem) == LB_ERR || dis.rcItem.top >= klient.bottom)
+            break;
+        dis.itemData = (ULONG_PTR)GetItemData(i);
+        KresliPolozku(&dis);
+        dole = dis.rcItem.bottom;
+    }
+    if (dole < klient.bottom) {
+        RECT zbytek = {klient.left, dole, klient.right, klient.bottom};
+        ::FillRect(dc, &zbytek, ::GetSysColorBrush(COLOR_WINDOW));
+    }
+}
+
 LRESULT CGridCombo_Sp::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_KEYDOWN:
+    case WM_PAINT: {
+        // The list draws its entries itself: its parent (often the desktop) never gets the
+        // owner-draw requests.
+        PAINTSTRUCT ps;
+        HDC dc = ::BeginPaint(m_hWnd, &ps);
+        Kresli(dc);
+        ::EndPaint(m_hWnd, &ps);
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        Kresli((HDC)wParam);
+        return 0;
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_KEYDOWN: {
+        HWND ja = m_hWnd;
         Default();  // the list moves its selection first
         OnKeyDown((UINT)wParam);
+        if (::IsWindow(ja))
+            ::InvalidateRect(ja, NULL, FALSE);
         return 0;
+    }
+    case WM_MOUSEMOVE:
+    case WM_MOUSEWHEEL:
+    case WM_VSCROLL:
+    case LB_SETCURSEL:
+    case LB_SETTOPINDEX: {
+        // A new selection or position is drawn at once.
+        const LRESULT vysledek = CGridCombo::WindowProc(message, wParam, lParam);
+        if (m_hWnd != NULL)
+            ::InvalidateRect(m_hWnd, NULL, FALSE);
+        return vysledek;
+    }
     case WM_REFLECT_BASE + WM_DRAWITEM:
         KresliPolozku((const DRAWITEMSTRUCT*)lParam);
         return TRUE;

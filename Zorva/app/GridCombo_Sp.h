@@ -22,6 +22,8 @@ public:
     void OnKeyDown(UINT key);
     // Draws one entry: the columns at the tab stops in the GDI set's FlexWrite fonts.
     void KresliPolozku(const DRAWITEMSTRUCT* dis);
+    // Every visible entry and the empty rest of the list into the DC.
+    void Kresli(HDC dc);
     static int VyskaPolozky();
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -12,8 +12,13 @@
 #include "KatalogCerpadel.h"
 #include "PS_Moznosti.h"
 #include "Podlahovka.h"
+#include "KUPdl.h"
+#include "KatalogKapalin.h"
+#include "XKomponent.h"
 #include "XCerpadlo.h"
+#include "XKapalina.h"
 #include "preview.h"
+#include "ptools.h"
 #include "NastaveniZorva.h"
 #include "Prubeh.h"
 #include "RegistraceUlohy.h"
@@ -88,6 +93,13 @@ int VlastniVypocet(CUloha* uloha) { return uloha != nullptr ? uloha->Vypocet_ulo
 
 VypocetUlohyFn g_vypocet = VlastniVypocet;
 
+BOOL VlastniVyberAdresare(CWnd* rodic, const char* vyzva, const char* pocatek, char* vysledek)
+{
+    return GetTargetDirectory(rodic ? rodic->m_hWnd : NULL, "Hledání", vyzva, vysledek, FALSE, pocatek);
+}
+
+VyberAdresareFn g_vyberAdresare = VlastniVyberAdresare;
+
 // The model's refresh requests go to the main job window of the frame that lives.
 HWND g_oknoUlohy = NULL;
 void ObnovOkno(WPARAM wParam, LPARAM lParam)
@@ -150,6 +162,13 @@ VypocetUlohyFn NastavVypocetUlohy(VypocetUlohyFn funkce)
 }
 
 int SpustVypocetUlohy(CUloha* uloha) { return g_vypocet(uloha); }
+
+VyberAdresareFn NastavVyberAdresare(VyberAdresareFn funkce)
+{
+    VyberAdresareFn predchozi = g_vyberAdresare;
+    g_vyberAdresare = funkce ? funkce : VlastniVyberAdresare;
+    return predchozi;
+}
 
 // ---- the job as the shell sees it -----------------------------------------------------------
 
@@ -405,6 +424,10 @@ BEGIN_MESSAGE_MAP(CMainFrame, CShellMainFrame)
     ON_UPDATE_COMMAND_UI(ID_KATALOG_CERPADEL, OnUpdateJobCommand)
     ON_COMMAND(ID_KATALOG_CERPADEL_EDIT, OnKatalogCerpadelProhlizeni)
     ON_UPDATE_COMMAND_UI(ID_KATALOG_CERPADEL_EDIT, OnUpdateAlways)
+    ON_COMMAND(ID_EXPORT_VERIZE, OnFileSaveEXPCAD)
+    ON_UPDATE_COMMAND_UI(ID_EXPORT_VERIZE, OnUpdateJobCommand)
+    ON_COMMAND(ID_KATALOG_KAPALIN, OnKatalogKapalin)
+    ON_UPDATE_COMMAND_UI(ID_KATALOG_KAPALIN, OnUpdateJobCommand)
     ON_UPDATE_COMMAND_UI(ID_OTEVRIT_ZALOHU, OnUpdateAlways)
 END_MESSAGE_MAP()
 
@@ -513,21 +536,67 @@ void CMainFrame::OnKatalogCerpadel()
 
 void CMainFrame::OnKatalogCerpadelProhlizeni() { KatalogCerpadel_Edit(this); }
 
-BOOL CMainFrame::TakeCatalogueItem(WPARAM kind, LPARAM record)
+void CMainFrame::OnFileSaveEXPCAD()
 {
-    if (kind != 5 || record == 0 || m_pMainDlg == nullptr)
-        return FALSE;
-    CKUCerpadla* cerpadlo = new CKUCerpadla;
-    cerpadlo->NastavZKatalogu(*(const XCerpadlo*)record);
-    if (UlohaZorva.KUZak.Najdi(cerpadlo->KatUdaje) != nullptr) {
-        delete cerpadlo;
-        return FALSE;
-    }
-    if (!UlohaZorva.KUZak.Zarad(cerpadlo)) {
-        delete cerpadlo;
+    CALL_STACK_MESSAGE("CMainFrame::OnFileSaveEXPCAD()");
+    if (m_pMainDlg == nullptr)
+        return;
+    char slozka[MAX_PATH] = "";
+    if (!g_vyberAdresare(this, "Adresář pro export těles do VERIZE", NastaveniZorva.m_szArchivVERIZE, slozka) ||
+        slozka[0] == '\0')
+        return;
+    AddBackslash(slozka);
+    StrCpyN(NastaveniZorva.m_szArchivVERIZE, slozka, sizeof NastaveniZorva.m_szArchivVERIZE);
+    char jmeno[MAX_PATH] = "";
+    GetFileTitle(UlohaZorva.ArchivniJmeno, jmeno);
+    CString soubor;
+    soubor.Format("%s%s.CAD", slozka, jmeno);
+    UlohaZorva.ExportTelesProVERIZE(soubor);
+}
+
+void CMainFrame::OnKatalogKapalin()
+{
+    if (m_pMainDlg == nullptr)
+        return;
+    XKapalina zaznam;
+    if (KatalogKapalin_Vyber(this, &zaznam) == 1)
+        SendMessage(WM_SHELL_CATALOGUE_ITEM, 3, (LPARAM)&zaznam);
+}
+
+namespace {
+
+// The item into the job's catalogue unless an equal one is there; TRUE when it went in.
+template <class T> BOOL Zarad(T* polozka)
+{
+    if (UlohaZorva.KUZak.Najdi(polozka->KatUdaje) != nullptr || !UlohaZorva.KUZak.Zarad(polozka)) {
+        delete polozka;
         return FALSE;
     }
     return TRUE;
+}
+
+}  // namespace
+
+BOOL CMainFrame::TakeCatalogueItem(WPARAM kind, LPARAM record)
+{
+    if (record == 0 || m_pMainDlg == nullptr)
+        return FALSE;
+    if (kind == 5) {
+        CKUCerpadla* cerpadlo = new CKUCerpadla;
+        cerpadlo->NastavZKatalogu(*(const XCerpadlo*)record);
+        return Zarad(cerpadlo);
+    }
+    if (kind == 3) {
+        CKapalina* kapalina = new CKapalina;
+        kapalina->NastavZKatalogu(*(const XKapalina*)record);
+        return Zarad(kapalina);
+    }
+    if (kind == 11) {
+        CKomponent* komponenta = new CKomponent;
+        komponenta->NastavZKatalogu(*(const XKomponent*)record);
+        return Zarad(komponenta);
+    }
+    return FALSE;
 }
 
 void CMainFrame::FreeCatalogues() { UvolniKatalogCerpadel(); }

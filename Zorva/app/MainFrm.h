@@ -127,6 +127,11 @@ const UINT WM_ZORVA_TEXT_STAVU = 51184;
 
 // The whole-job calculation: the job's own calculation unless another one is installed (the
 // previous one is answered). Its result: non-zero when the job was calculated.
+// The folder choice of the frame's commands (the system's folder dialog unless another one
+// is installed; the previous one is answered): TRUE and the folder chosen.
+typedef BOOL (*VyberAdresareFn)(CWnd* rodic, const char* vyzva, const char* pocatek, char* vysledek);
+VyberAdresareFn NastavVyberAdresare(VyberAdresareFn funkce);
+
 typedef int (*VypocetUlohyFn)(CUloha* uloha);
 VypocetUlohyFn NastavVypocetUlohy(VypocetUlohyFn funkce);
 int SpustVypocetUlohy(CUloha* uloha);
@@ -154,8 +159,13 @@ public:
     // The pump catalogue: the choice of a pump for the job's catalogue, and browsing.
     void OnKatalogCerpadel();
     void OnKatalogCerpadelProhlizeni();
-    // A pump picked in the catalogue (50185, 5) joins the job's catalogue unless an equal one
-    // is there already; TRUE when the job changed.
+    // "Export těles pro VERIZE": the radiators of the job into "<folder><job name>.CAD" in
+    // the folder the user chooses (the VERIZE archive is offered and then remembered).
+    void OnFileSaveEXPCAD();
+    // The fluid catalogue: the chosen fluid is handed over as the catalogue's message (3).
+    void OnKatalogKapalin();
+    // A pump (50185, 5), a fluid (3) or a floor-heating component (11) picked in a catalogue joins the job's catalogue unless
+    // an equal one is there already; TRUE when the job changed.
     BOOL TakeCatalogueItem(WPARAM kind, LPARAM record) override;
     void FreeCatalogues() override;
     // The print set chosen in the print-set dialog into the print document (created when

@@ -16,6 +16,7 @@ const structShellFolderField Adresare[] = {
     {IDC_ADR_DXF_VYSTUP, IDC_ADR_DXF_VYSTUP_BTN, ConfigZorva.AdresarDXFVystup, MAX_PATH,
      "Najdi adresář pro výstup DXF"},
     {IDC_ADR_DXF_VSTUP, IDC_ADR_DXF_VSTUP_BTN, ConfigZorva.AdresarDXFVstup, MAX_PATH, "Najdi adresář pro vstup DXF"},
+    {IDC_ADR_VERIZE, IDC_ADR_VERIZE_BTN, NastaveniZorva.m_szArchivVERIZE, 260, "Najdi adresář pro archiv VERIZE"},
     {0, 0, nullptr, 0, nullptr},
 };
 

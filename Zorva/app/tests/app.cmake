@@ -2,6 +2,7 @@
 # the test's own process, and the program itself started with a command line.
 suite_test(zorva_app_tests WINDOW
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_test.cpp ${CMAKE_CURRENT_LIST_DIR}/program_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/gridcombo_sp_test.cpp
   LIBS zorva_app
   RC ${CMAKE_CURRENT_SOURCE_DIR}/Zorva.rc)
 set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/zorva_app_tests_Zorva.cp1250.rc APPEND PROPERTY

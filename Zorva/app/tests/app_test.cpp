@@ -18,7 +18,11 @@
 #include "PS_Moznosti.h"
 #include "Spotrebic.h"
 #include "Vetev.h"
+#include "KatalogKapalin.h"
 #include "XCerpadlo.h"
+#include "KUPdl.h"
+#include "XKapalina.h"
+#include "XKomponent.h"
 #include "MainFrm.h"
 #include "NastaveniZorva.h"
 #include "Pomucky.h"
@@ -1096,8 +1100,9 @@ TEST_F(ZorvaFrame, PrintSetWithoutThePrintEngineIsRefused)
     AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
     frame->OnFileNew();
     EXPECT_FALSE(frame->FillPrintDocument(nullptr));
-    if (!frame->PrintEngineLoaded())
+    if (!frame->PrintEngineLoaded()) {
         EXPECT_FALSE(frame->FillPrintDocument(&set)) << "no print engine";
+    }
 }
 
 // ---- the whole-job calculation on a generated job ---------------------------------------------
@@ -1230,5 +1235,112 @@ TEST_F(ZorvaFrame, CalculationCommandOnAGeneratedJobShowsProgressAndLeavesResult
     std::string again = Dir() + "\\Zakazky\\Hrebinek2.zvw";
     ASSERT_EQ(frame->UlozUlohu(again.c_str()), 1);
     EXPECT_TRUE(ReadBytes(again) == bytes) << "the reopened job writes itself differently";
+    UlohaZorva.Zmeneno = 0;
+}
+
+TEST_F(ZorvaFrame, FluidChosenInTheCatalogueJoinsTheJobsCatalogueOnce)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    // A fluid other than the new job's water, as the catalogue's choice hands it over.
+    XKapalina fluid;
+    StrCpyN(fluid.Kod, "230", sizeof fluid.Kod);
+    ASSERT_EQ(KatalogKapalin_DejPolozku(&fluid, nullptr), 1);
+    const int before = UlohaZorva.KUZak.Kapaliny.Count;
+    UlohaZorva.Zmeneno = 0;
+    frame->SendMessage(50185, 3, (LPARAM)&fluid);
+    ASSERT_EQ(UlohaZorva.KUZak.Kapaliny.Count, before + 1);
+    EXPECT_EQ(UlohaZorva.KUZak.Kapaliny.Array.At(before)->KatUdaje.PolozkaID, fluid.PolozkaID);
+    EXPECT_EQ(UlohaZorva.Zmeneno, 1);
+    frame->SendMessage(50185, 3, (LPARAM)&fluid);
+    EXPECT_EQ(UlohaZorva.KUZak.Kapaliny.Count, before + 1) << "an equal fluid is there already";
+    UlohaZorva.Zmeneno = 0;
+}
+
+TEST_F(ZorvaFrame, FluidCatalogueCommandReportsAMissingLibrary)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    std::string nowhere = Dir() + "\\Nikde\\Sorvinka.DLL";
+    KatalogKapalin_NastavCestuProTest(nowhere.c_str());
+    const int before = UlohaZorva.KUZak.Kapaliny.Count;
+    {
+        Boxes boxes;
+        frame->SendMessage(WM_COMMAND, ID_KATALOG_KAPALIN);
+        ASSERT_EQ(Boxes::Texts().size(), 1u);
+        EXPECT_EQ(Boxes::Texts()[0], "Spuštění\n" + nowhere + "\nbylo neuspěšné.");
+    }
+    EXPECT_EQ(UlohaZorva.KUZak.Kapaliny.Count, before);
+    KatalogKapalin_NastavCestuProTest(nullptr);
+}
+
+TEST_F(ZorvaApp, EveryDialogsWindowAndGridHasItsStoredPlaceAndLayout)
+{
+    const char* placements[] = {"Hlavní okno programu", "NavReg", "KUVent", "KatTzu", "Useky VKR spec",
+                                "Sestavy rozdelovacu", "Tiskove sestavy", "Vlozene prvky useku"};
+    for (const char* name : placements) EXPECT_NE(NastaveniZorva.Umisteni(name), nullptr) << name;
+    EXPECT_EQ(NastaveniZorva.Umisteni("Neni"), nullptr);
+    EXPECT_EQ(NastaveniZorva.Umisteni("Hlavní okno programu"),
+              &NastaveniZorva.m_Umisteni[CNastaveniZorva::umHlavniOkno]);
+    const char* grids[] = {"Rozdelovace Grid S", "Useky komp", "Tiskove sestavy paty", "Vyber DNVe", "Ve4",
+                           "KatTZU", "KonvIz3", "ZamenyTr", "Useky VKR"};
+    for (const char* name : grids) EXPECT_NE(NastaveniZorva.Mrizka(name), nullptr) << name;
+    // Each name once: a layout is found under its own name only.
+    for (int i = 0; i < CNastaveniZorva::PocetMrizek; ++i)
+        EXPECT_EQ(NastaveniZorva.Mrizka(CNastaveniZorva::NazvyMrizek[i]), &NastaveniZorva.m_Mrizky[i])
+            << CNastaveniZorva::NazvyMrizek[i];
+}
+
+namespace {
+
+std::string g_chosenFolder;
+std::string g_offeredFolder;
+BOOL AnswerFolder(CWnd*, const char*, const char* start, char* result)
+{
+    g_offeredFolder = start ? start : "";
+    if (g_chosenFolder.empty()) return FALSE;
+    StrCpyN(result, g_chosenFolder.c_str(), MAX_PATH);
+    return TRUE;
+}
+
+}  // namespace
+
+TEST_F(ZorvaFrame, RadiatorExportForVerizeGoesIntoTheChosenFolderUnderTheJobsName)
+{
+    std::string folder = Dir() + "\\Verize";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::string file = folder + "\\Dum.CAD";
+    DeleteFileA(file.c_str());
+    VyberAdresareFn previous = NastavVyberAdresare(AnswerFolder);
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    StrCpyN(UlohaZorva.ArchivniJmeno, (Dir() + "\\Zakazky\\Dum.zvw").c_str(), sizeof UlohaZorva.ArchivniJmeno);
+    StrCpyN(NastaveniZorva.m_szArchivVERIZE, "C:\\Archiv VERIZE\\", 260);
+    g_chosenFolder.clear();
+    frame->SendMessage(WM_COMMAND, ID_EXPORT_VERIZE);
+    EXPECT_EQ(g_offeredFolder, "C:\\Archiv VERIZE\\") << "the archive is offered";
+    EXPECT_FALSE(Exists(file)) << "cancelled: nothing written";
+    g_chosenFolder = folder;
+    frame->SendMessage(WM_COMMAND, ID_EXPORT_VERIZE);
+    EXPECT_TRUE(Exists(file));
+    EXPECT_EQ(std::string(NastaveniZorva.m_szArchivVERIZE), folder + "\\") << "remembered";
+    NastavVyberAdresare(previous);
+    NastaveniZorva.m_szArchivVERIZE[0] = '\0';
+}
+
+TEST_F(ZorvaFrame, FloorHeatingComponentPickedInTheCatalogueJoinsTheJobsCatalogue)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    XKomponent component;
+    component.ModelCislo = 4;
+    component.PolozkaCislo = 17;
+    component.Popis = "Rozdělovač 6 okruhů";
+    const int before = UlohaZorva.KUZak.Komponenty.Count;
+    frame->SendMessage(50185, 11, (LPARAM)&component);
+    ASSERT_EQ(UlohaZorva.KUZak.Komponenty.Count, before + 1);
+    EXPECT_EQ(UlohaZorva.KUZak.Komponenty.Array.At(before)->KatUdaje.PolozkaID, 17);
+    frame->SendMessage(50185, 11, (LPARAM)&component);
+    EXPECT_EQ(UlohaZorva.KUZak.Komponenty.Count, before + 1) << "once";
     UlohaZorva.Zmeneno = 0;
 }
