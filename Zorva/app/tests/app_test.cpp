@@ -32,6 +32,7 @@
 #include "ZorvaApp.h"
 #include "idstream.h"
 #include "mdidialogholder.h"
+#include "printdoc.h"
 #include "printres.h"
 #include "regtransfer.h"
 #include "resource.h"
@@ -1343,4 +1344,50 @@ TEST_F(ZorvaFrame, FloorHeatingComponentPickedInTheCatalogueJoinsTheJobsCatalogu
     frame->SendMessage(50185, 11, (LPARAM)&component);
     EXPECT_EQ(UlohaZorva.KUZak.Komponenty.Count, before + 1) << "once";
     UlohaZorva.Zmeneno = 0;
+}
+
+TEST_F(ZorvaFrame, PrintSetFillsTheDocumentAndOpensThePreview)
+{
+    // The print engine the program takes from its own folder.
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string folder(self);
+    folder = folder.substr(0, folder.rfind('\\'));
+    folder = folder.substr(0, folder.rfind('\\') + 1) + "Zorva\\";
+    HMODULE engine = nullptr;
+    ASSERT_TRUE(PDLoadEngine(folder.c_str(), &engine)) << folder;
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    UlohaZorva.VzhledStranky.nOrientace = 2;
+    CSestavy set;
+    set.Vzhled = &UlohaZorva.VzhledStranky;
+    set.Stavba = "Škola";
+    CTabulkaSestavy* table = new CTabulkaSestavy;
+    table->Nazev = "Úseky";
+    CSloupecSestavy* column = new CSloupecSestavy;
+    column->Titulek = "Úsek";
+    table->Sloupce.Add(column);
+    CRadekSestavy* row = new CRadekSestavy;
+    CPolozkaSestavy* cell = new CPolozkaSestavy;
+    cell->Druh = CPolozkaSestavy::Text;
+    cell->Retezec = "1";
+    row->Polozky.Add(cell);
+    table->Radky.Add(row);
+    set.Tabulky.Add(table);
+    PotrebaPrepoctu = 0;
+    {
+        Boxes boxes;
+        EXPECT_TRUE(frame->FillPrintDocument(&set));
+        for (const std::string& t : Boxes::Texts()) ADD_FAILURE() << "box: " << t;
+    }
+    EXPECT_NE(frame->m_printDocument.Document(), nullptr);
+    ASSERT_NE(frame->m_pPreview, nullptr) << "the preview shows the document";
+    EXPECT_NE(testkit::GetText(frame->m_hWnd).find("(náhled)"), std::string::npos) << testkit::GetText(frame->m_hWnd);
+    testkit::Pump(300);
+    testkit::Screenshot("zorva_print_set_preview");
+    frame->ClosePreview();
+    EXPECT_EQ(frame->m_pPreview, nullptr);
+    EXPECT_EQ(frame->m_printDocument.Document(), nullptr);
+    UlohaZorva.Zmeneno = 0;
+    PDUnloadEngine();
 }
