@@ -201,4 +201,17 @@ void CNastaveniZorva::OdvodAdresare()
                        "Zorva\\DXF\\", "DXF\\");
     if (ConfigZorva.AdresarDXFVstup[0] == '\0')
         StrCpyN(ConfigZorva.AdresarDXFVstup, ConfigZorva.AdresarDXFVystup, sizeof ConfigZorva.AdresarDXFVstup);
+    CString data;
+    m_strTemp.Empty();
+    if (RegTransferCString(2, m_strRegistryRoot, "Common", "Path", "APPDATA", &data) && !data.IsEmpty()) {
+        AddBackslashCStr(data);
+        m_strTemp = data + "Temp\\";
+    }
+}
+
+CString CNastaveniZorva::AdresarKatalogu() const
+{
+    CString slozka = m_strDokumenty.IsEmpty() ? m_SharedFolder : m_strDokumenty;
+    AddBackslashCStr(slozka);
+    return slozka + "Katalogy_M\\";
 }

@@ -26,8 +26,11 @@ public:
     CNastaveniZorva();
     void SetDefaults() override;
     void Transfer(CConfigTransfer t) override;
-    // The folders a load derives where the user has set none.
+    // The folders a load derives where the user has set none, and the temporary folder.
     void OdvodAdresare();
+    // The folder of the user's own catalogues: the documents folder's "Katalogy_M\", or the
+    // shared folder's when no documents folder is set.
+    CString AdresarKatalogu() const;
     // The grid layout stored under `name`; null for a name that is not one of the pages'.
     CGridConfiguration* Mrizka(const char* name);
     // The window placement stored under `name`; null for a name that is not a window's.
@@ -61,6 +64,9 @@ public:
     // Not stored.
     CString m_strRegistryRoot;
     CString m_strDokumenty;
+    // The suite's user-data folder (APPDATA of the registry's common paths) with "Temp\";
+    // empty when none is registered.
+    CString m_strTemp;
     char m_szHelpPath[260];
 };
 

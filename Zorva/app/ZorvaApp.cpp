@@ -162,6 +162,8 @@ BOOL CZorvaApp::InitInstance()
     CestaSpolecne = NastaveniZorva.m_SharedFolder;
     KatalogCerpadel_NastavSlozku(CestaSpolecne);
     CString root = ShellRegistryRoot(NastaveniZorva.m_SharedFolder);
+    // The settings find the user's folders under the same root.
+    NastaveniZorva.m_strRegistryRoot = root;
     free((void*)m_pszAppName);
     m_pszAppName = _strdup(JmenoAplikace());
     SetRegistryKey(root);
@@ -180,6 +182,8 @@ BOOL CZorvaApp::InitInstance()
     NastaveniZorva.Load();
     SetBarvyPopisku(&NastaveniZorva.m_BarvyPopisku);
     PredejNastaveniModelu();
+    if (!NastaveniZorva.m_strTemp.IsEmpty() && !DirectoryExists(NastaveniZorva.m_strTemp))
+        CreateFolderPath(frame->m_hWnd, NastaveniZorva.m_strTemp);
     KrokStartu("Nastaveni");
 
     ShellRegisterWindowClasses(m_hInstance, frame, IDR_MAINFRAME);

@@ -687,6 +687,10 @@ TEST_F(ZorvaApp, StartUpInItsOrderInTheDrawingModeWithoutTheDrawingLibrary)
     if (help) fclose(help);
     // The help file is looked for under the registry root the registration file names.
     RegValue helpPath(HKEY_LOCAL_MACHINE, "Software\\KALMERO_ZORVASTART\\Common\\Path", "HELP", Dir().c_str());
+    // The suite's user-data folder, whose temporary folder the start makes.
+    std::string data = Dir() + "\\Data\\";
+    RemoveDirectoryA((data + "Temp").c_str());
+    RegValue appData(HKEY_LOCAL_MACHINE, "Software\\KALMERO_ZORVASTART\\Common\\Path", "APPDATA", data.c_str());
     NastaveniZorva.m_SharedFolder = shared.c_str();
 
     char line[] = "-rG";
@@ -722,6 +726,9 @@ TEST_F(ZorvaApp, StartUpInItsOrderInTheDrawingModeWithoutTheDrawingLibrary)
     EXPECT_EQ(PudorysnyRezim, 1) << "one flag under both names";
     EXPECT_EQ(std::string(CestaSpolecne), shared);
     EXPECT_EQ(std::string(CestaNapovedy), Dir() + "\\Zorva.chm");
+    EXPECT_EQ(std::string(NastaveniZorva.m_strTemp), data + "Temp\\");
+    EXPECT_TRUE(shelltest::Exists(data + "Temp")) << "made at start";
+    EXPECT_EQ(std::string(NastaveniZorva.AdresarKatalogu()), std::string(NastaveniZorva.m_strDokumenty) + "Katalogy_M\\");
     CWnd* main = testApp.m_pMainWnd;
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(testkit::GetText(main->m_hWnd), "VKR 3.2.11");
@@ -743,6 +750,7 @@ TEST_F(ZorvaApp, StartUpInItsOrderInTheDrawingModeWithoutTheDrawingLibrary)
     testApp.m_pszAppName = _strdup("ZORVA");
     testApp.SetRegistryKey(kRoot);
     NastaveniZorva.m_SharedFolder.Empty();
+    NastaveniZorva.m_strRegistryRoot = "KALMERO";
 }
 
 // ---- the model's view of the program ---------------------------------------------------------
