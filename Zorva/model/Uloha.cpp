@@ -500,8 +500,6 @@ CAbstractUloha* CUloha::NastavChybyVykresu(int chyby)
     return this;
 }
 
-void CUloha::VypocetSmyckyObjektu(CRoot* /*objekt*/, int /*parametr*/) {}
-
 int CUloha::Dej_NoveIDMistnosti()
 {
     return ++CitacIDMistnosti;

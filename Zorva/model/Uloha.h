@@ -29,6 +29,7 @@
 #include "Usek.h"
 #include "Vetev.h"
 #include "Vyrobek.h"
+#include "commdef.h"
 #include "vzhledstranky.h"
 
 struct XTeleso;
@@ -64,13 +65,36 @@ enum
     IDD_USEKY_VYBRANE_VKR = 300,
     IDD_SPOJENI_USEKU = 362,
     IDD_OZNAMENI_CHB = 365,
+    IDD_INFO = 373,
 };
 
-// The record of a notice with a do-not-show-again check box (dialog 365).
+// The record of a notice with a do-not-show-again check box (dialogs 365 and 373).
 struct structOznameni
 {
     CString Text;
     int Nezobrazovat; // out: the box was ticked
+};
+
+// A row of the temperature check (dialog 146): who holds the temperatures, its designation,
+// tw1 (°C) and dt (K).
+struct structRadekTeplot
+{
+    char Nazev[51];
+    char Oznaceni[51];
+    double tw1, dt;
+};
+// The process-wide rows the temperature check shows; owning, empty between two checks.
+extern TIndirectArray<structRadekTeplot> RadkyTeplot;
+// The record of the temperature check (dialog 146): the rows; after OK the choice (0: the
+// job's tw1 and dt go into every group, radiator and branch).
+struct structKontrolaTeplot
+{
+    TIndirectArray<structRadekTeplot>* Radky;
+    int Volba;
+};
+enum
+{
+    IDD_TEPLOTY = 146,
 };
 
 // The record of the partner-valve question (dialog 290): up to nine lines of FlexWrite text
@@ -137,6 +161,36 @@ struct structSestavaRoz
     structSestavaRoz(const structSestavaRoz&) = delete;
     structSestavaRoz& operator=(const structSestavaRoz&) = delete;
 };
+// One row of the list of distributor outlets: a heading row of a distributor (kind 0) or one
+// of its outlets (kind 1) with the outlet's hydraulic results.
+struct structVyvodRozdelovace
+{
+    int Druh;
+    CString Popis;
+    int CisloVyvodu;
+    int CisloUseku;
+    CString Ventil;      // type designation of the outlet's valve
+    double kvVentilu;    // m³/h
+    int dpVentilu;       // Pa
+    CString Trubka;      // type name of the outlet's pipe
+    int DN;
+    double M;            // kg/h
+    double w;            // m/s
+    double tVstup;       // °C; the no-value when not known
+    double Spad;         // K; the no-value when not known
+    int dpVyvodu;        // Pa
+    structVyvodRozdelovace()
+        : Druh(0), CisloVyvodu(0), CisloUseku(0), kvVentilu(0.0), dpVentilu(0), DN(0), M(0.0), w(0.0),
+          tVstup(NoValue), Spad(NoValue), dpVyvodu(0)
+    {
+    }
+};
+struct CVyvodRozdelovace;
+class CUloha;
+// The drawing table's outlet rows made from the job's list (its source when none other is
+// installed).
+void NaplnVyvodyRozdelovacu(CUloha* uloha, TIndirectArray<CVyvodRozdelovace>& seznam);
+
 // The process-wide list of assembly records that slot 49 fills; it owns its records.
 extern TDirectArray<void*> ZaznamySestav;
 void VyprazdniZaznamySestav();
@@ -431,6 +485,9 @@ public:
     void KontrolaPripojek();
     int MaOhrevTV();
     int KontrolaPoVypoctu(int zobrazit);
+    // Lists the groups and branches (or the one branch) whose temperatures differ from the
+    // job's and offers to put the job's heating tw1 and dt into all of them.
+    void KontrolaTeplot(CVetev* vetev);
 
     // ---- Material totals and lists (UlohaMaterial.cpp) ----
     void SpocitejMaterial(int tisk);
@@ -441,6 +498,9 @@ public:
     void SpocitejDelkyTrubek(int tisk);
     void SpocitejDelkyTrubekSmycek(int tisk);
     int JeSestavaRozdelovacePouzita(int id);
+    // Appends a heading row per distributor and a row per outlet with its results; refreshes
+    // the branches' densities at their supply temperature on the way.
+    void DejVyvodyRozdelovacu(TIndirectArray<structVyvodRozdelovace>& seznam);
 
     // ---- Small services (UlohaSluzby.cpp) ----
     int SetFileName(const char* jmeno);
@@ -481,6 +541,8 @@ public:
     // Radiator records refreshed from the catalogue files, their identities into the rooms'
     // radiators; only for the radiator class (14811).
     void AktualizujKatalogTeles(int idTridy);
+    // The same refresh under the name the readers of older versions use.
+    void AktualizujKatUdaje(int idTridy) { AktualizujKatalogTeles(idTridy); }
     // Raises the five identifier counters to the largest identifiers in use.
     void ObnovCitaceID();
 

@@ -193,6 +193,7 @@ int CVetev::NulujVysledkyVetve()
     UdajF = 0.0;
     Zvyrazneni = 0;
     SkDT1 = 0;
+    ZaznamTUV = structTUVVetve();
     // An available pressure that only followed the requirement goes with it; an entered one stays.
     if (dpmin1 == ZadDT1) ZadDT1 = 0;
     dpmin1 = 0;

@@ -488,6 +488,27 @@ public:
     void Iterace_dtTeles();
     void Prepocet_Prutoku();
 
+    // ---- small services of pages, dialogs and the calculation ----
+    // The flow of every supply and return section, kg/h.
+    void Nastav_M(double m);
+    // Number and letter of the branch, also into the emitters of its supply sections' consumers.
+    void Nastav_Cislo(int n, char c);
+    // 0 clears, 1 sets the mark "Qu do QMi" of every section; other values change nothing.
+    void Nastav_ZnackuUseku(int v);
+    // tw1 from the mode's entered value, handed to the consumers (a one-pipe branch works out
+    // its ring temperatures instead).
+    void Nastav_tw1();
+    // This branch's tw1 into every branch connected below it.
+    void Predej_tw1();
+    // 0 for a branch fed from a source, else the parent's level + 1; stored in Uroven.
+    int Nastav_Uroven();
+    // The hot-water record of an apartment-station branch into the sections on the way to
+    // the source.
+    void Predej_PrutokyTUV();
+    void Nuluj_UdajF();
+    // 1 when the branch or any of its sections is highlighted.
+    int JeOznacena();
+
     // ---- flow distribution ----
     // Distribution of the real flows driven by ZadDT1 or by the required flow: 1 done, 0
     // refused. The distributed flows end in the sections' M_Predchozi, the design flows in M.
@@ -635,6 +656,14 @@ public:
     int Uroven;
     double UdajF;
     int dpvyp = 0;             // pressure difference at the distributed flows, Pa; not stored
+    // The branch's hot-water record, handed to the sections by Predej_PrutokyTUV; not stored.
+    struct structTUVVetve
+    {
+        int CisloVetve;
+        char Text[51];
+        double M_TV;           // hot-water flow of the first supply section, kg/h
+        double M;              // its heating flow, kg/h
+    } ZaznamTUV = {};
 
     // Set while the job copies itself whole: the branch copy then keeps the fluid link the
     // job gave the new branch.

@@ -50,6 +50,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/souborulohy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usekpripojeni_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/usek_dos_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hydrokruh_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/jednotrubka_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_vypocet_test.cpp
@@ -61,6 +62,8 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/snimek_mistnosti_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tisk_sestavy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_sluzby_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uloha_vyvody_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vetev_sluzby_test.cpp
   LIBS zorva_model zorva_model_testdll)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
