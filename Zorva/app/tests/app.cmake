@@ -9,7 +9,7 @@ set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/zorva_app_tests_Zorva.cp1250.rc 
   OBJECT_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/res/toolbar.bmp ${CMAKE_CURRENT_SOURCE_DIR}/res/Zorva_icon.bin ${CMAKE_CURRENT_SOURCE_DIR}/res/Zorva_group.bin)
 add_dependencies(zorva_app_tests Zorva)
 # The catalogue and floor-heating libraries a job reaches when it is made or read.
-add_dependencies(zorva_app_tests Sorvinka Sobrak Dunvera Pramlo)
+add_dependencies(zorva_app_tests Sorvinka Sobrak Dunvera Pramlo Stolvik)
 target_include_directories(zorva_app_tests PRIVATE ${CMAKE_SOURCE_DIR}/kalmerocommon/shell/tests)
 
 # A drawing library of the tests (copied into a shared folder of their own by the tests).
