@@ -502,6 +502,15 @@ void CMainFrame::DeleteFileInfo(CFileInfo* info) { delete static_cast<CZorvaFile
 
 CString CMainFrame::WriterStamp() const { return CString(VerzeProgramu); }
 
+BOOL CMainFrame::AsksForNameAfterOpen()
+{
+    char soubor[MAX_PATH] = "";
+    GetFileName(UlohaZorva.ArchivniJmeno, soubor);
+    CString jmeno(soubor);
+    jmeno.MakeLower();
+    return jmeno.Find("bezjmena") >= 0;
+}
+
 int CMainFrame::CtiUlohu(const char* path) { return ::CtiUlohu(path, &UlohaZorva); }
 
 int CMainFrame::WriteJobFile(const char* path) { return ::UlozUlohu(path, &UlohaZorva); }

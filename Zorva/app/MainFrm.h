@@ -145,6 +145,9 @@ public:
     CFileInfo* NewFileInfo(CIdStream* stream) override;
     void DeleteFileInfo(CFileInfo* info) override;
     CString WriterStamp() const override;
+    // A job file whose name holds "BezJmena" (in any letter case) is saved under a name of
+    // its own right after it was opened.
+    BOOL AsksForNameAfterOpen() override;
     // Job files through the heating program's own reader and writer (mode, extension,
     // signature, lock file of the open job).
     int CtiUlohu(const char* path) override;

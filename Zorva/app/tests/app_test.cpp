@@ -1399,3 +1399,45 @@ TEST_F(ZorvaFrame, PrintSetFillsTheDocumentAndOpensThePreview)
     UlohaZorva.Zmeneno = 0;
     PDUnloadEngine();
 }
+
+namespace {
+
+std::string g_saveAsAnswer;
+int g_saveAsAsked = 0;
+BOOL AnswerSaveAs(BOOL open, CFileInfo*, const char*, const char*, DWORD, const char*, CWnd*, CString& path)
+{
+    if (open) return FALSE;
+    ++g_saveAsAsked;
+    if (g_saveAsAnswer.empty()) return FALSE;
+    path = g_saveAsAnswer.c_str();
+    return TRUE;
+}
+
+}  // namespace
+
+TEST_F(ZorvaFrame, JobOpenedUnderAnUnnamedFileNameIsSavedUnderANameOfItsOwn)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    std::string folder = Dir() + "\\BezJmena slozka";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::string unnamed = folder + "\\Kopie bezjmena.zvw";
+    std::string named = folder + "\\Jmeno.zvw";
+    std::string plain = folder + "\\Dum.zvw";
+    DeleteFileA(named.c_str());
+    ASSERT_EQ(frame->UlozUlohu(unnamed.c_str()), 1);
+    ASSERT_EQ(frame->UlozUlohu(plain.c_str()), 1);
+    ShellFileDialogProc previous = SetShellFileDialog(AnswerSaveAs);
+    g_saveAsAsked = 0;
+    g_saveAsAnswer.clear();
+    frame->OpenFile(plain.c_str());
+    EXPECT_EQ(g_saveAsAsked, 0) << "a folder's name does not count";
+
+    g_saveAsAnswer = named;
+    frame->OpenFile(unnamed.c_str());
+    EXPECT_EQ(g_saveAsAsked, 1) << "the name holds \"BezJmena\" in another letter case";
+    EXPECT_TRUE(Exists(named));
+    EXPECT_EQ(std::string(UlohaZorva.ArchivniJmeno), named);
+    SetShellFileDialog(previous);
+    UlohaZorva.Zmeneno = 0;
+}
