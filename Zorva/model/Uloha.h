@@ -364,6 +364,8 @@ public:
     int VypocetBezi;
     int JakoJednaVetev;
     int VypocetBytovychStanic;
+    // Two rooms of the job carry the same designation (found after reading); not stored.
+    int DuplicitniMistnosti = 0;
     int VypocetZGrafModulu;
     int FormatKotyIzolace;
     double vyska_hz;                         // m
@@ -529,6 +531,18 @@ public:
     double Dej_MHlavnichVetvi();
     // The Fix M pass of heating (0) or cooling (1) (UlohaFixM.cpp).
     void VypocetFixM(int chlazeni);
+    // The tw1 of each chosen branch in whole degrees at which its radiators just meet their
+    // outputs (novyVyber: choose the branches anew, else those with the search mark), then
+    // the radiators' drops dt3 within dt3Min and dt3Max (UlohaTw1.cpp). 0 without branches.
+    int Vypocet_tw1_zto(int novyVyber);
+    void UrciDt3();
+    // The real distribution of the flow through the branches by ZadDT1 or by the entered
+    // flow, with each branch's consumers of the smallest and largest flow ratio
+    // (UlohaRozdeleniM.cpp). 0 when calculated as one branch without a feeding branch.
+    int SkutecneRozdeleniM();
+    // Mode marks and missing cooling temperatures of groups, radiators, surfaces, branches and
+    // consumers (UlohaNactena.cpp).
+    void DoplnTeplotyRezimu();
 
     // ---- After a job is read (UlohaNactena.cpp, UlohaSpojeniMistnosti.cpp) ----
     // Joins the lettered parts of a split room back into it (the caller checks the mark).
@@ -630,6 +644,7 @@ private:
     void IteraceOchlazeniPrutoku();
     void Dpmin1JakoJednaVetev();
     void PozadavekTlakuVetve(CVetev* v);
+    void RozdelOznaceniSPismenem(CMistnost* mistnost);
     void KopirujNastaveni(const CUloha& zdroj);
     void* Vyber(const char* oznaceni, const char* titulek, int telesa, int* zruseno);
     void OdpojVetev(CVetev* vetev);

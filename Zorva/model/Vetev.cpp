@@ -313,6 +313,9 @@ CVetev& CVetev::operator=(const CVetev& z)
     UdajD = z.UdajD;
     KoefBS = z.KoefBS;
     UdajF = z.UdajF;
+    FixTw1 = z.FixTw1;
+    // The extreme consumers name consumers of the sections this copy replaces.
+    MinSpotrebic = MaxSpotrebic = nullptr;
 
     Pata = z.Pata;
     Pata.Vetev = this;

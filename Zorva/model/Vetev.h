@@ -669,6 +669,26 @@ public:
     // job gave the new branch.
     static int KopieCeleUlohy;
 
+    // ---- steps of the whole-job calculation and of the tw1 search (VetevKroky.cpp) ----
+    // The apartment-station load of a main branch into UdajF (0 for any other branch), with
+    // the simultaneity of the job's method 2.
+    void Vypocet_BS();
+    // Supply and return sections without cooling: each ends at the temperature it starts at.
+    void Update_useku_bez_ochlazeni();
+    // The mark (0x20000000) of the pipe outputs counted into the rooms on every section: 1 sets,
+    // 0 clears, anything else changes nothing.
+    void NastavZapocitatQu(int zapnout);
+    // The supply temperatures with cooling from tw1 along the supply sections, for any kind.
+    void OchlazeniPrivoduTw1();
+    // The smallest real/design output ratio of the radiators of the tree and its radiator
+    // (left as it is when none has a real output); DBL_MAX when none.
+    double Dej_PomerVykonu(CSpotrebic*& nejhorsi);
+    int FixTw1 = 0;            // the user fixed tw1: the tw1 search leaves it; not stored
+    // Consumers with the smallest and the largest ratio of distributed to design flow; not
+    // stored, cleared with the results.
+    CSpotrebic* MinSpotrebic = nullptr;
+    CSpotrebic* MaxSpotrebic = nullptr;
+
 private:
     int UlozPozadavek(long long p, CUsek* kriticky);
     int Rozdeleni(bool podleM);

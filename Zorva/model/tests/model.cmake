@@ -80,6 +80,10 @@ endif()
 if(TARGET Pramlo)
   add_dependencies(zorva_model_tests Pramlo)
 endif()
+# The pipe catalogue stand-in that the processing after reading asks for news.
+if(TARGET Stolvik)
+  add_dependencies(zorva_model_tests Stolvik)
+endif()
 # Print sets print through the real engine, which its own build puts into the tests folder.
 if(TARGET KPV)
   add_dependencies(zorva_model_tests KPV)
