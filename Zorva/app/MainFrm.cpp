@@ -14,6 +14,8 @@
 #include "Podlahovka.h"
 #include "KUPdl.h"
 #include "KatalogKapalin.h"
+#include "KatalogTeles.h"
+#include "KatalogTrubek.h"
 #include "XKomponent.h"
 #include "XCerpadlo.h"
 #include "XKapalina.h"
@@ -405,6 +407,11 @@ LRESULT CDlg_Main::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     else if (message == WM_DESTROY) {
         if (g_oknoUlohy == m_hWnd)
             g_oknoUlohy = NULL;
+        // The undo steps belong to the job as this window shows it.
+        if (Uloha != nullptr) {
+            Uloha->DelUnDoBuff();
+            Uloha->DelReDoBuff();
+        }
         ZnicOkno(m_pZadaniUseku);
         ZnicOkno(m_pPaleta);
         ZnicOkno(m_pSeznamVetvi);
@@ -608,7 +615,18 @@ BOOL CMainFrame::TakeCatalogueItem(WPARAM kind, LPARAM record)
     return FALSE;
 }
 
-void CMainFrame::FreeCatalogues() { UvolniKatalogCerpadel(); }
+void UvolniKatalogy()
+{
+    UvolniKatalogCerpadel();
+    HMODULE* knihovny[] = {&HandleKatalogKapalin, &HandleKatalogTeles, &HandleKatalogTrubek};
+    for (HMODULE* knihovna : knihovny)
+        if (*knihovna != NULL) {
+            ::FreeLibrary(*knihovna);
+            *knihovna = NULL;
+        }
+}
+
+void CMainFrame::FreeCatalogues() { UvolniKatalogy(); }
 
 BOOL CMainFrame::FillPrintDocument(CSestavy* sestava)
 {

@@ -132,6 +132,10 @@ const UINT WM_ZORVA_TEXT_STAVU = 51184;
 typedef BOOL (*VyberAdresareFn)(CWnd* rodic, const char* vyzva, const char* pocatek, char* vysledek);
 VyberAdresareFn NastavVyberAdresare(VyberAdresareFn funkce);
 
+// Frees every catalogue library the program loaded (pumps, fluids, radiators, pipes); a
+// later use loads it again.
+void UvolniKatalogy();
+
 typedef int (*VypocetUlohyFn)(CUloha* uloha);
 VypocetUlohyFn NastavVypocetUlohy(VypocetUlohyFn funkce);
 int SpustVypocetUlohy(CUloha* uloha);

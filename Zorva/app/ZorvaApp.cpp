@@ -253,7 +253,7 @@ int CZorvaApp::ExitInstance()
     // The libraries the program loaded go first, the drawing library last of them: it uses
     // the print engine while it ends.
     Podlahovka_Uvolni();
-    UvolniKatalogCerpadel();
+    UvolniKatalogy();
     UvolniKnihovnuVykresu();
     if (m_hPrintEngine != NULL) {
         PDUnloadEngine();

@@ -1441,3 +1441,21 @@ TEST_F(ZorvaFrame, JobOpenedUnderAnUnnamedFileNameIsSavedUnderANameOfItsOwn)
     SetShellFileDialog(previous);
     UlohaZorva.Zmeneno = 0;
 }
+
+TEST_F(ZorvaFrame, ClosingTheJobWindowDropsTheUndoStepsAndClosingFreesTheCatalogues)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    EXPECT_NE(HandleKatalogKapalin, (HMODULE)NULL) << "the new job's water came from the fluid catalogue";
+    UlohaZorva.MakeUnDo(nullptr);
+    UlohaZorva.Stavba = "Po kroku";
+    UlohaZorva.MakeUnDo(nullptr);
+    ASSERT_EQ(UlohaZorva.Dej_PocetUnDo(), 2);
+    UlohaZorva.Zmeneno = 0;
+    frame->CloseMainDlg();
+    EXPECT_EQ(UlohaZorva.Dej_PocetUnDo(), 0);
+    EXPECT_EQ(UlohaZorva.Dej_PocetReDo(), 0);
+    frame->FreeCatalogues();
+    EXPECT_EQ(HandleKatalogKapalin, (HMODULE)NULL);
+    EXPECT_EQ(HandleKatalogCerpadel, (HMODULE)NULL);
+}
