@@ -23,6 +23,7 @@
 #include "KUPdl.h"
 #include "XKapalina.h"
 #include "XKomponent.h"
+#include "generator_uloh.h"
 #include "MainFrm.h"
 #include "NastaveniZorva.h"
 #include "Pomucky.h"
@@ -1458,4 +1459,71 @@ TEST_F(ZorvaFrame, ClosingTheJobWindowDropsTheUndoStepsAndClosingFreesTheCatalog
     frame->FreeCatalogues();
     EXPECT_EQ(HandleKatalogKapalin, (HMODULE)NULL);
     EXPECT_EQ(HandleKatalogCerpadel, (HMODULE)NULL);
+}
+
+TEST_F(ZorvaFrame, CalculationCommandOnAGeneratedWholeJobAndTheJobReopensWithTheSameResults)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    UlohaZorva.KUZak.Inicializuj();
+    structParametryGeneratoru p;
+    p.useku = 200;
+    const structGenerovanaUloha g = GenerujUlohu(UlohaZorva, p);
+    ASSERT_GT(g.spotrebicu, 0);
+    g_progress.clear();
+    g_progressFrame = frame->m_hWnd;
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchProgress, NULL, GetCurrentThreadId());
+    {
+        Boxes boxes;
+        frame->SendMessage(WM_COMMAND, ID_VYPOCET);
+        for (const std::string& t : Boxes::Texts()) ADD_FAILURE() << "box: " << t;
+    }
+    UnhookWindowsHookEx(hook);
+    ASSERT_FALSE(g_progress.empty());
+    EXPECT_EQ(g_progress.front().first, 50580u);
+    EXPECT_EQ(g_progress.back().first, 50581u);
+    EXPECT_EQ(frame->m_wndProgress.m_hWnd, (HWND)NULL);
+    // Each radiator's flow is its output over c·Δt (c = 4190 J/(kg·K) of the water table at
+    // 70 °C, Δt = 20 K); the main branch's first section carries them all.
+    const double M = (double)g.vykon * 3600.0 / (4190.0 * 20.0);
+    CVetev* main = UlohaZorva.Vetve.Array.At(0);
+    EXPECT_NEAR(main->Dej_Usek(1)->M, M, M * 1e-9);
+    EXPECT_GT(main->dpmin1, 0);
+
+    // Saved and opened again and calculated, the job gives every result that the same
+    // generated job gives on its second calculation (the first one leaves valve presettings
+    // behind that the second starts from, as the saved job keeps them).
+    CUloha reference;
+    reference.Inicializuj();
+    reference.KUZak.Inicializuj();
+    GenerujUlohu(reference, p);
+    {
+        Boxes boxes;
+        ASSERT_EQ(reference.Vypocet_ulohy(0), 1);
+        ASSERT_EQ(reference.Vypocet_ulohy(0), 1);
+    }
+    Uloha = &UlohaZorva;
+    std::string path = Dir() + "\\Zakazky\\Generovana.zvw";
+    {
+        Boxes boxes;  // the pipe catalogue may say that it does not hold the job's own pipe type
+        SaveAndReopen(frame, path);
+    }
+    ASSERT_NE(frame->m_pMainDlg, nullptr);
+    {
+        Boxes boxes;
+        frame->SendMessage(WM_COMMAND, ID_VYPOCET);
+        for (const std::string& t : Boxes::Texts()) ADD_FAILURE() << "box: " << t;
+    }
+    EXPECT_TRUE(VysledkyUlohy(UlohaZorva) == VysledkyUlohy(reference)) << "the reopened job calculates to other results";
+
+    // As the program holds it once read, the job writes itself byte for byte again.
+    std::string once, twice;
+    {
+        Boxes boxes;
+        once = SaveAndReopen(frame, Dir() + "\\Zakazky\\Generovana2.zvw");
+        ASSERT_EQ(frame->UlozUlohu((Dir() + "\\Zakazky\\Generovana3.zvw").c_str()), 1);
+        twice = ReadBytes(Dir() + "\\Zakazky\\Generovana3.zvw");
+    }
+    EXPECT_TRUE(once == twice) << "the reopened job writes itself differently";
+    UlohaZorva.Zmeneno = 0;
 }
