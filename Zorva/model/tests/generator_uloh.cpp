@@ -286,8 +286,9 @@ CKUTrubky* NovaOcelovaTrubka()
         d->DN = r.DN;
         d->d1 = r.d1;
         d->s = r.s;
-        // Threaded fittings keep the pipe's bore.
-        d->d2f = (r.d1 - 2.0 * r.s) / 1000.0;
+        // Threaded fittings: the catalogue gives no separate fitting bore (0), as a row fresh from
+        // the catalogue does; reading the job back fills in the pipe's own bore.
+        d->d2f = 0.0;
         d->Typ = t;
         t->Prumery.Array.Add(d);
     }
