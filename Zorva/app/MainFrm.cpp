@@ -25,6 +25,7 @@
 #include "Prubeh.h"
 #include "RegistraceUlohy.h"
 #include "SouborUlohy.h"
+#include "UlohaVypocet.h"
 #include "Spotrebic.h"
 #include "idstream.h"
 #include "resource.h"
@@ -421,6 +422,26 @@ LRESULT CDlg_Main::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 // ---- frame ---------------------------------------------------------------------------------
 
+namespace {
+
+// The wait cursor of the model's long runs: the cursor from before is put back at the end.
+HCURSOR kurzorPredVypoctem = NULL;
+
+void ZobrazKurzorCekani()
+{
+    kurzorPredVypoctem = ::SetCursor(::LoadCursor(NULL, IDC_WAIT));
+}
+
+void ObnovKurzor()
+{
+    ::SetCursor(kurzorPredVypoctem);
+    kurzorPredVypoctem = NULL;
+}
+
+const structKurzorCekani KurzorCekaniRamu = {ZobrazKurzorCekani, ObnovKurzor};
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CMainFrame, CShellMainFrame)
     ON_COMMAND(ID_VYPOCET, OnVypocet)
     ON_UPDATE_COMMAND_UI(ID_VYPOCET, OnUpdateJobCommand)
@@ -452,6 +473,7 @@ CMainFrame::CMainFrame()
     NastavObnovuOknaUlohy(ObnovOkno);
     g_hlavniRam = this;
     NastavZpravyHlavnimuOknu(ZpravaRamu);
+    NastavKurzorCekani(&KurzorCekaniRamu);
 }
 
 CMainFrame::~CMainFrame()
@@ -468,6 +490,9 @@ CMainFrame::~CMainFrame()
         NastavZpravyHlavnimuOknu(nullptr);
         g_hlavniRam = nullptr;
     }
+    const structKurzorCekani* kurzor = NastavKurzorCekani(nullptr);
+    if (kurzor != &KurzorCekaniRamu)
+        NastavKurzorCekani(kurzor);
 }
 
 BOOL CMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

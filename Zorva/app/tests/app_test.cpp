@@ -2,6 +2,7 @@
 // pages' small window routines, job files through the main frame (save and reopen, the backup
 // of a run that did not end, a job held by another opener), the calculation command, and the
 // start-up run in the test's own process.
+#include "UlohaVypocet.h"
 #include "afxwin.h"
 
 #include <gtest/gtest.h>
@@ -809,6 +810,25 @@ TEST_F(ZorvaFrame, ModelFindsTheProgramsJobAndItsSettings)
     PredejNastaveniModelu();
     EXPECT_EQ(ToleranceObarveni, 0);
     UlohaZorva.Zmeneno = 0;
+}
+
+// The model's long runs show the wait cursor through the frame and put back the cursor from
+// before; nested runs change it once.
+TEST_F(ZorvaFrame, LongRunsOfTheModelShowTheWaitCursor)
+{
+    const HCURSOR sipka = ::LoadCursor(NULL, IDC_ARROW);
+    const HCURSOR cekani = ::LoadCursor(NULL, IDC_WAIT);
+    ::SetCursor(sipka);
+    {
+        CKurzorCekani vypocet;
+        EXPECT_EQ(::GetCursor(), cekani);
+        {
+            CKurzorCekani vnoreny;
+            EXPECT_EQ(::GetCursor(), cekani);
+        }
+        EXPECT_EQ(::GetCursor(), cekani);
+    }
+    EXPECT_EQ(::GetCursor(), sipka);
 }
 
 // ---- the drawing library's requests for the job's windows -------------------------------------
