@@ -148,6 +148,10 @@ public:
     WORD GetClassID() const override { return ClassID; }
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;
+    // The group's first room whose label equals the given one (at most 10 characters after
+    // its leading blanks) without its leading and trailing blanks and control characters;
+    // none when no room has it (UlohaHledani.cpp).
+    CMistnostV9* Dej_Mistnost(const char* oznaceni) const;
 
     int Cislo;
     char Index; // '0' or 0: none

@@ -41,6 +41,8 @@ public:
     // radiator catalogue, or the user-defined consumer catalogue); a radiator that is not
     // found keeps its data and gets the flag CKUTelesa::NenalezenVKatalogu. Other ids: nothing.
     void AktualizujTelesa(int classId);
+    // The same refresh under the name the job uses after reading an older version.
+    void AktualizujKatUdaje(int classId) { AktualizujTelesa(classId); }
 
     BOOL Load(CIdStream& stream, int verze);
     BOOL Store(CIdStream& stream) const;

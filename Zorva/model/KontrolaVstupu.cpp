@@ -332,7 +332,11 @@ int CVetev::KontrolaZadani(int zobrazit)
             }
             continue;
         }
-        s->tw1 = chlazeni ? tw1_C : tw1_H;
+        // The consumer and its emitter take the branch's supply temperature of the mode.
+        if (chlazeni)
+            s->Nastav_tw1_Ch(tw1_C);
+        else
+            s->Nastav_tw1_T(tw1_H);
     }
 
     // 9: return sections paired by number.
@@ -394,11 +398,11 @@ int CVetev::KontrolaZadani(int zobrazit)
             case 1:
                 return Chyba(zobrazit, Text("Úsek %d větve V%d.\n Je-li pro 1.RP použita armatura %s, musi být jako "
                                             "2.RP druhá polovina této armatury.",
-                                            u->cislo, cislo, A->NazevModelu));
+                                            u->cislo, cislo, A->OznaceniTypu));
             case 2:
                 return Chyba(zobrazit, Text("Úsek %d větve V%d.\n Je-li pro 2.RP použita armatura %s, musi být jako "
                                             "1.RP druhá polovina této armatury.",
-                                            u->cislo, cislo, B->NazevModelu));
+                                            u->cislo, cislo, B->OznaceniTypu));
             }
         }
         OpravDelkuALambdu(*u, lambda0);
@@ -550,11 +554,12 @@ int MimoRozsah(int zobrazit, const char* format, int usek, int vetev, double V, 
 }
 
 // An AQ insert whose nominal flow lies more than a tenth above the section's flow. Compared
-// as a product, so that a section without flow needs no division.
+// as a product, so that a section without flow needs no division: any insert above 0 is then
+// too large. A flow running backwards gives a ratio below 0, never too large.
 bool AQMimo(double N, double M)
 {
     if (!Cislo(N) || N < 0.0) return false;
-    if (!Cislo(M)) return false;
+    if (!Cislo(M) || M < 0.0) return false;
     return N > 1.1 * M;
 }
 

@@ -3,10 +3,15 @@
 #include <string.h>
 
 #include "CallStack.h"
+#include "KatalogKapalin.h"
+#include "KatalogTeles.h"
+#include "KatalogTrubek.h"
 #include "Plocha.h"
 #include "Pramlo.h"
 #include "Uloha.h"
+#include "afxapp.h"
 #include "afxseams.h"
+#include "afxwnd.h"
 #include "ptools.h"
 #include "str.h"
 #include "trace.h"
@@ -39,6 +44,26 @@ template <class F> void ProjdiSmycky(CUloha* uloha, F funkce)
             }
         }
     }
+}
+
+// The job's loops as the engine's exchange set; the set points into `smycky`, which the
+// caller keeps while the engine works on it.
+void NaplnDataPdl(CUloha* uloha, TDirectArray<structPramloSmycka>& smycky, structPramloData& data)
+{
+    ProjdiSmycky(uloha, [&](CMistnost* mistnost, CSmycka* smycka) {
+        structPramloSmycka s;
+        memset(&s, 0, sizeof s);
+        s.IDMistnosti = mistnost->IdB;
+        s.IDSmycky = smycka->ID;
+        s.As = smycka->As;
+        s.tw1 = smycka->tw1;
+        s.sigma = smycka->sigma;
+        s.ti = mistnost->ti_H;
+        smycky.Add(s);
+    });
+    data.Velikost = sizeof data;
+    data.PocetSmycek = smycky.Count;
+    data.Smycky = smycky.Count > 0 ? &smycky[0] : nullptr;
 }
 
 }  // namespace
@@ -104,24 +129,9 @@ int VypocetSmycek(CUloha* uloha)
         return 0;
     }
 
-    int pocet = 0;
-    ProjdiSmycky(uloha, [&](CMistnost*, CSmycka*) { pocet++; });
-    TDirectArray<structPramloSmycka> smycky(pocet > 0 ? pocet : 1, 16);
-    ProjdiSmycky(uloha, [&](CMistnost* mistnost, CSmycka* smycka) {
-        structPramloSmycka s;
-        memset(&s, 0, sizeof s);
-        s.IDMistnosti = mistnost->IdB;
-        s.IDSmycky = smycka->ID;
-        s.As = smycka->As;
-        s.tw1 = smycka->tw1;
-        s.sigma = smycka->sigma;
-        s.ti = mistnost->ti_H;
-        smycky.Add(s);
-    });
+    TDirectArray<structPramloSmycka> smycky(16, 16);
     structPramloData data;
-    data.Velikost = sizeof data;
-    data.PocetSmycek = smycky.Count;
-    data.Smycky = smycky.Count > 0 ? &smycky[0] : nullptr;
+    NaplnDataPdl(uloha, smycky, data);
     TRACE_INFO("ImpExpPdl.SetDataPdl()");
     const int vysledek = vypocet(&data);
     if (vysledek == 0) return 0;
@@ -139,6 +149,30 @@ int VypocetSmycek(CUloha* uloha)
     return vysledek;
 }
 
+void VypocetSmycky(CUloha* uloha, int a, int b)
+{
+    CALL_STACK_MESSAGE("VypocetSmycky(%d, %d)", a, b);
+    if (!uloha || !Podlahovka_Nacti()) return;
+    // The engine that can open the catalogues itself gets the handles of those loaded: pipes,
+    // valves (none in this program), radiators, fluids.
+    PramloKatHandles katalogy = reinterpret_cast<PramloKatHandles>(GetProcAddress(hPramloDLL, PRAMLO_KAT_HANDLES));
+    if (katalogy) katalogy(HandleKatalogTrubek, NULL, HandleKatalogTeles, HandleKatalogKapalin);
+    PramloNavrhSmycky navrh = reinterpret_cast<PramloNavrhSmycky>(GetProcAddress(hPramloDLL, PRAMLO_NAVRH_SMYCKY));
+    if (!navrh)
+    {
+        AfxMessageBox("Funkce GetProcAddress-NavrhSmycky nebyla úspěšná", MB_OK);
+        Podlahovka_Uvolni();
+        return;
+    }
+    TDirectArray<structPramloSmycka> smycky(16, 16);
+    structPramloData data;
+    NaplnDataPdl(uloha, smycky, data);
+    TRACE_INFO("ImpExpPdl.SetDataPdl()");
+    CWinApp* aplikace = AfxGetApp();
+    HWND hlavni = aplikace && aplikace->m_pMainWnd ? aplikace->m_pMainWnd->GetSafeHwnd() : NULL;
+    navrh(a, b, hlavni, &data);
+}
+
 // ---- The job's side ----------------------------------------------------------------------------
 
 HMODULE CUloha::Dej_ModulPodlahovehoTopeni(int nenacitat)
@@ -146,4 +180,11 @@ HMODULE CUloha::Dej_ModulPodlahovehoTopeni(int nenacitat)
     CALL_STACK_MESSAGE("CUloha::Dej_ModulPodlahovehoTopeni(%d)", nenacitat);
     if (nenacitat) return 0;
     return Podlahovka_Nacti();
+}
+
+// The room the drawing asks about is marked for the engine's design.
+void CUloha::VypocetSmyckyObjektu(CRoot* objekt, int parametr)
+{
+    if (CMistnost* mistnost = dynamic_cast<CMistnost*>(objekt)) mistnost->Flags |= 0x80000;
+    VypocetSmycky(this, 1, parametr);
 }

@@ -26,3 +26,8 @@ void Podlahovka_Uvolni();
 // nonzero, takes its results over into the loops (output, mass flow). The job's other data
 // stay as they are. Answers the engine's answer (0 also when the engine is not available).
 int VypocetSmycek(CUloha* uloha);
+
+// Opens the engine's loop design for the job with the two values (the engine's own), over the
+// program's main window: the engine first gets the handles of the loaded catalogue libraries
+// when it asks for them; a missing design export is reported and the engine freed.
+void VypocetSmycky(CUloha* uloha, int a, int b);

@@ -155,7 +155,7 @@ template <> BOOL RegistrujVsechnyVerze<CVrstva>(CIdStream& stream, WORD /*aktual
 
 // ---- CPovrch ----------------------------------------------------------------------------
 
-CPovrch::CPovrch() : Cislo(0), Hodnota(0.0), Vrstvy(1, 1, 1), Pracovni1(0), Pracovni2(0)
+CPovrch::CPovrch() : Cislo(0), Hodnota(0.0), Vrstvy(1, 1, 1), Pracovni1(0), Pracovni2(0), PolozenaPlocha(0.0)
 {
     KatUdaje.ClassID = ClassID;
 }

@@ -107,6 +107,7 @@ public:
     double Hodnota;
     TIdPtrArray<CVrstva> Vrstvy;  // owned
     int Pracovni1, Pracovni2;     // working values: neither copied nor stored
+    double PolozenaPlocha;        // m², from the material totals; neither copied nor stored
 
 private:
     CPovrch(const CPovrch&) = delete;

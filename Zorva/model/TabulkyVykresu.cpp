@@ -791,6 +791,7 @@ int NaplnTabulkuVyvodu()
         return 0;
     }
     if (dotazy.NaplnVyvody) dotazy.NaplnVyvody(Uloha, tabulkaVyvodu);
+    else NaplnVyvodyRozdelovacu(Uloha, tabulkaVyvodu);
     return tabulkaVyvodu.Count;
 }
 

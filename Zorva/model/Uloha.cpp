@@ -500,8 +500,6 @@ CAbstractUloha* CUloha::NastavChybyVykresu(int chyby)
     return this;
 }
 
-void CUloha::VypocetSmyckyObjektu(CRoot* /*objekt*/, int /*parametr*/) {}
-
 int CUloha::Dej_NoveIDMistnosti()
 {
     return ++CitacIDMistnosti;
@@ -522,9 +520,27 @@ int CUloha::Dej_NoveIDUsekuSmycky(int privod)
     return privod ? ++CitacIDPrivodu : ++CitacIDZpatecek;
 }
 
-int CUloha::OznacPodlazi(double /*vyska*/, int /*a*/, int /*b*/)
+// The drawing library marks the storey at a level (bit 8) with its two values; every other
+// storey loses the mark and the values. Answers the number of storeys.
+int CUloha::OznacPodlazi(double vyska, int a, int b)
 {
-    return 0;
+    int pocet = 0;
+    for (int i = 0; i < Podlazi.Array.Count; i++) {
+        CPodlazi* p = Podlazi.Array.At(i);
+        if (!p)
+            continue;
+        pocet++;
+        if (p->cislo == vyska) {
+            p->Priznaky |= 0x8u;
+            p->Hodnota1 = a;
+            p->Hodnota2 = b;
+        } else {
+            p->Priznaky &= ~0x8u;
+            p->Hodnota1 = 0.0;
+            p->Hodnota2 = 0.0;
+        }
+    }
+    return pocet;
 }
 
 int CUloha::JeZeZalohy()

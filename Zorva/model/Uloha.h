@@ -29,6 +29,7 @@
 #include "Usek.h"
 #include "Vetev.h"
 #include "Vyrobek.h"
+#include "commdef.h"
 #include "vzhledstranky.h"
 
 struct XTeleso;
@@ -64,13 +65,36 @@ enum
     IDD_USEKY_VYBRANE_VKR = 300,
     IDD_SPOJENI_USEKU = 362,
     IDD_OZNAMENI_CHB = 365,
+    IDD_INFO = 373,
 };
 
-// The record of a notice with a do-not-show-again check box (dialog 365).
+// The record of a notice with a do-not-show-again check box (dialogs 365 and 373).
 struct structOznameni
 {
     CString Text;
     int Nezobrazovat; // out: the box was ticked
+};
+
+// A row of the temperature check (dialog 146): who holds the temperatures, its designation,
+// tw1 (°C) and dt (K).
+struct structRadekTeplot
+{
+    char Nazev[51];
+    char Oznaceni[51];
+    double tw1, dt;
+};
+// The process-wide rows the temperature check shows; owning, empty between two checks.
+extern TIndirectArray<structRadekTeplot> RadkyTeplot;
+// The record of the temperature check (dialog 146): the rows; after OK the choice (0: the
+// job's tw1 and dt go into every group, radiator and branch).
+struct structKontrolaTeplot
+{
+    TIndirectArray<structRadekTeplot>* Radky;
+    int Volba;
+};
+enum
+{
+    IDD_TEPLOTY = 146,
 };
 
 // The record of the partner-valve question (dialog 290): up to nine lines of FlexWrite text
@@ -137,6 +161,36 @@ struct structSestavaRoz
     structSestavaRoz(const structSestavaRoz&) = delete;
     structSestavaRoz& operator=(const structSestavaRoz&) = delete;
 };
+// One row of the list of distributor outlets: a heading row of a distributor (kind 0) or one
+// of its outlets (kind 1) with the outlet's hydraulic results.
+struct structVyvodRozdelovace
+{
+    int Druh;
+    CString Popis;
+    int CisloVyvodu;
+    int CisloUseku;
+    CString Ventil;      // type designation of the outlet's valve
+    double kvVentilu;    // m³/h
+    int dpVentilu;       // Pa
+    CString Trubka;      // type name of the outlet's pipe
+    int DN;
+    double M;            // kg/h
+    double w;            // m/s
+    double tVstup;       // °C; the no-value when not known
+    double Spad;         // K; the no-value when not known
+    int dpVyvodu;        // Pa
+    structVyvodRozdelovace()
+        : Druh(0), CisloVyvodu(0), CisloUseku(0), kvVentilu(0.0), dpVentilu(0), DN(0), M(0.0), w(0.0),
+          tVstup(NoValue), Spad(NoValue), dpVyvodu(0)
+    {
+    }
+};
+struct CVyvodRozdelovace;
+class CUloha;
+// The drawing table's outlet rows made from the job's list (its source when none other is
+// installed).
+void NaplnVyvodyRozdelovacu(CUloha* uloha, TIndirectArray<CVyvodRozdelovace>& seznam);
+
 // The process-wide list of assembly records that slot 49 fills; it owns its records.
 extern TDirectArray<void*> ZaznamySestav;
 void VyprazdniZaznamySestav();
@@ -310,6 +364,8 @@ public:
     int VypocetBezi;
     int JakoJednaVetev;
     int VypocetBytovychStanic;
+    // Two rooms of the job carry the same designation (found after reading); not stored.
+    int DuplicitniMistnosti = 0;
     int VypocetZGrafModulu;
     int FormatKotyIzolace;
     double vyska_hz;                         // m
@@ -431,6 +487,9 @@ public:
     void KontrolaPripojek();
     int MaOhrevTV();
     int KontrolaPoVypoctu(int zobrazit);
+    // Lists the groups and branches (or the one branch) whose temperatures differ from the
+    // job's and offers to put the job's heating tw1 and dt into all of them.
+    void KontrolaTeplot(CVetev* vetev);
 
     // ---- Material totals and lists (UlohaMaterial.cpp) ----
     void SpocitejMaterial(int tisk);
@@ -441,6 +500,9 @@ public:
     void SpocitejDelkyTrubek(int tisk);
     void SpocitejDelkyTrubekSmycek(int tisk);
     int JeSestavaRozdelovacePouzita(int id);
+    // Appends a heading row per distributor and a row per outlet with its results; refreshes
+    // the branches' densities at their supply temperature on the way.
+    void DejVyvodyRozdelovacu(TIndirectArray<structVyvodRozdelovace>& seznam);
 
     // ---- Small services (UlohaSluzby.cpp) ----
     int SetFileName(const char* jmeno);
@@ -469,6 +531,18 @@ public:
     double Dej_MHlavnichVetvi();
     // The Fix M pass of heating (0) or cooling (1) (UlohaFixM.cpp).
     void VypocetFixM(int chlazeni);
+    // The tw1 of each chosen branch in whole degrees at which its radiators just meet their
+    // outputs (novyVyber: choose the branches anew, else those with the search mark), then
+    // the radiators' drops dt3 within dt3Min and dt3Max (UlohaTw1.cpp). 0 without branches.
+    int Vypocet_tw1_zto(int novyVyber);
+    void UrciDt3();
+    // The real distribution of the flow through the branches by ZadDT1 or by the entered
+    // flow, with each branch's consumers of the smallest and largest flow ratio
+    // (UlohaRozdeleniM.cpp). 0 when calculated as one branch without a feeding branch.
+    int SkutecneRozdeleniM();
+    // Mode marks and missing cooling temperatures of groups, radiators, surfaces, branches and
+    // consumers (UlohaNactena.cpp).
+    void DoplnTeplotyRezimu();
 
     // ---- After a job is read (UlohaNactena.cpp, UlohaSpojeniMistnosti.cpp) ----
     // Joins the lettered parts of a split room back into it (the caller checks the mark).
@@ -481,6 +555,8 @@ public:
     // Radiator records refreshed from the catalogue files, their identities into the rooms'
     // radiators; only for the radiator class (14811).
     void AktualizujKatalogTeles(int idTridy);
+    // The same refresh under the name the readers of older versions use.
+    void AktualizujKatUdaje(int idTridy) { AktualizujKatalogTeles(idTridy); }
     // Raises the five identifier counters to the largest identifiers in use.
     void ObnovCitaceID();
 
@@ -568,6 +644,7 @@ private:
     void IteraceOchlazeniPrutoku();
     void Dpmin1JakoJednaVetev();
     void PozadavekTlakuVetve(CVetev* v);
+    void RozdelOznaceniSPismenem(CMistnost* mistnost);
     void KopirujNastaveni(const CUloha& zdroj);
     void* Vyber(const char* oznaceni, const char* titulek, int telesa, int* zruseno);
     void OdpojVetev(CVetev* vetev);

@@ -5,8 +5,10 @@
 #include <string.h>
 
 #include "CallStack.h"
+#include "DataV9.h"
 #include "afxseams.h"
 #include "ptools.h"
+#include "str.h"
 
 namespace {
 
@@ -251,4 +253,24 @@ TIndirectArray<CAbstractPodlazi>* CUloha::Dej_SeznamPodlazi()
     for (int i = 0; i < Podlazi.Array.Count; i++)
         SeznamPodlazi.Add(Podlazi.Array.At(i));
     return &SeznamPodlazi;
+}
+
+// ---- Rooms of a V9 room file's group --------------------------------------------------------
+
+CMistnostV9* CProvozniSkupinaV9::Dej_Mistnost(const char* oznaceni) const
+{
+    if (!oznaceni)
+        return nullptr;
+    while (*oznaceni && (unsigned char)*oznaceni <= 32)
+        oznaceni++;
+    char klic[11] = "";
+    StrCpyN(klic, oznaceni, sizeof klic);
+    for (int n = (int)strlen(klic); n > 0 && (unsigned char)klic[n - 1] <= 32; n--)
+        klic[n - 1] = 0;
+    for (int i = 0; i < Mistnosti.Array.Count; i++) {
+        CMistnostV9* m = Mistnosti.Array.At(i);
+        if (m && strcmp(m->Cislo, klic) == 0)
+            return m;
+    }
+    return nullptr;
 }

@@ -13,6 +13,7 @@
 #include "afxseams.h"
 #include "commdef.h"
 #include "ptools.h"
+#include "str.h"
 
 namespace {
 
@@ -39,6 +40,13 @@ bool ZuzujeSe(const CUsek* u)
         return false;
     const double df = r->d2f;
     return MaHodnotu(df) && df > 0.0 && df + 1e-10 < r->Dej_di();
+}
+
+// Apartment stations with hot water fed through the branch's first supply section.
+int PocetStanicTV(CVetev* v)
+{
+    CUsek* prvni = v ? v->Dej_PrvniUsek() : nullptr;
+    return prvni ? (int)prvni->PrutokyTUV.size() : 0;
 }
 
 } // namespace
@@ -68,9 +76,8 @@ void CUloha::KontrolaPripojek()
                 CUsek* u = useky.Array.At(j);
                 if (!u || !(u->PismenoPripojky & 0x7F))
                     continue;
-                // Only a code that names no connection type is marked: the section keeps no
-                // comparison with its type yet.
-                if (Dej_Pripojku((char)(u->PismenoPripojky & 0x7F)))
+                // A matching section keeps whatever mark it has: only a mismatch is marked here.
+                if (u->OdpovidaPripojce(Dej_Pripojku((char)(u->PismenoPripojky & 0x7F))))
                     continue;
                 u->PismenoPripojky |= (char)0x80;
                 CUsek* partner = u->Protejsi ? u->Protejsi : u->Protejsi2;
@@ -543,5 +550,161 @@ int CUloha::KontrolaPoVypoctu(int zobrazit)
     if (seznam.Radky.Count > 0)
         AfxDoModal(IDD_LIST_BOX, NULL, &seznam);
 
+    // The makers give their simultaneity tables for at most 200 stations with hot water.
+    const int trida = Dej_Rezim();
+    if ((trida == 0 || trida == 3) && !NezobrazovatPocetBS) {
+        for (int i = 0; i < Vetve.Array.Count; i++) {
+            CVetev* v = Vetve.Array.At(i);
+            if (!v || !v->MaPodrizeneVetve() || PocetStanicTV(v) <= 200)
+                continue;
+            structOznameni oznameni;
+            oznameni.Text = "Počet připojených BS TV převyšuje maximalní počet (200) uváděný výrobcem.\n"
+                            "Kontaktujte, prosím, Kalmero s r.o.";
+            oznameni.Nezobrazovat = 0;
+            AfxDoModal(IDD_INFO, NULL, &oznameni);
+            if (oznameni.Nezobrazovat)
+                NezobrazovatPocetBS = 1;
+            break;
+        }
+    }
+
+    // The hot water of apartment stations is calculated for one system only.
+    if (MaOhrevTV()) {
+        int soustav = 0;
+        for (int i = 0; i < Vetve.Array.Count; i++) {
+            CVetev* v = Vetve.Array.At(i);
+            if (!v || v->PripojnyUsek || v->ucel == 3 || v->ucel == 4 || v->ucel == 5)
+                continue;
+            if (PocetStanicTV(v) >= 1)
+                soustav++;
+        }
+        if (soustav > 1) {
+            if (zobrazit)
+                AfxMessageBox("V úloze je více samostatných soustav s bytovymi stanicemi.\nVýpočet lze provést "
+                              "pouze s 1 soustavou.",
+                              MB_OK | MB_ICONSTOP);
+            return 0;
+        }
+    }
+
     return 1;
+}
+
+// ---- Temperatures of imported groups and branches ----------------------------------------------
+
+TIndirectArray<structRadekTeplot> RadkyTeplot(8, 8, 1);
+
+namespace {
+
+const char* ZkratkaProgramu()
+{
+    if (RezimVykresuPud)
+        return "VKRP";
+    if (RezimVykresu)
+        return "VKR";
+    return "Zorva";
+}
+
+structRadekTeplot* PridejRadek(const char* nazev, const char* oznaceni, double tw1, double dt)
+{
+    structRadekTeplot* r = new structRadekTeplot;
+    StrCpyN(r->Nazev, nazev, sizeof r->Nazev);
+    StrCpyN(r->Oznaceni, oznaceni, sizeof r->Oznaceni);
+    r->tw1 = tw1;
+    r->dt = dt;
+    RadkyTeplot.Add(r);
+    return r;
+}
+
+bool MaRadekOznaceni(const char* oznaceni)
+{
+    for (int i = 0; i < RadkyTeplot.Count; i++)
+        if (strcmp(RadkyTeplot.At(i)->Oznaceni, oznaceni) == 0)
+            return true;
+    return false;
+}
+
+// The branch's heating temperatures: those the job's row and the groups hold.
+void PridejVetevLisiciSe(CVetev* v, const CProvozniSkupina* s)
+{
+    if (!v || (v->tw1_H == s->tw1_H && v->dt_H == s->dt_H))
+        return;
+    CString oznaceni = v->DejOznaceni();
+    if (!MaRadekOznaceni(oznaceni))
+        PridejRadek("Větev", oznaceni, v->tw1_H, v->dt_H);
+}
+
+void PrevezmiTeplotyUlohy(CVetev* v, const CUloha& u)
+{
+    if (!v)
+        return;
+    v->tw1_H = u.tw1;
+    v->dt_H = u.dt;
+    // The current values follow in heating; a cooling job keeps its own.
+    if (u.RezimVypoctu != 1) {
+        v->tw1 = u.tw1;
+        v->dt = u.dt;
+    }
+}
+
+} // namespace
+
+void CUloha::KontrolaTeplot(CVetev* vetev)
+{
+    CALL_STACK_MESSAGE("CUloha::KontrolaTeplot()");
+    RadkyTeplot.DeleteAll();
+    CString nazev;
+    nazev.Format("%s - zakázka", ZkratkaProgramu());
+    PridejRadek(nazev, "", tw1, dt);
+
+    TIdPtrArray<CProvozniSkupina>& skupiny = DataTalvek.ProvozniSkupiny;
+    for (int i = 0; i < skupiny.Array.Count; i++) {
+        CProvozniSkupina* s = skupiny.Array.At(i);
+        if (!s || (s->tw1_H == tw1 && s->dt_H == dt))
+            continue;
+        CString oznaceni;
+        oznaceni.Format("PS %3d %c", s->Cislo, s->Index);
+        PridejRadek(s->Nazev, oznaceni, s->tw1_H, s->dt_H);
+    }
+    for (int i = 0; i < skupiny.Array.Count; i++) {
+        CProvozniSkupina* s = skupiny.Array.At(i);
+        if (!s)
+            continue;
+        if (vetev)
+            PridejVetevLisiciSe(vetev, s);
+        else
+            for (int j = 0; j < Vetve.Array.Count; j++)
+                PridejVetevLisiciSe(Vetve.Array.At(j), s);
+    }
+
+    if (RadkyTeplot.Count > 1) {
+        structKontrolaTeplot kontrola = {&RadkyTeplot, -1};
+        if (AfxDoModal(IDD_TEPLOTY, NULL, &kontrola) == IDOK && kontrola.Volba == 0) {
+            for (int i = 0; i < skupiny.Array.Count; i++) {
+                CProvozniSkupina* s = skupiny.Array.At(i);
+                if (!s)
+                    continue;
+                s->tw1_H = tw1;
+                s->dt_H = dt;
+                s->tw2_H = tw1 - dt;
+                for (int j = 0; j < s->Mistnosti.Array.Count; j++) {
+                    CMistnost* m = s->Mistnosti.Array.At(j);
+                    for (int k = 0; m && k < m->Telesa.Array.Count; k++) {
+                        CTeleso* t = m->Telesa.Array.At(k);
+                        if (!t)
+                            continue;
+                        t->dt_H = dt;
+                        if (!(t->Flags & 0x40))
+                            t->tw1_H = tw1;
+                    }
+                }
+            }
+            if (vetev)
+                PrevezmiTeplotyUlohy(vetev, *this);
+            else
+                for (int j = 0; j < Vetve.Array.Count; j++)
+                    PrevezmiTeplotyUlohy(Vetve.Array.At(j), *this);
+        }
+    }
+    RadkyTeplot.DeleteAll();
 }

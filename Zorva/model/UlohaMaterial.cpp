@@ -12,6 +12,7 @@
 #include "KUVentil.h"
 #include "KlimaSystem.h"
 #include "Plocha.h"
+#include "TabulkyVykresu.h"
 #include "Uloha.h"
 #include "commdef.h"
 #include "ptools.h"
@@ -217,6 +218,9 @@ void CUloha::SpocitejMaterial(int tisk)
     for (int i = 0; i < KUPdl.Konstrukce.Array.Count; i++)
         if (KUPdl.Konstrukce.Array.At(i))
             KUPdl.Konstrukce.Array.At(i)->PolozenaPlocha = 0.0;
+    for (int i = 0; i < KUPdl.Povrchy.Array.Count; i++)
+        if (KUPdl.Povrchy.Array.At(i))
+            KUPdl.Povrchy.Array.At(i)->PolozenaPlocha = 0.0;
     for (int i = 0; i < KUPdl.Komponenty.Array.Count; i++)
         if (KUPdl.Komponenty.Array.At(i))
             KUPdl.Komponenty.Array.At(i)->PocetKusu = 0.0;
@@ -331,8 +335,12 @@ void CUloha::SpocitejMaterial(int tisk)
             if (m->DejPlochu() > 0.0)
                 for (int k = 0; k < m->Plochy.Array.Count; k++) {
                     CPlocha* p = m->Plochy.Array.At(k);
-                    if (p && p->Konstrukce && MaHodnotu(p->Plocha))
+                    if (!p || !MaHodnotu(p->Plocha))
+                        continue;
+                    if (p->Konstrukce)
                         p->Konstrukce->PolozenaPlocha += p->Plocha;
+                    if (p->Povrch)
+                        p->Povrch->PolozenaPlocha += p->Plocha;
                 }
             for (int k = 0; k < m->Telesa.Array.Count; k++) {
                 CTeleso* t = m->Telesa.Array.At(k);
@@ -756,4 +764,93 @@ CAbstractUloha* CUloha::NastavSestavyRozdelovacu(const TDirectArray<void*>& zazn
             }
     }
     return this;
+}
+
+// ---- Distributor outlets --------------------------------------------------------------------
+
+void CUloha::DejVyvodyRozdelovacu(TIndirectArray<structVyvodRozdelovace>& seznam)
+{
+    CALL_STACK_MESSAGE("CUloha::DejVyvodyRozdelovacu()");
+    for (int i = 0; i < Vetve.Array.Count; i++) {
+        CVetev* v = Vetve.Array.At(i);
+        if (!v || !(v->typ == 0 || v->typ == 3 || v->typ == 4 || v->typ == 5))
+            continue;
+        if (v->Kapalina)
+            v->ro = v->Kapalina->Dej_ro(v->tw1);
+
+        CUsek* prvni = v->Dej_PrvniUsek();
+        if (!prvni || prvni->Nasledujici.Count <= 1)
+            continue;
+        structVyvodRozdelovace* hlava = new structVyvodRozdelovace;
+        hlava->Popis.Format("Rozdělovač větve V%d", v->cislo);
+        seznam.Add(hlava);
+
+        for (int j = 0; j < prvni->Nasledujici.Count; j++) {
+            CUsek* u = prvni->Nasledujici.At(j);
+            if (!u)
+                continue;
+            structVyvodRozdelovace* r = new structVyvodRozdelovace;
+            r->Druh = 1;
+            r->Popis = "Vývod";
+            r->CisloVyvodu = u->Udaj1 ? u->Udaj1 : j + 1;
+            r->CisloUseku = u->cislo;
+            if (u->RozmerTrubky) {
+                if (u->TypTrubky)
+                    r->Trubka = u->TypTrubky->NazevTypu;
+                r->DN = u->RozmerTrubky->DN;
+            }
+            if (u->VentilUseku && u->VentilUseku->Velikost) {
+                if (u->VentilUseku->Velikost->Typ)
+                    r->Ventil = u->VentilUseku->Velikost->Typ->OznaceniTypu;
+                r->kvVentilu = u->VentilUseku->kv;
+                r->dpVentilu = u->VentilUseku->dp;
+            }
+            r->M = u->Dej_Prutok();
+            r->w = u->Dej_Rychlost();
+            if (MaHodnotu(u->tZacatek)) {
+                r->tVstup = u->tZacatek;
+                CUsek* z = u->DejProtejsi();
+                if (z && MaHodnotu(z->tk))
+                    r->Spad = fabs(r->tVstup - z->tk);
+            }
+            int nejvetsi = 0;
+            for (int k = 0; k < v->PrivodniUseky.Array.Count; k++) {
+                CUsek* s = v->PrivodniUseky.Array.At(k);
+                if (!s || !s->Spotrebic || !s->ProchaziUsekem(u))
+                    continue;
+                const int dp = s->Dej_dpDoUseku(u->cislo);
+                if (dp > nejvetsi)
+                    nejvetsi = dp;
+            }
+            r->dpVyvodu = nejvetsi;
+            seznam.Add(r);
+        }
+    }
+}
+
+void NaplnVyvodyRozdelovacu(CUloha* uloha, TIndirectArray<CVyvodRozdelovace>& seznam)
+{
+    if (!uloha)
+        return;
+    TIndirectArray<structVyvodRozdelovace> radky(10, 10, 1);
+    uloha->DejVyvodyRozdelovacu(radky);
+    for (int i = 0; i < radky.Count; i++) {
+        const structVyvodRozdelovace* r = radky.At(i);
+        CVyvodRozdelovace* t = new CVyvodRozdelovace;
+        t->Druh = r->Druh;
+        t->Text = r->Popis;
+        t->CisloVyvodu = r->CisloVyvodu;
+        t->CisloUseku = r->CisloUseku;
+        t->OznaceniVentilu = r->Ventil;
+        t->kv = r->kvVentilu;
+        t->Dpve = r->dpVentilu;
+        t->Trubka = r->Trubka;
+        t->DN = r->DN;
+        t->M = r->M;
+        t->w = r->w;
+        t->tw1 = r->tVstup;
+        t->Dt = r->Spad;
+        t->Dpvy = r->dpVyvodu;
+        seznam.Add(t);
+    }
 }

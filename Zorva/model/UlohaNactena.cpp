@@ -3,7 +3,9 @@
 #include "Uloha.h"
 #include "UlohaVypocet.h"
 
+#include <ctype.h>
 #include <math.h>
+#include <string.h>
 
 #include <new>
 
@@ -12,7 +14,11 @@
 #include "Globals.h"
 #include "afxseams.h"
 #include "commdef.h"
+#include "KatalogTrubek.h"
 #include "KlimaSystem.h"
+#include "KUTrubky.h"
+#include "XTypTrubky.h"
+#include "str.h"
 #include "Plocha.h"
 #include "Smycka.h"
 
@@ -21,6 +27,17 @@ namespace {
 bool BezHodnoty(double x)
 {
     return x != x || x == NoValue || !(x > 0.0);
+}
+
+// A size row of the pipe type whose fitting diameter is smaller than the pipe's inner one.
+bool MaZuzeni(const CKUTrubky& typ)
+{
+    for (int i = 0; i < typ.Prumery.Array.Count; i++) {
+        const CDNTrubky* r = typ.Prumery.Array.At(i);
+        if (r && r->d2f == r->d2f && !IsNoValue(r->d2f) && r->d2f > 0.0 && r->d2f + 1e-10 < r->Dej_di())
+            return true;
+    }
+    return false;
 }
 
 void Zvys(int& citac, int id)
@@ -77,6 +94,124 @@ void CUloha::ObnovCitaceID()
     }
 }
 
+// A room label that ends with a capital letter came from a version that kept the letter in
+// the label: the letter moves into the room's letter field, and the room's label and the
+// labels of its consumers and loop sections turn to lower case.
+void CUloha::RozdelOznaceniSPismenem(CMistnost* mistnost)
+{
+    const size_t delka = strlen(mistnost->Cislo);
+    if (delka == 0 || mistnost->Cislo[delka - 1] < 'A' || mistnost->Cislo[delka - 1] > 'Z')
+        return;
+    auto mala = [](char* text, size_t velikost) {
+        for (size_t i = 0; i < velikost && text[i]; i++)
+            text[i] = (char)tolower((unsigned char)text[i]);
+    };
+    for (int t = 0; t < mistnost->Telesa.Array.Count; t++)
+        if (CTeleso* teleso = mistnost->Telesa.Array.At(t))
+            if (CSpotrebic* s = Dej_SpotrebicTelesa(teleso))
+                mala(s->oznaceni, sizeof s->oznaceni - 1);
+    for (int p = 0; p < mistnost->Plochy.Array.Count; p++) {
+        CPlocha* plocha = mistnost->Plochy.Array.At(p);
+        if (!plocha)
+            continue;
+        for (int i = 0; i < plocha->Smycky.Array.Count; i++)
+            if (CSmycka* smycka = plocha->Smycky.Array.At(i))
+                if (CSpotrebic* s = Dej_SpotrebicSmycky(smycka))
+                    mala(s->oznaceni, sizeof s->oznaceni - 1);
+        for (TIdPtrArray<CUsekSmy>* useky : {&plocha->Useky1, &plocha->Useky0})
+            for (int i = 0; i < useky->Array.Count; i++)
+                if (CUsekSmy* u = useky->Array.At(i)) {
+                    CString text = u->text;
+                    text.MakeLower();
+                    u->text = text;
+                }
+    }
+    mala(mistnost->Cislo, sizeof mistnost->Cislo - 1);
+    mistnost->Index = mistnost->Cislo[delka - 1];
+    mistnost->Cislo[delka - 1] = 0;
+}
+
+// The mode marks, and the cooling temperatures that older files or a change of mode left
+// without a value, taken from the level above (job, operating group, branch).
+void CUloha::DoplnTeplotyRezimu()
+{
+    CALL_STACK_MESSAGE("CUloha::DoplnTeplotyRezimu()");
+    const bool chlazeni = RezimVypoctu == 1;
+    auto doplnit = [](double& x, double z) {
+        if (x != x || IsNoValue(x) || x == 0.0)
+            x = z;
+    };
+    for (int g = 0; g < DataTalvek.ProvozniSkupiny.Array.Count; g++) {
+        CProvozniSkupina* skupina = DataTalvek.ProvozniSkupiny.Array.At(g);
+        if (!skupina)
+            continue;
+        doplnit(skupina->tw1_C, tw1Chlazeni);
+        doplnit(skupina->dt_C, dtChlazeni);
+        doplnit(skupina->ti_C, toChlazeni);
+        for (int m = 0; m < skupina->Mistnosti.Array.Count; m++) {
+            CMistnost* mistnost = skupina->Mistnosti.Array.At(m);
+            if (!mistnost)
+                continue;
+            for (int t = 0; t < mistnost->Telesa.Array.Count; t++) {
+                CTeleso* teleso = mistnost->Telesa.Array.At(t);
+                if (!teleso)
+                    continue;
+                if (!chlazeni)
+                    teleso->Flags |= TELESO_TOPI;
+                else if (!teleso->KatPolozka || teleso->KatPolozka->UmiChladit())
+                    teleso->Flags |= TELESO_CHLADI;
+                doplnit(teleso->tw1_C, skupina->tw1_C);
+                doplnit(teleso->dt_C, skupina->dt_C);
+            }
+            if (chlazeni)
+                continue;
+            for (int p = 0; p < mistnost->Plochy.Array.Count; p++) {
+                CPlocha* plocha = mistnost->Plochy.Array.At(p);
+                if (!plocha || (plocha->Flags & 0xCu))
+                    continue;
+                plocha->Flags |= 0x8u;
+                for (int i = 0; i < plocha->Smycky.Array.Count; i++)
+                    if (CSmycka* smycka = plocha->Smycky.Array.At(i))
+                        smycka->flags |= SMYCKA_TOPENI;
+            }
+        }
+    }
+    for (int i = 0; i < Vetve.Array.Count; i++) {
+        CVetev* v = Vetve.Array.At(i);
+        if (!v)
+            continue;
+        const bool stara = v->VerzeNactena <= 17;
+        if (!stara) {
+            doplnit(v->tw1_C, tw1Chlazeni);
+            doplnit(v->dt_C, dtChlazeni);
+        } else if (chlazeni) {
+            v->tw1_C = v->tw1;
+            v->dt_C = v->dt;
+        } else {
+            v->tw1_H = v->tw1;
+            v->dt_H = v->dt;
+        }
+        for (int j = 0; j < v->PrivodniUseky.Array.Count; j++) {
+            CUsek* u = v->PrivodniUseky.Array.At(j);
+            CSpotrebic* s = u ? u->Spotrebic : nullptr;
+            if (!s)
+                continue;
+            if (s->typ >= 2 && s->typ <= 4) {
+                if (!(s->flags & (SPOTREBIC_TOPI | SPOTREBIC_CHLADI)))
+                    s->flags |= chlazeni ? SPOTREBIC_CHLADI : SPOTREBIC_TOPI;
+                if (chlazeni && stara) {
+                    s->Q_C = s->Q_H;
+                    s->dt_C = s->dt_H;
+                } else if (!chlazeni)
+                    doplnit(s->dt_C, v->dt_C);
+            } else if (s->typ == 1 && s->teleso) {
+                doplnit(s->teleso->tw1_C, v->tw1_C);
+                doplnit(s->teleso->dt_C, v->dt_C);
+            }
+        }
+    }
+}
+
 void CUloha::ZpracujNactenou(int obnovit)
 {
     CALL_STACK_MESSAGE("CUloha::ZpracujNactenou(%d)", obnovit);
@@ -107,6 +242,13 @@ void CUloha::ZpracujNactenou(int obnovit)
         tStredni = tw1 - dt / 2.0;
     }
 
+    // Distributor assemblies that the readers made from older branch records.
+    for (int i = 0; i < KonvertovaneSestavy.Count; i++)
+        if (CSestavaRozdelovace* sestava = KonvertovaneSestavy.At(i))
+            if (SestavyRozdelovacu.Array.Add(sestava) < 0)
+                delete sestava;
+    KonvertovaneSestavy.DetachAll();
+
     // Branches: sections without a length of their own in the plan, missing conductivities,
     // and the one-time conversion for pipe outputs counted into the rooms.
     const bool prevestQu = ZapocitatQu && !(Priznaky & 0x100);
@@ -134,7 +276,17 @@ void CUloha::ZpracujNactenou(int obnovit)
         for (TIdPtrArray<CUsek>* strana : strany)
             for (int j = 0; j < strana->Array.Count; j++) {
                 CUsek* u = strana->Array.At(j);
-                if (u && BezHodnoty(u->Lambda0))
+                if (!u)
+                    continue;
+                // The floor-plan drawing measures its sections itself; one it has not
+                // measured yet starts from the section's own length and elbows.
+                if (RezimVykresuPud) {
+                    if (BezHodnoty(u->DelkaVykres))
+                        u->DelkaVykres = u->delka;
+                    if (u->KolenaVykres == 0)
+                        u->KolenaVykres = u->Dej_PocetOdporu(21);
+                }
+                if (BezHodnoty(u->Lambda0))
                     u->Lambda0 = v->lambda0;
             }
         if (prevestQu && KrokyVypoctu().NastavZapocitatQu)
@@ -197,15 +349,39 @@ void CUloha::ZpracujNactenou(int obnovit)
         DataTalvek.ObnovUkazatele();
     }
 
+    // Plan consumers the drawing no longer knows lose their place in the plan.
+    if (RezimVykresu && GrafModul)
+        for (int i = 0; i < SpotrebicePudorysu.Array.Count;) {
+            CSpotrebicPudorysu* p = SpotrebicePudorysu.Array.At(i);
+            bool zrusit = false;
+            if (p && p->typ == 1 && p->teleso) {
+                if (!GrafModul->JeSpotrebicNaPudorysu(p->idPrvku, 1)) {
+                    p->teleso->Flags &= ~0x600u;
+                    zrusit = true;
+                }
+            } else if (p && p->typ == 6 && p->smycka) {
+                if (!GrafModul->JeSpotrebicNaPudorysu(p->idPrvku, 0)) {
+                    p->smycka->flags &= ~(unsigned)SMYCKA_SPOTREBIC_PUDORYSU;
+                    zrusit = true;
+                }
+            }
+            if (zrusit)
+                SpotrebicePudorysu.Array.Delete(i);
+            else
+                i++;
+        }
+
     LinkKUZak();
     LinkSpotrebice();
     PriradPodlaziUsekum();
     SpocitejMaterial(0);
+    DuplicitniMistnosti = MaDuplicitniOznaceniMistnosti();
     KontrolaPripojek();
     DataTalvek.RezimVykresu = RezimVykresu ? 1 : 0;
 
-    // Rooms: areas too small for their floor heating, the mode mark, and plan marks of the
-    // radiators outside a drawing mode.
+    // Rooms: cooling values of rooms from older files, the marked floor surface, areas too
+    // small for their floor heating, a letter kept in the label, the mode mark, and plan marks
+    // of the radiators outside a drawing mode.
     bool malaPlochaOznamena = false;
     for (int g = 0; g < DataTalvek.ProvozniSkupiny.Array.Count; g++) {
         CProvozniSkupina* skupina = DataTalvek.ProvozniSkupiny.Array.At(g);
@@ -213,6 +389,20 @@ void CUloha::ZpracujNactenou(int obnovit)
             CMistnost* mistnost = skupina->Mistnosti.Array.At(m);
             if (!mistnost)
                 continue;
+            // A room from a file without the cooling block starts its cooling from its heating.
+            if (RezimVypoctu == 1 && !(mistnost->Flags & 0xC00000) && mistnost->Qcm_C == 0.0) {
+                mistnost->ti_C = mistnost->ti_H;
+                mistnost->Qcm_C = mistnost->Qcm_H;
+                mistnost->Qv_C = mistnost->Qv_H;
+                mistnost->Pp_C = mistnost->Pp_H;
+            }
+            // The room readers of the oldest versions mark the required output of the floor
+            // surface they make; it is what the room needs beyond its radiators.
+            if (mistnost->Plochy.Array.Count == 1) {
+                CPlocha* plocha = mistnost->Plochy.Array.At(0);
+                if (plocha && plocha->Cislo2 == 0 && plocha->Hodnota3 == 2.2250738585072014e-308)
+                    plocha->Hodnota3 = mistnost->DejQPozadovany() - mistnost->SumaQTr();
+            }
             if (mistnost->DejSv() < 0.0) {
                 mistnost->Flags |= 0x800;
                 if (!malaPlochaOznamena && !TicheNacitani)
@@ -225,6 +415,7 @@ void CUloha::ZpracujNactenou(int obnovit)
                         MB_OK);
                 malaPlochaOznamena = true;
             }
+            RozdelOznaceniSPismenem(mistnost);
             if (!(mistnost->Flags & 0xC00000))
                 mistnost->Flags |= RezimVypoctu == 1 ? 0x800000 : 0x400000;
             if (!RezimVykresu)
@@ -234,6 +425,31 @@ void CUloha::ZpracujNactenou(int obnovit)
         }
     }
 
+    // The pipe catalogue may have learnt the narrowing at pressed joints of a type the job
+    // uses without it; the user is told to update the pipes (the job's type stays as it is).
+    // Reading quietly there is nobody to tell, so the catalogue is not asked either.
+    if (!TicheNacitani)
+        for (int i = 0; i < KUZak.Trubky.Array.Count; i++) {
+            const CKUTrubky* typ = KUZak.Trubky.Array.At(i);
+            if (!typ || !typ->JePouzita() || MaZuzeni(*typ))
+                continue;
+            XTypTrubky zaznam;
+            zaznam.Inicializuj();
+            zaznam.KC = typ->KatUdaje.TypID;
+            StrCpyN(zaznam.SouborKat, typ->KatUdaje.Soubor, sizeof zaznam.SouborKat);
+            if (!KatalogTrubek(&zaznam))
+                continue;
+            CKUTrubky novy;
+            novy.NastavZKatalogu(zaznam);
+            if (MaZuzeni(novy)) {
+                AfxMessageBox("V katalogu trubek byly doplněny údaje o zúžení průřezu v místě lisovaného "
+                              "spoje.\nDoporučujeme provést Aktualizaci trubek na kartě Trubky.",
+                              MB_OK);
+                break;
+            }
+        }
+
+    DoplnTeplotyRezimu();
     ObnovCitaceID();
 
     if (!TicheNacitani) {

@@ -51,6 +51,9 @@ void CUloha::SpojRozdeleneMistnosti(CMistnost* mistnost)
                 CSmycka* smycka = plocha->Smycky.Array.At(i);
                 if (!smycka)
                     continue;
+                // The loop keeps naming the part it was drawn in (its first number is the
+                // identifier of its room).
+                smycka->cisloA = cast->cadID;
                 CSpotrebic* spotrebic = Dej_SpotrebicSkupiny(smycka->Dej_Oznaceni(), cisloSkupiny, pismenoSkupiny);
                 if (spotrebic) {
                     char popis[64];

@@ -2,6 +2,7 @@
 // the loop recalculation and the result reset of the job.
 #include "Uloha.h"
 #include "UlohaVypocet.h"
+#include "UlohaPruchody.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -42,34 +43,45 @@ void KrokOchlazeniPrivodu(CVetev* v) { v->OchlazeniPrivodu(); }
 void KrokNulujOchlazeniUseku(CVetev* v) { v->NulujZtraty(); }
 void KrokIteraceSTT(CVetev* v) { v->Iterace_dtTeles(); }
 void KrokFixM(CUloha* u, int rezim) { u->VypocetFixM(rezim); }
+void KrokPropojUseky(CVetev* v) { v->ObnovVazbyUseku(); }
+void KrokVypocetTkusu(CVetev* v) { v->UrciTkusy(); }
+void KrokPrenesBS(CVetev* v) { v->Predej_PrutokyTUV(); }
+void KrokUpdate_M_BS(CVetev* v) { v->UrciPrutokyTUV(); }
+void KrokVypocet_BS(CVetev* v) { v->Vypocet_BS(); }
+void KrokZuzeni_useku(CVetev* v) { v->NastavPripojeniNaTvarovky(); }
+void KrokBezOchlazeni(CVetev* v) { v->Update_useku_bez_ochlazeni(); }
+void KrokNastavZapocitatQu(CVetev* v, int zapocitat) { v->NastavZapocitatQu(zapocitat); }
+// The evaluation dialog works on the job and changes nothing the calculation needs; what it
+// answers does not matter here.
+void KrokHodnoceni(CUloha* u) { AfxDoModal(IDD_HODNOCENI_VYSLEDKU, NULL, u); }
 
 const structKrokyVypoctu krokyProgramu = {
-    nullptr,                    // PropojUseky
-    nullptr,                    // VypocetTkusu
+    KrokPropojUseky,
+    KrokVypocetTkusu,
     KrokUpdate_Q,
     KrokUpdate_M,
     KrokUpdate_M_Okruhu,
     KrokPrizpusobZadDT1,
-    nullptr,                    // PrenesBS
+    KrokPrenesBS,
     KrokUpdate_dt,
-    nullptr,                    // Update_M_BS
-    nullptr,                    // Vypocet_BS
+    KrokUpdate_M_BS,
+    KrokVypocet_BS,
     KrokVypocet_DN,
     KrokVypocet_DN_Ventilu,
-    nullptr,                    // Zuzeni_useku
+    KrokZuzeni_useku,
     KrokDpmin1JednaVetev,
     KrokVypocet,
     KrokyPaty,
     KrokUpdate_Pmin1,
     KrokPrepocitejSPodrizenymi,
-    nullptr,                    // Update_useku_bez_ochlazeni
+    KrokBezOchlazeni,
     KrokUrciIzolaci,
     KrokOchlazeniPrivodu,
     KrokNulujOchlazeniUseku,
     KrokIteraceSTT,
-    nullptr,                    // NastavZapocitatQu
+    KrokNastavZapocitatQu,
     KrokFixM,
-    nullptr,                    // Hodnoceni
+    KrokHodnoceni,
 };
 
 const structKrokyVypoctu* kroky = &krokyProgramu;
@@ -80,35 +92,30 @@ const structKrokyVypoctu* kroky = &krokyProgramu;
             KrokyVypoctu().jmeno(__VA_ARGS__);                                                                \
     } while (0)
 
-// The progress display of a run: one buffer of 100 bytes for the title and every step text.
-class CPrubehVypoctu
-{
-public:
-    explicit CPrubehVypoctu(const char* titulek) : m_sink(AfxGetProgressSink())
-    {
-        Vypln(titulek);
-        m_sink->Open(m_text);
-    }
-    ~CPrubehVypoctu() { m_sink->Close(); }
-    void Krok(const char* text, int pozice)
-    {
-        Vypln(text);
-        m_sink->SetText(m_text);
-        m_sink->SetPos(pozice);
-    }
-    void Pozice(int pozice) { m_sink->SetPos(pozice); }
-
-private:
-    void Vypln(const char* text)
-    {
-        memset(m_text, 0, sizeof m_text);
-        strncpy(m_text, text, sizeof m_text - 1);
-    }
-    CProgressSink* m_sink;
-    char m_text[100];
-};
+// The wait cursor's calls and how many shows are open.
+const structKurzorCekani* kurzorCekani = nullptr;
+int hloubkaKurzoru = 0;
 
 } // namespace
+
+const structKurzorCekani* NastavKurzorCekani(const structKurzorCekani* kurzor)
+{
+    const structKurzorCekani* predchozi = kurzorCekani;
+    kurzorCekani = kurzor;
+    return predchozi;
+}
+
+CKurzorCekani::CKurzorCekani()
+{
+    if (hloubkaKurzoru++ == 0 && kurzorCekani && kurzorCekani->Zobraz)
+        kurzorCekani->Zobraz();
+}
+
+CKurzorCekani::~CKurzorCekani()
+{
+    if (--hloubkaKurzoru == 0 && kurzorCekani && kurzorCekani->Obnov)
+        kurzorCekani->Obnov();
+}
 
 const structKrokyVypoctu* NastavKrokyVypoctu(const structKrokyVypoctu* nove)
 {
@@ -123,24 +130,6 @@ const structKrokyVypoctu& KrokyVypoctu()
 }
 
 // ---- passes over the branches ----
-
-template <typename F> void CUloha::ProVetve(F f)
-{
-    for (int i = 0; i < Vetve.Array.Count; i++)
-        if (CVetev* v = Vetve.Array.At(i))
-            f(v);
-}
-
-// From the deepest level up to the branches fed from a source; list order within a level.
-template <typename F> void CUloha::ProVetvePodleUrovne(F f)
-{
-    for (int uroven = Dej_MaxUrovenVetvi(); uroven >= 0; uroven--)
-        for (int i = 0; i < Vetve.Array.Count; i++) {
-            CVetev* v = Vetve.Array.At(i);
-            if (v && v->Uroven == uroven)
-                f(v);
-        }
-}
 
 static bool JePripojena(const CVetev* v)
 {
@@ -230,9 +219,12 @@ int CUloha::Vypocet_ulohy(int zobrazitZpravy)
     }
 
     VypocetBezi = 1;
+    // The sections size their fittings by the job's option of the narrowing at pressed joints.
+    CUsek::PouzitD2f = ZuzeniLisovanychSpoju ? 1 : 0;
     PrepocitejSmycky();
-    UlozAutomatickouZalohu();
     {
+        CKurzorCekani kurzor;
+        UlozAutomatickouZalohu();
         CPrubehVypoctu prubeh("Probíhá výpočet            ");
         prubeh.Pozice(5);
 
@@ -371,6 +363,7 @@ void CUloha::VypocetSIteraci(int bezHodnoceni, int zobrazitZpravy)
         return;
     const bool vazba = ZapocitatQu || StredniTeplotaTelesa;
     {
+        CKurzorCekani kurzor;
         int k = 0;
         for (;;) {
             k++;
@@ -444,6 +437,13 @@ void CUloha::NulujVysledky()
         for (int i = 0; i < v->ZpatecniUseky.Array.Count; i++)
             if (CUsek* u = v->ZpatecniUseky.Array.At(i))
                 u->M_Predchozi = 0.0;
+        // The apartment-station records are handed up afresh by every run; kept, they would
+        // be counted twice.
+        for (TIdPtrArray<CUsek>* seznam : {&v->PrivodniUseky, &v->ZpatecniUseky})
+            for (int i = 0; i < seznam->Array.Count; i++)
+                if (CUsek* u = seznam->Array.At(i))
+                    u->PrutokyTUV.clear();
+        v->MinSpotrebic = v->MaxSpotrebic = nullptr;
         v->NulujVysledkyVetve();
     });
 }

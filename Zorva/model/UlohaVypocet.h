@@ -51,3 +51,39 @@ struct structKrokyVypoctu
 // Installs a table (null: the program's own); answers the table installed before.
 const structKrokyVypoctu* NastavKrokyVypoctu(const structKrokyVypoctu* kroky);
 const structKrokyVypoctu& KrokyVypoctu();
+
+// The simultaneity factor of n apartment stations counted by the job's method 2: 1 up to
+// nine stations, 1/√(n − 1) + 0.17 above.
+double SoucasnostBS(int pocet);
+
+// The result evaluation dialog ("Hodnocení výsledků") that the iterating calculation opens
+// on the main window through the modal-dialog seam; the job is its data.
+enum { IDD_HODNOCENI_VYSLEDKU = 187 };
+
+// The settings of the operating-states window for the real distribution of the flow: 0 by
+// the branch's ZadDT1, 1 by the entered mass flow ZadaneM (kg/h), which is the flow the
+// branch distribution by flow drives with.
+extern int RozdeleniPodleM;
+extern double& ZadaneM;
+
+// The wait cursor while a calculation runs. The model shows no cursor itself: the shell
+// installs the two calls (show, and put back the cursor from before); without them, as in
+// tests before they install their own, nothing is shown. Shows nest: only the outermost
+// pair reaches the calls.
+struct structKurzorCekani
+{
+    void (*Zobraz)();
+    void (*Obnov)();
+};
+// Installs the calls (null: none); answers those installed before.
+const structKurzorCekani* NastavKurzorCekani(const structKurzorCekani* kurzor);
+
+// The wait cursor for the life of the object.
+class CKurzorCekani
+{
+public:
+    CKurzorCekani();
+    ~CKurzorCekani();
+    CKurzorCekani(const CKurzorCekani&) = delete;
+    CKurzorCekani& operator=(const CKurzorCekani&) = delete;
+};

@@ -348,9 +348,13 @@ BOOL CUloha::Nacti(CIdStream& stream, int verze)
         c.ok = GrafModul->NactiVykres(&stream);
     // The after-load update converts what older versions could not hold (it compares
     // NactenaVerze) and re-links the job.
-    if (c.ok)
+    if (c.ok) {
         ZpracujNactenou(0);
-    else
+        // Catalogues have changed since these versions were written: their radiator records
+        // are refreshed from the installed catalogues. Later versions keep what they stored.
+        if (rozlozeni <= 20)
+            AktualizujKatUdaje(CKUTelesa::ClassID);
+    } else
         Inicializuj();
     // Version 0 had no switch for the third regulating element and always showed it.
     if (rozlozeni == 0)

@@ -349,6 +349,8 @@ void CUsek::NulujVysledky()
     // The radiator circuit of a one-pipe ring starts again with the ring section, with its
     // T-pieces there once each.
     if (OkruhJJ) OkruhJJ->Vynuluj();
+    // The hot-water records are handed over afresh by every calculation.
+    PrutokyTUV.clear();
 }
 
 void CUsek::NastavZpetneOdkazy()
@@ -588,6 +590,16 @@ structUsekPrvku CUsek::DejUdajeProPrvky(double ro)
     u.DTRS = DTRS;
     u.MaSpotrebic = Spotrebic != nullptr;
     u.ro = ro;
+    // Without the branch's fluid and temperatures a valve has no density to work with and
+    // would lose nothing.
+    if (Vetev)
+    {
+        u.tw1 = Vetev->tw1;
+        u.dt = Vetev->dt;
+        u.Kapalina = Vetev->Kapalina;
+        u.OznaceniVetve = Vetev->DejOznaceni();
+    }
+    if (Spotrebic) u.dtSpotrebice = Spotrebic->Dej_dt();
     return u;
 }
 
@@ -1192,7 +1204,7 @@ void CUsek::OtevriPrvek(int /*idPrvku*/) {}
 
 int CUsek::OtevriPrvky()
 {
-    return 0;
+    return EditujPrvky();
 }
 
 // ---- COkruhTelesaJJ ------------------------------------------------------------------------------

@@ -23,12 +23,23 @@ class CPripojka;
 class CSmycka;
 class CTeleso;
 class CKlimaSystem;
+class CDOSZorva_Usek;
+class CDOSVKR_Usek;
+
+// A tree view that shows sections: the pages give theirs, tests record the items.
+class IStromUseku
+{
+public:
+    virtual ~IStromUseku() {}
+    // Appends an item as the last child of the parent; answers the new item.
+    virtual void* Vloz(void* rodic, const char* text, CUsek* usek, bool tucne) = 0;
+};
 
 // The hot-water share of one apartment-station branch fed through a section (kg/h).
 struct str_MTV_MTel
 {
     int CisloVetve;
-    char Text[32];
+    char Text[51];
     double MTV;    // hot-water flow of the branch's first section
     double MTel;   // that section's heating flow
     double M;      // design flow chosen for this section
@@ -227,6 +238,9 @@ public:
     int DejRegulacniPrvky() const;
     int MaZadaneOdpory() const;
     int OdeberPrvek(unsigned idPrvku);
+    // The dialog of the inserted elements, without a parent window; a change marks the job
+    // changed and due for calculation. Answers whether the dialog changed something.
+    int EditujPrvky();
     void NastavOdTohoto(int barva);
     void NastavIzolaci(int priznaky);
 
@@ -238,6 +252,30 @@ public:
     int ShodujeSeSPripojkou(const CPripojka& pripojka);
     // Empty: no length, no catalogue items, no valve, regulation, consumer or elements.
     int JePrazdny() const;
+    // Whether the section still matches the connection type; 0 for none (UsekVyvody.cpp).
+    int OdpovidaPripojce(const CPripojka* pripojka);
+
+    // ---- distributor outlets (UsekVyvody.cpp) ----
+    // The section's mass flow (kg/h); a flow without value becomes 0 first.
+    double Dej_Prutok();
+    // The section's flow velocity (m/s).
+    double Dej_Rychlost() const { return w; }
+    // 1 when `usek` is this section or one of its predecessors.
+    int ProchaziUsekem(const CUsek* usek) const;
+    // Pressure loss (Pa) of the consumer's circuit back to the section numbered `cisloUseku`;
+    // 0 without a consumer or a flow.
+    int Dej_dpDoUseku(int cisloUseku);
+
+    // ---- DOS-era records ----
+    // The section made anew from a section record of a DOS-era job file (NactiZDOS) or
+    // drawing file (NactiZDOS2): with `zpatecka` the return section of its return pipe
+    // (nothing more than the numbers when the record has none), else the supply section.
+    // The branch and the catalogue items are the caller's to set.
+    void NactiZDOS(const CDOSZorva_Usek* zaznam, int zpatecka);
+    void NactiZDOS2(const CDOSVKR_Usek* zaznam, int zpatecka);
+    // The names the import of DOS-era jobs and drawings knows them by (mode 1: return).
+    void NactiDOS(const CDOSZorva_Usek* zaznam, int rezim) { NactiZDOS(zaznam, rezim); }
+    void NactiDOSVKR(const CDOSVKR_Usek* zaznam, int rezim) { NactiZDOS2(zaznam, rezim); }
 
     // ---- T-pieces and the section tree ----
     void UrciTkusy();
@@ -258,6 +296,12 @@ public:
     // The end section of the station run that starts after this section, or none.
     CUsek* KoncovyUsekStanice() const;
     int DejDNTKusu(int kod, int out[4]) const;
+    // "12p - consumer": the number, 'p' or 'z' for the side, and the name of the consumer
+    // of the section or of its partners, " - ?" for an end section without one.
+    CString DejTextStromu() const;
+    // The section under the parent item, and below it the sections that follow it; the
+    // critical-path section in bold. Each section is shown once.
+    void VlozDoStromu(void* rodic, IStromUseku& strom);
     // The same with the pipe rows; 0, nothing filled, when a section needed has no row.
     int DejRozmeryTKusu(int kod, CDNTrubky* out[4]) const;
 
@@ -319,6 +363,9 @@ public:
     // Design flow of each hot-water record by the number of stations heating water at once.
     void UrciPrutokyTUV();
     void PridejPrutokTUV(const str_MTV_MTel& zaznam);
+    // A station record made from the template (number, text, both flows; no design flow yet),
+    // kept in order of falling MTV, then falling MTel; after the records equal to it.
+    void PridejStanici(const str_MTV_MTel& vzor);
     int Dej_PocetSoucasnychTUV() const;
     // Flow sums that keep the consumer sections' flows and copy them to the partners; the
     // network form also descends into connected branches.
@@ -499,6 +546,15 @@ struct structUpozorneniTW1
     int Nezobrazovat;
 };
 enum { IDD_UPOZORNENI_TW1 = 318 };
+
+// What the dialog of the elements inserted in a section (template 325) gets through the modal
+// dialog seam: the section, whose element lists it edits in place, and whether it changed them.
+struct structPrvkyUseku
+{
+    CUsek* Usek;
+    int Zmena;
+};
+enum { IDD_PRVKY_USEKU = 325 };
 
 // The name of a radiator consumer ("3-01") with its room number raised by the offset and the
 // room letter, if any ("13-01", "13b-01"); false when the name has no room number or the new

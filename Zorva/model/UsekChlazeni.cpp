@@ -480,7 +480,10 @@ double CVetev::Dej_tw2_C() const
 int CVetev::JeKoncovyUsek(const CUsek* usek) const
 {
     if (!usek) return 0;
-    const TIdPtrArray<CUsek>& seznam = (usek->Priznaky & 0x2) ? ZpatecniUseky : PrivodniUseky;
+    const bool zpatecka = (usek->Priznaky & 0x2) != 0;
+    // A one-pipe ring ends at each of its radiators and never on its return.
+    if (typ == 6 || typ == 7) return zpatecka ? 0 : 1;
+    const TIdPtrArray<CUsek>& seznam = zpatecka ? ZpatecniUseky : PrivodniUseky;
     for (int i = 0; i < seznam.Array.Count; i++)
     {
         const CUsek* u = seznam.Array.At(i);

@@ -325,7 +325,8 @@ void CUsek::PripojSpotrebic(CSpotrebic* s, int prevzit)
             delete stary;
         }
     }
-    ObnovOknoUlohy(123, 0);
+    // The exchange-file import connects many consumers; the job window is refreshed after it.
+    if (!ImportVERIZE) ObnovOknoUlohy(123, 0);
     Spotrebic = s;
     s->usek = this;
     const bool chlazeni = VychoziVetve.Chlazeni != 0;
@@ -360,7 +361,10 @@ void CUsek::PripojSpotrebic(CSpotrebic* s, int prevzit)
     else
         M = Platne(Ms) ? Ms : 0.0;
     PodlaziHodnota = s->DejPodlazi();
+    Podlazi = Uloha ? Uloha->Dej_PodlaziVeVysce(PodlaziHodnota) : nullptr;
     Udaj2 = 1;
+    // The drawing shows the section's consumer in the plan: it redraws that section's objects.
+    if (HandleVykresu && Uloha && Uloha->GrafModul) Uloha->GrafModul->ObnovTextySpotrebice(this);
 }
 
 int CUsek::InfoDelkySmycek = 1;
@@ -582,6 +586,25 @@ int CUsek::PripojVetev(CVetev* q)
         if (AfxMessageBox(t, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
         stary->OdpojVetev();
     }
+    // A panel sub-branch of a branch with the special pipe set is fed in its own pipe size: the
+    // section takes it, and both sides lose the fixed size, the user's length and elbows, and
+    // its bends of r/d 2,5; the return side keeps its own pipe.
+    if (Vetev && (Vetev->Priznaky & 0x10) && q->MaPanely())
+    {
+        CUsek* prvni = q->Dej_PrvniUsek();
+        if (prvni && prvni->RozmerTrubky)
+        {
+            DN = prvni->DN;
+            RozmerTrubky = prvni->RozmerTrubky;
+            for (CUsek* u : {this, Protejsi})
+            {
+                if (!u) continue;
+                u->Priznaky &= ~(0x10u | 0x8000000u);
+                u->NastavOdpor(23, 0);
+                if (u->delka != u->DelkaVykres) u->delka = u->DelkaVykres;
+            }
+        }
+    }
     CSpotrebic* s = new (std::nothrow) CSpotrebic;
     if (!s) return 1;
     s->typ = 5;
@@ -622,6 +645,41 @@ int CUsek::OdpojPodvetev()
     return OdpojVetev();
 }
 
+namespace {
+
+// In these branch types the return section has the pipe of its supply section.
+bool ZpateckaJakoPrivod(const CVetev* v)
+{
+    return v && (v->typ == 0 || v->typ == 3 || v->typ == 4 || v->typ == 5);
+}
+
+// A loop brings the pipe of its heated area's floor; the return partner takes the section's
+// pipe where the branch type pairs them.
+void PrevezmiTrubkuSpotrebice(CUsek& u)
+{
+    const CSpotrebic* s = u.Spotrebic;
+    CDNTrubky* radek = (s && s->typ == 6 && s->smycka) ? s->smycka->Dej_RozmerTrubky() : nullptr;
+    if (radek)
+    {
+        u.RozmerTrubky = radek;
+        u.DN = radek->DN;
+        u.TypTrubky = radek->Typ;
+        if (radek->Typ) u.ZaznamTrubky = radek->Typ->KatUdaje;
+        u.Priznaky |= 0x10;
+    }
+    CUsek* z = u.Protejsi;
+    if (ZpateckaJakoPrivod(u.Vetev) && z)
+    {
+        z->RozmerTrubky = u.RozmerTrubky;
+        z->DN = u.DN;
+        z->TypTrubky = u.TypTrubky;
+        z->ZaznamTrubky = u.ZaznamTrubky;
+        if (u.RozmerTrubky) z->Priznaky |= 0x10;
+    }
+}
+
+} // namespace
+
 int CUsek::Pripoj_Spotrebic(CAbstractSpotrebic* abstraktni)
 {
     CALL_STACK_MESSAGE("CUsek::Pripoj_Spotrebic");
@@ -637,24 +695,7 @@ int CUsek::Pripoj_Spotrebic(CAbstractSpotrebic* abstraktni)
         return 0;
     }
     PripojSpotrebic(s, 1);
-    // A loop brings the pipe of its heated area's floor.
-    CDNTrubky* radek = (s->typ == 6 && s->smycka) ? s->smycka->Dej_RozmerTrubky() : nullptr;
-    if (radek)
-    {
-        RozmerTrubky = radek;
-        DN = radek->DN;
-        TypTrubky = radek->Typ;
-        if (radek->Typ) ZaznamTrubky = radek->Typ->KatUdaje;
-        Priznaky |= 0x10;
-    }
-    if (Vetev && (Vetev->typ == 0 || Vetev->typ == 3 || Vetev->typ == 4 || Vetev->typ == 5) && Protejsi)
-    {
-        Protejsi->RozmerTrubky = RozmerTrubky;
-        Protejsi->DN = DN;
-        Protejsi->TypTrubky = TypTrubky;
-        Protejsi->ZaznamTrubky = ZaznamTrubky;
-        if (RozmerTrubky) Protejsi->Priznaky |= 0x10;
-    }
+    PrevezmiTrubkuSpotrebice(*this);
     return 1;
 }
 
@@ -662,6 +703,26 @@ void CUsek::OdpojSpotrebic()
 {
     if (!Spotrebic) return;
     CSpotrebic* s = Spotrebic;
+    // A loop drawn in the plan exists only for its consumer: it leaves its heated area's list
+    // of loops with it, and the plan consumers let go of it.
+    if (s->typ == 6 && s->smycka && (s->smycka->flags & SMYCKA_Z_VYKRESU) && s->smycka->plocha)
+    {
+        CSmycka* smycka = s->smycka;
+        TIndirectArray<CSmycka>& smycky = smycka->plocha->Smycky.Array;
+        for (int i = 0; i < smycky.Count; i++)
+        {
+            if (smycky.At(i) != smycka) continue;
+            s->smycka = nullptr;
+            s->typ = 0;
+            for (int k = 0; Uloha && k < Uloha->SpotrebicePudorysu.Count; k++)
+            {
+                CSpotrebicPudorysu* sp = Uloha->SpotrebicePudorysu.Array.At(k);
+                if (sp && sp->smycka == smycka) sp->smycka = nullptr;
+            }
+            smycky.Delete(i);
+            break;
+        }
+    }
     // A room's panel goes with its consumer; the room's other panels are labelled anew.
     if (s->typ == 8 && s->panel && s->panel->Mistnost)
     {
@@ -714,8 +775,63 @@ int CUsek::Pripoj_Spotrebic(CAbstractSpotrebicPud* abstraktni)
     }
     CSpotrebic* s = new (std::nothrow) CSpotrebic(*p);
     if (!s) return 0;
+    const char kod = p->pismenoPripojky;
+    // The plan consumer no longer waits for a section. The object the caller handed in stays
+    // the caller's even when it is the one in the list: it is only taken out of it.
+    if (Uloha)
+    {
+        TIndirectArray<CSpotrebicPudorysu>& cekajici = Uloha->SpotrebicePudorysu.Array;
+        for (int i = 0; i < cekajici.Count; i++)
+        {
+            CSpotrebicPudorysu* c = cekajici.At(i);
+            if (!c || c->idPrvku != p->idPrvku) continue;
+            if (c == p)
+                cekajici.Detach(i);
+            else
+                cekajici.Delete(i);
+            break;
+        }
+    }
+    p = nullptr;
     PripojSpotrebic(s, 1);
+    const bool par = ZpateckaJakoPrivod(Vetev);
+    if (kod == 0)
+    {
+        PismenoPripojky = 0;
+        if (!(Vetev && (Vetev->Priznaky & 0x10))) Priznaky &= ~0x10u;
+        if (RegSpot) RegSpot->Inicializuj();
+        Odpory.Array.DeleteAll();
+        if (par && Protejsi)
+        {
+            Protejsi->PismenoPripojky = 0;
+            if (!(Priznaky & 0x10)) Protejsi->Priznaky &= ~0x10u;
+            Protejsi->Odpory.Array.DeleteAll();
+        }
+    }
+    else
+    {
+        CPripojka* c = Uloha ? Uloha->Dej_Pripojku((char)toupper((unsigned char)kod)) : nullptr;
+        if (c)
+        {
+            const bool jednotrubka = Vetev && (Vetev->typ == 6 || Vetev->typ == 7);
+            const bool ventilJednotrubky = (c->TypRP1 && (c->TypRP1->Kod == 180 || c->TypRP1->Kod == 181)) ||
+                                           (c->TypRP2 && (c->TypRP2->Kod == 180 || c->TypRP2->Kod == 181));
+            if (ventilJednotrubky && !jednotrubka)
+                AfxMessageBox("Ve vybrané přípojce je ventil určený pouze pro jednotrubkové systémy.\nV jiném systému (než "
+                              "jednotrubka) nebude přiřazen.",
+                              MB_OK);
+            *this = *c;
+            if (!(Priznaky & ZPATECKA) && Protejsi) *Protejsi = *c;
+        }
+        else
+        {
+            PismenoPripojky = 0;
+            if (par && Protejsi) Protejsi->PismenoPripojky = 0;
+        }
+    }
+    if (par && !(Priznaky & ZPATECKA) && Protejsi && !ShodnySPartnerem()) Priznaky |= 0x200;
     PotrebaPrepoctu = 1;
+    PrevezmiTrubkuSpotrebice(*this);
     return 1;
 }
 
@@ -920,6 +1036,14 @@ int CUsek::MaZadaneOdpory() const
     for (int i = 0; i < Odpory.Array.Count; i++)
         if (Odpory.Array.At(i) && Odpory.Array.At(i)->typ >= 10) return 1;
     return 0;
+}
+
+int CUsek::EditujPrvky()
+{
+    structPrvkyUseku zaznam = {this, 0};
+    AfxDoModal(IDD_PRVKY_USEKU, nullptr, &zaznam);
+    if (zaznam.Zmena) ZmenaUlohy = PotrebaPrepoctu = 1;
+    return zaznam.Zmena;
 }
 
 int CUsek::OdeberPrvek(unsigned id)
@@ -1939,6 +2063,60 @@ int CUsek::Dej_dpGravPriVysce(double vyska)
     const double rt = Vetev->Kapalina->Dej_ro(t);
     if (!Platne(rt)) return 0;
     return RoundToInt(vyska * (rt - Vetev->ro) * 9.81 * Vetev->u);
+}
+
+// ---- the section tree in a view ----------------------------------------------------------------------
+
+CString CUsek::DejTextStromu() const
+{
+    CString text;
+    text.Format("%d%c", cislo, (Priznaky & ZPATECKA) ? 'z' : 'p');
+    const CSpotrebic* s = Spotrebic;
+    if (!s && Protejsi) s = Protejsi->Spotrebic;
+    if (!s && Protejsi2) s = Protejsi2->Spotrebic;
+    if (s)
+    {
+        text += " - ";
+        text += s->Dej_Nazev();
+    }
+    else if (Vetev && Vetev->JeKoncovyUsek(this))
+        text += " - ?";
+    return text;
+}
+
+namespace {
+
+void VlozUsekDoStromu(CUsek* u, void* rodic, IStromUseku& strom, std::unordered_set<const CUsek*>& vlozene)
+{
+    // A damaged tree that leads back to a section shown already ends there.
+    if (!vlozene.insert(u).second) return;
+    const CString text = u->DejTextStromu();
+    void* polozka = strom.Vloz(rodic, text, u, (u->Priznaky & 0x8) != 0);
+    for (int i = 0; i < u->Nasledujici.Count; i++)
+        if (CUsek* n = u->Nasledujici.At(i)) VlozUsekDoStromu(n, polozka, strom, vlozene);
+}
+
+} // namespace
+
+void CUsek::VlozDoStromu(void* rodic, IStromUseku& strom)
+{
+    std::unordered_set<const CUsek*> vlozene;
+    VlozUsekDoStromu(this, rodic, strom, vlozene);
+}
+
+// ---- apartment stations --------------------------------------------------------------------------------
+
+void CUsek::PridejStanici(const str_MTV_MTel& vzor)
+{
+    str_MTV_MTel z = {};
+    z.CisloVetve = vzor.CisloVetve;
+    StrCpyN(z.Text, vzor.Text, sizeof z.Text);
+    z.MTV = vzor.MTV;
+    z.MTel = vzor.MTel;
+    z.M = 0.0;
+    auto misto = PrutokyTUV.begin();
+    while (misto != PrutokyTUV.end() && !(misto->MTV < z.MTV || (misto->MTV == z.MTV && misto->MTel < z.MTel))) ++misto;
+    PrutokyTUV.insert(misto, z);
 }
 
 // ---- connections ------------------------------------------------------------------------------------

@@ -193,6 +193,7 @@ int CVetev::NulujVysledkyVetve()
     UdajF = 0.0;
     Zvyrazneni = 0;
     SkDT1 = 0;
+    ZaznamTUV = structTUVVetve();
     // An available pressure that only followed the requirement goes with it; an entered one stays.
     if (dpmin1 == ZadDT1) ZadDT1 = 0;
     dpmin1 = 0;
@@ -312,6 +313,9 @@ CVetev& CVetev::operator=(const CVetev& z)
     UdajD = z.UdajD;
     KoefBS = z.KoefBS;
     UdajF = z.UdajF;
+    FixTw1 = z.FixTw1;
+    // The extreme consumers name consumers of the sections this copy replaces.
+    MinSpotrebic = MaxSpotrebic = nullptr;
 
     Pata = z.Pata;
     Pata.Vetev = this;

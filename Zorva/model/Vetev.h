@@ -490,6 +490,27 @@ public:
     void Iterace_dtTeles();
     void Prepocet_Prutoku();
 
+    // ---- small services of pages, dialogs and the calculation ----
+    // The flow of every supply and return section, kg/h.
+    void Nastav_M(double m);
+    // Number and letter of the branch, also into the emitters of its supply sections' consumers.
+    void Nastav_Cislo(int n, char c);
+    // 0 clears, 1 sets the mark "Qu do QMi" of every section; other values change nothing.
+    void Nastav_ZnackuUseku(int v);
+    // tw1 from the mode's entered value, handed to the consumers (a one-pipe branch works out
+    // its ring temperatures instead).
+    void Nastav_tw1();
+    // This branch's tw1 into every branch connected below it.
+    void Predej_tw1();
+    // 0 for a branch fed from a source, else the parent's level + 1; stored in Uroven.
+    int Nastav_Uroven();
+    // The hot-water record of an apartment-station branch into the sections on the way to
+    // the source.
+    void Predej_PrutokyTUV();
+    void Nuluj_UdajF();
+    // 1 when the branch or any of its sections is highlighted.
+    int JeOznacena();
+
     // ---- flow distribution ----
     // Distribution of the real flows driven by ZadDT1 or by the required flow: 1 done, 0
     // refused. The distributed flows end in the sections' M_Predchozi, the design flows in M.
@@ -637,10 +658,38 @@ public:
     int Uroven;
     double UdajF;
     int dpvyp = 0;             // pressure difference at the distributed flows, Pa; not stored
+    // The branch's hot-water record, handed to the sections by Predej_PrutokyTUV; not stored.
+    struct structTUVVetve
+    {
+        int CisloVetve;
+        char Text[51];
+        double M_TV;           // hot-water flow of the first supply section, kg/h
+        double M;              // its heating flow, kg/h
+    } ZaznamTUV = {};
 
     // Set while the job copies itself whole: the branch copy then keeps the fluid link the
     // job gave the new branch.
     static int KopieCeleUlohy;
+
+    // ---- steps of the whole-job calculation and of the tw1 search (VetevKroky.cpp) ----
+    // The apartment-station load of a main branch into UdajF (0 for any other branch), with
+    // the simultaneity of the job's method 2.
+    void Vypocet_BS();
+    // Supply and return sections without cooling: each ends at the temperature it starts at.
+    void Update_useku_bez_ochlazeni();
+    // The mark (0x20000000) of the pipe outputs counted into the rooms on every section: 1 sets,
+    // 0 clears, anything else changes nothing.
+    void NastavZapocitatQu(int zapnout);
+    // The supply temperatures with cooling from tw1 along the supply sections, for any kind.
+    void OchlazeniPrivoduTw1();
+    // The smallest real/design output ratio of the radiators of the tree and its radiator
+    // (left as it is when none has a real output); DBL_MAX when none.
+    double Dej_PomerVykonu(CSpotrebic*& nejhorsi);
+    int FixTw1 = 0;            // the user fixed tw1: the tw1 search leaves it; not stored
+    // Consumers with the smallest and the largest ratio of distributed to design flow; not
+    // stored, cleared with the results.
+    CSpotrebic* MinSpotrebic = nullptr;
+    CSpotrebic* MaxSpotrebic = nullptr;
 
 private:
     int UlozPozadavek(long long p, CUsek* kriticky);

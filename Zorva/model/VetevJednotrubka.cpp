@@ -131,7 +131,7 @@ void CVetev::Vypocet_TeplotJednotrubky()
             CTeleso* t = TelesoUseku(s);
             if (t)
             {
-                s->Spotrebic->tw1 = s->tk;
+                s->Spotrebic->Nastav_tw1(s->tk);
                 for (int kolo = 0; kolo < 3; kolo++)
                 {
                     Qr = VykonTelesa(*t);
@@ -167,7 +167,13 @@ void CVetev::Vypocet_Jednotrubka()
             CRegSpot* r = u ? u->RegSpot : nullptr;
             if (!t || !r || !r->Typ[0] || r->RadekNastaveni[0]) continue;
             CKUVentilu* typVentilu = r->Typ[0];
-            if (!r->Velikost[0] && typVentilu->SeznamDN.Array.Count == 1) r->Velikost[0] = typVentilu->SeznamDN.Array.At(0);
+            if (!r->Velikost[0] && typVentilu->SeznamDN.Array.Count == 1 && typVentilu->SeznamDN.Array.At(0))
+            {
+                // The numbers go with the size: the record finds its size by them after loading.
+                r->Velikost[0] = typVentilu->SeznamDN.Array.At(0);
+                r->DN[0] = r->Velikost[0]->DN;
+                r->IndexDN[0] = r->Velikost[0]->IndexDN;
+            }
             CDNVentilu* d = r->Velikost[0];
             if (!d || d->NastaveniA.Array.Count == 0) continue;
             const int a = RoundToInt((Cislo(t->HodnotaI) ? t->HodnotaI : 0.0) * 100.0);
@@ -268,13 +274,8 @@ double CVetev::Nastav_dtPodleZadDT1()
             AfxMessageBox(t, MB_OK | MB_ICONWARNING);
         }
     }
+    // The requirement of the branch at its final dt, whatever its type.
     Update_Pmin1();
-    if (Uloha)
-        for (int i = 0; i < Uloha->Vetve.Array.Count; i++)
-        {
-            CVetev* v = Uloha->Vetve.Array.At(i);
-            if (v && v != this) v->Update_Pmin1();
-        }
     return M;
 }
 
@@ -367,8 +368,7 @@ void CVetev::Iterace_dtTeles()
         if (samostatna)
             Prepocet_Prutoku();
         else if (Uloha)
-            for (int i = 0; i < Uloha->Vetve.Array.Count; i++)
-                if (CVetev* v = Uloha->Vetve.Array.At(i)) v->Prepocet_Prutoku();
+            Uloha->Vypocet_Ochlazeni();
         zmena = fabs(pred - Soucet());
     }
 }

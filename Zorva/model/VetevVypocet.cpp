@@ -394,11 +394,12 @@ int CVetev::Update_Pmin1()
     const int vysledek = UlozPozadavek(p, kriticky);
     Pata.ZadDT2 = 0;
     Pata.Update_dpPaty();
+    // Every supply section presets its own valve, a consumer section also its regulation.
     for (int i = 0; i < PrivodniUseky.Array.Count; i++)
     {
         CUsek* u = PrivodniUseky.Array.At(i);
-        if (!u || !u->Spotrebic) continue;
-        u->Vypocet_DTRS(ZadDT1);
+        if (!u) continue;
+        if (u->Spotrebic) u->Vypocet_DTRS(ZadDT1);
         if (!PonechatNastaveniVentilu) u->Nastav_Ventily();
     }
     for (int i = 0; i < PrivodniUseky.Array.Count; i++)

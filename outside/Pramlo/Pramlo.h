@@ -47,12 +47,18 @@ typedef int(__stdcall* PramloMakeWith)(int parametr, structPramloData* data);
 typedef int(__stdcall* PramloInitTabulku)(int parametr, structPramloData* data);
 typedef int(__stdcall* PramloDestroyTabulku)();
 
+// KatHandles(pipes, valves, radiators, fluids): the module handles of the catalogue libraries
+// the program has loaded (null for one not loaded), for an engine that opens the catalogues
+// itself. Optional: the stand-in does not export it.
+typedef int(__stdcall* PramloKatHandles)(HMODULE trubky, HMODULE ventily, HMODULE telesa, HMODULE kapaliny);
+
 #define PRAMLO_DLL "Pramlo.DLL"
 #define PRAMLO_VYPOCET "Vypocet"
 #define PRAMLO_NAVRH_SMYCKY "NavrhSmycky"
 #define PRAMLO_MAKE_WITH "MakeWith"
 #define PRAMLO_INIT_TABULKU "InitTabulku"
 #define PRAMLO_DESTROY_TABULKU "DestroyTabulku"
+#define PRAMLO_KAT_HANDLES "KatHandles"
 
 // The constants of the stand-in's characteristic (see Pramlo.cpp).
 #define PRAMLO_KH 6.7     // W/(m²·K^n)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DataTalvek.h"
+#include "KUVentil.h"
 #include "KUZak.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
@@ -264,6 +265,8 @@ TEST_F(JVTest, RingFlowTemperaturesAndRadiatorDrops)
     EXPECT_NEAR(70.0, v.Dej_Usek(1)->tk, 1e-9);
     EXPECT_NEAR(60.0, v.Dej_Usek(2)->tk, 1e-9);
     EXPECT_NEAR(60.0, v.Dej_Usek(2)->Spotrebic->tw1, 1e-9);
+    // The radiator itself is told its supply temperature.
+    EXPECT_NEAR(60.0, telesa[1].tw1_H, 1e-9);
     EXPECT_NEAR(20.0, v.Dej_Usek(1)->Spotrebic->Dej_dt(), 1e-9);
     EXPECT_EQ(2000, v.Dej_Usek(2)->Q);
     EXPECT_EQ(2000, v.Dej_UsekZpatecky(1)->Q);
@@ -373,4 +376,120 @@ TEST_F(JVTest, TheBranchsSumsAndCoolingGoThroughTheOnePipeRoutines)
     v.Dej_Usek(2)->tk = 60.0;
     z->TeplotyNaZacatkuZpatecky(1);
     EXPECT_NEAR(48.0, z->tZacatek, 1e-9);
+}
+
+TEST_F(JVTest, ValveRowOfEachRadiatorFollowsItsFlowShare)
+{
+    // A one-pipe valve (kind 181) of one size whose rows let 30, 50 and 70 % of the ring flow
+    // into the radiator, and a valve of another kind with the same rows.
+    auto Typ = [](int kod) {
+        CKUVentilu* t = new CKUVentilu;
+        t->Kod = kod;
+        CDNVentilu* dn = new CDNVentilu;
+        dn->DN = 15;
+        dn->IndexDN = 2;
+        const double alfa[] = {30.0, 50.0, 70.0};
+        for (int i = 0; i < 3; i++)
+        {
+            CNastA* r = new CNastA;
+            r->PC = i + 1;
+            r->Alfa = alfa[i];
+            r->Np = i + 1.0;
+            r->kv = 0.2 + 0.1 * i;
+            dn->NastaveniA.Array.Add(r);
+        }
+        t->SeznamDN.Array.Add(dn);
+        return t;
+    };
+    CKUVentilu* jednotrubkovy = Typ(181);
+    CKUVentilu* jiny = Typ(150);
+    CDNVentilu* dn = jednotrubkovy->SeznamDN.Array.At(0);
+    struct Pripad
+    {
+        CKUVentilu* typ;
+        double podil;
+        int radek;
+        double novyPodil;
+    } pripady[] = {
+        {jednotrubkovy, 0.5, 1, 0.5},   // 50 % is the second row
+        {jednotrubkovy, 0.704, 2, 0.7}, // rounded to 70 %: the row's share is taken over
+        {jednotrubkovy, 0.45, 0, 0.3},  // no row of 45 %: the first row, and its share
+        {jiny, 0.45, 0, 0.45},          // another kind keeps the radiator's share
+    };
+    for (const Pripad& p : pripady)
+    {
+        CUsek* u = v.Dej_Usek(1);
+        u->RegSpot = new CRegSpot;
+        u->RegSpot->Usek = u;
+        u->RegSpot->Typ[0] = p.typ;
+        telesa[0].HodnotaI = p.podil;
+        v.Vypocet_Jednotrubka();
+        const CRegSpot& r = *u->RegSpot;
+        CDNVentilu* velikost = p.typ->SeznamDN.Array.At(0);
+        EXPECT_EQ(velikost, r.Velikost[0]);
+        EXPECT_EQ(15, r.DN[0]);
+        EXPECT_EQ(2, r.IndexDN[0]);
+        EXPECT_EQ(p.radek, r.PoziceRadku1) << p.podil;
+        EXPECT_EQ(velikost->NastaveniA.Array.At(p.radek), r.RadekNastaveni[0]);
+        EXPECT_EQ(p.radek + 1.0, r.Nastaveni[0]);
+        EXPECT_NEAR(0.2 + 0.1 * p.radek, r.kv[0], 1e-12);
+        EXPECT_NEAR(p.novyPodil, telesa[0].HodnotaI, 1e-12) << p.podil;
+        delete u->RegSpot;
+        u->RegSpot = nullptr;
+    }
+
+    // A radiator whose valve row is already designed is left as it is.
+    CUsek* u = v.Dej_Usek(1);
+    u->RegSpot = new CRegSpot;
+    u->RegSpot->Usek = u;
+    u->RegSpot->Typ[0] = jednotrubkovy;
+    u->RegSpot->RadekNastaveni[0] = dn->NastaveniA.Array.At(2);
+    telesa[0].HodnotaI = 0.5;
+    v.Vypocet_Jednotrubka();
+    EXPECT_EQ(nullptr, u->RegSpot->Velikost[0]);
+    EXPECT_EQ(dn->NastaveniA.Array.At(2), u->RegSpot->RadekNastaveni[0]);
+    EXPECT_EQ(0.5, telesa[0].HodnotaI);
+    delete u->RegSpot;
+    u->RegSpot = nullptr;
+    delete jednotrubkovy;
+    delete jiny;
+}
+
+TEST_F(JVTest, RingOfOneSectionIsWalkedOnce)
+{
+    // One radiator of 1000 W taking the whole ring flow 1000 / (4190 · 20) · 3600 kg/h: its
+    // drop is the branch's 20 K and the ring starts and stays at 70 °C. A section that names
+    // itself as its follower (a damaged chain) is still walked once, and the walk ends.
+    CTeleso teleso;
+    teleso.Flags = TELESO_TOPI;
+    teleso.QTp_H = 1000.0;
+    teleso.HodnotaI = 1.0;
+    teleso.dt_H = 5.0;
+    {
+        CVetev jedna;
+        jedna.typ = 7;
+        jedna.Kapalina = &kapalina;
+        jedna.tw1 = jedna.tw1_H = 70.0;
+        jedna.dt = jedna.dt_H = 20.0;
+        CUsek* u = static_cast<CUsek*>(jedna.Novy_Usek(1, 0, 0));
+        CSpotrebic* s = new CSpotrebic;
+        s->typ = 1;
+        s->flags |= SPOTREBIC_TOPI;
+        s->teleso = &teleso;
+        s->usek = u;
+        u->Spotrebic = s;
+        CUsek* z = static_cast<CUsek*>(jedna.Novy_Usek(1, 0, 1));
+        jedna.ObnovVazbyUseku();
+        u->Nasledujici.Add(u);
+        jedna.Vypocet_TeplotJednotrubky();
+        u->Nasledujici.DetachAll();
+        EXPECT_NEAR(1000.0 / (4190.0 * 20.0) * 3600.0, u->M, 1e-9);
+        EXPECT_EQ(70.0, u->tZacatek);
+        EXPECT_EQ(70.0, u->tk);
+        EXPECT_NEAR(70.0, s->tw1, 1e-12);
+        EXPECT_NEAR(20.0, teleso.dt_H, 1e-9);
+        EXPECT_EQ(1000, u->Q);
+        EXPECT_EQ(1000, z->Q);
+        u->Spotrebic->teleso = nullptr;
+    }
 }

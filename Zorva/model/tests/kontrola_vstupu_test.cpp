@@ -100,7 +100,9 @@ struct Sit
         t->Kod = kod;
         t->IndexKodu = index;
         t->KC = kc;
-        snprintf(t->NazevModelu, sizeof t->NazevModelu, "Armatura %d", i);
+        // The messages name an armature by its type designation, never by its model name.
+        snprintf(t->OznaceniTypu, sizeof t->OznaceniTypu, "Armatura %d", i);
+        snprintf(t->NazevModelu, sizeof t->NazevModelu, "Model %d", i);
         return t;
     }
     CRegSpot* Regulace(CUsek* u)
@@ -502,6 +504,34 @@ TEST_F(KontrolaVstupuTest, ValidBranchPasses)
     EXPECT_EQ(70.0, s.P(2)->Spotrebic->tw1);
 }
 
+TEST_F(KontrolaVstupuTest, RadiatorTakesTheBranchSupplyTemperatureOfTheMode)
+{
+    CTeleso teleso;
+    teleso.tw1_H = 55.0;
+    teleso.tw1_C = 7.0;
+    {
+        Sit s;
+        CSpotrebic* c = s.P(2)->Spotrebic;
+        c->typ = 1;
+        c->teleso = &teleso;
+        EXPECT_EQ(1, s.v.KontrolaZadani(1));
+        EXPECT_EQ(70.0, teleso.tw1_H);
+        EXPECT_EQ(70.0, c->tw1);
+        EXPECT_EQ(7.0, teleso.tw1_C);
+
+        // In cooling only the cooling temperature of the emitter follows.
+        Uloha->RezimVypoctu = 1;
+        c->tw1 = 33.0;
+        teleso.tw1_H = 55.0;
+        EXPECT_EQ(1, s.v.KontrolaZadani(1));
+        Uloha->RezimVypoctu = 0;
+        EXPECT_EQ(16.0, teleso.tw1_C);
+        EXPECT_EQ(55.0, teleso.tw1_H);
+        EXPECT_EQ(33.0, c->tw1);
+        c->teleso = nullptr;
+    }
+}
+
 TEST_F(KontrolaVstupuTest, EveryRuleStopsWithItsMessage)
 {
     const std::vector<Pravidlo> pravidla = Pravidla();
@@ -713,6 +743,10 @@ TEST_F(KontrolaVstupuTest, ArmatureFlowRanges)
     s.P(2)->M = 0.0;
     reg->Vn[0] = 50.0;
     EXPECT_EQ(0, s.v.KontrolaPrutokuArmatur(0));
+    // 50 / −100 is below 1.1.
+    s.P(2)->M = -100.0;
+    EXPECT_EQ(1, s.v.KontrolaPrutokuArmatur(0));
+    s.P(2)->M = 0.0;
     reg->Vn[0] = -1.0;
     EXPECT_EQ(1, s.v.KontrolaPrutokuArmatur(0));
     reg->Vn[0] = NoValue;

@@ -50,6 +50,7 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/souborulohy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usekpripojeni_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/usek_dos_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hydrokruh_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/jednotrubka_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_vypocet_test.cpp
@@ -61,6 +62,8 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/snimek_mistnosti_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tisk_sestavy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_sluzby_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uloha_vyvody_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vetev_sluzby_test.cpp
   LIBS zorva_model zorva_model_testdll)
 target_include_directories(zorva_model_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET Sorvinka)
@@ -76,6 +79,10 @@ endif()
 # The floor-heating engine stand-in that the job loads from the shared folder.
 if(TARGET Pramlo)
   add_dependencies(zorva_model_tests Pramlo)
+endif()
+# The pipe catalogue stand-in that the processing after reading asks for news.
+if(TARGET Stolvik)
+  add_dependencies(zorva_model_tests Stolvik)
 endif()
 # Print sets print through the real engine, which its own build puts into the tests folder.
 if(TARGET KPV)

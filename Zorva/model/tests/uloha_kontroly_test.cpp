@@ -1,6 +1,7 @@
 // The job's checks around the calculation together with each branch's own checks, the
 // hydraulic circuit in the job's re-linking and in the use queries of pipe and valve types,
-// the working list of special fittings and the look-ups of floor-heating loops by label.
+// the working list of special fittings, the look-ups of floor-heating loops by label and of
+// rooms of a V9 group, the temperature check, and the loop design asked for by the drawing.
 #include <string.h>
 
 #include <memory>
@@ -8,11 +9,13 @@
 #include <vector>
 
 #include "CallStack.h"
+#include "DataV9.h"
 #include "Globals.h"
 #include "KUCerpadla.h"
 #include "KUTrubky.h"
 #include "KUTvarovky.h"
 #include "PasivniPrvek.h"
+#include "Podlahovka.h"
 #include "Plocha.h"
 #include "Smycka.h"
 #include "KUVentil.h"
@@ -20,6 +23,7 @@
 #include "afxseams.h"
 #include "commdef.h"
 #include "model_test_util.h"
+#include "str.h"
 
 namespace {
 
@@ -464,4 +468,336 @@ TEST_F(UlohaKontroly, LoopsByLabel)
     EXPECT_EQ(u.Dej_Smycku("301-01s/p", 3, 'a'), nullptr);
     EXPECT_EQ(u.Dej_Smycku("301-01s/p", 3, 'b'), vB);
     EXPECT_EQ(u.Dej_Smycku(nullptr, 1, 'a'), nullptr);
+}
+
+// Sections whose data no longer match their connection type are marked with their partner; a
+// code that names no type marks too; a matching section keeps whatever mark it had.
+TEST_F(UlohaKontroly, ConnectionCheckMarksOnlyMismatches)
+{
+    CUloha u;
+    CPripojka* a = new CPripojka;
+    a->Pismeno = 'A';
+    a->Privod.Delka = 2.0;
+    u.Pripojky.Array.Add(a);
+    CVetev* v = Vetev(u, 1);
+    struct Pripad
+    {
+        char kod;
+        double delka;
+        bool partner;
+        char ocekavano, ocekavanoPartner;
+    } pripady[] = {
+        {'A', 2.0, true, 'A', 0},                                // matches: nothing marked
+        {'A', 3.0, true, (char)('A' | 0x80), (char)0x80},       // another length: both marked
+        {'B', 2.0, false, (char)('B' | 0x80), 0},               // no type B
+        {(char)('A' | 0x80), 2.0, false, (char)('A' | 0x80), 0}, // matches, old mark kept
+        {0, 3.0, true, 0, 0},                                    // no connection
+    };
+    std::vector<CUsek*> useky, partneri;
+    for (int i = 0; i < 5; i++) {
+        CUsek* s = Usek(v, i + 1);
+        s->PismenoPripojky = pripady[i].kod;
+        s->delka = pripady[i].delka;
+        CUsek* z = nullptr;
+        if (pripady[i].partner) {
+            z = new CUsek;
+            z->cislo = i + 1;
+            z->Priznaky = 0x2;
+            z->Vetev = v;
+            v->ZpatecniUseky.Array.Add(z);
+            s->Protejsi = z;
+        }
+        useky.push_back(s);
+        partneri.push_back(z);
+    }
+    u.KontrolaPripojek();
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(pripady[i].ocekavano, useky[i]->PismenoPripojky) << i;
+        if (partneri[i])
+            EXPECT_EQ(pripady[i].ocekavanoPartner, partneri[i]->PismenoPripojky) << i;
+    }
+    // Checking again changes nothing more.
+    u.KontrolaPripojek();
+    EXPECT_EQ('A', useky[0]->PismenoPripojky);
+    EXPECT_EQ((char)('A' | 0x80), useky[1]->PismenoPripojky);
+}
+
+namespace {
+
+// A branch whose first section feeds `stanic` apartment stations with hot water and whose
+// second section feeds a sub-branch.
+CVetev* VetevSeStanicemi(CUloha& u, int cislo, int stanic, CVetev* podrizena)
+{
+    CVetev* v = Vetev(u, cislo);
+    CUsek* prvni = Usek(v, 1);
+    for (int i = 0; i < stanic; i++) {
+        str_MTV_MTel z = {};
+        z.CisloVetve = 100 + i;
+        z.MTV = 100.0;
+        prvni->PridejPrutokTUV(z);
+    }
+    if (podrizena) {
+        CUsek* druhy = Usek(v, 2);
+        druhy->pcislo = 1;
+        druhy->Spotrebic = new CSpotrebic;
+        druhy->Spotrebic->typ = 5;
+        druhy->Spotrebic->vetev = podrizena;
+    }
+    return v;
+}
+
+const char* const TextPoctuBS =
+    "Počet připojených BS TV převyšuje maximalní počet (200) uváděný výrobcem.\nKontaktujte, prosím, Kalmero "
+    "s r.o.";
+const char* const TextSoustav =
+    "V úloze je více samostatných soustav s bytovymi stanicemi.\nVýpočet lze provést pouze s 1 soustavou.";
+
+} // namespace
+
+// 200 stations with hot water are within the makers' tables, 201 are not: the notice comes
+// once a run, and not again once its check box was ticked.
+TEST_F(UlohaKontroly, CountOfStationsAboveTheMakersLimit)
+{
+    struct Pripad
+    {
+        int stanic, vyrobce;
+        int dialogu;
+    } pripady[] = {{200, 0, 0}, {201, 0, 1}, {201, 3, 1}, {201, 15, 1}, {201, 2, 0}, {201, -1, 0}};
+    for (const Pripad& p : pripady) {
+        CUloha u;
+        u.ZuzeniLisovanychSpoju = 1;
+        u.BytoveStaniceVyrobce = p.vyrobce;
+        CVetev* podrizena = Vetev(u, 9);
+        VetevSeStanicemi(u, 1, p.stanic, podrizena);
+        VetevSeStanicemi(u, 2, p.stanic, podrizena); // a second such branch: still one notice
+        std::vector<std::string> texty;
+        AfxModalAnswerScope info(IDD_INFO, IDOK,
+                                 [](CDialog*, void* data, void* kontext) {
+                                     auto* o = static_cast<structOznameni*>(data);
+                                     static_cast<std::vector<std::string>*>(kontext)->push_back((const char*)o->Text);
+                                     o->Nezobrazovat = 1;
+                                 },
+                                 &texty);
+        Boxy boxy;
+        EXPECT_EQ(u.KontrolaPoVypoctu(1), 1) << p.stanic << " " << p.vyrobce;
+        ASSERT_EQ((int)texty.size(), p.dialogu) << p.stanic << " " << p.vyrobce;
+        if (p.dialogu) {
+            EXPECT_EQ(texty[0], TextPoctuBS);
+            EXPECT_EQ(u.NezobrazovatPocetBS, 1);
+            EXPECT_EQ(u.KontrolaPoVypoctu(1), 1);
+            EXPECT_EQ(info.Count(), 1);
+        }
+        EXPECT_TRUE(Boxy::Texty().empty());
+    }
+}
+
+// Stations with hot water in two independent systems cannot be calculated; branches of the
+// stations' own purposes and connected branches are no systems of their own.
+TEST_F(UlohaKontroly, SeveralSystemsWithApartmentStations)
+{
+    CUloha u;
+    u.ZuzeniLisovanychSpoju = 1;
+    u.BytoveStaniceVyrobce = 2; // no count notice
+    CVetev* v1 = VetevSeStanicemi(u, 1, 3, nullptr);
+    v1->PrivodniUseky.Array.At(0)->Spotrebic = new CSpotrebic;
+    v1->PrivodniUseky.Array.At(0)->Spotrebic->flags = 0x20; // a hot-water heater
+    CVetev* v2 = VetevSeStanicemi(u, 2, 1, nullptr);
+    v2->ucel = 3;
+    CVetev* v3 = VetevSeStanicemi(u, 3, 1, nullptr);
+    v3->PripojnyUsek = v1->PrivodniUseky.Array.At(0);
+    VetevSeStanicemi(u, 4, 0, nullptr);
+    {
+        Boxy boxy;
+        EXPECT_EQ(u.KontrolaPoVypoctu(1), 1);
+        EXPECT_TRUE(Boxy::Texty().empty());
+    }
+    v2->ucel = 0;
+    {
+        Boxy boxy;
+        EXPECT_EQ(u.KontrolaPoVypoctu(1), 0);
+        ASSERT_EQ(Boxy::Texty().size(), 1u);
+        EXPECT_EQ(Boxy::Texty()[0], TextSoustav);
+    }
+    {
+        Boxy boxy;
+        EXPECT_EQ(u.KontrolaPoVypoctu(0), 0);
+        EXPECT_TRUE(Boxy::Texty().empty());
+    }
+    // Without a hot-water heater anywhere the systems are not counted.
+    v1->PrivodniUseky.Array.At(0)->Spotrebic->flags = 0;
+    {
+        Boxy boxy;
+        EXPECT_EQ(u.KontrolaPoVypoctu(1), 1);
+    }
+    v3->PripojnyUsek = nullptr;
+}
+
+// The rows of the temperature check: the job, the groups that differ from it and each
+// differing branch once; the first choice puts the job's heating tw1 and dt everywhere.
+TEST_F(UlohaKontroly, TemperatureCheckOfGroupsAndBranches)
+{
+    CUloha u;
+    u.tw1 = 75.0;
+    u.dt = 20.0;
+    CProvozniSkupina* a = new CProvozniSkupina(-12.0, 75.0, 20.0);
+    a->tw1_H = 75.0;
+    a->dt_H = 20.0;
+    a->Cislo = 1;
+    a->Index = 'a';
+    strcpy(a->Nazev, "Byty");
+    CProvozniSkupina* b = new CProvozniSkupina(-12.0, 70.0, 20.0);
+    b->tw1_H = 70.0;
+    b->dt_H = 20.0;
+    b->Cislo = 12;
+    b->Index = 'b';
+    strcpy(b->Nazev, "Obchody");
+    u.DataTalvek.ProvozniSkupiny.Array.Add(a);
+    u.DataTalvek.ProvozniSkupiny.Array.Add(b);
+    CMistnost* m = new CMistnost;
+    b->Mistnosti.Array.Add(m);
+    CTeleso* volne = new CTeleso;
+    volne->tw1_H = 70.0;
+    volne->dt_H = 15.0;
+    CTeleso* pripojene = new CTeleso;
+    pripojene->tw1_H = 70.0;
+    pripojene->dt_H = 15.0;
+    pripojene->Flags |= 0x40;
+    m->Telesa.Array.Add(volne);
+    m->Telesa.Array.Add(pripojene);
+    CVetev* v1 = Vetev(u, 1);
+    v1->tw1_H = 75.0;
+    v1->dt_H = 20.0;
+    CVetev* v2 = Vetev(u, 2);
+    v2->tw1_H = 80.0; // differs from both groups: one row
+    v2->dt_H = 20.0;
+
+    struct Radek
+    {
+        std::string nazev, oznaceni;
+        double tw1, dt;
+    };
+    std::vector<Radek> radky;
+    auto zapis = [](CDialog*, void* data, void* kontext) {
+        auto* k = static_cast<structKontrolaTeplot*>(data);
+        auto* r = static_cast<std::vector<Radek>*>(kontext);
+        for (int i = 0; i < k->Radky->Count; i++) {
+            structRadekTeplot* t = k->Radky->At(i);
+            r->push_back({t->Nazev, t->Oznaceni, t->tw1, t->dt});
+        }
+    };
+    {
+        AfxModalAnswerScope dialog(IDD_TEPLOTY, IDCANCEL, zapis, &radky);
+        u.KontrolaTeplot(nullptr);
+        EXPECT_EQ(dialog.Count(), 1);
+    }
+    ASSERT_EQ(radky.size(), 4u);
+    EXPECT_EQ(radky[0].nazev, "Zorva - zakázka");
+    EXPECT_EQ(radky[0].oznaceni, "");
+    EXPECT_EQ(radky[0].tw1, 75.0);
+    EXPECT_EQ(radky[1].nazev, "Obchody");
+    EXPECT_EQ(radky[1].oznaceni, "PS  12 b");
+    EXPECT_EQ(radky[1].tw1, 70.0);
+    // Against group a (75/20) only V2 differs; against group b also V1, listed after it.
+    EXPECT_EQ(radky[2].nazev, "Větev");
+    EXPECT_EQ(radky[2].oznaceni, "V2");
+    EXPECT_EQ(radky[2].tw1, 80.0);
+    EXPECT_EQ(radky[3].oznaceni, "V1");
+    EXPECT_EQ(RadkyTeplot.Count, 0);
+    // Cancelled: nothing changed.
+    EXPECT_EQ(b->tw1_H, 70.0);
+    EXPECT_EQ(v2->tw1_H, 80.0);
+
+    // For one branch only that branch is listed; OK with the first choice takes the job's
+    // values into the groups, the radiators (the supply of free ones only) and that branch.
+    std::vector<std::string> posledni;
+    {
+        AfxModalAnswerScope dialog(IDD_TEPLOTY, IDOK,
+                                   [](CDialog*, void* data, void* kontext) {
+                                       auto* k = static_cast<structKontrolaTeplot*>(data);
+                                       static_cast<std::vector<std::string>*>(kontext)->push_back(
+                                           k->Radky->At(k->Radky->Count - 1)->Oznaceni);
+                                       k->Volba = 0;
+                                   },
+                                   &posledni);
+        u.KontrolaTeplot(v2);
+    }
+    ASSERT_EQ(posledni.size(), 1u);
+    EXPECT_EQ(posledni[0], "V2");
+    EXPECT_EQ(b->tw1_H, 75.0);
+    EXPECT_EQ(b->dt_H, 20.0);
+    EXPECT_EQ(b->tw2_H, 55.0);
+    EXPECT_EQ(volne->tw1_H, 75.0);
+    EXPECT_EQ(volne->dt_H, 20.0);
+    EXPECT_EQ(pripojene->tw1_H, 70.0);
+    EXPECT_EQ(pripojene->dt_H, 20.0);
+    EXPECT_EQ(v2->tw1_H, 75.0);
+    EXPECT_EQ(v2->tw1, 75.0);
+
+    // Everything at the job's temperatures: no dialog.
+    {
+        AfxModalAnswerScope dialog(IDD_TEPLOTY, IDOK);
+        u.KontrolaTeplot(nullptr);
+        EXPECT_EQ(dialog.Count(), 0);
+    }
+}
+
+// A V9 group's room by the label a job room gives: blanks and control characters around it do
+// not count, at most ten characters after the leading blanks, letter case does.
+TEST_F(UlohaKontroly, RoomOfAV9GroupByLabel)
+{
+    CProvozniSkupinaV9 g;
+    const char* cisla[] = {"101", "1234567890", "a2"};
+    for (const char* c : cisla) {
+        CMistnostV9* m = new CMistnostV9;
+        StrCpyN(m->Cislo, c, sizeof m->Cislo);
+        g.Mistnosti.Array.Add(m);
+    }
+    CMistnostV9* m101 = g.Mistnosti.Array.At(0);
+    CMistnostV9* a2 = g.Mistnosti.Array.At(2);
+    EXPECT_EQ(g.Dej_Mistnost("101"), m101);
+    EXPECT_EQ(g.Dej_Mistnost("  101 \t"), m101);
+    EXPECT_EQ(g.Dej_Mistnost("\x01 a2\r\n"), a2);
+    EXPECT_EQ(g.Dej_Mistnost("A2"), nullptr);
+    EXPECT_EQ(g.Dej_Mistnost("10"), nullptr);
+    EXPECT_EQ(g.Dej_Mistnost(nullptr), nullptr);
+    // The room label holds seven characters: a longer key finds nothing.
+    EXPECT_EQ(g.Dej_Mistnost("1234567890"), nullptr);
+}
+
+// The drawing's request for the loop design marks the room it is about and hands the job to
+// the floor-heating engine; an engine without the design export is reported and freed.
+TEST_F(UlohaKontroly, LoopDesignOfARoomThroughTheEngine)
+{
+    CUloha u;
+    CMistnost m;
+    m.Flags = 0x1;
+    {
+        Boxy boxy;
+        u.VypocetSmyckyObjektu(&m, 3);
+        EXPECT_EQ(m.Flags, 0x80001u);
+        EXPECT_TRUE(Boxy::Texty().empty());
+        EXPECT_NE(hPramloDLL, (HMODULE)NULL);
+        u.VypocetSmyckyObjektu(nullptr, 3);
+        EXPECT_TRUE(Boxy::Texty().empty());
+    }
+    char plna[MAX_PATH] = "";
+    GetFullPathNameA("..\\spolecne\\Dunvera.DLL", MAX_PATH, plna, nullptr);
+    Podlahovka_NastavCestuProTest(plna);
+    {
+        Boxy boxy;
+        u.VypocetSmyckyObjektu(&m, 3);
+        ASSERT_EQ(Boxy::Texty().size(), 1u);
+        EXPECT_EQ(Boxy::Texty()[0], "Funkce GetProcAddress-NavrhSmycky nebyla úspěšná");
+        EXPECT_EQ(hPramloDLL, (HMODULE)NULL);
+    }
+    Podlahovka_NastavCestuProTest("C:\\neni\\spolecne\\Pramlo.DLL");
+    {
+        Boxy boxy;
+        m.Flags = 0;
+        u.VypocetSmyckyObjektu(&m, 3);
+        EXPECT_EQ(m.Flags, 0x80000u);
+        ASSERT_EQ(Boxy::Texty().size(), 1u);
+        EXPECT_EQ(Boxy::Texty()[0], "Spuštění Pramlo.DLL bylo neuspěšné.");
+    }
+    Podlahovka_NastavCestuProTest(nullptr);
 }

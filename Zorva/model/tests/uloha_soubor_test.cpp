@@ -21,6 +21,7 @@
 #include "Vetev.h"
 #include "idstream.h"
 #include "abstract_ops.h"
+#include "vykres_test_util.h"
 #include "model_test_util.h"
 
 namespace {
@@ -284,37 +285,6 @@ TEST_F(UlohaSoubor, PreviewReadsEachFileOnItsOwn)
     EXPECT_TRUE(BoxRecorder::Texts().empty());
 }
 
-namespace {
-
-class PrazdnyVykres : public CAbstractGrafModul
-{
-public:
-#define ZORVA_PRAZDNA_OPERACE(n, typ, jmeno, parametry, argumenty) \
-    typ jmeno parametry override { return typ(); }
-    OPERACE_CAbstractGrafModul(ZORVA_PRAZDNA_OPERACE)
-#undef ZORVA_PRAZDNA_OPERACE
-    WORD GetClassID() const override { return 0; }
-};
-
-// A drawing module whose part is one int32 (7): it reads and writes nothing else.
-class VykresSCislem : public PrazdnyVykres
-{
-public:
-    int NactiVykres(CIdStream* s) override
-    {
-        precteno++;
-        int v = 0;
-        return s->Read(&v, 4) && v == 7;
-    }
-    int UlozVykres(CIdStream* s) override
-    {
-        int v = 7;
-        return s->Write(&v, 4);
-    }
-    int precteno = 0;
-};
-
-} // namespace
 
 // With the drawing library there, the drawing part after the record is read; a job saved
 // without one (the library failed to load) ends with its record and still reads; a drawing

@@ -2,6 +2,7 @@
 // editing the section lists, copies of section data, T-pieces and crosses, renumbering, the
 // pressure losses summed along the network and the pipe and insulation texts. The reconnect
 // and insert cases run under the checking allocator, which shows any use of a freed block.
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -28,6 +29,7 @@
 #include "afxseams.h"
 #include "commdef.h"
 #include "hlidanapamet.h"
+#include "vykres_spy.h"
 #include "prvky_test_util.h"
 #include "str.h"
 
@@ -1455,4 +1457,418 @@ TEST_F(UsekPripojeniTest, ResultResetClearsDesignedSettingsButNotFixedOnes)
     EXPECT_DOUBLE_EQ(vl.kv, 4.0);
     EXPECT_STREQ(vl.Text, "vlastni");
     EXPECT_EQ(vl.dp, 0);
+}
+
+// ---- the storey, the drawing and the consumers of the floor plan ------------------------------------------
+
+namespace {
+
+// Takes the object out of an owning list without deleting it.
+template <class T>
+void Vyjmi(TIdPtrArray<T>& seznam, const T* polozka)
+{
+    for (int i = 0; i < seznam.Array.Count; i++)
+        if (seznam.Array.At(i) == polozka)
+        {
+            seznam.Array.Detach(i);
+            return;
+        }
+}
+
+} // namespace
+
+static std::vector<std::pair<WPARAM, LPARAM>>& Obnovy()
+{
+    static std::vector<std::pair<WPARAM, LPARAM>> o;
+    return o;
+}
+static void ZapisObnovu(WPARAM w, LPARAM l)
+{
+    Obnovy().push_back({w, l});
+}
+
+TEST_F(UsekPripojeniTest, JobWindowIsRefreshedUnlessTheExchangeImportRuns)
+{
+    Obnovy().clear();
+    ObnovaOknaUlohy byla = NastavObnovuOknaUlohy(ZapisObnovu);
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    s->PripojSpotrebic(new CSpotrebic, 1);
+    ImportVERIZE = 1;
+    s->PripojSpotrebic(new CSpotrebic, 1);
+    ImportVERIZE = 0;
+    NastavObnovuOknaUlohy(byla);
+    ASSERT_EQ(Obnovy().size(), 1u);
+    EXPECT_EQ(Obnovy()[0].first, (WPARAM)123);
+    EXPECT_EQ(Obnovy()[0].second, (LPARAM)0);
+}
+
+TEST_F(UsekPripojeniTest, ConsumerFindsItsStoreyAndTheLoadedDrawingIsTold)
+{
+    VykresSpy vykres;
+    Uloha->GrafModul = &vykres;
+    CPodlazi p1, p3;
+    p1.cislo = 1.0;
+    p3.cislo = 3.0;
+    Uloha->Podlazi.Array.Add(&p1);
+    Uloha->Podlazi.Array.Add(&p3);
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    CSpotrebic* a = new CSpotrebic;
+    StrCpyN(a->mistnost, "3b", sizeof a->mistnost);  // a short label: storey of its first digit
+    s->PripojSpotrebic(a, 1);
+    EXPECT_DOUBLE_EQ(s->PodlaziHodnota, 3.0);
+    EXPECT_EQ(s->Podlazi, &p3);
+    EXPECT_TRUE(vykres.useky.empty());  // no drawing library loaded
+
+    // A storey the job lacks leaves the section without one; a loaded drawing is told.
+    HandleVykresu = (HMODULE)1;
+    CUsek* t = Usek(v, 2, 0);
+    CSpotrebic* b = new CSpotrebic;
+    StrCpyN(b->mistnost, "1204", sizeof b->mistnost);  // a longer one: its first two digits
+    t->PripojSpotrebic(b, 1);
+    HandleVykresu = NULL;
+    Uloha->GrafModul = nullptr;
+    Vyjmi(Uloha->Podlazi, &p1);
+    Vyjmi(Uloha->Podlazi, &p3);
+    EXPECT_DOUBLE_EQ(t->PodlaziHodnota, 12.0);
+    EXPECT_EQ(t->Podlazi, nullptr);
+    ASSERT_EQ(vykres.useky.size(), 1u);
+    EXPECT_EQ(vykres.useky[0], t);
+}
+
+TEST_F(UsekPripojeniTest, PlanConsumerTakesItsConnectionTypeAndStopsWaiting)
+{
+    BoxRecorder boxy;
+    CHlidanaPamet pamet;
+    CKUVentilu jednotrubkovy;
+    jednotrubkovy.Kod = jednotrubkovy.Model = 181;
+    CPripojka* c = new CPripojka;
+    c->Pismeno = 'B';
+    c->Privod.Delka = 3.0;
+    c->Zpatecka.Delka = 4.0;
+    c->TypRP1 = &jednotrubkovy;
+    Uloha->Pripojky.Array.Add(c);
+    CSpotrebicPudorysu* cekajici = new CSpotrebicPudorysu;
+    cekajici->idPrvku = 5;
+    CSpotrebicPudorysu* jiny = new CSpotrebicPudorysu;
+    jiny->idPrvku = 6;
+    Uloha->SpotrebicePudorysu.Array.Add(cekajici);
+    Uloha->SpotrebicePudorysu.Array.Add(jiny);
+    const int prepocet = PotrebaPrepoctu;
+    PotrebaPrepoctu = 0;
+
+    // A plan consumer of the same identifier as the waiting one: the waiting one goes, the
+    // lower-case code finds connection B, which both sections of the pair take.
+    CSpotrebicPudorysu p;
+    p.idPrvku = 5;
+    p.pismenoPripojky = 'b';
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    CUsek* z = Usek(v, 1, 0, true);
+    v.ObnovVazbyUseku();
+    ASSERT_EQ(s->Pripoj_Spotrebic(&p), 1);
+    EXPECT_TRUE(pamet.BylUvolnen(cekajici));
+    ASSERT_EQ(Uloha->SpotrebicePudorysu.Count, 1);
+    EXPECT_EQ(Uloha->SpotrebicePudorysu.Array.At(0), jiny);
+    EXPECT_EQ(s->PismenoPripojky, 'B');
+    EXPECT_EQ(z->PismenoPripojky, 'B');
+    EXPECT_DOUBLE_EQ(s->delka, 3.0);
+    EXPECT_DOUBLE_EQ(z->delka, 4.0);
+    EXPECT_TRUE(s->Priznaky & 0x200);  // 3 m and 4 m: the pair differs
+    EXPECT_EQ(PotrebaPrepoctu, 1);
+    // The one-pipe valve is told about and not taken into a branch of type 0.
+    ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+    EXPECT_EQ(BoxRecorder::Texts()[0], "Ve vybrané přípojce je ventil určený pouze pro jednotrubkové systémy.\nV jiném "
+                                       "systému (než jednotrubka) nebude přiřazen.");
+    ASSERT_NE(s->RegSpot, nullptr);
+    EXPECT_EQ(s->RegSpot->Typ[0], nullptr);
+
+    // The waiting entry itself handed in: it leaves the list and stays the caller's.
+    CVetev v2;
+    CUsek* s2 = Usek(v2, 1, 0);
+    ASSERT_EQ(s2->Pripoj_Spotrebic(jiny), 1);
+    EXPECT_EQ(Uloha->SpotrebicePudorysu.Count, 0);
+    EXPECT_FALSE(pamet.BylUvolnen(jiny));
+    EXPECT_EQ(s2->PismenoPripojky, 0);  // no code
+    delete jiny;
+
+    // Code 0 clears the code, the fixed DN (unless the branch has the special set), the
+    // regulation's valve data and every resistance; the partner loses its code, its fixed DN
+    // when the section has none now, and its resistances. An unknown code clears both codes.
+    struct Pripad
+    {
+        unsigned priznakyVetve;
+        char kod;
+        bool pevnyDN;
+    } pripady[] = {{0, 0, false}, {0x10, 0, true}, {0, 'Z', true}};
+    for (const Pripad& k : pripady)
+    {
+        CVetev w;
+        w.Priznaky = k.priznakyVetve;
+        CUsek* a = Usek(w, 1, 0);
+        CUsek* r = Usek(w, 1, 0, true);
+        w.ObnovVazbyUseku();
+        for (CUsek* u : {a, r})
+        {
+            u->PismenoPripojky = 'B';
+            u->Priznaky |= 0x10;
+            u->NastavOdpor(21, 2);
+        }
+        a->RegSpot = new CRegSpot;
+        a->RegSpot->Usek = a;
+        a->RegSpot->DN[0] = 15;
+        CSpotrebicPudorysu q;
+        q.idPrvku = 9;
+        q.pismenoPripojky = k.kod;
+        ASSERT_EQ(a->Pripoj_Spotrebic(&q), 1);
+        EXPECT_EQ(a->PismenoPripojky, 0) << k.kod;
+        EXPECT_EQ(r->PismenoPripojky, 0) << k.kod;
+        EXPECT_EQ((a->Priznaky & 0x10) != 0, k.pevnyDN) << k.priznakyVetve << k.kod;
+        EXPECT_EQ((r->Priznaky & 0x10) != 0, k.pevnyDN) << k.priznakyVetve << k.kod;
+        const int zbyle = k.kod ? 1 : 0;  // an unknown code leaves the resistances alone
+        EXPECT_EQ(a->Odpory.Array.Count, zbyle) << k.kod;
+        EXPECT_EQ(r->Odpory.Array.Count, zbyle) << k.kod;
+        EXPECT_EQ(a->RegSpot->DN[0], k.kod ? 15 : 0) << k.kod;
+    }
+    EXPECT_TRUE(BoxRecorder::Texts().size() == 1u);
+    Uloha->Pripojky.Array.Delete(Uloha->Pripojky.Array.Count - 1);
+    PotrebaPrepoctu = prepocet;
+}
+
+TEST_F(UsekPripojeniTest, ReleasingADrawnLoopTakesItOutOfItsArea)
+{
+    CHlidanaPamet pamet;
+    CPlocha plocha;
+    CSmycka* nakreslena = new CSmycka;
+    nakreslena->flags = SMYCKA_Z_VYKRESU;
+    nakreslena->plocha = &plocha;
+    CSmycka* zadana = new CSmycka;
+    zadana->plocha = &plocha;
+    plocha.Smycky.Array.Add(nakreslena);
+    plocha.Smycky.Array.Add(zadana);
+    CSpotrebicPudorysu* pudorys = new CSpotrebicPudorysu;
+    pudorys->typ = 6;
+    pudorys->smycka = nakreslena;
+    Uloha->SpotrebicePudorysu.Array.Add(pudorys);
+    CVetev v;
+    CUsek* s = Usek(v, 1, 0);
+    CUsek* t = Usek(v, 2, 0);
+    s->PripojSmycku(nakreslena, 0);
+    t->PripojSmycku(zadana, 0);
+    ASSERT_NE(s->Spotrebic, nullptr);
+
+    s->OdpojSpotrebic();
+    EXPECT_EQ(s->Spotrebic, nullptr);
+    EXPECT_TRUE(pamet.BylUvolnen(nakreslena));
+    ASSERT_EQ(plocha.Smycky.Count, 1);
+    EXPECT_EQ(plocha.Smycky.Array.At(0), zadana);
+    EXPECT_EQ(pudorys->smycka, nullptr);
+    // A loop entered with its room stays in its area.
+    t->OdpojSpotrebic();
+    EXPECT_EQ(t->Spotrebic, nullptr);
+    EXPECT_EQ(plocha.Smycky.Count, 1);
+    EXPECT_FALSE(pamet.BylUvolnen(zadana));
+    Vyjmi(Uloha->SpotrebicePudorysu, pudorys);
+    delete pudorys;
+}
+
+// ---- apartment stations ----------------------------------------------------------------------------
+
+TEST_F(UsekPripojeniTest, StationsKeepTheirOrderByBothFlows)
+{
+    CUsek u;
+    // (branch, MTV, MTel) in the order of adding; the list falls by MTV, then by MTel, and a
+    // record equal to one before it comes after it.
+    const struct
+    {
+        int cislo;
+        double mtv, mtel;
+    } pridane[] = {{1, 100.0, 50.0}, {2, 200.0, 10.0}, {3, 100.0, 80.0}, {4, 100.0, 50.0}, {5, 50.0, 90.0}};
+    for (const auto& p : pridane)
+    {
+        str_MTV_MTel z = {};
+        z.CisloVetve = p.cislo;
+        snprintf(z.Text, sizeof z.Text, "V%d", p.cislo);
+        z.MTV = p.mtv;
+        z.MTel = p.mtel;
+        z.M = 77.0;  // the template's design flow is not taken
+        u.PridejStanici(z);
+    }
+    const int poradi[] = {2, 3, 1, 4, 5};
+    ASSERT_EQ(u.PrutokyTUV.size(), 5u);
+    for (int i = 0; i < 5; i++)
+    {
+        EXPECT_EQ(u.PrutokyTUV[i].CisloVetve, poradi[i]) << i;
+        EXPECT_DOUBLE_EQ(u.PrutokyTUV[i].M, 0.0) << i;
+    }
+    EXPECT_STREQ(u.PrutokyTUV[0].Text, "V2");
+    // A branch text of 50 characters is kept whole.
+    str_MTV_MTel dlouhy = {};
+    memset(dlouhy.Text, 'x', 50);
+    u.PridejStanici(dlouhy);
+    EXPECT_EQ(strlen(u.PrutokyTUV.back().Text), 50u);
+}
+
+// ---- the section tree in a view ----------------------------------------------------------------------
+
+namespace {
+
+struct PolozkaStromu
+{
+    void* rodic;
+    std::string text;
+    CUsek* usek;
+    bool tucne;
+};
+
+// Keeps the items; an item is answered as its position from 1.
+class StromSpy : public IStromUseku
+{
+public:
+    void* Vloz(void* rodic, const char* text, CUsek* usek, bool tucne) override
+    {
+        polozky.push_back({rodic, text, usek, tucne});
+        return (void*)(intptr_t)polozky.size();
+    }
+    std::vector<PolozkaStromu> polozky;
+};
+
+} // namespace
+
+TEST_F(UsekPripojeniTest, SectionTreeShowsEachSectionOnceWithItsConsumer)
+{
+    CVetev v;
+    CUsek* s3 = Usek(v, 3, 0);
+    CUsek* s2 = Usek(v, 2, 3);
+    CUsek* s1 = Usek(v, 1, 3);
+    CUsek* z2 = Usek(v, 2, 3, true);
+    v.ObnovVazbyUseku();
+    s3->Priznaky |= 0x8;  // on the critical path: bold
+    CSpotrebic* k = new CSpotrebic;
+    StrCpyN(k->oznaceni, "K2", sizeof k->oznaceni);
+    s2->PripojSpotrebic(k, 1);
+    z2->Protejsi = s2;
+    ASSERT_EQ(s3->Nasledujici.Count, 2);
+
+    StromSpy strom;
+    s3->VlozDoStromu((void*)99, strom);
+    ASSERT_EQ(strom.polozky.size(), 3u);
+    EXPECT_EQ(strom.polozky[0].rodic, (void*)99);
+    EXPECT_EQ(strom.polozky[0].text, "3p");  // it has following sections: no end mark
+    EXPECT_TRUE(strom.polozky[0].tucne);
+    for (int i = 1; i < 3; i++)
+    {
+        const PolozkaStromu& p = strom.polozky[i];
+        EXPECT_EQ(p.rodic, (void*)1);
+        EXPECT_EQ(p.usek, s3->Nasledujici.At(i - 1));
+        EXPECT_EQ(p.text, p.usek == s2 ? "2p - K2" : "1p - ?");
+        EXPECT_FALSE(p.tucne);
+    }
+    // A return section shows its supply partner's consumer.
+    EXPECT_STREQ((const char*)z2->DejTextStromu(), "2z - K2");
+
+    // A tree damaged into a ring shows each section once.
+    s2->Nasledujici.Add(s3);
+    StromSpy kruh;
+    s3->VlozDoStromu(nullptr, kruh);
+    EXPECT_EQ(kruh.polozky.size(), 3u);
+    s2->Nasledujici.DetachAll();
+}
+
+namespace {
+
+// The elements dialog as the user leaves it: changed or not, and which section it was shown.
+struct OdpovedPrvku
+{
+    int zmena;
+    CUsek* videny;
+};
+void VyplnPrvky(CDialog*, void* data, void* kontext)
+{
+    OdpovedPrvku* o = static_cast<OdpovedPrvku*>(kontext);
+    structPrvkyUseku* z = static_cast<structPrvkyUseku*>(data);
+    o->videny = z->Usek;
+    z->Zmena = o->zmena;
+}
+
+} // namespace
+
+TEST_F(UsekPripojeniTest, ElementsDialogMarksTheJobOnlyWhenItChangedSomething)
+{
+    const int zmena = ZmenaUlohy, prepocet = PotrebaPrepoctu;
+    CUsek u;
+    for (int zmenil : {0, 1})
+    {
+        ZmenaUlohy = PotrebaPrepoctu = 0;
+        OdpovedPrvku o = {zmenil, nullptr};
+        AfxModalAnswerScope odpoved(IDD_PRVKY_USEKU, IDOK, VyplnPrvky, &o);
+        CAbstractUsek& a = u;
+        EXPECT_EQ(a.OtevriPrvky(), zmenil);
+        EXPECT_EQ(odpoved.Count(), 1);
+        EXPECT_EQ(o.videny, &u);
+        EXPECT_EQ(ZmenaUlohy, zmenil);
+        EXPECT_EQ(PotrebaPrepoctu, zmenil);
+    }
+    ZmenaUlohy = zmena;
+    PotrebaPrepoctu = prepocet;
+}
+
+TEST_F(UsekPripojeniTest, PanelSubBranchGivesItsPipeSizeToTheSection)
+{
+    CKUTrubky typ;
+    CDNTrubky* dn16 = new CDNTrubky;
+    dn16->DN = 16;
+    dn16->Typ = &typ;
+    typ.Prumery.Array.Add(dn16);
+    CDNTrubky vlastni;
+    vlastni.DN = 25;
+    for (unsigned priznakyVetve : {0x10u, 0u})
+    {
+        CVetev q;
+        q.cislo = 2;
+        q.tw1 = q.tw1_H = 70.0;
+        CUsek* prvni = Usek(q, 1, 0);
+        q.ObnovVazbyUseku();
+        prvni->DN = 16;
+        prvni->RozmerTrubky = dn16;
+        CSpotrebic* panel = new CSpotrebic;
+        panel->typ = 8;
+        panel->usek = prvni;
+        prvni->Spotrebic = panel;
+
+        CVetev v;
+        v.cislo = 1;
+        v.tw1 = v.tw1_H = 80.0;
+        v.Priznaky = priznakyVetve;
+        CUsek* s = Usek(v, 1, 0);
+        CUsek* z = Usek(v, 1, 0, true);
+        v.ObnovVazbyUseku();
+        for (CUsek* u : {s, z})
+        {
+            u->Priznaky |= 0x10 | 0x8000000;
+            u->delka = 5.0;
+            u->DelkaVykres = 7.0;
+            u->NastavOdpor(23, 2);
+            u->NastavOdpor(21, 1);
+            u->DN = 25;
+            u->RozmerTrubky = &vlastni;
+        }
+        ASSERT_EQ(s->PripojVetev(&q), 1);
+        const bool prevzal = priznakyVetve != 0;
+        EXPECT_EQ(s->DN, prevzal ? 16 : 25);
+        EXPECT_EQ(s->RozmerTrubky, prevzal ? dn16 : &vlastni);
+        EXPECT_EQ(z->DN, 25);  // the return side keeps its own pipe
+        EXPECT_EQ(z->RozmerTrubky, &vlastni);
+        for (CUsek* u : {s, z})
+        {
+            EXPECT_EQ((u->Priznaky & (0x10 | 0x8000000)) == 0, prevzal);
+            EXPECT_DOUBLE_EQ(u->delka, prevzal ? 7.0 : 5.0);
+            EXPECT_EQ(u->Dej_PocetOdporu(23), prevzal ? 0 : 2);
+            EXPECT_EQ(u->Dej_PocetOdporu(21), 1);
+        }
+        s->OdpojVetev();
+        for (CUsek* u : {s, z}) u->RozmerTrubky = nullptr;
+        prvni->RozmerTrubky = nullptr;
+    }
 }

@@ -6,10 +6,12 @@
 #include <string.h>
 
 #include "KUTrubky.h"
+#include "KUVentil.h"
 #include "KUZak.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
 #include "Usek.h"
+#include "Ventil.h"
 #include "Vetev.h"
 #include "commdef.h"
 #include "model_test_util.h"
@@ -200,6 +202,44 @@ TEST_F(VetevVypocetTest, BranchWithoutConsumersNeedsNothing)
     v.dpmin1 = 0;
     v.Update_Pmin1();
     EXPECT_EQ(0, v.ZadDT1);
+}
+
+TEST_F(VetevVypocetTest, ValveOfASectionWithoutConsumerIsWorkedOutAndCounted)
+{
+    // A 1 m pressure hose (model 261) in the trunk: 300 kg/h at ρ 1000 through kv 2 per metre
+    // and kv 4 for its ends: 100·300²/(1000·2²) + 100·300²/(1000·4²) = 2250 + 562.5 → 2813 Pa.
+    CKUVentilu typ;
+    typ.Kod = 261;
+    CDNVentilu* dn = new CDNVentilu;
+    dn->DN = 15;
+    CNastE* hadice = new CNastE;
+    hadice->PC = 1;
+    hadice->Delka = 1000;
+    hadice->kvsHAD = 2.0;
+    hadice->kvsKON = 4.0;
+    dn->NastaveniE.Array.Add(hadice);
+    typ.SeznamDN.Array.Add(dn);
+    {
+        CVetev v;
+        Pripoj(v);
+        CUsek* u = Privod(v, 1, 0, 0.0);
+        Zpatecka(v, 1, 0, 0.0);
+        v.ObnovVazbyUseku();
+        u->M = 300.0;
+        u->VentilUseku = new CVentil;
+        u->VentilUseku->Usek = u;
+        u->VentilUseku->Typ = &typ;
+        u->VentilUseku->Velikost = dn;
+        u->VentilUseku->Delka = 1000;
+        u->VentilUseku->dp = 0;
+        v.ro = 1000.0;
+        EXPECT_EQ(0, v.Update_Pmin1());
+        EXPECT_EQ(2813, u->VentilUseku->dp);
+        // The valve's loss is the section's loss on every path through it.
+        u->VentilUseku->dp = 0;
+        EXPECT_EQ(2813, u->Dej_dp());
+        EXPECT_EQ(2813, u->Dej_dpOdZacatkuVetve());
+    }
 }
 
 TEST_F(VetevVypocetTest, OnePipeRequirementIsTheSumOfAllSections)

@@ -7,10 +7,15 @@ suite_library(xrecords_testdll tests)
 suite_test(zorva_xrecords_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/xrecords_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/katalogcerpadel_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/katalogtrubek_test.cpp
   LIBS zorva_xrecords)
 target_include_directories(zorva_xrecords_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 add_dependencies(zorva_xrecords_tests xrecords_testdll)
 # The pump catalogue stand-in that the bridge's tests load from the shared folder.
 if(TARGET Dunvera)
   add_dependencies(zorva_xrecords_tests Dunvera)
+endif()
+# The pipe catalogue stand-in that the bridge's tests load from the shared folder.
+if(TARGET Stolvik)
+  add_dependencies(zorva_xrecords_tests Stolvik)
 endif()
