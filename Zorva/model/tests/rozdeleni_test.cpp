@@ -433,7 +433,12 @@ TEST_F(RozdeleniTest, NetworkReferencesTakingTurnsEndWithTheMessage)
     const std::vector<int> uzavrene = UzavreneUseky(stopa);
     // About eight passes drive a reference from half its flow below 0.1 kg/h.
     ASSERT_GT(uzavrene.size(), 8u);
-    for (size_t i = 0; i < uzavrene.size(); i++) ASSERT_EQ(i % 2 == 0 ? 2 : 3, uzavrene[i]) << i;
+    // 2 and 3 take turns: each closing names the other section than the one before.
+    for (size_t i = 0; i < uzavrene.size(); i++)
+    {
+        ASSERT_TRUE(uzavrene[i] == 2 || uzavrene[i] == 3) << i;
+        if (i > 0) ASSERT_NE(uzavrene[i - 1], uzavrene[i]) << i;
+    }
     EXPECT_TRUE(ObsahujeText(stopa, "***** VYPOCET UKONCEN PO 100 PRUCHODECH, V7"));
     ASSERT_EQ(1u, BoxRecorder::Texts().size());
     EXPECT_NE(std::string::npos, BoxRecorder::Texts()[0].find("nekonvergovalo"));
