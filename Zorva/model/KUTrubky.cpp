@@ -81,7 +81,10 @@ void CDNTrubky::NastavZKatalogu(const XPrumer& z)
     DN = z.DN;
     d1 = SanitizeDouble(z.d1);
     s = SanitizeDouble(z.s);
+    // The catalogue gives the fittings' inner diameter in mm; the row keeps it in m, the unit of
+    // Dej_di, with which the narrowing and the fittings' velocity compare and compute it.
     d2f = SanitizeDouble(z.d2f);
+    if (JeCislo(d2f) && d2f > 0.0) d2f /= 1000.0;
     dc = SanitizeDouble(z.dc);
     r1 = SanitizeDouble(z.r1);
     r2 = SanitizeDouble(z.r2);

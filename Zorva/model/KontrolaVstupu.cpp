@@ -5,6 +5,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <unordered_map>
+#include <vector>
+
 #include "CallStack.h"
 #include "KUVentil.h"
 #include "KUZak.h"
@@ -77,17 +80,36 @@ const char* SlovoOkruhu(int primSek)
     }
 }
 
-// A chain of previous sections longer than the side has sections runs in a circle.
+// A chain of previous sections longer than the side has sections runs in a circle. The length
+// of the chain above each section is counted once and shared by the sections below it.
 bool MaKruh(const TIdPtrArray<CUsek>& seznam)
 {
     const int n = seznam.Array.Count;
+    // Sections in the chain from the section up to the branch start, the section included;
+    // -1 while the section is on the way being counted.
+    std::unordered_map<const CUsek*, long long> delka;
+    std::vector<const CUsek*> cesta;
     for (int i = 0; i < n; i++)
     {
         const CUsek* s = seznam.Array.At(i);
         if (!s || !s->Predchozi) continue;
-        int kroky = 0;
+        cesta.clear();
+        long long nad = 0;
         for (const CUsek* u = s->Predchozi; u; u = u->Predchozi)
-            if (++kroky > n) return true;
+        {
+            auto it = delka.find(u);
+            if (it != delka.end())
+            {
+                if (it->second < 0) return true; // met the way being counted
+                nad = it->second;
+                break;
+            }
+            delka[u] = -1;
+            cesta.push_back(u);
+        }
+        for (size_t j = cesta.size(); j-- > 0;)
+            delka[cesta[j]] = ++nad;
+        if (nad > n) return true;
     }
     return false;
 }

@@ -4,6 +4,9 @@
 // emitter or branch that is gone are dropped.
 #include <string.h>
 
+#include <string>
+#include <unordered_map>
+
 #include "CallStack.h"
 #include "Globals.h"
 #include "KUCerpadla.h"
@@ -19,6 +22,68 @@
 #include "trace.h"
 
 namespace {
+
+// The rooms of the job by operating group and designation, for one re-linking of all the
+// sections: the first room of each, as CUloha::Dej_Mistnost finds it, without going through
+// every room for every section. Built where the re-linking starts; the rooms do not change
+// while it runs.
+class CIndexMistnosti
+{
+public:
+    explicit CIndexMistnosti(CDataTalvek& data)
+    {
+        for (int i = 0; i < data.ProvozniSkupiny.Array.Count; i++) {
+            CProvozniSkupina* s = data.ProvozniSkupiny.Array.At(i);
+            if (!s)
+                continue;
+            for (int j = 0; j < s->Mistnosti.Array.Count; j++)
+                if (CMistnost* m = s->Mistnosti.Array.At(j))
+                    m_mistnosti.emplace(Klic(m->DejOznaceni(), s->Cislo, s->Index), m);
+        }
+    }
+    CMistnost* Najdi(const char* oznaceni, int cisloSkupiny, char pismenoSkupiny) const
+    {
+        if (!oznaceni || !*oznaceni)
+            return nullptr;
+        auto it = m_mistnosti.find(Klic(oznaceni, cisloSkupiny, pismenoSkupiny));
+        return it == m_mistnosti.end() ? nullptr : it->second;
+    }
+
+private:
+    static std::string Klic(const char* oznaceni, int cislo, char pismeno)
+    {
+        std::string k((const char*)&cislo, sizeof cislo);
+        k += pismeno;
+        k += oznaceni;
+        return k;
+    }
+    std::unordered_map<std::string, CMistnost*> m_mistnosti;
+};
+
+// The index of the re-linking that runs, or none.
+const CIndexMistnosti* IndexMistnosti = nullptr;
+
+class CIndexMistnostiScope
+{
+public:
+    explicit CIndexMistnostiScope(CDataTalvek& data) : m_index(data), m_predchozi(IndexMistnosti)
+    {
+        IndexMistnosti = &m_index;
+    }
+    ~CIndexMistnostiScope() { IndexMistnosti = m_predchozi; }
+
+private:
+    CIndexMistnosti m_index;
+    const CIndexMistnosti* m_predchozi;
+};
+
+// The room a section names: through the index of the re-linking that runs, else searched.
+CMistnost* MistnostUseku(CUloha& uloha, const CUsek* u)
+{
+    if (IndexMistnosti)
+        return IndexMistnosti->Najdi(u->OznaceniMistnosti, u->CisloSkupinyMistnosti, u->PismenoSkupinyMistnosti);
+    return uloha.Dej_Mistnost(u->OznaceniMistnosti, u->CisloSkupinyMistnosti, u->PismenoSkupinyMistnosti);
+}
 
 template <class T> T* Najdi(CKUZak& kuzak, const structKatUdaje& kat)
 {
@@ -233,8 +298,11 @@ void CUloha::LinkKUZak()
         }
     }
 
-    for (int i = 0; i < Vetve.Array.Count; i++)
-        LinkVetev(Vetve.Array.At(i));
+    {
+        CIndexMistnostiScope index(DataTalvek);
+        for (int i = 0; i < Vetve.Array.Count; i++)
+            LinkVetev(Vetve.Array.At(i));
+    }
 
     // Connection types.
     for (int i = 0; i < Pripojky.Array.Count; i++) {
@@ -376,7 +444,7 @@ void CUloha::LinkVetev(CVetev* v)
         LinkTrubkaAIzolace(KUZak, u);
         LinkPrvky(KUZak, u->VentilUseku, u->AktivniPrvky, u->PasivniPrvky);
         u->Mistnost =
-            Dej_Mistnost(u->OznaceniMistnosti, u->CisloSkupinyMistnosti, u->PismenoSkupinyMistnosti);
+            MistnostUseku(*this, u);
     }
 }
 
@@ -493,7 +561,7 @@ void CUloha::LinkUsekyVetve(CVetev* v)
             }
         }
         u->Mistnost =
-            Dej_Mistnost(u->OznaceniMistnosti, u->CisloSkupinyMistnosti, u->PismenoSkupinyMistnosti);
+            MistnostUseku(*this, u);
     }
 }
 
@@ -579,6 +647,7 @@ CMistnost* MistnostTelesa(const CUsek* u)
 void CUloha::LinkMistnostiUseku()
 {
     CALL_STACK_MESSAGE("CUloha::LinkMistnostiUseku()");
+    CIndexMistnostiScope index(DataTalvek);
     for (int i = 0; i < DataTalvek.ProvozniSkupiny.Array.Count; i++) {
         CProvozniSkupina* ps = DataTalvek.ProvozniSkupiny.Array.At(i);
         if (!ps)
@@ -597,7 +666,7 @@ void CUloha::LinkMistnostiUseku()
                 continue;
             CMistnost* m = MistnostTelesa(u);
             if (!m)
-                m = Dej_Mistnost(u->OznaceniMistnosti, u->CisloSkupinyMistnosti, u->PismenoSkupinyMistnosti);
+                m = MistnostUseku(*this, u);
             PriradMistnost(u, m);
         }
         for (int j = 0; j < v->ZpatecniUseky.Array.Count; j++) {
@@ -610,7 +679,7 @@ void CUloha::LinkMistnostiUseku()
             if (m && !u->OznaceniMistnosti[0])
                 StrCpyN(u->OznaceniMistnosti, m->DejOznaceni(), sizeof u->OznaceniMistnosti);
             if (!m)
-                m = Dej_Mistnost(u->OznaceniMistnosti, u->CisloSkupinyMistnosti, u->PismenoSkupinyMistnosti);
+                m = MistnostUseku(*this, u);
             PriradMistnost(u, m);
         }
     }

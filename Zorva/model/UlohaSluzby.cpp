@@ -4,6 +4,9 @@
 
 #include <string.h>
 
+#include <string>
+#include <unordered_map>
+
 #include "CallStack.h"
 #include "XTeleso.h"
 #include "afxseams.h"
@@ -32,13 +35,14 @@ int CUloha::MaDuplicitniOznaceniMistnosti()
             if (s->Mistnosti.Array.At(j))
                 mistnosti.Add(s->Mistnosti.Array.At(j));
     }
+    // Each designation with the first room that carries it (the designation sits in the room's
+    // own buffer, so it is kept apart); a room listed twice is not a second room.
+    std::unordered_map<std::string, const CMistnost*> prvni;
     for (int i = 0; i < mistnosti.Count; i++) {
-        // The designation sits in the room's own buffer, so it is kept apart before the next
-        // room makes its own.
-        CString prvni = mistnosti.At(i)->DejOznaceni();
-        for (int j = i + 1; j < mistnosti.Count; j++)
-            if (mistnosti.At(j) != mistnosti.At(i) && strcmp(prvni, mistnosti.At(j)->DejOznaceni()) == 0)
-                return 1;
+        const CMistnost* m = mistnosti.At(i);
+        auto vlozeno = prvni.emplace(std::string(mistnosti.At(i)->DejOznaceni()), m);
+        if (!vlozeno.second && vlozeno.first->second != m)
+            return 1;
     }
     return 0;
 }

@@ -355,6 +355,9 @@ void CUsek::NulujVysledky()
 
 void CUsek::NastavZpetneOdkazy()
 {
+    // A consumer read with its section knows nothing of it yet: without its section it would
+    // count with no output and no flow.
+    if (Spotrebic) Spotrebic->usek = this;
     if (RegSpot) RegSpot->Usek = this;
     if (VentilUseku) VentilUseku->Usek = this;
     if (OkruhJJ) OkruhJJ->kruh = this;

@@ -504,6 +504,31 @@ private:
     std::unordered_map<CUsek*, Znamy> znamy;
 };
 
+// Path losses and lengths from the source through the parent branches (as CUsek::Dej_dpCesty
+// and CUsek::Dej_LOdZdroje, with the same values noted in dpCesty and LCesty) for many
+// sections of one state of the flows: a walk up stops at a section already summed. A path
+// that meets itself or reaches the bound of a walk is left to the single query.
+class CCestyKZdroji
+{
+public:
+    int Dej_dpCesty(CUsek* s);
+    double Dej_LOdZdroje(CUsek* s);
+
+private:
+    struct Znamy
+    {
+        bool bezProtejsiho;  // the path finds no partner of a parent section
+        long long dp;
+        double L;
+        int hloubka;         // sections from this one up to the source
+    };
+    // The path from s up to the first section known already, s first; false when the single
+    // query has to answer.
+    bool Cesta(CUsek* s, std::unordered_map<CUsek*, Znamy>& znamy, std::vector<CUsek*>& cesta,
+               const Znamy*& nad, bool& bezProtejsiho);
+    std::unordered_map<CUsek*, Znamy> ztraty, delky;
+};
+
 // Radiator circuit of a one-pipe ring, owned by a supply section (class 14460, version 1).
 // Its three sections are stored as whole section objects and read into the existing ones.
 class COkruhTelesaJJ : public CRoot

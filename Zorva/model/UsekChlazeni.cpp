@@ -5,6 +5,9 @@
 
 #include <math.h>
 
+#include <unordered_set>
+#include <vector>
+
 #include "CallStack.h"
 #include "KUTrubky.h"
 #include "KUZak.h"
@@ -352,11 +355,36 @@ void CUsek::NavrhIzolace()
     NavrhTloustky(0);
 }
 
+namespace {
+
+// The clearing of one section alone; it depends on nothing but the section's own data.
+void NulujZtratyUseku(CUsek& u)
+{
+    u.Dej_RTepSIzolaci(1, Ulozeni(u));
+    u.Dej_M();
+    u.Qu = 0.0;
+}
+
+// The section and the sections that continue from it, each once.
+void NulujZtratyStromu(CUsek* u, std::unordered_set<CUsek*>& hotove)
+{
+    std::vector<CUsek*> zbyva(1, u);
+    while (!zbyva.empty())
+    {
+        CUsek* s = zbyva.back();
+        zbyva.pop_back();
+        if (!hotove.insert(s).second) continue;
+        NulujZtratyUseku(*s);
+        for (int i = s->Nasledujici.Count; i-- > 0;)
+            if (CUsek* n = s->Nasledujici.At(i)) zbyva.push_back(n);
+    }
+}
+
+} // namespace
+
 void CUsek::NulujZtraty()
 {
-    Dej_RTepSIzolaci(1, Ulozeni(*this));
-    Dej_M();
-    Qu = 0.0;
+    NulujZtratyUseku(*this);
     for (int i = 0; i < Nasledujici.Count; i++)
         if (CUsek* n = Nasledujici.At(i)) n->NulujZtraty();
 }
@@ -414,8 +442,11 @@ void CVetev::NavrhIzolace()
 
 void CVetev::NulujZtraty()
 {
-    ProSekce(PrivodniUseky, [](CUsek* u) { u->NulujZtraty(); });
-    ProSekce(ZpatecniUseky, [](CUsek* u) { u->NulujZtraty(); });
+    // Every section clears its subtree; a section the branch reached already (the clearing
+    // gives the same again) is not cleared once more for each section above it.
+    std::unordered_set<CUsek*> hotove;
+    ProSekce(PrivodniUseky, [&hotove](CUsek* u) { NulujZtratyStromu(u, hotove); });
+    ProSekce(ZpatecniUseky, [&hotove](CUsek* u) { NulujZtratyStromu(u, hotove); });
 }
 
 double CVetev::Dej_c(double t)

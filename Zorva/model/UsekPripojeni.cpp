@@ -1314,7 +1314,9 @@ void CUsek::NastavPripojeniNaTvarovky()
     if (!RozmerTrubky) return;
     const double df = RozmerTrubky->d2f;
     const double d = RozmerTrubky->Dej_di();
-    if (!Platne(df) || !Platne(d)) return;
+    // A bore of 0 means the catalogue gives none (a row read from a job file then holds the
+    // pipe's own bore): no narrowing.
+    if (!Platne(df) || !(df > 0.0) || !Platne(d)) return;
     if (d > df + 1e-10) NastavOdpor(8, Dej_PocetOdporu(21) + Dej_PocetOdporu(23) + Dej_PocetOdporu(24) + 1);
 }
 
@@ -1795,6 +1797,96 @@ double CUsek::Dej_LOdZdroje()
         cesta[i]->LCesty = suma;
     }
     return LCesty;
+}
+
+bool CCestyKZdroji::Cesta(CUsek* s, std::unordered_map<CUsek*, Znamy>& znamy, std::vector<CUsek*>& cesta,
+                          const Znamy*& nad, bool& bezProtejsiho)
+{
+    cesta.clear();
+    nad = nullptr;
+    bezProtejsiho = false;
+    std::unordered_set<CUsek*> videne;
+    for (CUsek* u = s; u;)
+    {
+        auto it = znamy.find(u);
+        if (it != znamy.end())
+        {
+            nad = &it->second;
+            break;
+        }
+        if ((int)cesta.size() >= MAX_KROKU - 1 || !videne.insert(u).second) return false;
+        cesta.push_back(u);
+        bool chybi = false;
+        u = DalsiNaCeste(u, true, chybi);
+        if (chybi)
+        {
+            bezProtejsiho = true;
+            break;
+        }
+    }
+    if (nad)
+    {
+        bezProtejsiho = nad->bezProtejsiho;
+        if (nad->hloubka + (int)cesta.size() >= MAX_KROKU - 1) return false;
+    }
+    return true;
+}
+
+int CCestyKZdroji::Dej_dpCesty(CUsek* s)
+{
+    if (!s) return 0;
+    std::vector<CUsek*> cesta;
+    const Znamy* nad = nullptr;
+    bool bez = false;
+    if (!Cesta(s, ztraty, cesta, nad, bez)) return s->Dej_dpCesty();
+    if (bez)
+    {
+        for (CUsek* u : cesta) ztraty[u] = Znamy{true, 0, 0.0, 0};
+        return s->dpCesty;
+    }
+    // Summed from the source down in an int, as the single query sums.
+    int suma = nad ? (int)nad->dp : 0;
+    int hloubka = nad ? nad->hloubka : 0;
+    for (size_t i = cesta.size(); i-- > 0;)
+    {
+        CUsek* u = cesta[i];
+        suma += u->Dej_dp();
+        CVetev* v = u->Vetev;
+        if (!u->Predchozi && v && (v->Stav & 0x4) && !(u->Priznaky & 0x2))
+            suma += SoucetPrvkuPaty(v, 1) + SoucetPrvkuPaty(v, 2);
+        u->dpCesty = suma;
+        ztraty[u] = Znamy{false, suma, 0.0, ++hloubka};
+    }
+    return cesta.empty() ? (int)nad->dp : s->dpCesty;
+}
+
+double CCestyKZdroji::Dej_LOdZdroje(CUsek* s)
+{
+    if (!s) return 0.0;
+    std::vector<CUsek*> cesta;
+    const Znamy* nad = nullptr;
+    bool bez = false;
+    if (!Cesta(s, delky, cesta, nad, bez)) return s->Dej_LOdZdroje();
+    if (bez)
+    {
+        for (CUsek* u : cesta) delky[u] = Znamy{true, 0, 0.0, 0};
+        return s->LCesty;
+    }
+    // A section at the source asked alone answers its length and notes nothing (and is not
+    // kept: the first longer path through it notes it).
+    if (!nad && cesta.size() == 1) return Platne(s->delka) ? s->delka : 0.0;
+    if (cesta.empty()) return nad->L;
+    // Summed from the source down, as the single query sums.
+    double suma = nad ? nad->L : 0.0;
+    int hloubka = nad ? nad->hloubka : 0;
+    for (size_t i = cesta.size(); i-- > 0;)
+    {
+        CUsek* u = cesta[i];
+        if (Platne(u->delka)) suma += u->delka;
+        u->LCesty = suma;
+        delky[u] = Znamy{false, 0, suma, ++hloubka};
+    }
+    return s->LCesty;
 }
 
 namespace {

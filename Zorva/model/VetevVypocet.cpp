@@ -5,6 +5,8 @@
 #include <math.h>
 #include <string.h>
 
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "CallStack.h"
@@ -311,12 +313,112 @@ void CVetev::Urceni_DNVentilu()
 
 namespace {
 
-// The partner's path loss that closes a consumer's circuit: partner2, else partner.
-int ZpetnaCesta(CUsek& u, bool vSiti)
+// The partner's path loss that closes a consumer's circuit (partner2, else partner), within
+// one branch for all its consumers at once.
+int ZpetnaCesta(CUsek& u, CDpOdZacatkuVetve& cesty)
 {
     CUsek* z = u.Protejsi2 ? u.Protejsi2 : u.Protejsi;
-    if (!z) return 0;
-    return vSiti ? z->Dej_dpCesty() : z->Dej_dpOdZacatkuVetve();
+    return z ? cesty.Dej(z) : 0;
+}
+
+// Sums of the sections' losses from the branch start down to a section and the section itself,
+// for many sections of one state of the flows: each section's loss is asked once, a walk up
+// stops at a section already summed. Leaves the sections' own results alone.
+class CSoucetZtrat
+{
+public:
+    // false when the way up meets itself or runs past the bound of a walk.
+    bool Dej(CUsek* s, long long& suma)
+    {
+        std::vector<CUsek*> cesta;
+        std::unordered_set<CUsek*> videne;
+        long long nad = 0;
+        int hloubka = 0;
+        for (CUsek* u = s; u; u = u->Predchozi)
+        {
+            auto it = znamy.find(u);
+            if (it != znamy.end())
+            {
+                nad = it->second.suma;
+                hloubka = it->second.hloubka;
+                break;
+            }
+            if ((int)cesta.size() >= 100000 || !videne.insert(u).second) return false;
+            cesta.push_back(u);
+        }
+        if (hloubka + (int)cesta.size() > 100000) return false;
+        for (size_t i = cesta.size(); i-- > 0;)
+        {
+            nad += cesta[i]->Dej_dp();
+            znamy[cesta[i]] = Znamy{nad, ++hloubka};
+        }
+        suma = nad;
+        return true;
+    }
+
+private:
+    struct Znamy
+    {
+        long long suma;
+        int hloubka;
+    };
+    std::unordered_map<CUsek*, Znamy> znamy;
+};
+
+// The path lengths from the branch start (CUsek::Dej_LOdZacatkuVetve, kept in LCesty) of many
+// sections: a walk up stops at a section whose length this pass has set already.
+class CDelkyCest
+{
+public:
+    void Nastav(CUsek* s)
+    {
+        std::vector<CUsek*> cesta;
+        std::unordered_set<CUsek*> videne;
+        double nad = 0.0;
+        for (CUsek* u = s; u; u = u->Predchozi)
+        {
+            if (hotove.count(u))
+            {
+                nad = u->LCesty;
+                break;
+            }
+            // A way that meets itself or runs past the bound is left to the section's own walk.
+            if (cesta.size() >= 100000 || !videne.insert(u).second)
+            {
+                s->Dej_LOdZacatkuVetve();
+                return;
+            }
+            cesta.push_back(u);
+        }
+        for (size_t i = cesta.size(); i-- > 0;)
+        {
+            if (Cislo(cesta[i]->delka)) nad += cesta[i]->delka;
+            cesta[i]->LCesty = nad;
+            hotove.insert(cesta[i]);
+        }
+    }
+
+private:
+    std::unordered_set<CUsek*> hotove;
+};
+
+// The pressure left at a section (CUsek::Vypocet_DTku) with the path sums shared by all the
+// sections of the branch; a way that meets itself is left to the section's own walk.
+void VypocetDTku(CUsek& u, CSoucetZtrat& soucty)
+{
+    if ((u.Priznaky & 0x2) || !u.Vetev || VychoziVetve.JakoJednaVetev)
+    {
+        u.Vypocet_DTku();
+        return;
+    }
+    CUsek* q = u.Protejsi ? u.Protejsi : u.Protejsi2;
+    long long privod = 0, zpatecka = 0;
+    if (!soucty.Dej(&u, privod) || (q && !soucty.Dej(q, zpatecka)))
+    {
+        u.Vypocet_DTku();
+        return;
+    }
+    u.DTku = (int)(u.Vetev->ZadDT1 - privod - zpatecka);
 }
 
 int ZtrataSpotrebice(const CSpotrebic& s, int MzQ)
@@ -375,15 +477,19 @@ int CVetev::Update_Pmin1()
     }
     else
     {
+        // The consumers' paths share their sections near the foot: each section's loss is
+        // summed once for all of them (nothing the loop changes enters a section's loss).
+        CDpOdZacatkuVetve cesty;
+        CDelkyCest delky;
         for (int i = 0; i < PrivodniUseky.Array.Count; i++)
         {
             CUsek* u = PrivodniUseky.Array.At(i);
             if (!u) continue;
             u->Priznaky &= ~KRITICKY;
             if (!u->Spotrebic) continue;
-            u->Dej_LOdZacatkuVetve();
-            const long long v = (long long)u->Dej_dpOdZacatkuVetve() + u->Dej_dpMinRegulace() +
-                                ZtrataSpotrebice(*u->Spotrebic, MzQ) - u->Dej_dpGrav() + ZpetnaCesta(*u, false);
+            delky.Nastav(u);
+            const long long v = (long long)cesty.Dej(u) + u->Dej_dpMinRegulace() +
+                                ZtrataSpotrebice(*u->Spotrebic, MzQ) - u->Dej_dpGrav() + ZpetnaCesta(*u, cesty);
             if (v > p)
             {
                 p = v;
@@ -402,8 +508,9 @@ int CVetev::Update_Pmin1()
         if (u->Spotrebic) u->Vypocet_DTRS(ZadDT1);
         if (!PonechatNastaveniVentilu) u->Nastav_Ventily();
     }
+    CSoucetZtrat soucty;
     for (int i = 0; i < PrivodniUseky.Array.Count; i++)
-        if (CUsek* u = PrivodniUseky.Array.At(i)) u->Vypocet_DTku();
+        if (CUsek* u = PrivodniUseky.Array.At(i)) VypocetDTku(*u, soucty);
     return vysledek;
 }
 
@@ -438,12 +545,17 @@ int CVetev::Update_Pmin1_JednaVetev()
     SberUseku(this, useky, navstivene);
     long long p = INT_MIN;
     CUsek* kriticky = nullptr;
+    // The consumers' paths share their sections up to the source: each section's loss and
+    // length is summed once for all of them.
+    CCestyKZdroji cesty;
     for (CUsek* u : useky)
     {
         u->Priznaky &= ~KRITICKY;
         if (Jednotrubkova(u->Vetev)) continue;
-        u->Dej_LOdZdroje();
-        long long v = (long long)u->Dej_dpCesty() + u->Dej_dpMinRegulace() - u->Dej_dpGrav() + ZpetnaCesta(*u, true);
+        cesty.Dej_LOdZdroje(u);
+        CUsek* z = u->Protejsi2 ? u->Protejsi2 : u->Protejsi;
+        long long v = (long long)cesty.Dej_dpCesty(u) + u->Dej_dpMinRegulace() - u->Dej_dpGrav() +
+                      (z ? cesty.Dej_dpCesty(z) : 0);
         if (u->Spotrebic->typ != 5) v += ZtrataSpotrebice(*u->Spotrebic, MzQ);
         if (v > p)
         {

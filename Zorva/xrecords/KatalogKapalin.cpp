@@ -41,7 +41,10 @@ void KatalogKapalin_NastavCestuProTest(const char* cesta)
     StrCpyN(cestaProTest, cesta ? cesta : "", sizeof cestaProTest);
 }
 
-int KatalogKapalin_DejPolozku(XKapalina* zaznam, CWnd* rodic)
+namespace {
+
+// The library's entry, the library loaded on first use; null after the failure was shown.
+SorvinkaOtevriKatalog OtevriKatalog()
 {
     if (!HandleKatalogKapalin)
     {
@@ -54,7 +57,7 @@ int KatalogKapalin_DejPolozku(XKapalina* zaznam, CWnd* rodic)
             text += cesta;
             text += "\nbylo neuspěšné.";
             AfxMessageBox(text, MB_OK);
-            return 0;
+            return nullptr;
         }
     }
     SorvinkaOtevriKatalog otevri =
@@ -64,8 +67,21 @@ int KatalogKapalin_DejPolozku(XKapalina* zaznam, CWnd* rodic)
         AfxMessageBox("Funkce GetProcAddress-KatalogKapalin-OtevriKatalog nebyla úspěšná", MB_OK);
         FreeLibrary(HandleKatalogKapalin);
         HandleKatalogKapalin = NULL;
-        return 0;
     }
+    return otevri;
+}
+
+}  // namespace
+
+int KatalogKapalin_DejPolozku(XKapalina* zaznam, CWnd* rodic)
+{
+    SorvinkaOtevriKatalog otevri = OtevriKatalog();
     // The program has no GDI set, colour record or environment record for this library.
-    return otevri(1, zaznam, nullptr, nullptr, rodic, nullptr);
+    return otevri ? otevri(1, zaznam, nullptr, nullptr, rodic, nullptr) : 0;
+}
+
+int KatalogKapalin_Vyber(CWnd* rodic, XKapalina* zaznam)
+{
+    SorvinkaOtevriKatalog otevri = OtevriKatalog();
+    return otevri ? otevri(0, zaznam, nullptr, nullptr, rodic, nullptr) : 0;
 }

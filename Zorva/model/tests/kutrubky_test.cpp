@@ -46,6 +46,27 @@ void Ocelova(CKUTrubky& t)
     t.NastavZKatalogu(z);
 }
 
+// The catalogue's size record gives d2f in mm; the row holds it in m like its inner diameter, so a
+// press fitting narrower than the pipe is seen as one and its velocity is worked at its own bore.
+TEST_F(KUTrubky, FittingDiameterFromTheCatalogueIsKeptInMetres)
+{
+    XTypTrubky z;
+    z.KC = 9;
+    PridejRozmer(z, 15, 18.0, 1.0, 1);   // di 16 mm
+    z.Prumery[0].d2f = 13.6;             // press fitting bore 13.6 mm
+    PridejRozmer(z, 20, 22.0, 1.0, 2);   // no fitting diameter given
+    CKUTrubky t;
+    t.NastavZKatalogu(z);
+    ASSERT_EQ(t.Prumery.Count, 2);
+    const CDNTrubky* r = t.Dej_DN(15);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->d2f, 0.0136, 1e-12);
+    EXPECT_LT(r->d2f, r->Dej_di());
+    // 0.1 kg/s of water at 1000 kg/m3: 4 * 1e-4 / (pi * 0.0136^2) = 0.68840 m/s in the fitting.
+    EXPECT_NEAR(r->Dej_wFitinku(0.1, 1000.0), 0.68840, 1e-4);
+    EXPECT_EQ(t.Dej_DN(20)->d2f, 0.0);
+}
+
 TEST_F(KUTrubky, CatalogueTransferSortsRowsAndRefusesADuplicate)
 {
     BoxRecorder boxy;

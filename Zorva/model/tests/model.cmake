@@ -62,6 +62,8 @@ suite_test(zorva_model_tests TRACE
     ${CMAKE_CURRENT_LIST_DIR}/snimek_mistnosti_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tisk_sestavy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_sluzby_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/generator_uloh.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/uloha_velka_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/uloha_vyvody_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vetev_sluzby_test.cpp
   LIBS zorva_model zorva_model_testdll)
@@ -93,3 +95,11 @@ endif()
 add_executable(zorva_model_bench ${CMAKE_CURRENT_LIST_DIR}/../bench/rozdeleni_bench.cpp)
 target_link_libraries(zorva_model_bench PRIVATE zorva_model)
 set_target_properties(zorva_model_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_TEST_DIR}")
+
+# The benchmark of the whole-job calculation, saving and reading on generated jobs: a program,
+# not a test.
+add_executable(zorva_uloha_bench ${CMAKE_CURRENT_LIST_DIR}/../bench/uloha_bench.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/generator_uloh.cpp)
+target_include_directories(zorva_uloha_bench PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(zorva_uloha_bench PRIVATE zorva_model psapi)
+set_target_properties(zorva_uloha_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_TEST_DIR}")

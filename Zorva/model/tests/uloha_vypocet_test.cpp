@@ -1,6 +1,7 @@
 // The whole-job calculation as a driver of the branch steps: its progress, its end on a failed
 // input check, the iterations and their limits; undo and redo of the job; the processing
 // after a job is read.
+#include <algorithm>
 #include <stdio.h>
 #include <string.h>
 
@@ -1955,6 +1956,12 @@ TEST_F(UlohaVypocet, UsedPipeTypesAreAskedForCatalogueNews)
         u.ZpracujNactenou(0);
         TicheNacitani = 0;
         EXPECT_EQ(HandleKatalogTrubek != NULL, c.dotaz) << c.pouzita << c.zuzeni << c.ticho;
+        // The catalogue's type 2 narrows (15 x 1 with an 11 mm fitting bore), so every question
+        // ends with the advice to update the pipes, once.
+        const std::string rada = "V katalogu trubek byly doplněny údaje o zúžení průřezu v místě lisovaného "
+                                 "spoje.\nDoporučujeme provést Aktualizaci trubek na kartě Trubky.";
+        EXPECT_EQ(std::count(BoxRecorder::Texts().begin(), BoxRecorder::Texts().end(), rada), c.dotaz ? 1 : 0)
+            << c.pouzita << c.zuzeni << c.ticho;
         EXPECT_STREQ(typ->NazevTypu, "Trubka úlohy");
         EXPECT_EQ(typ->Prumery.Array.Count, 1);
     }

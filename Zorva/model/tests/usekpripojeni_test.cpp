@@ -801,7 +801,16 @@ TEST_F(UsekPripojeniTest, ConnectionsToNarrowerFittings)
     stejny.RozmerTrubky = &radek;
     stejny.NastavPripojeniNaTvarovky();
     EXPECT_EQ(stejny.Dej_PocetOdporu(8), 0);
-    u.RozmerTrubky = stejny.RozmerTrubky = nullptr;
+    // A size row without a fitting bore (0 from a catalogue that gives none) has nothing to narrow:
+    // read back from a job file the same row holds the pipe's own bore and gets no connections,
+    // so a fresh row must not get them either.
+    radek.d2f = 0.0;
+    CUsek bez;
+    bez.RozmerTrubky = &radek;
+    bez.NastavOdpor(21, 2);
+    bez.NastavPripojeniNaTvarovky();
+    EXPECT_EQ(bez.Dej_PocetOdporu(8), 0);
+    u.RozmerTrubky = stejny.RozmerTrubky = bez.RozmerTrubky = nullptr;
 }
 
 // ---- pressure losses along the network -------------------------------------------------------------
