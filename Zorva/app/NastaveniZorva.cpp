@@ -4,6 +4,8 @@
 #include <string.h>
 
 #include "ShellApp.h"
+#include "Spotrebic.h"
+#include "Uloha.h"
 #include "ShellOptions.h"
 #include "ptools.h"
 #include "regtransfer.h"
@@ -11,23 +13,54 @@
 
 CNastaveniZorva NastaveniZorva;
 
-const char* const CNastaveniZorva::NazvyUmisteni[PocetUmisteni] = {"Hlavní okno programu", "Hlavní dialog",
-                                                                   "Katalog teles", "Nahled"};
+void PredejNastaveniModelu()
+{
+    ToleranceObarveni = NastaveniZorva.m_nToleranceObarveni;
+    if (Uloha != nullptr)
+        Uloha->PredejVychoziVetvi();
+}
+
+const char* const CNastaveniZorva::NazvyUmisteni[PocetUmisteni] = {
+    "Hlavní okno programu", "Hlavní dialog", "Katalog teles", "Nahled",
+    // The dialogs' own windows.
+    "NavReg", "KUVent", "KatTzu", "KatPripojek", "KUIzolace", "Trubky a Izolace", "KonvTe", "KonvTr", "KonvIz",
+    "KonvVe", "Tvarovky", "TvarovkySpec", "Seznam pripojek", "Spotrebic VKR", "Useky vybrane VKR",
+    "Useky vybrane 2 VKR", "Useky VKR", "Useky VKR spec", "Sestavy rozdelovacu", "Tiskove sestavy", "Paty", "Provoz",
+    "Bytove stanice", "Vlozene prvky useku"};
 
 const char* const CNastaveniZorva::NazvyMrizek[PocetMrizek] = {
+    // The pages of the main job window.
     "Vetve UsZad", "Useky zadani p", "Vetve Us", "Useky", "Vetve p", "Mistnosti p", "Telesa p",
     "Smycky p", "Podlazi", "Vetve Sp", "Spotrebice p", "SpotrebiceTCh Grid1", "SpotrebiceTCh Grid2",
     "Spotrebice zadavane", "Te1", "Sklad teles", "Pripojky p", "Pripojky z", "Vetve PV p", "Pata",
     "HydrOkr", "Vetve jednotrubka", "Useky jednotrubka", "Vetve jednotrubka J", "Useky jednotrubka J",
-    "Okruh telesa J"};
+    "Okruh telesa J",
+    // The dialogs.
+    "Rozdelovace Grid S", "Rozdelovace Grid KS", "Rozdelovace Grid KU", "SestavyRozdelovacu Grid S",
+    "SestavyRozdelovacu Grid K", "Cerpadla", "Vetve komp", "Useky komp", "Tiskove sestavy okruhy",
+    "Tiskove sestavy useky", "Tiskove sestavy vetve", "Tiskove sestavy mist", "Tiskove sestavy spot",
+    "Tiskove sestavy paty", "Provoz 1", "Provoz 2", "Bytove stanice Ve", "Bytove stanice Us", "Bytove stanice BS",
+    "Aktivni Prvky Useku", "Pasivni Prvky Useku", "Vyber DNVe", "NavReg", "Navrh RV", "Navrh VO", "Ve3", "Ve4",
+    "KatTZU", "KatPripojek p", "KatPripojek z", "KUIz1", "KUIz2", "TrubkyIzolaceGridConfig",
+    "TrubkyIzolaceGridVeConfig", "KonvTe", "KonvVe", "KonvVe2", "KonvTr", "KonvTr2", "KonvIz", "KonvIz2", "KonvIz3",
+    "TvT", "TvR", "TvK", "TvS", "ZamenyTr", "Spotrebic VKR", "Useky vybrane VKR", "Useky VKR"};
+
+WINDOWPLACEMENT* CNastaveniZorva::Umisteni(const char* name)
+{
+    for (int i = 0; name != nullptr && i < PocetUmisteni; ++i)
+        if (strcmp(NazvyUmisteni[i], name) == 0)
+            return &m_Umisteni[i];
+    return nullptr;
+}
 
 namespace {
-const char Umisteni[] = "Umístění oken";
+const char SekceUmisteni[] = "Umístění oken";
 const char Mrizky[] = "Nastavení mřížek";
 const char Implicitni[] = "Implicitni hodnoty";
 const char Barvy[] = "Barvy";
 const char Program[] = "Program";
 const char Adresare[] = "Adresare";
+const char Tisk[] = "Nastaveni tisku";
 }  // namespace
 
 CNastaveniZorva::CNastaveniZorva()
@@ -57,6 +90,8 @@ void CNastaveniZorva::SetDefaults()
     m_bUzivatelskeCisloMistnosti = 0;
     m_nToleranceObarveni = 0;
     m_SplitterV[0] = m_SplitterV[1] = m_SplitterH[0] = m_SplitterH[1] = 0;
+    m_SplitterProvoz[0] = m_SplitterProvoz[1] = 0;
+    m_bSeznamPripojek = 0;
     m_bOpenLastJob = 1;
     m_bOfferRecentNames = 1;
     m_nRecentFiles = 4;
@@ -65,6 +100,7 @@ void CNastaveniZorva::SetDefaults()
     m_bBeginner = 1;
     m_szZakazky[0] = '\0';
     m_szArchivV9[0] = '\0';
+    m_szArchivVERIZE[0] = '\0';
     m_szAutoSave[0] = '\0';
     m_PdfFolder.Empty();
 }
@@ -76,8 +112,8 @@ CGridConfiguration* CNastaveniZorva::Mrizka(const char* name)
 
 void CNastaveniZorva::Transfer(CConfigTransfer t)
 {
-    ShellTransferPlacements(t, Umisteni, NazvyUmisteni, m_Umisteni, PocetUmisteni);
-    t.TransferInt(Umisteni, "Nahled sirka obsahu", &m_nNahledSirkaObsahu);
+    ShellTransferPlacements(t, SekceUmisteni, NazvyUmisteni, m_Umisteni, PocetUmisteni);
+    t.TransferInt(SekceUmisteni, "Nahled sirka obsahu", &m_nNahledSirkaObsahu);
 
     ShellTransferGridLayouts(t, Mrizky, NazvyMrizek, m_Mrizky, PocetMrizek);
 
@@ -92,6 +128,21 @@ void CNastaveniZorva::Transfer(CConfigTransfer t)
     t.TransferDouble(Implicitni, "tw1", &ConfigZorva.tw1);
     t.TransferDouble(Implicitni, "dt", &ConfigZorva.dt);
     t.TransferDouble(Implicitni, "to", &ConfigZorva.to);
+    t.TransferDouble(Implicitni, "U", &ConfigZorva.U);
+
+    // The page of new jobs (margins and binding in tenths of a millimetre).
+    static const char* const okrajeJmena[] = {"Okraj levy", "Okraj pravy", "Okraj horni", "Okraj dolni", "Vazba"};
+    WORD* okraje[] = {&ConfigZorva.OkrajLevy, &ConfigZorva.OkrajPravy, &ConfigZorva.OkrajHorni,
+                      &ConfigZorva.OkrajDolni, &ConfigZorva.Vazba};
+    for (int i = 0; i < 5; ++i) {
+        int hodnota = *okraje[i];
+        t.TransferInt(Tisk, okrajeJmena[i], &hodnota);
+        if (hodnota >= 0 && hodnota <= 0xFFFF)
+            *okraje[i] = (WORD)hodnota;
+    }
+    t.TransferInt(Tisk, "Zrcadlove okraje", &ConfigZorva.Zrcadlove);
+    t.TransferInt(Tisk, "Vazba bokem", &ConfigZorva.VazbaBokem);
+    t.TransferInt(Tisk, "Obracene poradi", &ConfigZorva.ObracenePoradi);
 
     ShellTransferLabelColours(t, m_BarvyPopisku);
     t.TransferInt(Barvy, "Barvit privody", &m_bBarvitPrivody);
@@ -114,6 +165,9 @@ void CNastaveniZorva::Transfer(CConfigTransfer t)
     t.TransferInt(Program, "Splitter V page MiTe y", &m_SplitterV[1]);
     t.TransferInt(Program, "Splitter H page MiTe x", &m_SplitterH[0]);
     t.TransferInt(Program, "Splitter H page MiTe y", &m_SplitterH[1]);
+    t.TransferInt(Program, "Splitter V provoz x", &m_SplitterProvoz[0]);
+    t.TransferInt(Program, "Splitter V provoz y", &m_SplitterProvoz[1]);
+    t.TransferInt(Program, "Seznam pripojek", &m_bSeznamPripojek);
     t.TransferInt(Program, "Otevřít předešlou zakázku", &m_bOpenLastJob);
     t.TransferInt(Program, "Nabízet název posledních souborů", &m_bOfferRecentNames);
     t.TransferInt(Program, "Počet posledních souborů", &m_nRecentFiles);
@@ -123,6 +177,7 @@ void CNastaveniZorva::Transfer(CConfigTransfer t)
 
     t.TransferString(Adresare, "Zakázky", m_szZakazky, sizeof m_szZakazky);
     t.TransferString(Adresare, "Archiv V9", m_szArchivV9, sizeof m_szArchivV9);
+    t.TransferString(Adresare, "Archiv VERIZE", m_szArchivVERIZE, sizeof m_szArchivVERIZE);
     t.TransferString(Adresare, "DXF vystup", ConfigZorva.AdresarDXFVystup, sizeof ConfigZorva.AdresarDXFVystup);
     t.TransferString(Adresare, "DXF vstup", ConfigZorva.AdresarDXFVstup, sizeof ConfigZorva.AdresarDXFVstup);
     t.TransferString(Adresare, "AutoSave soubor", m_szAutoSave, sizeof m_szAutoSave);
@@ -146,4 +201,17 @@ void CNastaveniZorva::OdvodAdresare()
                        "Zorva\\DXF\\", "DXF\\");
     if (ConfigZorva.AdresarDXFVstup[0] == '\0')
         StrCpyN(ConfigZorva.AdresarDXFVstup, ConfigZorva.AdresarDXFVystup, sizeof ConfigZorva.AdresarDXFVstup);
+    CString data;
+    m_strTemp.Empty();
+    if (RegTransferCString(2, m_strRegistryRoot, "Common", "Path", "APPDATA", &data) && !data.IsEmpty()) {
+        AddBackslashCStr(data);
+        m_strTemp = data + "Temp\\";
+    }
+}
+
+CString CNastaveniZorva::AdresarKatalogu() const
+{
+    CString slozka = m_strDokumenty.IsEmpty() ? m_SharedFolder : m_strDokumenty;
+    AddBackslashCStr(slozka);
+    return slozka + "Katalogy_M\\";
 }

@@ -9,8 +9,11 @@
 #include "HtmlDialog.h"
 #include "KalmeroApp.h"
 #include "MainFrm.h"
+#include "KatalogCerpadel.h"
 #include "NastaveniZorva.h"
+#include "Podlahovka.h"
 #include "SouborUlohy.h"
+#include "TabulkyVykresu.h"
 #include "TestVerze.h"
 #include "kpvbind.h"
 #include "printdoc.h"
@@ -157,7 +160,10 @@ BOOL CZorvaApp::InitInstance()
     if (NastaveniZorva.m_SharedFolder.IsEmpty())
         NastaveniZorva.m_SharedFolder = ShellSharedFolder();
     CestaSpolecne = NastaveniZorva.m_SharedFolder;
+    KatalogCerpadel_NastavSlozku(CestaSpolecne);
     CString root = ShellRegistryRoot(NastaveniZorva.m_SharedFolder);
+    // The settings find the user's folders under the same root.
+    NastaveniZorva.m_strRegistryRoot = root;
     free((void*)m_pszAppName);
     m_pszAppName = _strdup(JmenoAplikace());
     SetRegistryKey(root);
@@ -175,9 +181,14 @@ BOOL CZorvaApp::InitInstance()
 
     NastaveniZorva.Load();
     SetBarvyPopisku(&NastaveniZorva.m_BarvyPopisku);
+    PredejNastaveniModelu();
+    if (!NastaveniZorva.m_strTemp.IsEmpty() && !DirectoryExists(NastaveniZorva.m_strTemp))
+        CreateFolderPath(frame->m_hWnd, NastaveniZorva.m_strTemp);
     KrokStartu("Nastaveni");
 
     ShellRegisterWindowClasses(m_hInstance, frame, IDR_MAINFRAME);
+    // The tables the drawing library and the reports ask the job for.
+    RegistrujTabulkyVykresu();
     KrokStartu("TridyOken");
 
     if (!PDLoadEngine(ShellProgramFolder(), &m_hPrintEngine))
@@ -239,7 +250,10 @@ int CZorvaApp::ExitInstance()
         ::CloseHandle(ZamekUlohy);
         ZamekUlohy = NULL;
     }
-    // The drawing library goes first: it uses the print engine while it ends.
+    // The libraries the program loaded go first, the drawing library last of them: it uses
+    // the print engine while it ends.
+    Podlahovka_Uvolni();
+    UvolniKatalogy();
     UvolniKnihovnuVykresu();
     if (m_hPrintEngine != NULL) {
         PDUnloadEngine();

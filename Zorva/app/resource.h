@@ -9,16 +9,82 @@
 #define IDD_ABOUTBOX 100
 #define IDD_UVOD 102
 #define IDD_DLG_MAIN 131
+// The options sheet's pages.
+#define IDD_PP_ADRESARE 106
+#define IDD_PP_BARVY 107
+#define IDD_PP_VYCHOZI 108
+#define IDD_PP_TISK 109
+#define IDD_PP_PROGRAM 110
+#define IDD_PP_AUTOSAVE 111
+// The job's windows of the drawing modes (their dialogs come with their own parts).
+#define IDD_SPOTREBIC_VKR 293
+#define IDD_USEKY_ZADANI_VKR 294
+#define IDD_VETVE 314
 
 #define IDC_MAIN_TAB 1000
 #define IDC_VERZE 1001
 // The recalculation warning label of the pages.
 #define IDC_UPOZORNENI_VYPOCET 1339
 
+// The options sheet.
+#define IDC_ADR_ZAKAZKY 1008
+#define IDC_ADR_ZAKAZKY_BTN 1014
+#define IDC_ADR_V9 1009
+#define IDC_ADR_V9_BTN 1015
+#define IDC_ADR_PDF 1561
+#define IDC_ADR_PDF_BTN 1562
+#define IDC_ADR_DXF_VYSTUP 1563
+#define IDC_ADR_DXF_VYSTUP_BTN 1564
+#define IDC_ADR_DXF_VSTUP 1565
+#define IDC_ADR_DXF_VSTUP_BTN 1566
+#define IDC_ADR_VERIZE 1567
+#define IDC_ADR_VERIZE_BTN 1568
+#define IDC_BARVY_VELICINY 1019
+#define IDC_BARVA_VELICINY 1023
+#define IDC_BARVY_JEDNOTKY 1024
+#define IDC_BARVA_JEDNOTKY 1025
+#define IDC_TW1 1540
+#define IDC_DT 1068
+#define IDC_TO 1101
+#define IDC_D1 1048
+#define IDC_W1 1046
+#define IDC_D2 1045
+#define IDC_W2 1047
+#define IDC_U 1051
+#define IDC_U_IZOLACE 1174
+#define IDC_PREFIX_PS 1175
+#define IDC_OKRAJ_LEVY 1180
+#define IDC_OKRAJ_PRAVY 1181
+#define IDC_OKRAJ_HORNI 1182
+#define IDC_OKRAJ_DOLNI 1183
+#define IDC_VAZBA 1184
+#define IDC_ZRCADLOVE 1185
+#define IDC_VAZBA_BOKEM 1186
+#define IDC_OBRACENE_PORADI 1187
+#define IDC_JAZYK_CZ 1188
+#define IDC_JAZYK_DE 1189
+#define IDC_JAZYK_GB 1190
+#define IDC_UZIVATELSKE_CISLO 1191
+#define IDC_TOLERANCE_OBARVENI 1192
+#define IDC_BARVIT_PRIVODY 1193
+#define IDC_BARVIT_ZPATECKY 1194
+#define IDC_BARVIT_LICHE 1195
+#define IDC_BARVIT_PODRIZENE 1196
+#define IDC_INFO_TCH 1197
+#define IDC_AUTORENUM 1198
+#define IDC_AUTOSAVE_INTERVAL 1168
+#define IDC_AUTOSAVE_SPIN 1031
+#define IDC_ZACHOVAT_ZALOHU 1851
+
 // Commands.
 #define ID_FILE_ZAKAZKA 32771
 #define ID_MOZNOSTI 32772
 #define ID_VYPOCET 32780
+// The catalogue libraries opened from the menu.
+#define ID_KATALOG_CERPADEL 32807
+#define ID_KATALOG_CERPADEL_EDIT 32808
+#define ID_KATALOG_KAPALIN 32809
+#define ID_EXPORT_VERIZE 32810
 #define ID_PRIKLADY 32859
 #define ID_FORUM 32860
 #define ID_HLEDAT_AKTUALIZACE 32873

@@ -527,15 +527,25 @@ double CUsek::SumaZeta(int skupina, bool rozdeleni)
     return suma;
 }
 
+namespace {
+
+// While its branch distributes the flows, a section's coefficients stay fixed per kind: the
+// T-pieces do not follow the flows the distribution is still searching for.
+bool RozdeleniBezi(const CUsek* u)
+{
+    return u->Vetev && (u->Vetev->Stav & 0x20);
+}
+
+} // namespace
+
 double CUsek::Dej_SumaZeta()
 {
-    // The branch tells when it distributes its flows; a section without one does not.
-    return SumaZeta(-1, false);
+    return SumaZeta(-1, RozdeleniBezi(this));
 }
 
 double CUsek::Dej_SumaZetaSkupiny(int skupina)
 {
-    return SumaZeta(skupina < 0 ? 0 : skupina, false);
+    return SumaZeta(skupina < 0 ? 0 : skupina, RozdeleniBezi(this));
 }
 
 int CUsek::Dej_dpZ(double ro)

@@ -1889,14 +1889,39 @@ double CCestyKZdroji::Dej_LOdZdroje(CUsek* s)
     return s->LCesty;
 }
 
+namespace {
+
+// The chain of previous sections from u ends (it meets no section twice), within the bound of
+// the walks; the walk then needs no record of the sections it has met.
+bool RetezKonci(const CUsek* u)
+{
+    const CUsek* pomaly = u;
+    const CUsek* rychly = u;
+    for (int krok = 0; krok < MAX_KROKU; krok++)
+    {
+        if (!rychly || !rychly->Predchozi) return true;
+        rychly = rychly->Predchozi->Predchozi;
+        pomaly = pomaly->Predchozi;
+        if (rychly == pomaly) return false;
+    }
+    return false;
+}
+
+} // namespace
+
 int CUsek::Dej_dpOkruhu(int c)
 {
     int suma = 0;
     std::unordered_set<CUsek*> hotove;
+    const bool konci = RetezKonci(this);
+    int kroku = 0;
     CUsek* u = this;
-    while (u && (int)hotove.size() < MAX_KROKU)
+    while (u && (konci ? kroku : (int)hotove.size()) < MAX_KROKU)
     {
-        if (!hotove.insert(u).second) break;
+        if (konci)
+            kroku++;
+        else if (!hotove.insert(u).second)
+            break;
         if (u->M > 0.0 && u->Spotrebic)
         {
             {

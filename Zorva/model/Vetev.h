@@ -66,6 +66,8 @@ extern int ImportVERIZE;
 extern double ZadanyPrutokRozdeleni;
 // Set by a flow-distribution search that met its bound; the distribution reports it once.
 extern int RozdeleniNekonvergovalo;
+// The bound on the passes of one flow distribution (20 000).
+extern int RozdeleniMaxPruchodu;
 
 // ---------------------------------------------------------------------------------------
 // Element of a branch foot (class 14210, version 6; 5 to 0 read).

@@ -5,6 +5,8 @@
 #include <string.h>
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "CallStack.h"
 #include "KUZak.h"
@@ -13,6 +15,7 @@
 #include "Usek.h"
 #include "Ventil.h"
 #include "Vetev.h"
+#include "VyhodnoceniRozdeleni.h"
 #include "afx.h"
 #include "commdef.h"
 #include "ptools.h"
@@ -20,6 +23,7 @@
 
 double ZadanyPrutokRozdeleni = 0.0;
 int RozdeleniNekonvergovalo = 0;
+int RozdeleniMaxPruchodu = 20000;
 
 namespace {
 
@@ -33,8 +37,7 @@ const unsigned DOCASNA = 0x40;
 
 // Bounds of the searches. A path whose loss does not grow with its flow (or a target no flow
 // reaches) would otherwise be walked for ever; a search that meets a bound ends with the flows
-// it reached, and the distribution says it did not converge.
-const int MAX_PRUCHODU = 20000;
+// it reached, and the distribution says it did not converge. (The passes: RozdeleniMaxPruchodu.)
 const int MAX_KROKU_VYVODU = 5000;
 
 bool Cislo(double x)
@@ -130,6 +133,50 @@ bool ZmenReferenci(CVetev& v, CUsek* R, double& s, Smer& smer, bool nad, double 
         if (CUsek* u = v.PrivodniUseky.Array.At(i)) u->Priznaky &= ~USEK_HOTOVO;
     TRACE_INFO("   usek " << R->cislo << " uzavren (4)");
     return true;
+}
+
+// The evaluation of the distribution running on a branch, while it runs: a sub-tree taken
+// out as a temporary branch is found through it and its links are put back as they were.
+std::unordered_map<const CVetev*, CVyhodnoceniRozdeleni*>& BeziciHodnoceni()
+{
+    static std::unordered_map<const CVetev*, CVyhodnoceniRozdeleni*> bezici;
+    return bezici;
+}
+
+struct RegistraceHodnoceni
+{
+    const CVetev* v;
+    RegistraceHodnoceni(const CVetev* vetev, CVyhodnoceniRozdeleni* h) : v(vetev) { BeziciHodnoceni()[v] = h; }
+    ~RegistraceHodnoceni() { BeziciHodnoceni().erase(v); }
+};
+
+// The links of a section, to put back what a temporary branch's relinking changed.
+struct VazbyUseku
+{
+    CUsek* u;
+    CUsek* predchozi;
+    CUsek* protejsi;
+    CUsek* protejsi2;
+    CVetev* vetev;
+    std::vector<CUsek*> nasledujici;
+};
+
+VazbyUseku UlozVazby(CUsek* u)
+{
+    VazbyUseku v{u, u->Predchozi, u->Protejsi, u->Protejsi2, u->Vetev, {}};
+    for (int i = 0; i < u->Nasledujici.Count; i++) v.nasledujici.push_back(u->Nasledujici.At(i));
+    return v;
+}
+
+void VratVazby(const VazbyUseku& v)
+{
+    CUsek* u = v.u;
+    u->Predchozi = v.predchozi;
+    u->Protejsi = v.protejsi;
+    u->Protejsi2 = v.protejsi2;
+    u->Vetev = v.vetev;
+    u->Nasledujici.DetachAll();
+    for (CUsek* n : v.nasledujici) u->Nasledujici.Add(n);
 }
 
 } // namespace
@@ -267,24 +314,47 @@ int CVetev::RozdeleniPrutoku_podstrom(CUsek* vrchol, int ref, int sit)
     T.Kapalina = Kapalina;
     T.ro = Kapalina ? Kapalina->Dej_ro(tw1) : NoValue;
 
+    // Within a running distribution whose branch mirrors its sides the sub-tree is known
+    // without walking the whole branch, and the branch's links, current when the sub-tree is
+    // taken out, are put back as they were instead of relinking the whole branch.
+    auto h = BeziciHodnoceni().find(this);
+    std::vector<CUsek*> podP, podZ;
+    const bool poCastech = h != BeziciHodnoceni().end() && h->second->Podstrom(vrchol, podP, podZ);
     CUsek* partner = vrchol->Protejsi;
-    for (int i = 0; i < PrivodniUseky.Array.Count; i++)
-    {
-        CUsek* u = PrivodniUseky.Array.At(i);
-        if (u && u != vrchol && u->JePredchudce(vrchol)) T.PrivodniUseky.Array.Add(u);
-    }
+    if (poCastech)
+        for (CUsek* u : podP) T.PrivodniUseky.Array.Add(u);
+    else
+        for (int i = 0; i < PrivodniUseky.Array.Count; i++)
+        {
+            CUsek* u = PrivodniUseky.Array.At(i);
+            if (u && u != vrchol && u->JePredchudce(vrchol)) T.PrivodniUseky.Array.Add(u);
+        }
     T.PrivodniUseky.Array.Add(vrchol);
+    std::vector<VazbyUseku> vazby;
+    if (poCastech)
+    {
+        for (CUsek* u : podP) vazby.push_back(UlozVazby(u));
+        vazby.push_back(UlozVazby(vrchol));
+        if (partner)
+        {
+            for (CUsek* u : podZ) vazby.push_back(UlozVazby(u));
+            vazby.push_back(UlozVazby(partner));
+        }
+    }
     const int pcisloVrcholu = vrchol->pcislo;
     vrchol->Predchozi = nullptr;
     vrchol->pcislo = 0;
     int pcisloPartnera = 0;
     if (partner)
     {
-        for (int i = 0; i < ZpatecniUseky.Array.Count; i++)
-        {
-            CUsek* u = ZpatecniUseky.Array.At(i);
-            if (u && u != partner && u->JePredchudce(partner)) T.ZpatecniUseky.Array.Add(u);
-        }
+        if (poCastech)
+            for (CUsek* u : podZ) T.ZpatecniUseky.Array.Add(u);
+        else
+            for (int i = 0; i < ZpatecniUseky.Array.Count; i++)
+            {
+                CUsek* u = ZpatecniUseky.Array.At(i);
+                if (u && u != partner && u->JePredchudce(partner)) T.ZpatecniUseky.Array.Add(u);
+            }
         T.ZpatecniUseky.Array.Add(partner);
         pcisloPartnera = partner->pcislo;
         partner->Predchozi = nullptr;
@@ -310,7 +380,10 @@ int CVetev::RozdeleniPrutoku_podstrom(CUsek* vrchol, int ref, int sit)
     T.ZpatecniUseky.Array.DetachAll();
     vrchol->pcislo = pcisloVrcholu;
     if (partner) partner->pcislo = pcisloPartnera;
-    ObnovVazbyUseku();
+    if (poCastech)
+        for (const VazbyUseku& v : vazby) VratVazby(v);
+    else
+        ObnovVazbyUseku();
     return vysledek;
 }
 
@@ -362,13 +435,26 @@ int CVetev::Rozdeleni(bool podleM)
 
     double E = 0.0;
     bool vyhodnoceno = false;
-    auto Hodnota = [&]() { return podleM ? Dej_M1() : (double)Dej_dpvyp(); };
-    auto Vyhodnot = [&]() {
-        Update_wR();
-        E = Hodnota();
+    // Within a pass an outlet or a sub-tree changes only its own sections and the sums above
+    // it: the evaluation after it covers just those (see CVyhodnoceniRozdeleni).
+    CVyhodnoceniRozdeleni hodnoceni(*this, podleM);
+    RegistraceHodnoceni registrace(this, &hodnoceni);
+    auto Vyhodnot = [&](CUsek* zmeneny) {
+        E = hodnoceni.Po(zmeneny);
         vyhodnoceno = true;
     };
     auto Preruseni = [&]() { return podleM ? E - Z > 0.01 : E - Z > 2.0; };
+    // The search stopped (its step used up, or no reference left after a pass) with the last
+    // value outside the accepted band: the flows stay, but they are no solution and the user
+    // is told so, as for a search that met its bound.
+    auto MimoPasmo = [&]() {
+        if (docasna) return;
+        RozdeleniNekonvergovalo = 1;
+        if (podleM)
+            TRACE_ERROR("***** V" << cislo << " rozdeleni skoncilo mimo pasmo, Mvyp = " << E << ", zadane_M = " << Z);
+        else
+            TRACE_ERROR("***** V" << cislo << " rozdeleni skoncilo mimo pasmo, dpVyp = " << E << ", ZadDT1 = " << Z);
+    };
     auto Dokonci = [&]() -> int {
         if (docasna) return 1;
         int d;
@@ -426,19 +512,24 @@ int CVetev::Rozdeleni(bool podleM)
     for (;;)
     {
         CUsek* R = Dej_RefUsek();
-        if (!R) return Dokonci();
+        if (!R)
+        {
+            if (pruchody > 0) MimoPasmo();
+            return Dokonci();
+        }
         R->Priznaky |= USEK_HOTOVO | USEK_REF;
         R->M = R->M_Predchozi / 2.0;
         double s = R->M_Predchozi / 5.0;
         bool uzavren = false;
         while (!uzavren)
         {
-            if (++pruchody > MAX_PRUCHODU)
+            if (++pruchody > RozdeleniMaxPruchodu)
             {
                 RozdeleniNekonvergovalo = 1;
-                TRACE_ERROR("***** VYPOCET UKONCEN PO " << MAX_PRUCHODU << " PRUCHODECH, V" << cislo);
+                TRACE_ERROR("***** VYPOCET UKONCEN PO " << RozdeleniMaxPruchodu << " PRUCHODECH, V" << cislo);
                 return Dokonci();
             }
+            hodnoceni.Zneplatni();
             OznacRetez(R);
             PrenesPrutokUseku(R);
             CUsek* N = VrcholRetezu(R)->Predchozi;
@@ -453,7 +544,7 @@ int CVetev::Rozdeleni(bool podleM)
                         RozdeleniPrutoku_podstrom(K, ref, 0);
                     else
                         Nastav_Vyvod(konec, N, ref);
-                    Vyhodnot();
+                    Vyhodnot(K);
                     if (Preruseni())
                     {
                         if (podleM)
@@ -465,7 +556,7 @@ int CVetev::Rozdeleni(bool podleM)
                     continue;
                 }
                 OznacRetez(N);
-                Vyhodnot();
+                Vyhodnot(nullptr);
                 if (Preruseni())
                 {
                     if (podleM)
@@ -484,7 +575,8 @@ int CVetev::Rozdeleni(bool podleM)
                 T = std::max(Z / delitel, 0.01);
             else
                 T = std::max(ZadDT1 / delitel, 2);
-            Vyhodnot();
+            E = hodnoceni.Cele();
+            vyhodnoceno = true;
             if (E <= Z && fabs(Z - E) < T)
             {
                 if (podleM)
@@ -509,6 +601,7 @@ int CVetev::Rozdeleni(bool podleM)
             if (s < 0.001)
             {
                 TRACE_INFO("***** VYPOCET UKONCEN PROTOZE  krok_ref = " << s);
+                MimoPasmo();
                 return Dokonci();
             }
             for (int i = 0; i < PrivodniUseky.Array.Count; i++)
@@ -666,7 +759,7 @@ int CVetev::RozdeleniPrutoku_v_nv()
 
     int predS = -1, predR = -1, predP = -1;
     // Every node is finished once and every open sub-section set once: a bounded walk.
-    for (int kolo = 0; r && s && p && kolo < MAX_PRUCHODU; kolo++)
+    for (int kolo = 0; r && s && p && kolo < RozdeleniMaxPruchodu; kolo++)
     {
         const int c = p->Dej_dpOkruhu(s->cislo);
         TRACE_INFO("--Uzel " << s->cislo << ", usek " << r->cislo << ", ref usek uzlu " << p->cislo << ", M = "
@@ -766,10 +859,10 @@ int CVetev::RozdeleniPrutoku_vetev_v_siti(CUsek* N0, int ref_dp)
         bool uzavren = false;
         while (!uzavren)
         {
-            if (++pruchody > MAX_PRUCHODU)
+            if (++pruchody > RozdeleniMaxPruchodu)
             {
                 RozdeleniNekonvergovalo = 1;
-                TRACE_ERROR("***** VYPOCET UKONCEN PO " << MAX_PRUCHODU << " PRUCHODECH, V" << cislo);
+                TRACE_ERROR("***** VYPOCET UKONCEN PO " << RozdeleniMaxPruchodu << " PRUCHODECH, V" << cislo);
                 return 1;
             }
             OznacRetez(R);
@@ -878,6 +971,14 @@ int CVetev::RozdeleniSit(bool podleM)
     bool vyhodnoceno = false;
     auto Hodnota = [&]() { return podleM ? Dej_M1() : (double)Dej_dpvypSite(); };
     auto Preruseni = [&]() { return podleM ? E - Z > 0.01 : E - Z > 2.0; };
+    auto MimoPasmo = [&]() {
+        if (docasna) return;
+        RozdeleniNekonvergovalo = 1;
+        if (podleM)
+            TRACE_ERROR("***** V" << cislo << " rozdeleni v siti skoncilo mimo pasmo, MVyp = " << E << ", Zadane M = " << Z);
+        else
+            TRACE_ERROR("***** V" << cislo << " rozdeleni v siti skoncilo mimo pasmo, dpVyp = " << E << ", ZadDT1 = " << Z);
+    };
     auto Dokonci = [&]() -> int {
         site.DetachAll();
         if (docasna) return 1;
@@ -900,7 +1001,11 @@ int CVetev::RozdeleniSit(bool podleM)
     for (;;)
     {
         CUsek* R = Dej_RefUsekSite();
-        if (!R) return Dokonci();
+        if (!R)
+        {
+            if (pruchody > 0) MimoPasmo();
+            return Dokonci();
+        }
         R->Priznaky |= USEK_HOTOVO | USEK_REF;
         R->M = R->M_Predchozi / 2.0;
         double s = R->M_Predchozi / 5.0;
@@ -909,10 +1014,10 @@ int CVetev::RozdeleniSit(bool podleM)
         {
             // The pass reset opens closed references again, so references can take turns for
             // ever: the passes are counted.
-            if (++pruchody > MAX_PRUCHODU)
+            if (++pruchody > RozdeleniMaxPruchodu)
             {
                 RozdeleniNekonvergovalo = 1;
-                TRACE_ERROR("***** VYPOCET UKONCEN PO " << MAX_PRUCHODU << " PRUCHODECH, V" << cislo);
+                TRACE_ERROR("***** VYPOCET UKONCEN PO " << RozdeleniMaxPruchodu << " PRUCHODECH, V" << cislo);
                 return Dokonci();
             }
             OznacRetez(R);
@@ -991,6 +1096,7 @@ int CVetev::RozdeleniSit(bool podleM)
             if (s < 0.001)
             {
                 TRACE_INFO("***** VYPOCET UKONCEN PROTOZE  krok_ref = " << s);
+                MimoPasmo();
                 return Dokonci();
             }
             // Pass reset over the whole network; closed sections open again.

@@ -14,6 +14,11 @@ struct XKapalina;
 // unloaded); both answer 0.
 int KatalogKapalin_DejPolozku(XKapalina* zaznam, CWnd* rodic);
 
+// Opens the library's choice of a fluid (its mode 0) over the parent window; the chosen
+// fluid is written into the record and the answer is 1; 0 when the user cancels or the
+// library cannot be reached (reported as above).
+int KatalogKapalin_Vyber(CWnd* rodic, XKapalina* zaznam);
+
 // The loaded library (null until the first successful load).
 extern HMODULE HandleKatalogKapalin;
 

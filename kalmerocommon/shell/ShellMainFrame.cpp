@@ -490,6 +490,8 @@ void CShellMainFrame::OpenFile(const char* path)
     SetAppTitle();
     m_pMainDlg->SetTitle(name);
     UdajeZakazky();
+    if (m_pMainDlg != nullptr && AsksForNameAfterOpen())
+        SaveFileAs();
 }
 
 void CShellMainFrame::OnFileMruFile1(UINT command)

@@ -133,6 +133,9 @@ public:
     // The ending of the job that the open commands run first: CleanMainDlg where the job
     // window stays, CloseMainDlg where it goes.
     virtual BOOL EndJob() { return CleanMainDlg(); }
+    // A job opened by name (OpenFile) that is to be saved under a name of its own at once
+    // ("save as" follows the job-data dialog). None by default.
+    virtual BOOL AsksForNameAfterOpen() { return FALSE; }
     // The job's name the job-data dialog shows.
     virtual CString JobDataName();
     // The writer stamp a write puts into the job.

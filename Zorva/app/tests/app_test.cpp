@@ -2,6 +2,7 @@
 // pages' small window routines, job files through the main frame (save and reopen, the backup
 // of a run that did not end, a job held by another opener), the calculation command, and the
 // start-up run in the test's own process.
+#include "UlohaVypocet.h"
 #include "afxwin.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "DataTalvek.h"
 #include "Globals.h"
+#include "KUZakKontejner.h"
+#include "KatalogCerpadel.h"
+#include "PS_Moznosti.h"
+#include "Spotrebic.h"
+#include "Vetev.h"
+#include "KatalogKapalin.h"
+#include "XCerpadlo.h"
+#include "KUPdl.h"
+#include "XKapalina.h"
+#include "XKomponent.h"
+#include "generator_uloh.h"
 #include "MainFrm.h"
 #include "NastaveniZorva.h"
 #include "Pomucky.h"
@@ -21,6 +34,7 @@
 #include "ZorvaApp.h"
 #include "idstream.h"
 #include "mdidialogholder.h"
+#include "printdoc.h"
 #include "printres.h"
 #include "regtransfer.h"
 #include "resource.h"
@@ -356,6 +370,8 @@ protected:
         CreateDirectoryA((Dir() + "\\Zakazky").c_str(), nullptr);
         StrCpyN(NastaveniZorva.m_szZakazky, (Dir() + "\\Zakazky\\").c_str(), 260);
         NastaveniZorva.m_szAutoSave[0] = '\0';
+        // As after the program's start: new jobs take the fluid catalogue's water.
+        StartDokoncen = 1;
     }
     void TearDown() override
     {
@@ -673,6 +689,10 @@ TEST_F(ZorvaApp, StartUpInItsOrderInTheDrawingModeWithoutTheDrawingLibrary)
     if (help) fclose(help);
     // The help file is looked for under the registry root the registration file names.
     RegValue helpPath(HKEY_LOCAL_MACHINE, "Software\\KALMERO_ZORVASTART\\Common\\Path", "HELP", Dir().c_str());
+    // The suite's user-data folder, whose temporary folder the start makes.
+    std::string data = Dir() + "\\Data\\";
+    RemoveDirectoryA((data + "Temp").c_str());
+    RegValue appData(HKEY_LOCAL_MACHINE, "Software\\KALMERO_ZORVASTART\\Common\\Path", "APPDATA", data.c_str());
     NastaveniZorva.m_SharedFolder = shared.c_str();
 
     char line[] = "-rG";
@@ -708,6 +728,9 @@ TEST_F(ZorvaApp, StartUpInItsOrderInTheDrawingModeWithoutTheDrawingLibrary)
     EXPECT_EQ(PudorysnyRezim, 1) << "one flag under both names";
     EXPECT_EQ(std::string(CestaSpolecne), shared);
     EXPECT_EQ(std::string(CestaNapovedy), Dir() + "\\Zorva.chm");
+    EXPECT_EQ(std::string(NastaveniZorva.m_strTemp), data + "Temp\\");
+    EXPECT_TRUE(shelltest::Exists(data + "Temp")) << "made at start";
+    EXPECT_EQ(std::string(NastaveniZorva.AdresarKatalogu()), std::string(NastaveniZorva.m_strDokumenty) + "Katalogy_M\\");
     CWnd* main = testApp.m_pMainWnd;
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(testkit::GetText(main->m_hWnd), "VKR 3.2.11");
@@ -729,4 +752,798 @@ TEST_F(ZorvaApp, StartUpInItsOrderInTheDrawingModeWithoutTheDrawingLibrary)
     testApp.m_pszAppName = _strdup("ZORVA");
     testApp.SetRegistryKey(kRoot);
     NastaveniZorva.m_SharedFolder.Empty();
+    NastaveniZorva.m_strRegistryRoot = "KALMERO";
+}
+
+// ---- the model's view of the program ---------------------------------------------------------
+
+TEST_F(ZorvaFrame, FileDialogDescribesAJobFileWithoutTouchingTheOpenJob)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    UlohaZorva.Stavba = "Škola";
+    UlohaZorva.CisloZakazky = "Z-42";
+    UlohaZorva.Projektant = "Ing. Malá";
+    std::string path = Dir() + "\\Zakazky\\Skola.zvw";
+    ASSERT_EQ(frame->UlozUlohu(path.c_str()), 1);
+    std::string damaged = Dir() + "\\Zakazky\\Vadna.zvw";
+    shelltest::WriteBytes(damaged, std::string("\x05ZV032\x01", 7));
+    UlohaZorva.Stavba = "Otevřená";
+
+    CFileInfo* info = frame->NewFileInfo(nullptr);
+    ASSERT_NE(info, nullptr);
+    info->GetFileInfo(path.c_str());
+    EXPECT_EQ(std::string(info->m_Building), "Škola");
+    EXPECT_EQ(std::string(info->m_Archive), "Z-42");
+    EXPECT_EQ(std::string(info->m_Designer), "Ing. Malá");
+    info->Clear();
+    info->GetFileInfo(damaged.c_str());
+    EXPECT_EQ(std::string(info->m_Building), "") << "a damaged file gives no texts";
+    info->Clear();
+    info->GetFileInfo(path.c_str());
+    EXPECT_EQ(std::string(info->m_Building), "Škola") << "and spoils nothing for the next one";
+    frame->DeleteFileInfo(info);
+    EXPECT_EQ(std::string(UlohaZorva.Stavba), "Otevřená") << "the open job is not touched";
+    UlohaZorva.Zmeneno = 0;
+}
+
+TEST_F(ZorvaFrame, ModelFindsTheProgramsJobAndItsSettings)
+{
+    EXPECT_EQ(KapalinaUlohy, &UlohaZorva.Kapalina);
+    EXPECT_EQ(KUZakUlohy, &UlohaZorva.KUZak);
+    EXPECT_EQ(DataMistnostiUlohy, &UlohaZorva.DataTalvek);
+    EXPECT_EQ(&DataMistnostiProgramu(), &UlohaZorva.DataTalvek);
+
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    // The job's parameters reach the defaults of new branches with every full refresh.
+    UlohaZorva.tw1 = 62.0;
+    UlohaZorva.dt = 12.0;
+    UlohaZorva.d1 = 16;
+    NastaveniZorva.m_nToleranceObarveni = 350;
+    frame->m_pMainDlg->SendMessage(WM_ZORVA_OBNOVIT, 0, 0);
+    EXPECT_DOUBLE_EQ(VychoziVetve.tw1_H, 62.0);
+    EXPECT_DOUBLE_EQ(VychoziVetve.dt_H, 12.0);
+    EXPECT_EQ(VychoziVetve.d1, 16);
+    EXPECT_EQ(ToleranceObarveni, 350);
+    NastaveniZorva.m_nToleranceObarveni = 0;
+    PredejNastaveniModelu();
+    EXPECT_EQ(ToleranceObarveni, 0);
+    UlohaZorva.Zmeneno = 0;
+}
+
+// The model's long runs show the wait cursor through the frame and put back the cursor from
+// before; nested runs change it once.
+TEST_F(ZorvaFrame, LongRunsOfTheModelShowTheWaitCursor)
+{
+    const HCURSOR sipka = ::LoadCursor(NULL, IDC_ARROW);
+    const HCURSOR cekani = ::LoadCursor(NULL, IDC_WAIT);
+    ::SetCursor(sipka);
+    {
+        CKurzorCekani vypocet;
+        EXPECT_EQ(::GetCursor(), cekani);
+        {
+            CKurzorCekani vnoreny;
+            EXPECT_EQ(::GetCursor(), cekani);
+        }
+        EXPECT_EQ(::GetCursor(), cekani);
+    }
+    EXPECT_EQ(::GetCursor(), sipka);
+}
+
+// ---- the drawing library's requests for the job's windows -------------------------------------
+
+namespace {
+
+// A window standing for the drawing page: it keeps the messages it gets.
+struct Recorder
+{
+    struct Msg
+    {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    static std::vector<Msg>& Seen()
+    {
+        static std::vector<Msg> seen;
+        return seen;
+    }
+    static LRESULT CALLBACK Proc(HWND w, UINT m, WPARAM wp, LPARAM lp)
+    {
+        if (m >= 50000 && m < 53000) {
+            Seen().push_back({m, wp, lp});
+            return 1;
+        }
+        return DefWindowProcA(w, m, wp, lp);
+    }
+    Recorder()
+    {
+        WNDCLASSA c = {};
+        c.lpfnWndProc = Proc;
+        c.hInstance = GetModuleHandleA(nullptr);
+        c.lpszClassName = "ZorvaTestRecorder";
+        RegisterClassA(&c);
+        Seen().clear();
+        hwnd = CreateWindowExA(0, "ZorvaTestRecorder", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+    }
+    ~Recorder() { DestroyWindow(hwnd); }
+    HWND hwnd;
+};
+
+// The makers of the job's modeless windows in the tests: a plain window, counted.
+int g_made = 0;
+WPARAM g_param = 0;
+CWnd* MakeWindow(CWnd* parent, WPARAM param)
+{
+    ++g_made;
+    g_param = param;
+    CWnd* w = new CWnd;
+    w->CreateEx(0, "STATIC", "okno", WS_POPUP, CRect(0, 0, 50, 50), parent, 0);
+    return w;
+}
+
+}  // namespace
+
+TEST_F(ZorvaFrame, SectionInputWindowIsMadeOnceShownAgainAndEndedWithTheDrawingPageTold)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    CDlg_Main* dlg = static_cast<CDlg_Main*>(frame->m_pMainDlg);
+    EXPECT_EQ(dlg->SendMessage(WM_ZORVA_ZADANI_USEKU, 6, 0), 0) << "no maker: no window";
+    Recorder page;
+    dlg->m_hStrankaVykresu = page.hwnd;
+    TvurceOknaUlohy previous = NastavTvurceOknaUlohy(IDD_USEKY_ZADANI_VKR, MakeWindow);
+    g_made = 0;
+    HWND first = (HWND)dlg->SendMessage(WM_ZORVA_ZADANI_USEKU, 6, 0);
+    ASSERT_NE(first, (HWND)NULL);
+    EXPECT_EQ(g_param, 6u) << "the field code";
+    EXPECT_TRUE(IsWindowVisible(first));
+    ShowWindow(first, SW_HIDE);
+    HWND again = (HWND)dlg->SendMessage(WM_ZORVA_ZADANI_USEKU, 1, 0);
+    EXPECT_EQ(again, first) << "the same window, shown again";
+    EXPECT_TRUE(IsWindowVisible(first));
+    EXPECT_EQ(g_made, 1);
+
+    // The pages show a section in the plan through the drawing page, and end that display.
+    int section = 0;
+    EXPECT_EQ(dlg->SendMessage(WM_ZORVA_UKAZ_USEK, 1, (LPARAM)&section), 1);
+    EXPECT_EQ(dlg->SendMessage(WM_ZORVA_KONEC_UKAZANI_USEKU, 0, (LPARAM)first), 1);
+    EXPECT_EQ(dlg->SendMessage(WM_ZORVA_ZAVRI_ZADANI_USEKU, 0, 0), 1);
+    EXPECT_FALSE(IsWindow(first)) << "ended";
+    EXPECT_EQ(dlg->m_pZadaniUseku, nullptr);
+    ASSERT_EQ(Recorder::Seen().size(), 3u);
+    EXPECT_EQ(Recorder::Seen()[0].message, 52182u);
+    EXPECT_EQ(Recorder::Seen()[0].wParam, 0u);
+    EXPECT_EQ(Recorder::Seen()[0].lParam, (LPARAM)&section);
+    EXPECT_EQ(Recorder::Seen()[1].message, 52183u);
+    EXPECT_EQ(Recorder::Seen()[1].lParam, (LPARAM)first);
+    EXPECT_EQ(Recorder::Seen()[2].message, 52183u);
+    EXPECT_EQ(Recorder::Seen()[2].wParam, 0u);
+    EXPECT_EQ(Recorder::Seen()[2].lParam, (LPARAM)first);
+    EXPECT_EQ(dlg->SendMessage(WM_ZORVA_OKNO_MISTNOSTI, 0, 0), 0) << "no room window in this program";
+
+    // A window still open goes with the job window.
+    HWND open = (HWND)dlg->SendMessage(WM_ZORVA_ZADANI_USEKU, 0, 0);
+    ASSERT_TRUE(IsWindow(open));
+    dlg->m_hStrankaVykresu = NULL;
+    frame->CloseMainDlg();
+    EXPECT_FALSE(IsWindow(open));
+    NastavTvurceOknaUlohy(IDD_USEKY_ZADANI_VKR, previous);
+}
+
+TEST_F(ZorvaFrame, PaletteAndBranchListAreKeptAndThePaletteEndsWithTheDrawingPageTold)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    CDlg_Main* dlg = static_cast<CDlg_Main*>(frame->m_pMainDlg);
+    Recorder page;
+    dlg->m_hStrankaVykresu = page.hwnd;
+    TvurceOknaUlohy p1 = NastavTvurceOknaUlohy(IDD_SPOTREBIC_VKR, MakeWindow);
+    TvurceOknaUlohy p2 = NastavTvurceOknaUlohy(IDD_VETVE, MakeWindow);
+    g_made = 0;
+    HWND palette = (HWND)dlg->SendMessage(WM_ZORVA_PALETA_SPOTREBICU, 0, 0);
+    ASSERT_NE(palette, (HWND)NULL);
+    EXPECT_EQ(g_param, (WPARAM)page.hwnd) << "made with the drawing page's window";
+    EXPECT_EQ((HWND)dlg->SendMessage(WM_ZORVA_PALETA_SPOTREBICU, 0, 0), palette);
+    ShowWindow(palette, SW_HIDE);
+    EXPECT_EQ(dlg->SendMessage(WM_ZORVA_PALETA_ZNOVU, 0, 0), 1);
+    EXPECT_TRUE(IsWindowVisible(palette)) << "shown again";
+    HWND list = (HWND)dlg->SendMessage(WM_ZORVA_SEZNAM_VETVI, 0, 0);
+    ASSERT_NE(list, (HWND)NULL);
+    EXPECT_NE(list, palette);
+    EXPECT_EQ((HWND)dlg->SendMessage(WM_ZORVA_SEZNAM_VETVI, 0, 0), list);
+    EXPECT_EQ(g_made, 2);
+    EXPECT_EQ(dlg->SendMessage(WM_ZORVA_PALETA_KONEC, 0, 0), 1);
+    EXPECT_FALSE(IsWindow(palette));
+    ASSERT_EQ(Recorder::Seen().size(), 1u);
+    EXPECT_EQ(Recorder::Seen()[0].message, 52183u);
+    EXPECT_EQ(Recorder::Seen()[0].wParam, 1u);
+    EXPECT_EQ(Recorder::Seen()[0].lParam, (LPARAM)palette);
+    EXPECT_EQ(dlg->SendMessage(WM_ZORVA_PALETA_SKRYTA, 0, 0), 0) << "no palette any more";
+    dlg->m_hStrankaVykresu = NULL;
+    frame->CloseMainDlg();
+    EXPECT_FALSE(IsWindow(list));
+    NastavTvurceOknaUlohy(IDD_SPOTREBIC_VKR, p1);
+    NastavTvurceOknaUlohy(IDD_VETVE, p2);
+}
+
+namespace {
+
+void ChooseEmitter(CDialog*, void* data, void*)
+{
+    structSpotrebicVKR* z = static_cast<structSpotrebicVKR*>(data);
+    z->zvolen = 1;
+    z->spotrebic->Q_H = 1234;
+}
+
+}  // namespace
+
+TEST_F(ZorvaFrame, ConsumerDialogOfThePlanForASectionAndForANewPlanConsumer)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    CDlg_Main* dlg = frame->m_pMainDlg ? static_cast<CDlg_Main*>(frame->m_pMainDlg) : nullptr;
+    ASSERT_NE(dlg, nullptr);
+    const int before = UlohaZorva.SpotrebicePudorysu.Count;
+    {
+        AfxModalAnswerScope cancel(IDD_SPOTREBIC_VKR, IDCANCEL);
+        int refreshes = dlg->m_nRefreshes;
+        EXPECT_EQ(dlg->SendMessage(WM_ZORVA_SPOTREBIC_USEKU, 0, 0), 1);
+        EXPECT_EQ(dlg->m_nRefreshes, refreshes) << "cancelled: no refresh";
+        EXPECT_EQ(dlg->SendMessage(WM_ZORVA_NOVY_SPOTREBIC_PUD, 77, 0), 0) << "cancelled: no consumer";
+        EXPECT_EQ(cancel.Count(), 2);
+    }
+    {
+        AfxModalAnswerScope okWithout(IDD_SPOTREBIC_VKR, IDOK);
+        int refreshes = dlg->m_nRefreshes;
+        EXPECT_EQ(dlg->SendMessage(WM_ZORVA_SPOTREBIC_USEKU, 0, 0), 1);
+        EXPECT_EQ(dlg->m_nRefreshes, refreshes + 1) << "O&K refreshes the pages";
+        EXPECT_EQ(dlg->SendMessage(WM_ZORVA_NOVY_SPOTREBIC_PUD, 77, 0), 0) << "no emitter chosen: no consumer";
+    }
+    EXPECT_EQ(UlohaZorva.SpotrebicePudorysu.Count, before);
+    AfxModalAnswerScope chosen(IDD_SPOTREBIC_VKR, IDOK, ChooseEmitter, nullptr);
+    UlohaZorva.Zmeneno = 0;
+    CSpotrebicPudorysu* novy = (CSpotrebicPudorysu*)dlg->SendMessage(WM_ZORVA_NOVY_SPOTREBIC_PUD, 77, 0);
+    ASSERT_NE(novy, nullptr);
+    EXPECT_EQ(novy->idPrvku, 77);
+    EXPECT_EQ(novy->Q_H, 1234) << "made from the dialog's consumer";
+    ASSERT_EQ(UlohaZorva.SpotrebicePudorysu.Count, before + 1);
+    EXPECT_EQ(UlohaZorva.SpotrebicePudorysu.Array.At(before), novy) << "the job owns it";
+    EXPECT_EQ(UlohaZorva.Zmeneno, 1);
+    UlohaZorva.Zmeneno = 0;
+}
+
+// ---- options, catalogues, loops, print sets ---------------------------------------------------
+
+TEST_F(ZorvaFrame, OptionsSheetTakesTheDefaultsOfNewJobsAndTheColouringTolerance)
+{
+    NastaveniZorva.SetDefaults();
+    CPS_Moznosti sheet("Možnosti", frame, CPS_Moznosti::StrankaVychozi);
+    ASSERT_TRUE(sheet.Create(frame));
+    testkit::PumpPending();
+    HWND page = sheet.m_ppVychozi.m_hWnd;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(testkit::GetItemText(page, IDC_TW1), "75,0");
+    EXPECT_EQ(testkit::GetItemText(page, IDC_W2), "0,45");
+    ::SetDlgItemTextA(page, IDC_TW1, "55,5");
+    ::SetDlgItemTextA(page, IDC_D2, "32");
+    ASSERT_TRUE(sheet.m_ppVychozi.TransferData(1));
+    EXPECT_DOUBLE_EQ(ConfigZorva.tw1, 55.5);
+    EXPECT_EQ(ConfigZorva.d2, 32);
+
+    sheet.SetActivePage(CPS_Moznosti::StrankaTisk);
+    testkit::PumpPending();
+    HWND tisk = sheet.m_ppTisk.m_hWnd;
+    ASSERT_NE(tisk, nullptr);
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(tisk, IDC_JAZYK_GB))) << "no English reports";
+    EXPECT_EQ(testkit::GetItemText(tisk, IDC_OKRAJ_LEVY), "150");
+    ::CheckRadioButton(tisk, IDC_JAZYK_CZ, IDC_JAZYK_GB, IDC_JAZYK_DE);
+    ::SetDlgItemTextA(tisk, IDC_VAZBA, "120");
+    ASSERT_TRUE(sheet.m_ppTisk.TransferData(1));
+    EXPECT_EQ(JazykDokumentu, 1);
+    EXPECT_EQ(ConfigZorva.Vazba, 120);
+
+    sheet.SetActivePage(CPS_Moznosti::StrankaProgram);
+    testkit::PumpPending();
+    HWND program = sheet.m_ppProgram.m_hWnd;
+    ASSERT_NE(program, nullptr);
+    ::SetDlgItemTextA(program, IDC_TOLERANCE_OBARVENI, "400");
+    ::CheckDlgButton(program, IDC_UZIVATELSKE_CISLO, BST_CHECKED);
+    ASSERT_TRUE(sheet.m_ppProgram.TransferData(1));
+    EXPECT_EQ(NastaveniZorva.m_nToleranceObarveni, 400);
+    EXPECT_EQ(NastaveniZorva.m_bUzivatelskeCisloMistnosti, 1);
+    testkit::Screenshot("zorva_options_program");
+    sheet.DestroyWindow();
+    PredejNastaveniModelu();
+    EXPECT_EQ(ToleranceObarveni, 400) << "the drawing's colouring takes it";
+
+    // The page of new jobs and the new defaults survive the registry.
+    NastaveniZorva.Save();
+    NastaveniZorva.SetDefaults();
+    NastaveniZorva.Load();
+    EXPECT_EQ(ConfigZorva.Vazba, 120);
+    EXPECT_DOUBLE_EQ(ConfigZorva.tw1, 55.5);
+    NastaveniZorva.SetDefaults();
+    NastaveniZorva.Save();
+    JazykDokumentu = 0;
+    PredejNastaveniModelu();
+}
+
+TEST_F(ZorvaFrame, PumpPickedInTheCatalogueJoinsTheJobsCatalogueOnce)
+{
+    XCerpadlo pump;
+    pump.SouborKat = "Dunvera-priklady.kat";
+    pump.ModelID = 3;
+    pump.TypID = 4;
+    pump.CerpadloID = 12;
+    EXPECT_EQ(frame->SendMessage(50185, 5, (LPARAM)&pump), 0) << "no job window";
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    const int before = UlohaZorva.KUZak.Cerpadla.Count;
+    UlohaZorva.Zmeneno = 0;
+    frame->SendMessage(50185, 5, (LPARAM)&pump);
+    ASSERT_EQ(UlohaZorva.KUZak.Cerpadla.Count, before + 1);
+    CKUCerpadla* taken = UlohaZorva.KUZak.Cerpadla.Array.At(before);
+    EXPECT_EQ(taken->KatUdaje.PolozkaID, 12);
+    EXPECT_STREQ(taken->KatUdaje.Soubor, "Dunvera-priklady.kat");
+    EXPECT_EQ(UlohaZorva.Zmeneno, 1);
+    frame->SendMessage(50185, 5, (LPARAM)&pump);
+    EXPECT_EQ(UlohaZorva.KUZak.Cerpadla.Count, before + 1) << "an equal pump is there already";
+    frame->SendMessage(50185, 1, (LPARAM)&pump);
+    EXPECT_EQ(UlohaZorva.KUZak.Cerpadla.Count, before + 1) << "not a pump";
+    UlohaZorva.Zmeneno = 0;
+}
+
+TEST_F(ZorvaFrame, PumpCatalogueCommandReportsAMissingLibrary)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    std::string nowhere = Dir() + "\\Nikde\\";
+    KatalogCerpadel_NastavSlozku(nowhere.c_str());
+    {
+        Boxes boxes;
+        frame->SendMessage(WM_COMMAND, ID_KATALOG_CERPADEL);
+        ASSERT_EQ(Boxes::Texts().size(), 1u);
+        EXPECT_NE(Boxes::Texts()[0].find("Dunvera.DLL"), std::string::npos) << Boxes::Texts()[0];
+    }
+    KatalogCerpadel_NastavSlozku(nullptr);
+}
+
+TEST_F(ZorvaFrame, DrawingLibrarysLoopRequestCalculatesTheLoopsAndRefreshes)
+{
+    EXPECT_EQ(frame->SendMessage(WM_ZORVA_VYPOCET_SMYCEK, 0, 0), 1);
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    int refreshes = frame->m_pMainDlg->m_nRefreshes;
+    Boxes boxes;
+    EXPECT_EQ(frame->SendMessage(WM_ZORVA_VYPOCET_SMYCEK, 0, 0), 1);
+    EXPECT_EQ(frame->m_pMainDlg->m_nRefreshes, refreshes + 1);
+    EXPECT_EQ(frame->m_pMainDlg->m_nLastRefresh, -1);
+}
+
+TEST_F(ZorvaFrame, PrintSetWithoutThePrintEngineIsRefused)
+{
+    CSestavy set;
+    EXPECT_FALSE(frame->FillPrintDocument(&set)) << "no job window";
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    EXPECT_FALSE(frame->FillPrintDocument(nullptr));
+    if (!frame->PrintEngineLoaded()) {
+        EXPECT_FALSE(frame->FillPrintDocument(&set)) << "no print engine";
+    }
+}
+
+// ---- the whole-job calculation on a generated job ---------------------------------------------
+
+namespace {
+
+// The progress messages the main frame gets while the calculation runs.
+std::vector<std::pair<UINT, LPARAM>> g_progress;
+HWND g_progressFrame = NULL;
+LRESULT CALLBACK WatchProgress(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* m = (const CWPSTRUCT*)lParam;
+    if (code == HC_ACTION && m->hwnd == g_progressFrame && m->message >= 50580 && m->message <= 50596)
+        g_progress.push_back({m->message, m->message == 50584 ? m->lParam : 0});
+    return CallNextHookEx(NULL, code, wParam, lParam);
+}
+
+// A generated branch of the job: a comb of `teeth` trunk sections, each feeding the next one
+// and a consumer section with a heating consumer of fixed flow and a kv resistance, supply and
+// return alike; the sections are kv resistances (no pipes).
+void CombBranch(CUloha& job, int teeth)
+{
+    CVetev* v = new CVetev;
+    v->typ = 0;
+    v->cislo = 1;
+    v->tw1 = v->tw1_H = 70.0;
+    v->dt = v->dt_H = 20.0;
+    v->u = 0.0;
+    job.Vetve.Array.Add(v);
+    int previous = 0;
+    for (int i = 0; i < teeth; i++) {
+        const int trunk = 2 * i + 1, outlet = 2 * i + 2;
+        for (int side = 0; side < 2; side++) {
+            static_cast<CUsek*>(v->Novy_Usek(trunk, previous, side))->kvVl = 2.0 * (teeth - i);
+            static_cast<CUsek*>(v->Novy_Usek(outlet, trunk, side))->kvVl = 1.0;
+        }
+        CUsek* u = v->Dej_Usek(outlet);
+        CSpotrebic* s = new CSpotrebic;
+        s->typ = 2;
+        s->flags |= SPOTREBIC_TOPI | SPOTREBIC_PEVNE_HODNOTY;
+        s->M_H = 50.0;
+        s->Q_H = 1000;
+        s->tw1 = 70.0;
+        s->dt_H = 20.0;
+        s->druhOdporu = ODPOR_KV;
+        s->hodnotaOdporu = 0.5;
+        s->usek = u;
+        u->Spotrebic = s;
+        previous = trunk;
+    }
+    v->ObnovVazbyUseku();
+}
+
+}  // namespace
+
+namespace {
+
+// Saves the job, closes it and opens the file again as the user does; the job's bytes.
+std::string SaveAndReopen(CMainFrame* frame, const std::string& path)
+{
+    EXPECT_EQ(frame->UlozUlohu(path.c_str()), 1);
+    std::string bytes = ReadBytes(path);
+    UlohaZorva.Zmeneno = 0;
+    frame->CloseMainDlg();
+    if (ZamekUlohy) {
+        CloseHandle(ZamekUlohy);
+        ZamekUlohy = NULL;
+    }
+    EXPECT_EQ(UlohaZorva.Vetve.Array.Count, 0);
+    frame->OpenFile(path.c_str());
+    return bytes;
+}
+
+}  // namespace
+
+TEST_F(ZorvaFrame, CalculationCommandOnAGeneratedJobShowsProgressAndLeavesResults)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    ASSERT_FALSE(UlohaZorva.Kapalina.JePrazdna()) << "a new job has the catalogue's water";
+    CombBranch(UlohaZorva, 6);
+    UlohaZorva.VypocetOchlazovani = 0;
+    // The generated job as the program holds it once it has been saved and opened.
+    SaveAndReopen(frame, Dir() + "\\Zakazky\\Hrebinek0.zvw");
+    ASSERT_NE(frame->m_pMainDlg, nullptr);
+    ASSERT_EQ(UlohaZorva.Vetve.Array.Count, 1);
+    CVetev* v = UlohaZorva.Vetve.Array.At(0);
+    ASSERT_EQ(v->PrivodniUseky.Array.Count, 12);
+    g_progress.clear();
+    g_progressFrame = frame->m_hWnd;
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchProgress, NULL, GetCurrentThreadId());
+    ASSERT_NE(hook, (HHOOK)NULL);
+    Boxes boxes;
+    frame->SendMessage(WM_COMMAND, ID_VYPOCET);
+    UnhookWindowsHookEx(hook);
+    for (const std::string& t : Boxes::Texts()) ADD_FAILURE() << "box: " << t;
+
+    // Progress: opened, moved up to 100 and closed; the bar is gone afterwards.
+    ASSERT_FALSE(g_progress.empty());
+    EXPECT_EQ(g_progress.front().first, 50580u);
+    EXPECT_EQ(g_progress.back().first, 50581u);
+    bool reached100 = false;
+    for (auto& p : g_progress)
+        if (p.first == 50584 && p.second == 100) reached100 = true;
+    EXPECT_TRUE(reached100);
+    EXPECT_EQ(frame->m_wndProgress.m_hWnd, (HWND)NULL);
+    EXPECT_EQ(UlohaZorva.ZmenenoProVypocet, 0) << "the results are up to date";
+
+    // Results in the model: every consumer's section carries its fixed 50 kg/h, each trunk
+    // section the sum of the consumers behind it (the first one all six), and the branch has
+    // the pressure difference its most distant consumer needs.
+    for (int i = 0; i < 6; i++) {
+        CUsek* trunk = v->Dej_Usek(2 * i + 1);
+        CUsek* outlet = v->Dej_Usek(2 * i + 2);
+        ASSERT_NE(trunk, nullptr);
+        ASSERT_NE(outlet, nullptr);
+        EXPECT_NEAR(outlet->M, 50.0, 1e-9) << "outlet " << i;
+        EXPECT_NEAR(trunk->M, 50.0 * (6 - i), 1e-9) << "trunk " << i;
+        EXPECT_GT(trunk->Dej_dp(), 0) << "trunk " << i;
+    }
+    EXPECT_GT(v->dpmin1, 0);
+    const int dpmin1 = v->dpmin1;
+    testkit::Screenshot("zorva_calculated");
+
+    // The calculated job saved by the program reopens identical: written again, byte for byte.
+    std::string bytes = SaveAndReopen(frame, Dir() + "\\Zakazky\\Hrebinek.zvw");
+    ASSERT_NE(frame->m_pMainDlg, nullptr);
+    ASSERT_EQ(UlohaZorva.Vetve.Array.Count, 1);
+    EXPECT_EQ(UlohaZorva.Vetve.Array.At(0)->dpmin1, dpmin1) << "the results come back";
+    std::string again = Dir() + "\\Zakazky\\Hrebinek2.zvw";
+    ASSERT_EQ(frame->UlozUlohu(again.c_str()), 1);
+    EXPECT_TRUE(ReadBytes(again) == bytes) << "the reopened job writes itself differently";
+    UlohaZorva.Zmeneno = 0;
+}
+
+TEST_F(ZorvaFrame, FluidChosenInTheCatalogueJoinsTheJobsCatalogueOnce)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    // A fluid other than the new job's water, as the catalogue's choice hands it over.
+    XKapalina fluid;
+    StrCpyN(fluid.Kod, "230", sizeof fluid.Kod);
+    ASSERT_EQ(KatalogKapalin_DejPolozku(&fluid, nullptr), 1);
+    const int before = UlohaZorva.KUZak.Kapaliny.Count;
+    UlohaZorva.Zmeneno = 0;
+    frame->SendMessage(50185, 3, (LPARAM)&fluid);
+    ASSERT_EQ(UlohaZorva.KUZak.Kapaliny.Count, before + 1);
+    EXPECT_EQ(UlohaZorva.KUZak.Kapaliny.Array.At(before)->KatUdaje.PolozkaID, fluid.PolozkaID);
+    EXPECT_EQ(UlohaZorva.Zmeneno, 1);
+    frame->SendMessage(50185, 3, (LPARAM)&fluid);
+    EXPECT_EQ(UlohaZorva.KUZak.Kapaliny.Count, before + 1) << "an equal fluid is there already";
+    UlohaZorva.Zmeneno = 0;
+}
+
+TEST_F(ZorvaFrame, FluidCatalogueCommandReportsAMissingLibrary)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    std::string nowhere = Dir() + "\\Nikde\\Sorvinka.DLL";
+    KatalogKapalin_NastavCestuProTest(nowhere.c_str());
+    const int before = UlohaZorva.KUZak.Kapaliny.Count;
+    {
+        Boxes boxes;
+        frame->SendMessage(WM_COMMAND, ID_KATALOG_KAPALIN);
+        ASSERT_EQ(Boxes::Texts().size(), 1u);
+        EXPECT_EQ(Boxes::Texts()[0], "Spuštění\n" + nowhere + "\nbylo neuspěšné.");
+    }
+    EXPECT_EQ(UlohaZorva.KUZak.Kapaliny.Count, before);
+    KatalogKapalin_NastavCestuProTest(nullptr);
+}
+
+TEST_F(ZorvaApp, EveryDialogsWindowAndGridHasItsStoredPlaceAndLayout)
+{
+    const char* placements[] = {"Hlavní okno programu", "NavReg", "KUVent", "KatTzu", "Useky VKR spec",
+                                "Sestavy rozdelovacu", "Tiskove sestavy", "Vlozene prvky useku"};
+    for (const char* name : placements) EXPECT_NE(NastaveniZorva.Umisteni(name), nullptr) << name;
+    EXPECT_EQ(NastaveniZorva.Umisteni("Neni"), nullptr);
+    EXPECT_EQ(NastaveniZorva.Umisteni("Hlavní okno programu"),
+              &NastaveniZorva.m_Umisteni[CNastaveniZorva::umHlavniOkno]);
+    const char* grids[] = {"Rozdelovace Grid S", "Useky komp", "Tiskove sestavy paty", "Vyber DNVe", "Ve4",
+                           "KatTZU", "KonvIz3", "ZamenyTr", "Useky VKR"};
+    for (const char* name : grids) EXPECT_NE(NastaveniZorva.Mrizka(name), nullptr) << name;
+    // Each name once: a layout is found under its own name only.
+    for (int i = 0; i < CNastaveniZorva::PocetMrizek; ++i)
+        EXPECT_EQ(NastaveniZorva.Mrizka(CNastaveniZorva::NazvyMrizek[i]), &NastaveniZorva.m_Mrizky[i])
+            << CNastaveniZorva::NazvyMrizek[i];
+}
+
+namespace {
+
+std::string g_chosenFolder;
+std::string g_offeredFolder;
+BOOL AnswerFolder(CWnd*, const char*, const char* start, char* result)
+{
+    g_offeredFolder = start ? start : "";
+    if (g_chosenFolder.empty()) return FALSE;
+    StrCpyN(result, g_chosenFolder.c_str(), MAX_PATH);
+    return TRUE;
+}
+
+}  // namespace
+
+TEST_F(ZorvaFrame, RadiatorExportForVerizeGoesIntoTheChosenFolderUnderTheJobsName)
+{
+    std::string folder = Dir() + "\\Verize";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::string file = folder + "\\Dum.CAD";
+    DeleteFileA(file.c_str());
+    VyberAdresareFn previous = NastavVyberAdresare(AnswerFolder);
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    StrCpyN(UlohaZorva.ArchivniJmeno, (Dir() + "\\Zakazky\\Dum.zvw").c_str(), sizeof UlohaZorva.ArchivniJmeno);
+    StrCpyN(NastaveniZorva.m_szArchivVERIZE, "C:\\Archiv VERIZE\\", 260);
+    g_chosenFolder.clear();
+    frame->SendMessage(WM_COMMAND, ID_EXPORT_VERIZE);
+    EXPECT_EQ(g_offeredFolder, "C:\\Archiv VERIZE\\") << "the archive is offered";
+    EXPECT_FALSE(Exists(file)) << "cancelled: nothing written";
+    g_chosenFolder = folder;
+    frame->SendMessage(WM_COMMAND, ID_EXPORT_VERIZE);
+    EXPECT_TRUE(Exists(file));
+    EXPECT_EQ(std::string(NastaveniZorva.m_szArchivVERIZE), folder + "\\") << "remembered";
+    NastavVyberAdresare(previous);
+    NastaveniZorva.m_szArchivVERIZE[0] = '\0';
+}
+
+TEST_F(ZorvaFrame, FloorHeatingComponentPickedInTheCatalogueJoinsTheJobsCatalogue)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    XKomponent component;
+    component.ModelCislo = 4;
+    component.PolozkaCislo = 17;
+    component.Popis = "Rozdělovač 6 okruhů";
+    const int before = UlohaZorva.KUZak.Komponenty.Count;
+    frame->SendMessage(50185, 11, (LPARAM)&component);
+    ASSERT_EQ(UlohaZorva.KUZak.Komponenty.Count, before + 1);
+    EXPECT_EQ(UlohaZorva.KUZak.Komponenty.Array.At(before)->KatUdaje.PolozkaID, 17);
+    frame->SendMessage(50185, 11, (LPARAM)&component);
+    EXPECT_EQ(UlohaZorva.KUZak.Komponenty.Count, before + 1) << "once";
+    UlohaZorva.Zmeneno = 0;
+}
+
+TEST_F(ZorvaFrame, PrintSetFillsTheDocumentAndOpensThePreview)
+{
+    // The print engine the program takes from its own folder.
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string folder(self);
+    folder = folder.substr(0, folder.rfind('\\'));
+    folder = folder.substr(0, folder.rfind('\\') + 1) + "Zorva\\";
+    HMODULE engine = nullptr;
+    ASSERT_TRUE(PDLoadEngine(folder.c_str(), &engine)) << folder;
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    UlohaZorva.VzhledStranky.nOrientace = 2;
+    CSestavy set;
+    set.Vzhled = &UlohaZorva.VzhledStranky;
+    set.Stavba = "Škola";
+    CTabulkaSestavy* table = new CTabulkaSestavy;
+    table->Nazev = "Úseky";
+    CSloupecSestavy* column = new CSloupecSestavy;
+    column->Titulek = "Úsek";
+    table->Sloupce.Add(column);
+    CRadekSestavy* row = new CRadekSestavy;
+    CPolozkaSestavy* cell = new CPolozkaSestavy;
+    cell->Druh = CPolozkaSestavy::Text;
+    cell->Retezec = "1";
+    row->Polozky.Add(cell);
+    table->Radky.Add(row);
+    set.Tabulky.Add(table);
+    PotrebaPrepoctu = 0;
+    {
+        Boxes boxes;
+        EXPECT_TRUE(frame->FillPrintDocument(&set));
+        for (const std::string& t : Boxes::Texts()) ADD_FAILURE() << "box: " << t;
+    }
+    EXPECT_NE(frame->m_printDocument.Document(), nullptr);
+    ASSERT_NE(frame->m_pPreview, nullptr) << "the preview shows the document";
+    EXPECT_NE(testkit::GetText(frame->m_hWnd).find("(náhled)"), std::string::npos) << testkit::GetText(frame->m_hWnd);
+    testkit::Pump(300);
+    testkit::Screenshot("zorva_print_set_preview");
+    frame->ClosePreview();
+    EXPECT_EQ(frame->m_pPreview, nullptr);
+    EXPECT_EQ(frame->m_printDocument.Document(), nullptr);
+    UlohaZorva.Zmeneno = 0;
+    PDUnloadEngine();
+}
+
+namespace {
+
+std::string g_saveAsAnswer;
+int g_saveAsAsked = 0;
+BOOL AnswerSaveAs(BOOL open, CFileInfo*, const char*, const char*, DWORD, const char*, CWnd*, CString& path)
+{
+    if (open) return FALSE;
+    ++g_saveAsAsked;
+    if (g_saveAsAnswer.empty()) return FALSE;
+    path = g_saveAsAnswer.c_str();
+    return TRUE;
+}
+
+}  // namespace
+
+TEST_F(ZorvaFrame, JobOpenedUnderAnUnnamedFileNameIsSavedUnderANameOfItsOwn)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    std::string folder = Dir() + "\\BezJmena slozka";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::string unnamed = folder + "\\Kopie bezjmena.zvw";
+    std::string named = folder + "\\Jmeno.zvw";
+    std::string plain = folder + "\\Dum.zvw";
+    DeleteFileA(named.c_str());
+    ASSERT_EQ(frame->UlozUlohu(unnamed.c_str()), 1);
+    ASSERT_EQ(frame->UlozUlohu(plain.c_str()), 1);
+    ShellFileDialogProc previous = SetShellFileDialog(AnswerSaveAs);
+    g_saveAsAsked = 0;
+    g_saveAsAnswer.clear();
+    frame->OpenFile(plain.c_str());
+    EXPECT_EQ(g_saveAsAsked, 0) << "a folder's name does not count";
+
+    g_saveAsAnswer = named;
+    frame->OpenFile(unnamed.c_str());
+    EXPECT_EQ(g_saveAsAsked, 1) << "the name holds \"BezJmena\" in another letter case";
+    EXPECT_TRUE(Exists(named));
+    EXPECT_EQ(std::string(UlohaZorva.ArchivniJmeno), named);
+    SetShellFileDialog(previous);
+    UlohaZorva.Zmeneno = 0;
+}
+
+TEST_F(ZorvaFrame, ClosingTheJobWindowDropsTheUndoStepsAndClosingFreesTheCatalogues)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    EXPECT_NE(HandleKatalogKapalin, (HMODULE)NULL) << "the new job's water came from the fluid catalogue";
+    UlohaZorva.MakeUnDo(nullptr);
+    UlohaZorva.Stavba = "Po kroku";
+    UlohaZorva.MakeUnDo(nullptr);
+    ASSERT_EQ(UlohaZorva.Dej_PocetUnDo(), 2);
+    UlohaZorva.Zmeneno = 0;
+    frame->CloseMainDlg();
+    EXPECT_EQ(UlohaZorva.Dej_PocetUnDo(), 0);
+    EXPECT_EQ(UlohaZorva.Dej_PocetReDo(), 0);
+    frame->FreeCatalogues();
+    EXPECT_EQ(HandleKatalogKapalin, (HMODULE)NULL);
+    EXPECT_EQ(HandleKatalogCerpadel, (HMODULE)NULL);
+}
+
+TEST_F(ZorvaFrame, CalculationCommandOnAGeneratedWholeJobAndTheJobReopensWithTheSameResults)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    UlohaZorva.KUZak.Inicializuj();
+    structParametryGeneratoru p;
+    p.useku = 200;
+    const structGenerovanaUloha g = GenerujUlohu(UlohaZorva, p);
+    ASSERT_GT(g.spotrebicu, 0);
+    g_progress.clear();
+    g_progressFrame = frame->m_hWnd;
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchProgress, NULL, GetCurrentThreadId());
+    {
+        Boxes boxes;
+        frame->SendMessage(WM_COMMAND, ID_VYPOCET);
+        for (const std::string& t : Boxes::Texts()) ADD_FAILURE() << "box: " << t;
+    }
+    UnhookWindowsHookEx(hook);
+    ASSERT_FALSE(g_progress.empty());
+    EXPECT_EQ(g_progress.front().first, 50580u);
+    EXPECT_EQ(g_progress.back().first, 50581u);
+    EXPECT_EQ(frame->m_wndProgress.m_hWnd, (HWND)NULL);
+    // Each radiator's flow is its output over c·Δt (c = 4190 J/(kg·K) of the water table at
+    // 70 °C, Δt = 20 K); the main branch's first section carries them all.
+    const double M = (double)g.vykon * 3600.0 / (4190.0 * 20.0);
+    CVetev* main = UlohaZorva.Vetve.Array.At(0);
+    EXPECT_NEAR(main->Dej_Usek(1)->M, M, M * 1e-9);
+    EXPECT_GT(main->dpmin1, 0);
+
+    // Saved and opened again and calculated, the job gives every result that the same
+    // generated job gives on its second calculation (the first one leaves valve presettings
+    // behind that the second starts from, as the saved job keeps them).
+    CUloha reference;
+    reference.Inicializuj();
+    reference.KUZak.Inicializuj();
+    GenerujUlohu(reference, p);
+    {
+        Boxes boxes;
+        ASSERT_EQ(reference.Vypocet_ulohy(0), 1);
+        ASSERT_EQ(reference.Vypocet_ulohy(0), 1);
+    }
+    Uloha = &UlohaZorva;
+    std::string path = Dir() + "\\Zakazky\\Generovana.zvw";
+    {
+        Boxes boxes;  // the pipe catalogue may say that it does not hold the job's own pipe type
+        SaveAndReopen(frame, path);
+    }
+    ASSERT_NE(frame->m_pMainDlg, nullptr);
+    {
+        Boxes boxes;
+        frame->SendMessage(WM_COMMAND, ID_VYPOCET);
+        for (const std::string& t : Boxes::Texts()) ADD_FAILURE() << "box: " << t;
+    }
+    EXPECT_TRUE(VysledkyUlohy(UlohaZorva) == VysledkyUlohy(reference)) << "the reopened job calculates to other results";
+
+    // As the program holds it once read, the job writes itself byte for byte again.
+    std::string once, twice;
+    {
+        Boxes boxes;
+        once = SaveAndReopen(frame, Dir() + "\\Zakazky\\Generovana2.zvw");
+        ASSERT_EQ(frame->UlozUlohu((Dir() + "\\Zakazky\\Generovana3.zvw").c_str()), 1);
+        twice = ReadBytes(Dir() + "\\Zakazky\\Generovana3.zvw");
+    }
+    EXPECT_TRUE(once == twice) << "the reopened job writes itself differently";
+    UlohaZorva.Zmeneno = 0;
 }

@@ -1,10 +1,15 @@
-// Benchmark of the flow distribution in a branch (a program, not a test): a generated comb of
-// kv resistances (trunk sections each feeding the next one and a consumer section) with the
-// given number of sections on both sides together (default 1,000). Prints the sections, the
-// time of one distribution by the available pressure, the resulting pressure difference and
-// the messages shown (a search that met its bound). With "--dump N..." it prints instead every
-// result of each section and consumer after the distribution, so that two builds can be compared
-// line by line.
+// Benchmark of the flow distribution in a branch (a program, not a test) on two generated
+// networks of kv resistances, with the given number of sections on both sides together
+// (default 1,000):
+// - a comb (default): trunk sections each feeding the next one and a consumer section, every
+//   trunk section a node, so that the deepest consumer lies below all of them;
+// - with "--budova": a building, the branch's first section feeding risers side by side, each
+//   riser ten storeys, each storey one radiator section (the depth stays the same whatever the
+//   number of risers).
+// Prints the sections, the time of one distribution by the available pressure, the resulting
+// pressure difference and the messages shown. With "--dump" it prints instead every result of
+// each section and consumer after the distribution, so that two builds, or the two ways of
+// evaluating ("--cele": every evaluation over the whole branch), can be compared byte for byte.
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -16,6 +21,7 @@
 #include "Uloha.h"
 #include "Usek.h"
 #include "Vetev.h"
+#include "VyhodnoceniRozdeleni.h"
 #include "afxseams.h"
 
 namespace {
@@ -29,6 +35,7 @@ int Odpoved(HWND, LPCSTR, LPCSTR, UINT)
 }
 
 bool vypis = false;
+bool budova = false;
 
 // Every result the distribution leaves in the branch, exactly (to compare two builds).
 void Vypis(CVetev& v, int vysledek)
@@ -69,18 +76,7 @@ void Mer(int useku)
     v.tw1 = v.tw1_H = 70.0;
     v.dt = v.dt_H = 20.0;
     v.u = 0.0;
-    // Each comb tooth: a trunk section and a consumer section, supply and return: 4 sections.
-    const int zubu = useku / 4;
-    int predchozi = 0;
-    for (int i = 0; i < zubu; i++)
-    {
-        const int kmen = 2 * i + 1, vyvod = 2 * i + 2;
-        for (int strana = 0; strana < 2; strana++)
-        {
-            // The trunk widens towards the source with the flow it carries.
-            static_cast<CUsek*>(v.Novy_Usek(kmen, predchozi, strana))->kvVl = 2.0 * (zubu - i);
-            static_cast<CUsek*>(v.Novy_Usek(vyvod, kmen, strana))->kvVl = 1.0;
-        }
+    auto spotrebic = [&](int vyvod) {
         CUsek* u = v.Dej_Usek(vyvod);
         CSpotrebic* s = new CSpotrebic;
         s->typ = 2;
@@ -93,7 +89,44 @@ void Mer(int useku)
         s->hodnotaOdporu = 0.5;
         s->usek = u;
         u->Spotrebic = s;
-        predchozi = kmen;
+    };
+    if (!budova)
+    {
+        // Each comb tooth: a trunk section and a consumer section, supply and return: 4 sections.
+        const int zubu = useku / 4;
+        int predchozi = 0;
+        for (int i = 0; i < zubu; i++)
+        {
+            const int kmen = 2 * i + 1, vyvod = 2 * i + 2;
+            for (int strana = 0; strana < 2; strana++)
+            {
+                // The trunk widens towards the source with the flow it carries.
+                static_cast<CUsek*>(v.Novy_Usek(kmen, predchozi, strana))->kvVl = 2.0 * (zubu - i);
+                static_cast<CUsek*>(v.Novy_Usek(vyvod, kmen, strana))->kvVl = 1.0;
+            }
+            spotrebic(vyvod);
+            predchozi = kmen;
+        }
+    }
+    else
+    {
+        // The first section (both sides) and per riser ten storeys of a riser section and a
+        // radiator section, both sides: 40 sections a riser.
+        const int podlazi = 10;
+        const int stoupacek = (useku - 2) / (4 * podlazi);
+        for (int strana = 0; strana < 2; strana++)
+            static_cast<CUsek*>(v.Novy_Usek(1, 0, strana))->kvVl = 4.0 * stoupacek;
+        for (int r = 0; r < stoupacek; r++)
+            for (int f = 0; f < podlazi; f++)
+            {
+                const int st = 2 + 2 * (r * podlazi + f), vyvod = st + 1;
+                for (int strana = 0; strana < 2; strana++)
+                {
+                    static_cast<CUsek*>(v.Novy_Usek(st, f == 0 ? 1 : st - 2, strana))->kvVl = 2.0 * (podlazi - f);
+                    static_cast<CUsek*>(v.Novy_Usek(vyvod, st, strana))->kvVl = 1.0;
+                }
+                spotrebic(vyvod);
+            }
     }
     v.ObnovVazbyUseku();
     v.Update_M(0);
@@ -136,6 +169,10 @@ int main(int argc, char** argv)
     {
         if (strcmp(argv[i], "--dump") == 0)
             vypis = true;
+        else if (strcmp(argv[i], "--budova") == 0)
+            budova = true;
+        else if (strcmp(argv[i], "--cele") == 0)
+            RozdeleniCelaVyhodnoceni = 1;
         else
             Mer(atoi(argv[i]));
     }

@@ -2,19 +2,23 @@
 // 100·M²/(ρ·kv²), ρ = 1000 kg/m³): losses grow with the square of the flow, so four times the
 // available pressure must give twice every flow.
 #include <math.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "KUTrubky.h"
 #include "KUZak.h"
+#include "OdporZ.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
 #include "Usek.h"
 #include "Vetev.h"
 #include "commdef.h"
 #include "model_test_util.h"
+#include "tracecapture.h"
 
 namespace {
 
@@ -371,4 +375,150 @@ TEST_F(RozdeleniTest, NetworkWithTheReferenceInASubBranch)
 
     s3->Spotrebic->vetev = nullptr;
     pod.PripojnyUsek = nullptr;
+}
+
+namespace {
+
+// The numbers of the sections named in the trace's closing texts, in order.
+std::vector<int> UzavreneUseky(const std::vector<tracecapture::Message>& zpravy)
+{
+    std::vector<int> cisla;
+    for (const tracecapture::Message& m : zpravy)
+    {
+        int c = 0;
+        if (sscanf(m.text.c_str(), "   usek %d uzavren (4)", &c) == 1) cisla.push_back(c);
+    }
+    return cisla;
+}
+
+bool ObsahujeText(const std::vector<tracecapture::Message>& zpravy, const std::string& text)
+{
+    for (const tracecapture::Message& m : zpravy)
+        if (m.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace
+
+// Node 1 feeds consumers 2 and 3; section 1 has a fixed loss of 30 000 Pa at any flow, more
+// than the 20 000 Pa available: whatever flow a reference takes, the branch needs more than
+// it has, so every reference is driven down to nothing and closed.
+TEST_F(RozdeleniTest, NetworkReferencesTakingTurnsEndWithTheMessage)
+{
+    CVetev v;
+    Pripoj(v);
+    Usek(v, 1, 0, 2.0);
+    Usek(v, 2, 1, 1.0);
+    Usek(v, 3, 1, 1.0);
+    Spotrebic(v, 2, 100.0, 0.5);
+    Spotrebic(v, 3, 100.0, 0.5);
+    v.Dej_Usek(1)->dpVl = 30000;
+    Priprav(v);
+    v.ZadDT1 = 20000;
+
+    // The network variant opens closed sections again at every pass reset: 2 closes, 3 is the
+    // reference and its passes open 2 again, 3 closes, 2 is chosen again, and so on. Only the
+    // bound on the passes ends it, with the warning through the message box.
+    // (Here after 100 passes instead of 20 000, so that the test traces less.)
+    BoxRecorder boxy;
+    tracecapture::Take();
+    v.UlozPrutoky();
+    v.Stav |= 0x20;
+    const int mez = RozdeleniMaxPruchodu;
+    RozdeleniMaxPruchodu = 100;
+    EXPECT_EQ(1, v.RozdeleniPrutoku_v_siti());
+    RozdeleniMaxPruchodu = mez;
+    v.PrevezmiPrutoky();
+    const std::vector<tracecapture::Message> stopa = tracecapture::Session::Instance().TakeMessages();
+    const std::vector<int> uzavrene = UzavreneUseky(stopa);
+    // About eight passes drive a reference from half its flow below 0.1 kg/h.
+    ASSERT_GT(uzavrene.size(), 8u);
+    // 2 and 3 take turns: each closing names the other section than the one before.
+    for (size_t i = 0; i < uzavrene.size(); i++)
+    {
+        ASSERT_TRUE(uzavrene[i] == 2 || uzavrene[i] == 3) << i;
+        if (i > 0) ASSERT_NE(uzavrene[i - 1], uzavrene[i]) << i;
+    }
+    EXPECT_TRUE(ObsahujeText(stopa, "***** VYPOCET UKONCEN PO 100 PRUCHODECH, V7"));
+    ASSERT_EQ(1u, BoxRecorder::Texts().size());
+    EXPECT_NE(std::string::npos, BoxRecorder::Texts()[0].find("nekonvergovalo"));
+    EXPECT_FALSE(v.Stav & 0x20);
+
+    // The branch variant keeps a closed section closed: after 2 and 3 no reference is left and
+    // the distribution ends above its target. That is no solution: the user is told so, and
+    // the flows reached stay.
+    BoxRecorder::Texts().clear();
+    EXPECT_EQ(1, v.RozdeleniPrutoku_vetev());
+    const std::vector<tracecapture::Message> stopa2 = tracecapture::Session::Instance().TakeMessages();
+    EXPECT_EQ((std::vector<int>{2, 3}), UzavreneUseky(stopa2));
+    EXPECT_TRUE(ObsahujeText(stopa2, "***** V7 rozdeleni skoncilo mimo pasmo, dpVyp = "));
+    EXPECT_GT(v.dpvyp, 20000);
+    ASSERT_EQ(1u, BoxRecorder::Texts().size());
+    EXPECT_NE(std::string::npos, BoxRecorder::Texts()[0].find("Rozdělení průtoků ve větvi"));
+    EXPECT_NE(std::string::npos, BoxRecorder::Texts()[0].find("nekonvergovalo"));
+    EXPECT_FALSE(v.Stav & 0x20);
+    tracecapture::Session::Instance().End();
+}
+
+// While a branch distributes its flows its sections' T-pieces count fixed coefficients: a
+// kind-1 T-piece is then exactly an entered coefficient of 0.6, whatever the flows.
+TEST_F(RozdeleniTest, TPiecesCountFixedCoefficientsWhileDistributing)
+{
+    CKUTrubky trubka;
+    trubka.Drsnost = 0.045;
+    CDNTrubky rozmer;
+    rozmer.d1 = 21.3;
+    rozmer.s = 2.6;
+    rozmer.DN = 15;
+    auto postav = [&](CVetev& v, bool tkus) {
+        Pripoj(v);
+        Usek(v, 1, 0, 2.0);
+        Usek(v, 2, 1, 1.0);
+        Usek(v, 3, 1, 1.0);
+        Spotrebic(v, 2, 100.0, 0.5);
+        Spotrebic(v, 3, 150.0, 0.8);
+        for (int n : {1, 2, 3})
+            for (CUsek* u : {v.Dej_Usek(n), v.Dej_UsekZpatecky(n)})
+            {
+                u->TypTrubky = &trubka;
+                u->RozmerTrubky = &rozmer;
+                u->DN = rozmer.DN;
+            }
+        CUsek* u = v.Dej_Usek(2);
+        if (tkus)
+        {
+            u->Odpory.Array.Add(new COdporZ(1));
+            // An elbow counts nothing while the flows are distributed.
+            COdporZ* koleno = new COdporZ(21);
+            koleno->dzeta = 1.0;
+            u->Odpory.Array.Add(koleno);
+        }
+        else
+            u->zadany_soucinitel_Z = 0.6;
+        Priprav(v);
+    };
+    CVetev a, b;
+    postav(a, true);
+    postav(b, false);
+    CUsek* u = a.Dej_Usek(2);
+    // Outside a distribution the T-piece follows the flows of section 1 and of its own.
+    const double mimo = u->Dej_SumaZeta();
+    EXPECT_NE(0.6, mimo);
+    a.Stav |= 0x20;
+    EXPECT_DOUBLE_EQ(0.6, u->Dej_SumaZeta());
+    EXPECT_DOUBLE_EQ(0.6, u->Dej_SumaZetaSkupiny(1));
+    EXPECT_DOUBLE_EQ(0.0, u->Dej_SumaZetaSkupiny(0));
+    a.Stav &= ~0x20u;
+    EXPECT_DOUBLE_EQ(mimo, u->Dej_SumaZeta());
+
+    BoxRecorder boxy;
+    const std::vector<double> Ma = Rozdel(a, 6000, {2, 3});
+    const std::vector<double> Mb = Rozdel(b, 6000, {2, 3});
+    ASSERT_GT(Ma[0], 1.0);
+    for (size_t i = 0; i < Ma.size(); i++) EXPECT_EQ(Ma[i], Mb[i]) << i;
+    EXPECT_EQ(a.dpvyp, b.dpvyp);
+    // Finished, the branch is out of the distribution state and the T-piece follows the flows again.
+    EXPECT_FALSE(a.Stav & 0x20);
+    EXPECT_DOUBLE_EQ(mimo, u->Dej_SumaZeta());
+    a.Kapalina = b.Kapalina = nullptr;
 }

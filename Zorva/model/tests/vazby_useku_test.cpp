@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KUTrubky.h"
@@ -14,7 +15,9 @@
 #include "Spotrebic.h"
 #include "Uloha.h"
 #include "Usek.h"
+#include "OdporZ.h"
 #include "Vetev.h"
+#include "VyhodnoceniRozdeleni.h"
 #include "model_test_util.h"
 
 namespace {
@@ -336,6 +339,93 @@ TEST_F(VazbyUsekuTest, DistributionGivesTheSameResultsAsWithThePairwiseLinks)
             EXPECT_GT(M, 1.0);
             stara.Kapalina = nova.Kapalina = nullptr;
         }
+}
+
+TEST_F(VazbyUsekuTest, PartialEvaluationsGiveTheSameResultsAsWholeOnes)
+{
+    // The same generated tree distributed twice: every evaluation over the whole branch, and
+    // evaluations of only the changed sub-tree and the sections above it. Every result the
+    // distribution leaves must be the same, bit for bit, with pipes and T-pieces on the
+    // sections, by the available pressure and by a required flow.
+    const double zadanyPrutok = ZadanyPrutokRozdeleni;
+    for (bool podleM : {false, true})
+        for (int useku : {12, 40, 70})
+        {
+            SCOPED_TRACE(testing::Message() << useku << " sections, by flow " << podleM);
+            auto postav = [&](CVetev& v, uint32_t semeno) {
+                stav = semeno;
+                Strom(v, useku, true);
+                for (int i = 0; i < v.PrivodniUseky.Array.Count; i += 3)
+                    for (CUsek* u : {v.PrivodniUseky.Array.At(i), v.ZpatecniUseky.Array.At(i)})
+                        u->Odpory.Array.Add(new COdporZ(1 + i % 6));
+                v.ZadDT1 = 8000;
+            };
+            const uint32_t semeno = stav;
+            CVetev cela, poCastech;
+            postav(cela, semeno);
+            postav(poCastech, semeno);
+            {
+                CVyhodnoceniRozdeleni h(poCastech, podleM);
+                ASSERT_TRUE(h.PoCastech());
+            }
+            ZadanyPrutokRozdeleni = 0.6 * cela.Dej_M1();
+            BoxRecorder zpravy;
+            RozdeleniCelaVyhodnoceni = 1;
+            const int vc = podleM ? cela.RozdeleniPrutoku_vetev_M() : cela.RozdeleniPrutoku_vetev();
+            RozdeleniCelaVyhodnoceni = 0;
+            const std::vector<std::string> zpravyCele = zpravy.Texts();
+            zpravy.Texts().clear();
+            const int vp = podleM ? poCastech.RozdeleniPrutoku_vetev_M() : poCastech.RozdeleniPrutoku_vetev();
+            EXPECT_EQ(1, vc);
+            EXPECT_EQ(Vysledky(cela, vc), Vysledky(poCastech, vp));
+            EXPECT_EQ(zpravyCele, zpravy.Texts());
+            double M = 0.0;
+            for (int i = 0; i < poCastech.PrivodniUseky.Array.Count; i++)
+                if (poCastech.PrivodniUseky.Array.At(i)->Spotrebic) M += poCastech.PrivodniUseky.Array.At(i)->M_Predchozi;
+            EXPECT_GT(M, 1.0);
+            cela.Kapalina = poCastech.Kapalina = nullptr;
+        }
+    ZadanyPrutokRozdeleni = zadanyPrutok;
+
+    // A return side that does not mirror the supply side (its list in another order) is
+    // always evaluated whole.
+    CVetev v;
+    Strom(v, 12, false);
+    std::swap(v.ZpatecniUseky.Array.At(0), v.ZpatecniUseky.Array.At(1));
+    v.ObnovVazbyUseku();
+    CVyhodnoceniRozdeleni h(v, false);
+    EXPECT_FALSE(h.PoCastech());
+    std::swap(v.ZpatecniUseky.Array.At(0), v.ZpatecniUseky.Array.At(1));
+    v.ObnovVazbyUseku();
+    v.Kapalina = nullptr;
+}
+
+TEST_F(VazbyUsekuTest, DistributionEndingOutsideItsBandSaysSo)
+{
+    // Accepted is only a result within 8000/400 = 20 Pa below the target. A distribution that
+    // ends elsewhere (its step used up, or no reference left) keeps its flows and tells the
+    // user, once; one that ends inside the band says nothing. The generated trees give both.
+    int uvnitr = 0, mimo = 0;
+    for (int strom = 0; strom < 8; strom++)
+    {
+        CVetev v;
+        Strom(v, strom % 2 ? 40 : 12, true);
+        v.ZadDT1 = 8000;
+        BoxRecorder zpravy;
+        ASSERT_EQ(1, v.RozdeleniPrutoku_vetev());
+        const bool vPasmu = v.dpvyp <= 8000 && 8000 - v.dpvyp < 20;
+        (vPasmu ? uvnitr : mimo)++;
+        if (vPasmu)
+            EXPECT_TRUE(zpravy.Texts().empty()) << "tree " << strom;
+        else
+        {
+            ASSERT_EQ(1u, zpravy.Texts().size()) << "tree " << strom << ", dpvyp " << v.dpvyp;
+            EXPECT_NE(std::string::npos, zpravy.Texts()[0].find("nekonvergovalo"));
+        }
+        v.Kapalina = nullptr;
+    }
+    EXPECT_GT(uvnitr, 0);
+    EXPECT_GT(mimo, 0);
 }
 
 TEST_F(VazbyUsekuTest, SharedPathLossesMatchTheSingleQueries)
