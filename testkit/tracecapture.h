@@ -68,7 +68,7 @@ public:
         }
         if (m_record && m_ready && m_accepted && m_stop) m_listener = CreateThread(NULL, 0, Listen, this, 0, NULL);
         if (m_listener) TraceClient.Connect(1);
-        if (!m_pipe) End();
+        if (!m_pipe) Stop();
         if (m_pipe)
         {
             InitializeCriticalSection(&m_reading);
@@ -79,7 +79,40 @@ public:
         return m_pipe != NULL;
     }
 
+    // Ends the capture; a later Take() starts a new one (a test that ended its capture must not
+    // leave the tests after it without one).
     void End()
+    {
+        Stop();
+        m_attempted = false;
+    }
+
+    // Messages of this program since the last call (the client's notes on connecting left out).
+    std::vector<Message> TakeMessages()
+    {
+        if (!m_pipe && !m_attempted) Begin();
+        if (!m_pipe) return {};
+        EnterCriticalSection(&m_reading);
+        std::vector<Message> messages;
+        messages.swap(m_pending);
+        for (Message& m : Drain()) messages.push_back(m);
+        LeaveCriticalSection(&m_reading);
+        return messages;
+    }
+
+    std::string Take()
+    {
+        std::string text;
+        for (const Message& m : TakeMessages()) text += m.text + "\n";
+        return text;
+    }
+
+    ~Session() { Stop(); }
+
+private:
+    // Closes everything of a capture; a failed start stays failed (m_attempted is kept), so that
+    // a program without a viewer does not wait for the lock again at every Take().
+    void Stop()
     {
         if (m_pipe) TraceClient.Disconnect();
         if (m_stop) SetEvent(m_stop);
@@ -110,29 +143,6 @@ public:
         m_consumed = 0;
     }
 
-    // Messages of this program since the last call (the client's notes on connecting left out).
-    std::vector<Message> TakeMessages()
-    {
-        if (!m_pipe && !m_attempted) Begin();
-        if (!m_pipe) return {};
-        EnterCriticalSection(&m_reading);
-        std::vector<Message> messages;
-        messages.swap(m_pending);
-        for (Message& m : Drain()) messages.push_back(m);
-        LeaveCriticalSection(&m_reading);
-        return messages;
-    }
-
-    std::string Take()
-    {
-        std::string text;
-        for (const Message& m : TakeMessages()) text += m.text + "\n";
-        return text;
-    }
-
-    ~Session() { End(); }
-
-private:
     std::vector<Message> Drain()
     {
         std::vector<Message> messages;
