@@ -19,6 +19,7 @@
 #include "commdef.h"
 #include "model_test_util.h"
 #include "tracecapture.h"
+#include "vetev_test_util.h"
 
 namespace {
 
@@ -28,13 +29,7 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        strcpy(kapalina.Kod, "999");
-        CParametryKapaliny* r = new CParametryKapaliny;
-        r->t = 60.0;
-        r->ro = 1000.0;
-        r->c = 4190.0;
-        r->ni = 0.5e-6;
-        kapalina.Parametry.Array.Add(r);
+        Voda60(kapalina);
         chlazeni = VychoziVetve.Chlazeni;
         VychoziVetve.Chlazeni = 0;
         rezim = Uloha->BytoveStaniceVyrobce;
@@ -64,21 +59,7 @@ protected:
         static_cast<CUsek*>(v.Novy_Usek(n, p, 0))->kvVl = kv;
         static_cast<CUsek*>(v.Novy_Usek(n, p, 1))->kvVl = kv;
     }
-    void Spotrebic(CVetev& v, int n, double M, double kv)
-    {
-        CUsek* u = v.Dej_Usek(n);
-        CSpotrebic* s = new CSpotrebic;
-        s->typ = 2;
-        s->flags |= SPOTREBIC_TOPI | SPOTREBIC_PEVNE_HODNOTY;
-        s->M_H = M;
-        s->Q_H = 1000;
-        s->tw1 = 70.0;
-        s->dt_H = 20.0;
-        s->druhOdporu = ODPOR_KV;
-        s->hodnotaOdporu = kv;
-        s->usek = u;
-        u->Spotrebic = s;
-    }
+    void Spotrebic(CVetev& v, int n, double M, double kv) { SpotrebicKv(v.Dej_Usek(n), M, kv); }
     void Priprav(CVetev& v)
     {
         v.ObnovVazbyUseku();

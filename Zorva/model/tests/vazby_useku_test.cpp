@@ -19,6 +19,7 @@
 #include "Vetev.h"
 #include "VyhodnoceniRozdeleni.h"
 #include "model_test_util.h"
+#include "vetev_test_util.h"
 
 namespace {
 
@@ -137,13 +138,7 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        strcpy(kapalina.Kod, "999");
-        CParametryKapaliny* r = new CParametryKapaliny;
-        r->t = 60.0;
-        r->ro = 1000.0;
-        r->c = 4190.0;
-        r->ni = 0.5e-6;
-        kapalina.Parametry.Array.Add(r);
+        Voda60(kapalina);
         trubka.Lambda = 50.0;
         trubka.Drsnost = 0.045;
         rozmer.d1 = 21.3;
@@ -194,18 +189,9 @@ protected:
         for (int n = 1; n <= useku; n++)
         {
             if (potomku[n] > 0) continue;
-            CUsek* u = v.Dej_Usek(n);
-            CSpotrebic* s = new CSpotrebic;
-            s->typ = 2;
-            s->flags |= SPOTREBIC_TOPI | SPOTREBIC_PEVNE_HODNOTY;
-            s->M_H = 20.0 + Nahodne(100);
-            s->Q_H = 1000;
-            s->tw1 = 70.0;
-            s->dt_H = 20.0;
-            s->druhOdporu = ODPOR_KV;
-            s->hodnotaOdporu = 0.3 + Nahodne(5) * 0.1;
-            s->usek = u;
-            u->Spotrebic = s;
+            const double M = 20.0 + Nahodne(100);
+            const double kv = 0.3 + Nahodne(5) * 0.1;
+            SpotrebicKv(v.Dej_Usek(n), M, kv);
         }
         v.ObnovVazbyUseku();
         v.Update_M(0);
