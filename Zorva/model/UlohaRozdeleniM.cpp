@@ -22,7 +22,7 @@ namespace {
 
 bool PodleZadanehoM()
 {
-    return RozdeleniPodleM == 1 && ZadaneM == ZadaneM && !IsNoValue(ZadaneM) && ZadaneM > 0.0;
+    return RozdeleniPodleM == 1 && JeKladneCislo(ZadaneM);
 }
 
 void HodnotyKapaliny(CVetev* v)
