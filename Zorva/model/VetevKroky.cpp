@@ -86,17 +86,10 @@ void CVetev::Update_useku_bez_ochlazeni()
     });
 }
 
+// The calculation's "count the pipe output into the room" is the sections' QMi mark.
 void CVetev::NastavZapocitatQu(int zapnout)
 {
-    if (zapnout != 0 && zapnout != 1) return;
-    auto f = [zapnout](CUsek* u) {
-        if (zapnout)
-            u->Priznaky |= 0x20000000u;
-        else
-            u->Priznaky &= ~0x20000000u;
-    };
-    ProSekce(PrivodniUseky, f);
-    ProSekce(ZpatecniUseky, f);
+    Nastav_ZnackuUseku(zapnout);
 }
 
 void CVetev::OchlazeniPrivoduTw1()
