@@ -29,7 +29,7 @@ bool MaZuzeni(const CKUTrubky& typ)
 {
     for (int i = 0; i < typ.Prumery.Array.Count; i++) {
         const CDNTrubky* r = typ.Prumery.Array.At(i);
-        if (r && JeKladneCislo(r->d2f) && r->d2f + 1e-10 < r->Dej_di())
+        if (r && r->ZuzujiTvarovky())
             return true;
     }
     return false;
