@@ -31,16 +31,6 @@ void HodnotyKapaliny(CVetev* v)
         v->ro = v->Kapalina->Dej_ro(v->tw1);
 }
 
-bool MaPodvetevNaPrivodu(const CVetev* v)
-{
-    for (int i = 0; i < v->PrivodniUseky.Array.Count; i++) {
-        const CUsek* u = v->PrivodniUseky.Array.At(i);
-        if (u && u->Spotrebic && u->Spotrebic->typ == 5)
-            return true;
-    }
-    return false;
-}
-
 // The running extremes of the ratio distributed / design flow over the branch's supply
 // sections; every new extreme names its consumer on the branch.
 void Extremy(CVetev* v, double& minimum, double& maximum)
@@ -108,7 +98,7 @@ int CUloha::SkutecneRozdeleniM()
     } else {
         ProVetvePodleUrovne([podleM](CVetev* v) {
             HodnotyKapaliny(v);
-            const bool podvetve = MaPodvetevNaPrivodu(v);
+            const bool podvetve = v->MaPripojeneVetve() != 0;
             if (RozdeleniPodleM == 0 && podvetve)
                 v->RozdeleniPrutoku_v_nv();
             else if (!podvetve) {
