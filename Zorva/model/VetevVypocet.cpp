@@ -411,7 +411,7 @@ void VypocetDTku(CUsek& u, CSoucetZtrat& soucty)
         u.Vypocet_DTku();
         return;
     }
-    CUsek* q = u.Protejsi ? u.Protejsi : u.Protejsi2;
+    CUsek* q = u.DejProtejsi();
     long long privod = 0, zpatecka = 0;
     if (!soucty.Dej(&u, privod) || (q && !soucty.Dej(q, zpatecka)))
     {
