@@ -384,9 +384,8 @@ void NulujZtratyStromu(CUsek* u, std::unordered_set<CUsek*>& hotove)
 
 void CUsek::NulujZtraty()
 {
-    NulujZtratyUseku(*this);
-    for (int i = 0; i < Nasledujici.Count; i++)
-        if (CUsek* n = Nasledujici.At(i)) n->NulujZtraty();
+    std::unordered_set<CUsek*> hotove;
+    NulujZtratyStromu(this, hotove);
 }
 
 // ---- the branch ---------------------------------------------------------------------------------------

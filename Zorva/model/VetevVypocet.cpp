@@ -44,11 +44,6 @@ bool Jednotrubkova(const CVetev* v)
     return v && (v->typ == 6 || v->typ == 7);
 }
 
-bool RozsahPrutoku(const CKUVentilu* t)
-{
-    return t && t->Kod == 221 && (t->IndexKodu == 21 || t->IndexKodu == 31);
-}
-
 // Saturating sum of pressures, so that a damaged network cannot overflow an int.
 int Secti(long long a)
 {
@@ -411,7 +406,7 @@ void VypocetDTku(CUsek& u, CSoucetZtrat& soucty)
         u.Vypocet_DTku();
         return;
     }
-    CUsek* q = u.Protejsi ? u.Protejsi : u.Protejsi2;
+    CUsek* q = u.DejProtejsi();
     long long privod = 0, zpatecka = 0;
     if (!soucty.Dej(&u, privod) || (q && !soucty.Dej(q, zpatecka)))
     {

@@ -261,8 +261,9 @@ double CVyhodnoceniRozdeleni::Po(CUsek* zmeneny)
     for (int a = rodic[k]; a >= 0; a = rodic[a]) Secti(zpatecka[a]);
     v.M = privod[koren]->Dej_M();
 
-    vlastnostiP = Vlastnosti(v, v.tw1, roP, niP);
-    vlastnostiZ = Platne(v.dt) && Vlastnosti(v, v.tw1 - v.dt, roZ, niZ);
+    double roP = 0.0, roZ = 0.0, niP = 0.0, niZ = 0.0;
+    const bool vlastnostiP = Vlastnosti(v, v.tw1, roP, niP);
+    const bool vlastnostiZ = Platne(v.dt) && Vlastnosti(v, v.tw1 - v.dt, roZ, niZ);
     auto rychlosti = [&](int i) {
         if (vlastnostiP) RychlostATreni(privod[i], roP, niP);
         if (vlastnostiZ) RychlostATreni(zpatecka[i], roZ, niZ);

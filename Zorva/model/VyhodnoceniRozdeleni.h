@@ -49,8 +49,6 @@ private:
     bool zrcadlo = false;
     bool platne = false;
     double E = 0.0;
-    double roP = 0.0, roZ = 0.0, niP = 0.0, niZ = 0.0;
-    bool vlastnostiP = false, vlastnostiZ = false;
     int koren = -1;
     std::unordered_map<CUsek*, int> index;
     std::vector<CUsek*> privod, zpatecka;
