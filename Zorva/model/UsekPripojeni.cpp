@@ -1311,13 +1311,10 @@ void CVetev::UrciTkusy()
 
 void CUsek::NastavPripojeniNaTvarovky()
 {
-    if (!RozmerTrubky) return;
-    const double df = RozmerTrubky->d2f;
-    const double d = RozmerTrubky->Dej_di();
     // A bore of 0 means the catalogue gives none (a row read from a job file then holds the
     // pipe's own bore): no narrowing.
-    if (!Platne(df) || !(df > 0.0) || !Platne(d)) return;
-    if (d > df + 1e-10) NastavOdpor(8, Dej_PocetOdporu(21) + Dej_PocetOdporu(23) + Dej_PocetOdporu(24) + 1);
+    if (RozmerTrubky && RozmerTrubky->ZuzujiTvarovky())
+        NastavOdpor(8, Dej_PocetOdporu(21) + Dej_PocetOdporu(23) + Dej_PocetOdporu(24) + 1);
 }
 
 int CUsek::ShodnySPartnerem()
