@@ -168,12 +168,7 @@ void CNastaveniZorva::Transfer(CConfigTransfer t)
     t.TransferInt(Program, "Splitter V provoz x", &m_SplitterProvoz[0]);
     t.TransferInt(Program, "Splitter V provoz y", &m_SplitterProvoz[1]);
     t.TransferInt(Program, "Seznam pripojek", &m_bSeznamPripojek);
-    t.TransferInt(Program, "Otevřít předešlou zakázku", &m_bOpenLastJob);
-    t.TransferInt(Program, "Nabízet název posledních souborů", &m_bOfferRecentNames);
-    t.TransferInt(Program, "Počet posledních souborů", &m_nRecentFiles);
-    t.TransferInt(Program, "Potvrzovat mazání položek", &m_bConfirmDelete);
-    t.TransferInt(Program, "Používat Enter jako Tab", &m_bEnterAsTab);
-    t.TransferInt(Program, "Uživatel je začátečník", &m_bBeginner);
+    ShellTransferStartSwitches(t, *this);
 
     t.TransferString(Adresare, "Zakázky", m_szZakazky, sizeof m_szZakazky);
     t.TransferString(Adresare, "Archiv V9", m_szArchivV9, sizeof m_szArchivV9);

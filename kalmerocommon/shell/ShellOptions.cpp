@@ -183,6 +183,16 @@ void ShellTransferCustomColours(CConfigTransfer& t, COLORREF* customColours)
     }
 }
 
+void ShellTransferStartSwitches(CConfigTransfer& t, CPConfig& c)
+{
+    t.TransferInt("Program", "Otevřít předešlou zakázku", &c.m_bOpenLastJob);
+    t.TransferInt("Program", "Nabízet název posledních souborů", &c.m_bOfferRecentNames);
+    t.TransferInt("Program", "Počet posledních souborů", &c.m_nRecentFiles);
+    t.TransferInt("Program", "Potvrzovat mazání položek", &c.m_bConfirmDelete);
+    t.TransferInt("Program", "Používat Enter jako Tab", &c.m_bEnterAsTab);
+    t.TransferInt("Program", "Uživatel je začátečník", &c.m_bBeginner);
+}
+
 void ShellTransferPlacements(CConfigTransfer& t, const char* section, const char* const* names,
                              WINDOWPLACEMENT* placements, int count)
 {

@@ -76,6 +76,12 @@ class CConfigTransfer;
 void ShellTransferLabelColours(CConfigTransfer& t, structBarvyPopisku& colours);
 void ShellTransferCustomColours(CConfigTransfer& t, COLORREF* customColours);
 
+// The switches of the start and of the editing that every program keeps under "Program":
+// opening the previous job, offering and counting the recent files, confirming deletions,
+// Enter as Tab and the beginner's help.
+class CPConfig;
+void ShellTransferStartSwitches(CConfigTransfer& t, CPConfig& config);
+
 // Window placements and grid layouts under their value names, in the order of the names.
 class CGridConfiguration;
 void ShellTransferPlacements(CConfigTransfer& t, const char* section, const char* const* names,
