@@ -125,11 +125,7 @@ void CConfigVamu::Transfer(CConfigTransfer t)
 
     t.TransferString(Adresare, "Zakázky", m_szZakazky, sizeof m_szZakazky);
     t.TransferString(Adresare, "AutoSave soubor", m_szAutoSave, sizeof m_szAutoSave);
-    // A missing value keeps the folder (the common string operation would empty it).
-    CString pdf = m_PdfFolder;
-    t.TransferCString(Adresare, "Soubory PDF", &pdf);
-    if (t.direction == CConfigTransfer::Save || !pdf.IsEmpty())
-        m_PdfFolder = pdf;
+    ShellTransferKeptFolder(t, Adresare, "Soubory PDF", m_PdfFolder);
     t.TransferString(Adresare, "Sablony", m_szSablony, sizeof m_szSablony);
 
     t.TransferString(Program, "Katalog EXT", m_szKatalogExt, sizeof m_szKatalogExt);

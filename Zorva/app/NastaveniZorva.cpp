@@ -176,11 +176,7 @@ void CNastaveniZorva::Transfer(CConfigTransfer t)
     t.TransferString(Adresare, "DXF vystup", ConfigZorva.AdresarDXFVystup, sizeof ConfigZorva.AdresarDXFVystup);
     t.TransferString(Adresare, "DXF vstup", ConfigZorva.AdresarDXFVstup, sizeof ConfigZorva.AdresarDXFVstup);
     t.TransferString(Adresare, "AutoSave soubor", m_szAutoSave, sizeof m_szAutoSave);
-    // A missing value keeps the folder (the common string operation would empty it).
-    CString pdf = m_PdfFolder;
-    t.TransferCString(Adresare, "Soubory PDF", &pdf);
-    if (t.direction == CConfigTransfer::Save || !pdf.IsEmpty())
-        m_PdfFolder = pdf;
+    ShellTransferKeptFolder(t, Adresare, "Soubory PDF", m_PdfFolder);
 
     if (t.direction == CConfigTransfer::Load)
         OdvodAdresare();

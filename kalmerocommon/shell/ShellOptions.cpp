@@ -193,6 +193,14 @@ void ShellTransferStartSwitches(CConfigTransfer& t, CPConfig& c)
     t.TransferInt("Program", "Uživatel je začátečník", &c.m_bBeginner);
 }
 
+void ShellTransferKeptFolder(CConfigTransfer& t, const char* section, const char* name, CString& folder)
+{
+    CString value = folder;
+    t.TransferCString(section, name, &value);
+    if (t.direction == CConfigTransfer::Save || !value.IsEmpty())
+        folder = value;
+}
+
 void ShellTransferPlacements(CConfigTransfer& t, const char* section, const char* const* names,
                              WINDOWPLACEMENT* placements, int count)
 {

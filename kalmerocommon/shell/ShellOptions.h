@@ -82,6 +82,10 @@ void ShellTransferCustomColours(CConfigTransfer& t, COLORREF* customColours);
 class CPConfig;
 void ShellTransferStartSwitches(CConfigTransfer& t, CPConfig& config);
 
+// A folder setting as a string whose missing value keeps the folder as it is (the common
+// string operation would empty it).
+void ShellTransferKeptFolder(CConfigTransfer& t, const char* section, const char* name, CString& folder);
+
 // Window placements and grid layouts under their value names, in the order of the names.
 class CGridConfiguration;
 void ShellTransferPlacements(CConfigTransfer& t, const char* section, const char* const* names,
