@@ -154,10 +154,26 @@ void CShellPageAutoSave::Transfer(CTransfer* t)
     t->Check(m_nKeepId, m_pKeep);
 }
 
-INT_PTR ShellRunOptionsSheet(CPropertySheet& sheet)
+CShellOptionsSheet::CShellOptionsSheet(const char* caption, CWnd* parent, UINT firstPage, UINT iconId)
+    : CPropertySheet(caption, parent, firstPage), m_nIconId(iconId)
 {
-    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    sheet.m_psh.dwFlags &= ~PSH_HASHELP;
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    m_psh.dwFlags &= ~PSH_HASHELP;
+}
+
+BOOL CShellOptionsSheet::OnInitDialog()
+{
+    BOOL result = CPropertySheet::OnInitDialog();
+    if (m_nIconId != 0) {
+        HICON icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_nIconId));
+        if (icon != NULL)
+            SendMessage(WM_SETICON, ICON_BIG, (LPARAM)icon);
+    }
+    return result;
+}
+
+INT_PTR ShellRunOptionsSheet(CShellOptionsSheet& sheet)
+{
     INT_PTR result = sheet.DoModal();
     if (result == IDOK)
         ::InvalidateRect(NULL, NULL, TRUE);
