@@ -6,7 +6,6 @@
 #include "ShellApp.h"
 #include "ShellOptions.h"
 #include "ptools.h"
-#include "regtransfer.h"
 #include "str.h"
 
 CConfigVamu ConfigVamu;
