@@ -103,31 +103,33 @@ template <class F> static bool ProVsechnyUseky(TIdPtrArray<CVetev>& vetve, F f)
     return false;
 }
 
-CSpotrebic* CUloha::Dej_Spotrebic(const char* nazev, char pismenoSkupiny)
+// The consumer of the first supply section, in branch and section order, whose consumer
+// answers `shoda`; none when no consumer does.
+template <class P> static CSpotrebic* PrvniSpotrebic(TIdPtrArray<CVetev>& vetve, P shoda)
 {
     CSpotrebic* nalezeny = nullptr;
-    ProPrivodniUseky(Vetve, [&](CVetev*, CUsek* u) {
-        CSpotrebic* s = u->Spotrebic;
-        if (!s || s->pismenoSkupiny != pismenoSkupiny || strcmp(s->oznaceni, nazev ? nazev : "") != 0)
+    ProPrivodniUseky(vetve, [&](CVetev*, CUsek* u) {
+        if (!u->Spotrebic || !shoda(*u->Spotrebic))
             return false;
-        nalezeny = s;
+        nalezeny = u->Spotrebic;
         return true;
     });
     return nalezeny;
 }
 
+CSpotrebic* CUloha::Dej_Spotrebic(const char* nazev, char pismenoSkupiny)
+{
+    return PrvniSpotrebic(Vetve, [&](const CSpotrebic& s) {
+        return s.pismenoSkupiny == pismenoSkupiny && strcmp(s.oznaceni, nazev ? nazev : "") == 0;
+    });
+}
+
 CSpotrebic* CUloha::Dej_SpotrebicSkupiny(const char* nazev, int cisloSkupiny, char pismenoSkupiny)
 {
-    CSpotrebic* nalezeny = nullptr;
-    ProPrivodniUseky(Vetve, [&](CVetev*, CUsek* u) {
-        CSpotrebic* s = u->Spotrebic;
-        if (!s || s->cisloSkupiny != cisloSkupiny || s->pismenoSkupiny != pismenoSkupiny ||
-            strcmp(s->oznaceni, nazev ? nazev : "") != 0)
-            return false;
-        nalezeny = s;
-        return true;
+    return PrvniSpotrebic(Vetve, [&](const CSpotrebic& s) {
+        return s.cisloSkupiny == cisloSkupiny && s.pismenoSkupiny == pismenoSkupiny &&
+               strcmp(s.oznaceni, nazev ? nazev : "") == 0;
     });
-    return nalezeny;
 }
 
 CSpotrebic* CUloha::Dej_SpotrebicPodleJmena(const char* nazev)
@@ -163,38 +165,17 @@ CSpotrebic* CUloha::Dej_SpotrebicTelesa(const CTeleso* teleso)
 
 CSpotrebic* CUloha::Dej_SpotrebicSmycky(const CSmycka* smycka)
 {
-    CSpotrebic* nalezeny = nullptr;
-    ProPrivodniUseky(Vetve, [&](CVetev*, CUsek* u) {
-        if (!u->Spotrebic || u->Spotrebic->smycka != smycka)
-            return false;
-        nalezeny = u->Spotrebic;
-        return true;
-    });
-    return nalezeny;
+    return PrvniSpotrebic(Vetve, [&](const CSpotrebic& s) { return s.smycka == smycka; });
 }
 
 CSpotrebic* CUloha::Dej_SpotrebicPanelu(const CPanel* panel)
 {
-    CSpotrebic* nalezeny = nullptr;
-    ProPrivodniUseky(Vetve, [&](CVetev*, CUsek* u) {
-        if (!u->Spotrebic || u->Spotrebic->panel != panel)
-            return false;
-        nalezeny = u->Spotrebic;
-        return true;
-    });
-    return nalezeny;
+    return PrvniSpotrebic(Vetve, [&](const CSpotrebic& s) { return s.panel == panel; });
 }
 
 CSpotrebic* CUloha::Dej_SpotrebicKlimaSystemu(const CKlimaSystem* system)
 {
-    CSpotrebic* nalezeny = nullptr;
-    ProPrivodniUseky(Vetve, [&](CVetev*, CUsek* u) {
-        if (!u->Spotrebic || u->Spotrebic->klimaSystem != system)
-            return false;
-        nalezeny = u->Spotrebic;
-        return true;
-    });
-    return nalezeny;
+    return PrvniSpotrebic(Vetve, [&](const CSpotrebic& s) { return s.klimaSystem == system; });
 }
 
 CAbstractSpotrebicPud* CUloha::Dej_SpotrebicPudorysu(int cislo, int neniSmycka)
