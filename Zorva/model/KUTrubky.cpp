@@ -106,6 +106,8 @@ int CDNTrubky::JePlatny() const { return DN > 0 && d1 > 0.0 && s > 0.0; }
 
 double CDNTrubky::Dej_di() const { return (d1 - 2.0 * s) / 1000.0; }
 
+bool CDNTrubky::ZuzujiTvarovky() const { return JeCislo(d2f) && d2f > 0.0 && d2f + 1e-10 < Dej_di(); }
+
 double CDNTrubky::Dej_w_V(double V) const
 {
     if (!JePlatny()) return NoValue;

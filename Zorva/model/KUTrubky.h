@@ -29,6 +29,8 @@ public:
     int JePlatny() const;
     // (d - 2 s) / 1000 in metres, without a validity test.
     double Dej_di() const;
+    // The fittings' inner diameter is given, positive and smaller than the pipe's.
+    bool ZuzujiTvarovky() const;
     // Flow velocity in m/s for a volume flow in m³/s, or for a mass flow (kg/s) and a density;
     // the no-value for a row that is not valid.
     double Dej_w_V(double V) const;

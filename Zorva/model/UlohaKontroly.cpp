@@ -36,10 +36,7 @@ const char* ZakladPrutoku(const CVetev* v)
 bool ZuzujeSe(const CUsek* u)
 {
     const CDNTrubky* r = u ? u->RozmerTrubky : nullptr;
-    if (!r)
-        return false;
-    const double df = r->d2f;
-    return MaHodnotu(df) && df > 0.0 && df + 1e-10 < r->Dej_di();
+    return r && r->ZuzujiTvarovky();
 }
 
 // Apartment stations with hot water fed through the branch's first supply section.

@@ -24,17 +24,12 @@
 
 namespace {
 
-bool BezHodnoty(double x)
-{
-    return x != x || x == NoValue || !(x > 0.0);
-}
-
 // A size row of the pipe type whose fitting diameter is smaller than the pipe's inner one.
 bool MaZuzeni(const CKUTrubky& typ)
 {
     for (int i = 0; i < typ.Prumery.Array.Count; i++) {
         const CDNTrubky* r = typ.Prumery.Array.At(i);
-        if (r && r->d2f == r->d2f && !IsNoValue(r->d2f) && r->d2f > 0.0 && r->d2f + 1e-10 < r->Dej_di())
+        if (r && r->ZuzujiTvarovky())
             return true;
     }
     return false;
@@ -281,12 +276,12 @@ void CUloha::ZpracujNactenou(int obnovit)
                 // The floor-plan drawing measures its sections itself; one it has not
                 // measured yet starts from the section's own length and elbows.
                 if (RezimVykresuPud) {
-                    if (BezHodnoty(u->DelkaVykres))
+                    if (!JeKladneCislo(u->DelkaVykres))
                         u->DelkaVykres = u->delka;
                     if (u->KolenaVykres == 0)
                         u->KolenaVykres = u->Dej_PocetOdporu(21);
                 }
-                if (BezHodnoty(u->Lambda0))
+                if (!JeKladneCislo(u->Lambda0))
                     u->Lambda0 = v->lambda0;
             }
         if (prevestQu && KrokyVypoctu().NastavZapocitatQu)

@@ -22,23 +22,13 @@ namespace {
 
 bool PodleZadanehoM()
 {
-    return RozdeleniPodleM == 1 && ZadaneM == ZadaneM && !IsNoValue(ZadaneM) && ZadaneM > 0.0;
+    return RozdeleniPodleM == 1 && JeKladneCislo(ZadaneM);
 }
 
 void HodnotyKapaliny(CVetev* v)
 {
     if (v->Kapalina)
         v->ro = v->Kapalina->Dej_ro(v->tw1);
-}
-
-bool MaPodvetevNaPrivodu(const CVetev* v)
-{
-    for (int i = 0; i < v->PrivodniUseky.Array.Count; i++) {
-        const CUsek* u = v->PrivodniUseky.Array.At(i);
-        if (u && u->Spotrebic && u->Spotrebic->typ == 5)
-            return true;
-    }
-    return false;
 }
 
 // The running extremes of the ratio distributed / design flow over the branch's supply
@@ -108,7 +98,7 @@ int CUloha::SkutecneRozdeleniM()
     } else {
         ProVetvePodleUrovne([podleM](CVetev* v) {
             HodnotyKapaliny(v);
-            const bool podvetve = MaPodvetevNaPrivodu(v);
+            const bool podvetve = v->MaPripojeneVetve() != 0;
             if (RozdeleniPodleM == 0 && podvetve)
                 v->RozdeleniPrutoku_v_nv();
             else if (!podvetve) {

@@ -203,12 +203,15 @@ void CUloha::UrciDt3()
                 const int q = s->Vypocet_Qskut();
                 return q > 0 ? (double)q / qn : 0.0;
             };
-            if (qn <= 0 || s->Vypocet_Qskut() <= 0)
+            if (qn <= 0)
+                continue;
+            const int qZacatek = s->Vypocet_Qskut();
+            if (qZacatek <= 0)
                 continue;
             double dt = s->Dej_dt_T();
             if (!Platne(dt))
                 continue;
-            double q = pomer();
+            double q = (double)qZacatek / qn;
             if (q < 1.0) {
                 for (int krok = 0; q < 1.0 && dt > dt3Min && krok < MaxKrokuDt3; krok++) {
                     dt -= 0.1;

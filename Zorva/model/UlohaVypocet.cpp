@@ -430,19 +430,14 @@ void CUloha::NulujVysledky()
 {
     TvarovkySpecPracovni.DeleteAll();
     ProVetve([](CVetev* v) {
-        // The flows of the last real distribution go with the results.
-        for (int i = 0; i < v->PrivodniUseky.Array.Count; i++)
-            if (CUsek* u = v->PrivodniUseky.Array.At(i))
-                u->M_Predchozi = 0.0;
-        for (int i = 0; i < v->ZpatecniUseky.Array.Count; i++)
-            if (CUsek* u = v->ZpatecniUseky.Array.At(i))
-                u->M_Predchozi = 0.0;
-        // The apartment-station records are handed up afresh by every run; kept, they would
-        // be counted twice.
+        // The flows of the last real distribution go with the results. The apartment-station
+        // records are handed up afresh by every run; kept, they would be counted twice.
         for (TIdPtrArray<CUsek>* seznam : {&v->PrivodniUseky, &v->ZpatecniUseky})
             for (int i = 0; i < seznam->Array.Count; i++)
-                if (CUsek* u = seznam->Array.At(i))
+                if (CUsek* u = seznam->Array.At(i)) {
+                    u->M_Predchozi = 0.0;
                     u->PrutokyTUV.clear();
+                }
         v->MinSpotrebic = v->MaxSpotrebic = nullptr;
         v->NulujVysledkyVetve();
     });

@@ -2,6 +2,7 @@
 // the apartment-station records, the pass without cooling, the pipe-output mark and what the
 // tw1 search asks of a branch.
 #include "Vetev.h"
+#include "VetevPruchody.h"
 
 #include <float.h>
 #include <math.h>
@@ -21,12 +22,6 @@ namespace {
 bool Platne(double x)
 {
     return x == x && !IsNoValue(x);
-}
-
-template <class F> void ProSekce(TIdPtrArray<CUsek>& seznam, F&& f)
-{
-    for (int i = 0; i < seznam.Array.Count; i++)
-        if (CUsek* u = seznam.Array.At(i)) f(u);
 }
 
 // A damaged tree must never make a walk go round: every section is visited once at most.
@@ -77,7 +72,7 @@ void CVetev::Update_useku_bez_ochlazeni()
     if (CUsek* p = Dej_PrvniUsek())
         if (Platne(tw1)) PrivodBezOchlazeni(p, tw1);
     Dej_PrvniUsekZpatecky();
-    ProSekce(ZpatecniUseky, [](CUsek* u) {
+    ProUsekySeznamu(ZpatecniUseky, [](CUsek* u) {
         if (!Platne(u->tZacatek)) return;
         u->tw = u->tk = u->tZacatek;
         u->Qu = 0.0;
@@ -86,17 +81,10 @@ void CVetev::Update_useku_bez_ochlazeni()
     });
 }
 
+// The calculation's "count the pipe output into the room" is the sections' QMi mark.
 void CVetev::NastavZapocitatQu(int zapnout)
 {
-    if (zapnout != 0 && zapnout != 1) return;
-    auto f = [zapnout](CUsek* u) {
-        if (zapnout)
-            u->Priznaky |= 0x20000000u;
-        else
-            u->Priznaky &= ~0x20000000u;
-    };
-    ProSekce(PrivodniUseky, f);
-    ProSekce(ZpatecniUseky, f);
+    Nastav_ZnackuUseku(zapnout);
 }
 
 void CVetev::OchlazeniPrivoduTw1()

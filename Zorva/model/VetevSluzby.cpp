@@ -15,6 +15,7 @@
 #include "Uloha.h"
 #include "Usek.h"
 #include "Vetev.h"
+#include "VetevPruchody.h"
 #include "commdef.h"
 #include "str.h"
 
@@ -23,12 +24,6 @@ namespace {
 // Marks of a section: counted into the room's QMi, highlighted.
 const unsigned ZNACKA_QU_DO_QMI = 0x20000000u;
 const unsigned ZNACKA_ZVYRAZNENI = 0x40000u;
-
-template <class F> void ProUseky(TIdPtrArray<CUsek>& seznam, F&& f)
-{
-    for (int i = 0; i < seznam.Array.Count; i++)
-        if (CUsek* u = seznam.Array.At(i)) f(u);
-}
 
 bool Chlazeni()
 {
@@ -67,15 +62,15 @@ CUsek* ZpatecniProtejsek(const CUsek* u)
 
 void CVetev::Nastav_M(double m)
 {
-    ProUseky(PrivodniUseky, [m](CUsek* u) { u->M = m; });
-    ProUseky(ZpatecniUseky, [m](CUsek* u) { u->M = m; });
+    ProUsekySeznamu(PrivodniUseky, [m](CUsek* u) { u->M = m; });
+    ProUsekySeznamu(ZpatecniUseky, [m](CUsek* u) { u->M = m; });
 }
 
 void CVetev::Nastav_Cislo(int n, char c)
 {
     cislo = n;
     index = c;
-    ProUseky(PrivodniUseky, [&](CUsek* u) {
+    ProUsekySeznamu(PrivodniUseky, [&](CUsek* u) {
         CSpotrebic* s = u->Spotrebic;
         if (!s) return;
         if (s->teleso)
@@ -108,8 +103,8 @@ void CVetev::Nastav_ZnackuUseku(int v)
         else
             u->Priznaky &= ~ZNACKA_QU_DO_QMI;
     };
-    ProUseky(PrivodniUseky, nastav);
-    ProUseky(ZpatecniUseky, nastav);
+    ProUsekySeznamu(PrivodniUseky, nastav);
+    ProUsekySeznamu(ZpatecniUseky, nastav);
 }
 
 void CVetev::Nastav_tw1()
@@ -120,7 +115,7 @@ void CVetev::Nastav_tw1()
         Vypocet_TeplotJednotrubky();
         return;
     }
-    ProUseky(PrivodniUseky, [&](CUsek* u) {
+    ProUsekySeznamu(PrivodniUseky, [&](CUsek* u) {
         if (u->Spotrebic) u->Spotrebic->Nastav_tw1(tw1);
     });
 }
@@ -231,7 +226,7 @@ int CVetev::JeOznacena()
     auto zkus = [&](CUsek* u) {
         if (u->Priznaky & ZNACKA_ZVYRAZNENI) oznacena = 1;
     };
-    ProUseky(PrivodniUseky, zkus);
-    ProUseky(ZpatecniUseky, zkus);
+    ProUsekySeznamu(PrivodniUseky, zkus);
+    ProUsekySeznamu(ZpatecniUseky, zkus);
     return oznacena;
 }

@@ -126,6 +126,32 @@ TEST_F(KUTrubky, VelocitiesOfARow)
     EXPECT_EQ(r.Dej_w(0.5, 0.0), NoValue);
 }
 
+TEST_F(KUTrubky, FittingsNarrowOnlyBelowThePipesInnerDiameter)
+{
+    CDNTrubky r;
+    r.DN = 25;
+    r.d1 = 33.7;
+    r.s = 3.2; // di = 27.3 mm
+    const struct
+    {
+        double d2f;
+        bool zuzuji;
+    } pripady[] = {
+        {0.025, true},    // 25 mm inside the fitting
+        {0.0273, false},  // the pipe's own diameter
+        {0.030, false},   // wider than the pipe
+        {0.0, false},     // not given
+        {-0.025, false},
+        {NoValue, false},
+    };
+    for (const auto& p : pripady) {
+        r.d2f = p.d2f;
+        EXPECT_EQ(r.ZuzujiTvarovky(), p.zuzuji) << p.d2f;
+    }
+    r.d2f = nan("");
+    EXPECT_FALSE(r.ZuzujiTvarovky());
+}
+
 TEST_F(KUTrubky, SizeText)
 {
     const struct
