@@ -96,13 +96,8 @@ void CConfigMurvex::Transfer(CConfigTransfer t)
     ShellTransferLabelColours(t, m_BarvyPopisku);
     ShellTransferCustomColours(t, m_CustomColors);
 
-    t.TransferInt(Program, "Otevřít předešlou zakázku", &m_bOpenLastJob);
     t.TransferInt(Program, "Použít pracovní plochu zakázky", &m_bUseJobWorkArea);
-    t.TransferInt(Program, "Nabízet název posledních souborů", &m_bOfferRecentNames);
-    t.TransferInt(Program, "Počet posledních souborů", &m_nRecentFiles);
-    t.TransferInt(Program, "Potvrzovat mazání položek", &m_bConfirmDelete);
-    t.TransferInt(Program, "Používat Enter jako Tab", &m_bEnterAsTab);
-    t.TransferInt(Program, "Uživatel je začátečník", &m_bBeginner);
+    ShellTransferStartSwitches(t, *this);
     t.TransferInt(Program, "Hodnoceni Trubky Izolace", &m_bHodnoceniTrubkyIzolace);
     t.TransferString(Adresare, "Zakázky", m_szZakazky, sizeof m_szZakazky);
     t.TransferString(Adresare, "AutoSave soubor", m_szAutoSave, sizeof m_szAutoSave);

@@ -41,14 +41,12 @@ void CPP_Vychozi::Transfer(CTransfer* t)
 }
 
 CPS_Moznosti::CPS_Moznosti(const char* caption, CWnd* parent, UINT firstPage)
-    : CPropertySheet(caption, parent, firstPage),
+    : CShellOptionsSheet(caption, parent, firstPage, 0),
       m_ppAdresare(IDD_PP_ADRESARE, Adresare),
       m_ppBarvy(IDD_PP_BARVY, Barvy, &ConfigMurvex.m_BarvyPopisku, ConfigMurvex.m_CustomColors),
       m_ppAutoSave(IDD_PP_AUTOSAVE, IDC_AUTOSAVE_INTERVAL, IDC_AUTOSAVE_SPIN, IDC_ZACHOVAT_ZALOHU,
                    &ConfigMurvex.m_nAutoSaveInterval, &ConfigMurvex.m_bZachovatZalohu)
 {
-    m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    m_psh.dwFlags &= ~PSH_HASHELP;
     AddPage(&m_ppAdresare);
     AddPage(&m_ppBarvy);
     AddPage(&m_ppVychozi);

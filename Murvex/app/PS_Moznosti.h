@@ -10,7 +10,7 @@ public:
     void Transfer(CTransfer* t) override;
 };
 
-class CPS_Moznosti : public CPropertySheet
+class CPS_Moznosti : public CShellOptionsSheet
 {
 public:
     CPS_Moznosti(const char* caption, CWnd* parent, UINT firstPage);

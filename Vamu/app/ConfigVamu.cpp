@@ -6,7 +6,6 @@
 #include "ShellApp.h"
 #include "ShellOptions.h"
 #include "ptools.h"
-#include "regtransfer.h"
 #include "str.h"
 
 CConfigVamu ConfigVamu;
@@ -121,20 +120,11 @@ void CConfigVamu::Transfer(CConfigTransfer t)
     t.TransferInt(Program, "Autorenum", &m_bAutorenum);
     t.TransferInt(Program, "FilterComboPaty", &m_nFilterComboPaty);
     t.TransferInt(Program, "Hodnoceni Trubky Izolace", &m_bHodnoceniTrubkyIzolace);
-    t.TransferInt(Program, "Otevřít předešlou zakázku", &m_bOpenLastJob);
-    t.TransferInt(Program, "Nabízet název posledních souborů", &m_bOfferRecentNames);
-    t.TransferInt(Program, "Počet posledních souborů", &m_nRecentFiles);
-    t.TransferInt(Program, "Potvrzovat mazání položek", &m_bConfirmDelete);
-    t.TransferInt(Program, "Používat Enter jako Tab", &m_bEnterAsTab);
-    t.TransferInt(Program, "Uživatel je začátečník", &m_bBeginner);
+    ShellTransferStartSwitches(t, *this);
 
     t.TransferString(Adresare, "Zakázky", m_szZakazky, sizeof m_szZakazky);
     t.TransferString(Adresare, "AutoSave soubor", m_szAutoSave, sizeof m_szAutoSave);
-    // A missing value keeps the folder (the common string operation would empty it).
-    CString pdf = m_PdfFolder;
-    t.TransferCString(Adresare, "Soubory PDF", &pdf);
-    if (t.direction == CConfigTransfer::Save || !pdf.IsEmpty())
-        m_PdfFolder = pdf;
+    ShellTransferKeptFolder(t, Adresare, "Soubory PDF", m_PdfFolder);
     t.TransferString(Adresare, "Sablony", m_szSablony, sizeof m_szSablony);
 
     t.TransferString(Program, "Katalog EXT", m_szKatalogExt, sizeof m_szKatalogExt);

@@ -39,26 +39,15 @@ CPP_Nastaveni::CPP_Nastaveni() : CPPropertyPage(IDD_PP_NASTAVENI) {}
 void CPP_Nastaveni::Transfer(CTransfer* t) { t->Check(IDC_UKAZOVAT_HODVYPO, &ConfigVamu.m_bUkazovatHodVypo); }
 
 CPS_Moznosti::CPS_Moznosti(const char* caption, CWnd* parent, UINT firstPage)
-    : CPropertySheet(caption, parent, firstPage),
+    : CShellOptionsSheet(caption, parent, firstPage, IDR_MAINFRAME),
       m_ppAdresare(IDD_PP_ADRESARE, Adresare),
       m_ppBarvy(IDD_PP_BARVY, Barvy, &ConfigVamu.m_BarvyPopisku, ConfigVamu.m_CustomColors),
       m_ppAutoSave(IDD_PP_AUTOSAVE, IDC_AUTOSAVE_INTERVAL, IDC_AUTOSAVE_SPIN, IDC_ZACHOVAT_ZALOHU,
                    &ConfigVamu.m_nAutoSaveInterval, &ConfigVamu.m_bZachovatZalohu)
 {
-    m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    m_psh.dwFlags &= ~PSH_HASHELP;
     AddPage(&m_ppAdresare);
     AddPage(&m_ppBarvy);
     AddPage(&m_ppVychozi);
     AddPage(&m_ppAutoSave);
     AddPage(&m_ppNastaveni);
-}
-
-BOOL CPS_Moznosti::OnInitDialog()
-{
-    BOOL result = CPropertySheet::OnInitDialog();
-    HICON icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
-    if (icon != NULL)
-        SendMessage(WM_SETICON, ICON_BIG, (LPARAM)icon);
-    return result;
 }

@@ -17,11 +17,10 @@ public:
     void Transfer(CTransfer* t) override;
 };
 
-class CPS_Moznosti : public CPropertySheet
+class CPS_Moznosti : public CShellOptionsSheet
 {
 public:
     CPS_Moznosti(const char* caption, CWnd* parent, UINT firstPage);
-    BOOL OnInitDialog() override;
 
     CShellPageFolders m_ppAdresare;
     CShellPageColours m_ppBarvy;

@@ -168,12 +168,7 @@ void CNastaveniZorva::Transfer(CConfigTransfer t)
     t.TransferInt(Program, "Splitter V provoz x", &m_SplitterProvoz[0]);
     t.TransferInt(Program, "Splitter V provoz y", &m_SplitterProvoz[1]);
     t.TransferInt(Program, "Seznam pripojek", &m_bSeznamPripojek);
-    t.TransferInt(Program, "Otevřít předešlou zakázku", &m_bOpenLastJob);
-    t.TransferInt(Program, "Nabízet název posledních souborů", &m_bOfferRecentNames);
-    t.TransferInt(Program, "Počet posledních souborů", &m_nRecentFiles);
-    t.TransferInt(Program, "Potvrzovat mazání položek", &m_bConfirmDelete);
-    t.TransferInt(Program, "Používat Enter jako Tab", &m_bEnterAsTab);
-    t.TransferInt(Program, "Uživatel je začátečník", &m_bBeginner);
+    ShellTransferStartSwitches(t, *this);
 
     t.TransferString(Adresare, "Zakázky", m_szZakazky, sizeof m_szZakazky);
     t.TransferString(Adresare, "Archiv V9", m_szArchivV9, sizeof m_szArchivV9);
@@ -181,11 +176,7 @@ void CNastaveniZorva::Transfer(CConfigTransfer t)
     t.TransferString(Adresare, "DXF vystup", ConfigZorva.AdresarDXFVystup, sizeof ConfigZorva.AdresarDXFVystup);
     t.TransferString(Adresare, "DXF vstup", ConfigZorva.AdresarDXFVstup, sizeof ConfigZorva.AdresarDXFVstup);
     t.TransferString(Adresare, "AutoSave soubor", m_szAutoSave, sizeof m_szAutoSave);
-    // A missing value keeps the folder (the common string operation would empty it).
-    CString pdf = m_PdfFolder;
-    t.TransferCString(Adresare, "Soubory PDF", &pdf);
-    if (t.direction == CConfigTransfer::Save || !pdf.IsEmpty())
-        m_PdfFolder = pdf;
+    ShellTransferKeptFolder(t, Adresare, "Soubory PDF", m_PdfFolder);
 
     if (t.direction == CConfigTransfer::Load)
         OdvodAdresare();

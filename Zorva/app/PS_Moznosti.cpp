@@ -95,27 +95,16 @@ void CPP_Program::Transfer(CTransfer* t)
 }
 
 CPS_Moznosti::CPS_Moznosti(const char* caption, CWnd* parent, UINT firstPage)
-    : CPropertySheet(caption, parent, firstPage),
+    : CShellOptionsSheet(caption, parent, firstPage, IDR_MAINFRAME),
       m_ppAdresare(IDD_PP_ADRESARE, Adresare),
       m_ppBarvy(IDD_PP_BARVY, Barvy, &NastaveniZorva.m_BarvyPopisku, NastaveniZorva.m_CustomColors),
       m_ppAutoSave(IDD_PP_AUTOSAVE, IDC_AUTOSAVE_INTERVAL, IDC_AUTOSAVE_SPIN, IDC_ZACHOVAT_ZALOHU,
                    &NastaveniZorva.m_nAutoSaveInterval, &NastaveniZorva.m_bZachovatZalohu)
 {
-    m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    m_psh.dwFlags &= ~PSH_HASHELP;
     AddPage(&m_ppAdresare);
     AddPage(&m_ppBarvy);
     AddPage(&m_ppVychozi);
     AddPage(&m_ppTisk);
     AddPage(&m_ppProgram);
     AddPage(&m_ppAutoSave);
-}
-
-BOOL CPS_Moznosti::OnInitDialog()
-{
-    BOOL result = CPropertySheet::OnInitDialog();
-    HICON icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
-    if (icon != NULL)
-        SendMessage(WM_SETICON, ICON_BIG, (LPARAM)icon);
-    return result;
 }

@@ -29,12 +29,11 @@ public:
     void Transfer(CTransfer* t) override;
 };
 
-class CPS_Moznosti : public CPropertySheet
+class CPS_Moznosti : public CShellOptionsSheet
 {
 public:
     enum { StrankaAdresare = 0, StrankaBarvy, StrankaVychozi, StrankaTisk, StrankaProgram, StrankaAutoSave };
     CPS_Moznosti(const char* caption, CWnd* parent, UINT firstPage);
-    BOOL OnInitDialog() override;
 
     CShellPageFolders m_ppAdresare;
     CShellPageColours m_ppBarvy;

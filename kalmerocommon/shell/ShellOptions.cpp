@@ -154,10 +154,26 @@ void CShellPageAutoSave::Transfer(CTransfer* t)
     t->Check(m_nKeepId, m_pKeep);
 }
 
-INT_PTR ShellRunOptionsSheet(CPropertySheet& sheet)
+CShellOptionsSheet::CShellOptionsSheet(const char* caption, CWnd* parent, UINT firstPage, UINT iconId)
+    : CPropertySheet(caption, parent, firstPage), m_nIconId(iconId)
 {
-    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    sheet.m_psh.dwFlags &= ~PSH_HASHELP;
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    m_psh.dwFlags &= ~PSH_HASHELP;
+}
+
+BOOL CShellOptionsSheet::OnInitDialog()
+{
+    BOOL result = CPropertySheet::OnInitDialog();
+    if (m_nIconId != 0) {
+        HICON icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_nIconId));
+        if (icon != NULL)
+            SendMessage(WM_SETICON, ICON_BIG, (LPARAM)icon);
+    }
+    return result;
+}
+
+INT_PTR ShellRunOptionsSheet(CShellOptionsSheet& sheet)
+{
     INT_PTR result = sheet.DoModal();
     if (result == IDOK)
         ::InvalidateRect(NULL, NULL, TRUE);
@@ -181,6 +197,24 @@ void ShellTransferCustomColours(CConfigTransfer& t, COLORREF* customColours)
         wsprintfA(name, "Zákaznická barva %d", i + 1);
         t.TransferColor("Barvy", name, &customColours[i]);
     }
+}
+
+void ShellTransferStartSwitches(CConfigTransfer& t, CPConfig& c)
+{
+    t.TransferInt("Program", "Otevřít předešlou zakázku", &c.m_bOpenLastJob);
+    t.TransferInt("Program", "Nabízet název posledních souborů", &c.m_bOfferRecentNames);
+    t.TransferInt("Program", "Počet posledních souborů", &c.m_nRecentFiles);
+    t.TransferInt("Program", "Potvrzovat mazání položek", &c.m_bConfirmDelete);
+    t.TransferInt("Program", "Používat Enter jako Tab", &c.m_bEnterAsTab);
+    t.TransferInt("Program", "Uživatel je začátečník", &c.m_bBeginner);
+}
+
+void ShellTransferKeptFolder(CConfigTransfer& t, const char* section, const char* name, CString& folder)
+{
+    CString value = folder;
+    t.TransferCString(section, name, &value);
+    if (t.direction == CConfigTransfer::Save || !value.IsEmpty())
+        folder = value;
 }
 
 void ShellTransferPlacements(CConfigTransfer& t, const char* section, const char* const* names,

@@ -2,6 +2,7 @@
 // control identifiers: the data folders, the distinction colours of the grids' labels and
 // the automatic backup.
 #pragma once
+#include "afxdlgs.h"
 #include "afxwin.h"
 
 #include "gdi.h"
@@ -70,11 +71,32 @@ public:
     int* m_pKeep;
 };
 
+// The base of the programs' options sheets: no apply button and no help; with an icon
+// resource, the sheet's window shows that icon (0: the sheet keeps the default one).
+class CShellOptionsSheet : public CPropertySheet
+{
+public:
+    CShellOptionsSheet(const char* caption, CWnd* parent, UINT firstPage, UINT iconId);
+    BOOL OnInitDialog() override;
+
+    UINT m_nIconId;
+};
+
 // The settings of the label colours under "Barvy": the six values of the record, and the
 // sixteen custom colours of the colour chooser.
 class CConfigTransfer;
 void ShellTransferLabelColours(CConfigTransfer& t, structBarvyPopisku& colours);
 void ShellTransferCustomColours(CConfigTransfer& t, COLORREF* customColours);
+
+// The switches of the start and of the editing that every program keeps under "Program":
+// opening the previous job, offering and counting the recent files, confirming deletions,
+// Enter as Tab and the beginner's help.
+class CPConfig;
+void ShellTransferStartSwitches(CConfigTransfer& t, CPConfig& config);
+
+// A folder setting as a string whose missing value keeps the folder as it is (the common
+// string operation would empty it).
+void ShellTransferKeptFolder(CConfigTransfer& t, const char* section, const char* name, CString& folder);
 
 // Window placements and grid layouts under their value names, in the order of the names.
 class CGridConfiguration;
@@ -86,6 +108,6 @@ void ShellTransferGridLayouts(CConfigTransfer& t, const char* section, const cha
 CGridConfiguration* ShellFindGridLayout(const char* const* names, CGridConfiguration* layouts, int count,
                                         const char* name);
 
-// Shows an options sheet as the programs do: no help and no apply button; on OK every
-// window is repainted so that the grids take new colours. IDOK or IDCANCEL.
-INT_PTR ShellRunOptionsSheet(CPropertySheet& sheet);
+// Shows an options sheet; on OK every window is repainted so that the grids take new
+// colours. IDOK or IDCANCEL.
+INT_PTR ShellRunOptionsSheet(CShellOptionsSheet& sheet);

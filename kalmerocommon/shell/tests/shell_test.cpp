@@ -11,8 +11,10 @@
 
 #include "ShellApp.h"
 #include "ShellMainFrame.h"
+#include "ShellOptions.h"
 #include "idstream.h"
 #include "mdidialogholder.h"
+#include "pconfig.h"
 #include "printres.h"
 #include "recordbytes.h"
 #include "regtransfer.h"
@@ -611,6 +613,57 @@ TEST_F(Shell, NormalizePathGivesFullPathOfExistingFiles)
     EXPECT_EQ(NormalizePath(slashed.c_str(), buffer, sizeof buffer), (int)path.size());
     EXPECT_STRCASEEQ(buffer, path.c_str());
     EXPECT_EQ(NormalizePath((Dir() + "\\Nic.TSV").c_str(), buffer, sizeof buffer), 0);
+}
+
+// A settings object that lists only the shared start switches and the PDF folder.
+class CStartSwitchesConfig : public CPConfig
+{
+public:
+    void SetDefaults() override {}
+    void Transfer(CConfigTransfer t) override
+    {
+        ShellTransferStartSwitches(t, *this);
+        ShellTransferKeptFolder(t, "Adresare", "Soubory PDF", m_PdfFolder);
+    }
+};
+
+TEST_F(Shell, StartSwitchesAndPdfFolderGoUnderTheirNamesAndAMissingFolderIsKept)
+{
+    CStartSwitchesConfig saved;
+    saved.m_bOpenLastJob = 0;
+    saved.m_bOfferRecentNames = 1;
+    saved.m_nRecentFiles = 7;
+    saved.m_bConfirmDelete = 0;
+    saved.m_bEnterAsTab = 1;
+    saved.m_bBeginner = 0;
+    saved.m_PdfFolder = "C:\\Vystupy\\PDF\\";
+    saved.Transfer(CConfigTransfer(CConfigTransfer::Save));
+
+    EXPECT_EQ(testApp.GetProfileInt("Program", "Otevřít předešlou zakázku", -1), 0);
+    EXPECT_EQ(testApp.GetProfileInt("Program", "Nabízet název posledních souborů", -1), 1);
+    EXPECT_EQ(testApp.GetProfileInt("Program", "Počet posledních souborů", -1), 7);
+    EXPECT_EQ(testApp.GetProfileInt("Program", "Potvrzovat mazání položek", -1), 0);
+    EXPECT_EQ(testApp.GetProfileInt("Program", "Používat Enter jako Tab", -1), 1);
+    EXPECT_EQ(testApp.GetProfileInt("Program", "Uživatel je začátečník", -1), 0);
+    EXPECT_STREQ((const char*)testApp.GetProfileString("Adresare", "Soubory PDF", "<none>"), "C:\\Vystupy\\PDF\\");
+
+    CStartSwitchesConfig loaded;
+    loaded.m_bOpenLastJob = loaded.m_bConfirmDelete = loaded.m_bBeginner = 1;
+    loaded.m_PdfFolder = "D:\\Jinde\\";
+    loaded.Transfer(CConfigTransfer(CConfigTransfer::Load));
+    EXPECT_EQ(loaded.m_bOpenLastJob, 0);
+    EXPECT_EQ(loaded.m_bOfferRecentNames, 1);
+    EXPECT_EQ(loaded.m_nRecentFiles, 7);
+    EXPECT_EQ(loaded.m_bConfirmDelete, 0);
+    EXPECT_EQ(loaded.m_bEnterAsTab, 1);
+    EXPECT_EQ(loaded.m_bBeginner, 0);
+    EXPECT_STREQ((const char*)loaded.m_PdfFolder, "C:\\Vystupy\\PDF\\");
+
+    // A folder value that is not there leaves the folder as it was.
+    CString folder = "D:\\Jinde\\";
+    CConfigTransfer load(CConfigTransfer::Load);
+    ShellTransferKeptFolder(load, "Adresare", "Slozka, ktera neni", folder);
+    EXPECT_STREQ((const char*)folder, "D:\\Jinde\\");
 }
 
 }  // namespace
