@@ -53,12 +53,6 @@ bool MaHodnotu(double x)
     return !std::isnan(x) && !IsNoValue(x);
 }
 
-// The text a branch is known by in the tables.
-const char* Oznaceni(CVetev* vetev)
-{
-    return vetev ? vetev->DejOznaceni() : "";
-}
-
 // A branch hung on a section of another branch.
 bool JePripojena(const CVetev* vetev)
 {

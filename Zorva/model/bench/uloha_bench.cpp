@@ -116,7 +116,6 @@ bool vypis = false;
 // With "--steps": the time spent in each step of the calculation, through a step table that
 // times the program's own steps.
 bool kroky = false;
-structKrokyVypoctu programu;
 double casKroku[32];
 const char* const nazvyKroku[32] = {"PropojUseky", "VypocetTkusu", "Update_Q", "Update_M", "Update_M_Okruhu",
                                     "PrizpusobZadDT1", "PrenesBS", "Update_dt", "Update_M_BS", "Vypocet_BS",

@@ -1750,7 +1750,7 @@ TEST_F(UsekPripojeniTest, SectionTreeShowsEachSectionOnceWithItsConsumer)
     CVetev v;
     CUsek* s3 = Usek(v, 3, 0);
     CUsek* s2 = Usek(v, 2, 3);
-    CUsek* s1 = Usek(v, 1, 3);
+    Usek(v, 1, 3);
     CUsek* z2 = Usek(v, 2, 3, true);
     v.ObnovVazbyUseku();
     s3->Priznaky |= 0x8;  // on the critical path: bold
