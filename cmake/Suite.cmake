@@ -116,9 +116,9 @@ function(suite_test name)
     set_tests_properties(${_tests} PROPERTIES LABELS window)
     list(APPEND _locks desktop)
   endif()
-  # (The shards of a TRACE program take the lock too: a capture may last until its
-  # program ends, and another viewer would wait for it on the viewers' mutex.)
-  if(T_TRACE)
+  # A capture takes the viewers' lock (a named mutex) itself and ends with its test case: the
+  # shards of a program leave the serialising to that lock, so that they run beside each other.
+  if(T_TRACE AND NOT (T_SHARDS AND T_SHARDS GREATER 1))
     list(APPEND _locks trace_viewer)
   endif()
   if(_locks)

@@ -15,13 +15,15 @@ namespace testkit {
 class KpvJournal
 {
 public:
-    // Points the engine at fresh journal and text files in the temporary folder.
+    // Points the engine at fresh journal and text files in the temporary folder, named with the
+    // process's number as well: shards of one test program run at the same time.
     explicit KpvJournal(const char* name)
     {
         char temp[MAX_PATH];
         GetTempPathA(MAX_PATH, temp);
-        m_journal = std::string(temp) + name + "_journal.txt";
-        m_text = std::string(temp) + name + "_text.txt";
+        const std::string zaklad = std::string(temp) + name + "_" + std::to_string(GetCurrentProcessId());
+        m_journal = zaklad + "_journal.txt";
+        m_text = zaklad + "_text.txt";
         DeleteFileA(m_journal.c_str());
         DeleteFileA(m_text.c_str());
         SetEnvironmentVariableA("KPV_JOURNAL", m_journal.c_str());

@@ -2,8 +2,8 @@
 // outside trace viewer for its own trace client and reads what the client sends.
 //
 //   tracecapture::Take()   texts traced since the last call, one line each; the first call
-//                          starts the capture, which then lasts until End() or the end of
-//                          the program.
+//                          starts the capture, which then lasts until End() or the end of the test
+//                          that started it.
 //
 // The viewer's names are the same for every process of a Wine server: the capture takes the
 // test viewers' lock first (so it never runs beside another test viewer), accepts only its
@@ -14,6 +14,7 @@
 // thread, would otherwise wait for credit that only the test itself could return.
 #pragma once
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -76,6 +77,7 @@ public:
             Drain();
             m_reader = CreateThread(NULL, 0, KeepReading, this, 0, NULL);
         }
+        if (m_pipe) EndAfterThisTest();
         return m_pipe != NULL;
     }
 
@@ -110,6 +112,25 @@ public:
     ~Session() { Stop(); }
 
 private:
+    // A capture lasts at most until the end of the test that started it: left open, it would
+    // hold the viewers' lock for the rest of the program and slow every later test that
+    // traces (each message then goes through the pipe).
+    static void EndAfterThisTest()
+    {
+        static bool registered = false;
+        if (registered || !testing::UnitTest::GetInstance()->current_test_info()) return;
+        registered = true;
+        struct Ending : testing::EmptyTestEventListener
+        {
+            void OnTestEnd(const testing::TestInfo&) override
+            {
+                Session& session = Instance();
+                if (session.m_pipe) session.End();
+            }
+        };
+        testing::UnitTest::GetInstance()->listeners().Append(new Ending);
+    }
+
     // Closes everything of a capture; a failed start stays failed (m_attempted is kept), so that
     // a program without a viewer does not wait for the lock again at every Take().
     void Stop()

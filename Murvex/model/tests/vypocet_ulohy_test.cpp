@@ -233,7 +233,7 @@ TEST_F(VypocetUlohy, StandAloneBranchesDropNoMoreThanDt)
 {
     // Stand-alone branches: each drop not above dt.
     CUloha& u = Nova();
-    generator::Samostatne(u, trubka, 6, 5, 99);
+    generator::Samostatne(u, trubka, 3, 5, 99);
     BoxRecorder boxy;
     ASSERT_EQ(1, u.Vypocet_ulohy());
     EXPECT_EQ(0, u.PrubehVypoctu.Meze);

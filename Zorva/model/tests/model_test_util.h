@@ -6,6 +6,7 @@
 #include <float.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -16,6 +17,18 @@
 #include "fpcheck.h"
 
 typedef std::vector<unsigned char> Bytes;
+
+// A path relative to the test program's folder (the tests folder of the installed tree), made
+// whole: the test's working folder may be another one (a shard's own).
+inline std::string CestaUProgramu(const char* relativni)
+{
+    char slozka[MAX_PATH] = "", plna[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, slozka, MAX_PATH);
+    if (char* lomitko = strrchr(slozka, '\\')) lomitko[1] = 0;
+    const std::string cesta = std::string(slozka) + relativni;
+    GetFullPathNameA(cesta.c_str(), MAX_PATH, plna, nullptr);
+    return plna;
+}
 
 // The program's control word (invalid operation, division by zero, overflow and underflow
 // unmasked); a test fails when one of the fault flags is raised.

@@ -430,9 +430,7 @@ namespace {
 
 std::string SdilenaSlozka()
 {
-    char plna[MAX_PATH] = "";
-    GetFullPathNameA("..\\Spolecne", MAX_PATH, plna, nullptr);
-    return plna;
+    return CestaUProgramu("..\\Spolecne");
 }
 
 // A branch at a source foot: the pump has to deliver dpmin2; flow 1000 kg/h at 1000 kg/m³.

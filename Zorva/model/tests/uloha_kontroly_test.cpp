@@ -780,9 +780,7 @@ TEST_F(UlohaKontroly, LoopDesignOfARoomThroughTheEngine)
         u.VypocetSmyckyObjektu(nullptr, 3);
         EXPECT_TRUE(Boxy::Texty().empty());
     }
-    char plna[MAX_PATH] = "";
-    GetFullPathNameA("..\\spolecne\\Dunvera.DLL", MAX_PATH, plna, nullptr);
-    Podlahovka_NastavCestuProTest(plna);
+    Podlahovka_NastavCestuProTest(CestaUProgramu("..\\spolecne\\Dunvera.DLL").c_str());
     {
         Boxy boxy;
         u.VypocetSmyckyObjektu(&m, 3);

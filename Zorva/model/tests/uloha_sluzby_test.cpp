@@ -170,9 +170,7 @@ private:
 
 std::string Slozka(const char* relativni)
 {
-    char plna[MAX_PATH] = "";
-    GetFullPathNameA(relativni, MAX_PATH, plna, nullptr);
-    return plna;
+    return CestaUProgramu(relativni);
 }
 
 // ---- Floor-heating engine ------------------------------------------------------------------

@@ -967,7 +967,8 @@ TEST_F(GridWindow, BenchmarkFullRepaintOf10000Rows)
 
     LARGE_INTEGER f, t0, t1;
     QueryPerformanceFrequency(&f);
-    const int repeats = 50;
+    // A few rounds each: the figures are for reading, the test checks what is asked and shown.
+    const int repeats = 10;
     QueryPerformanceCounter(&t0);
     for (int i = 0; i < repeats; i++)
         grid->RedrawItems(NULL);
@@ -977,24 +978,24 @@ TEST_F(GridWindow, BenchmarkFullRepaintOf10000Rows)
 
     auto ms = [&](int n) { return 1000.0 * (double)(t1.QuadPart - t0.QuadPart) / (double)f.QuadPart / n; };
     QueryPerformanceCounter(&t0);
-    for (int i = 0; i < 50; i++)
+    for (int i = 0; i < repeats; i++)
         SendMessageA(gridWnd, WM_VSCROLL, SB_PAGEDOWN, 0);
     QueryPerformanceCounter(&t1);
-    double perPage = ms(50);
+    double perPage = ms(repeats);
     QueryPerformanceCounter(&t0);
-    for (int i = 0; i < 50; i++)
+    for (int i = 0; i < repeats; i++)
         SendMessageA(gridWnd, WM_VSCROLL, SB_LINEDOWN, 0);
     QueryPerformanceCounter(&t1);
-    double perLine = ms(50);
+    double perLine = ms(repeats);
     // What the system's scroll bar alone costs for each new position.
     QueryPerformanceCounter(&t0);
-    for (int i = 0; i < 50; i++)
+    for (int i = 0; i < repeats; i++)
     {
         SCROLLINFO si = {sizeof(si), SIF_POS, 0, 0, 0, grid->m_nTopRow + (i & 1), 0};
         SetScrollInfo(gridWnd, SB_VERT, &si, TRUE);
     }
     QueryPerformanceCounter(&t1);
-    double perBar = ms(50);
+    double perBar = ms(repeats);
     SendMessageA(gridWnd, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 9990), 0);
     EXPECT_EQ(grid->m_nTopRow, 10000 - grid->m_nPage + 1);
     printf("[ BENCHMARK ] 10000 items, %d visible rows x 4 columns: full repaint %.1f ms; page down %.1f ms; "
