@@ -1,6 +1,6 @@
 // Tests of the catalogue exchange records: defaults, the receivers' mark checks, text
 // limits, and records that cross from one module to another.
-#include "xrecords_fill.h"
+#include "zaznamy_fill.h"
 
 #include <gtest/gtest.h>
 
@@ -627,11 +627,11 @@ protected:
     // libraries loaded while records built by them exist.
     static void SetUpTestSuite()
     {
-        if (!knihovna) knihovna = LoadLibraryA("xrecords_testdll.dll");
+        if (!knihovna) knihovna = LoadLibraryA("katalog_testdll.dll");
     }
     void SetUp() override
     {
-        ASSERT_NE(nullptr, knihovna) << "xrecords_testdll.dll not loaded: " << GetLastError();
+        ASSERT_NE(nullptr, knihovna) << "katalog_testdll.dll not loaded: " << GetLastError();
         boxes.clear();
     }
     template <class F>

@@ -134,7 +134,7 @@ TEST_F(KatalogTrubekTest, MissingLibraryAndMissingEntryPoint)
     EXPECT_EQ(nullptr, HandleKatalogTrubek);
 
     // A library of that name without the entry point: reported, and unloaded again.
-    ASSERT_TRUE(CopyFileA("xrecords_testdll.dll", cesta.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA("katalog_testdll.dll", cesta.c_str(), FALSE));
     boxy.Texts().clear();
     EXPECT_EQ(0, KatalogTrubek(&z));
     ASSERT_EQ(1u, boxy.Texts().size());
