@@ -2,6 +2,9 @@
 # library, <target>.dll in the shared folder, built from <target>.cpp and <target>.def of the
 # calling folder with its own copy of the exchange record it hands over (the catalogue
 # exchange records of kalmerocommon/katalog are compiled into every module that uses them).
+# A stand-in's own sources include the record headers it exchanges and nothing else of the
+# suite (tools/check-layering.py sees to that); the common library is linked only for what
+# the records themselves use (their lists, the no-value).
 # DATA: its catalogue file, kept in UTF-8 and installed in code page 1250 beside it, as the
 # library reads it.
 include_guard(GLOBAL)
