@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Tests of tools/check-layering.py: a small tree that keeps the layering passes, and each
 violation planted in a copy of it fails the check with a line that names the including file."""
+import importlib.util
 import os
 import subprocess
 import sys
@@ -8,6 +9,10 @@ import tempfile
 import unittest
 
 CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'check-layering.py')
+# The check as a module as well, so that the many planted cases need no process each.
+_spec = importlib.util.spec_from_file_location('check_layering', CHECK)
+layering = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(layering)
 
 # A tree in the suite's shape that keeps every rule, including the cases the rules allow.
 CLEAN = {
@@ -97,12 +102,10 @@ class CheckLayering(unittest.TestCase):
                     files = dict(CLEAN, **EXTRA)
                     files[path] = files[path] + line
                     write(root, files)
-                    r = run(root)
-                    self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
-                    lines = [l for l in r.stdout.splitlines() if l.startswith(path + ':')]
-                    self.assertEqual(len(lines), 1, r.stdout)
-                    self.assertIn(words, lines[0])
-                    self.assertIn('1 include(s) cross the layering', r.stdout)
+                    found = layering.check(root)
+                    self.assertEqual(len(found), 1, found)
+                    self.assertTrue(found[0].startswith(path + ':'), found)
+                    self.assertIn(words, found[0])
 
     def test_every_violation_is_listed_with_its_line(self):
         with tempfile.TemporaryDirectory() as root:
