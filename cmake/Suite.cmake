@@ -68,11 +68,14 @@ function(suite_runtime_dll target)
   set_property(GLOBAL APPEND PROPERTY SUITE_RUNTIME_DLLS ${target})
 endfunction()
 
-# suite_test(<name> SOURCES ... [LIBS ...] [WINDOW] [TRACE] [TIMEOUT s] [NO_MAIN]):
-# one test executable = one CTest entry, run under Wine. TRACE: the test runs a test trace
-# viewer (its named objects are global to the Wine server), so such tests run one at a time.
+# suite_test(<name> SOURCES ... [LIBS ...] [WINDOW] [TRACE] [TIMEOUT s] [SHARDS n] [NO_MAIN]):
+# one test executable, run under Wine. TRACE: the test runs a test trace viewer (its named
+# objects are global to the Wine server), so such tests run one at a time. SHARDS n: the
+# program's cases are split into n CTest entries <name>_shard<k>of<n> (GoogleTest's sharding
+# variables), so that "ctest -j" spreads one large program over the cores; TIMEOUT then holds
+# for each shard, and each shard's working folder is <tests>/<shard>.
 function(suite_test name)
-  cmake_parse_arguments(T "WINDOW;TRACE;NO_MAIN" "TIMEOUT" "SOURCES;LIBS;RC" ${ARGN})
+  cmake_parse_arguments(T "WINDOW;TRACE;NO_MAIN" "TIMEOUT;SHARDS" "SOURCES;LIBS;RC" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_RC)
     suite_rc(${name} ${T_RC})
@@ -84,23 +87,42 @@ function(suite_test name)
   target_link_libraries(${name} PRIVATE gmock gtest)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_TEST_DIR}")
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
-  add_test(NAME ${name} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY "${SUITE_TEST_DIR}")
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  set(_tests)
+  if(T_SHARDS AND T_SHARDS GREATER 1)
+    math(EXPR _last "${T_SHARDS} - 1")
+    foreach(k RANGE ${_last})
+      math(EXPR _n "${k} + 1")
+      set(_t ${name}_shard${_n}of${T_SHARDS})
+      # Shards run at the same time: each works in a folder of its own, so that the files
+      # its cases write never meet another shard's.
+      file(MAKE_DIRECTORY "${SUITE_TEST_DIR}/${_t}")
+      add_test(NAME ${_t} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY "${SUITE_TEST_DIR}/${_t}")
+      set_tests_properties(${_t} PROPERTIES
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${k}")
+      list(APPEND _tests ${_t})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY "${SUITE_TEST_DIR}")
+    set(_tests ${name})
+  endif()
+  set_tests_properties(${_tests} PROPERTIES TIMEOUT ${T_TIMEOUT})
   # Window tests share one display and one active window: two of them at once take the focus
   # from each other, so they run one after another (the other tests still run beside them).
   set(_locks "")
   if(T_WINDOW)
-    set_tests_properties(${name} PROPERTIES LABELS window)
+    set_tests_properties(${_tests} PROPERTIES LABELS window)
     list(APPEND _locks desktop)
   endif()
+  # (The shards of a TRACE program take the lock too: a capture may last until its
+  # program ends, and another viewer would wait for it on the viewers' mutex.)
   if(T_TRACE)
     list(APPEND _locks trace_viewer)
   endif()
   if(_locks)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${_locks}")
+    set_tests_properties(${_tests} PROPERTIES RESOURCE_LOCK "${_locks}")
   endif()
 endfunction()
 

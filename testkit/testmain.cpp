@@ -7,6 +7,8 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <string>
 
 int main(int argc, char** argv)
@@ -14,7 +16,13 @@ int main(int argc, char** argv)
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     testing::InitGoogleTest(&argc, argv);
     std::string filter = testing::GTEST_FLAG(filter);
-    if (filter.find("ChildProgram_") == std::string::npos)
+    // A child runs whole, whatever shard of its parent started it.
+    if (filter.find("ChildProgram_") != std::string::npos)
+    {
+        _putenv("GTEST_TOTAL_SHARDS=");
+        _putenv("GTEST_SHARD_INDEX=");
+    }
+    else
         testing::GTEST_FLAG(filter) = filter + (filter.find('-') == std::string::npos ? "-" : ":") + "*.ChildProgram_*";
     return RUN_ALL_TESTS();
 }

@@ -23,6 +23,8 @@
 #include "commdef.h"
 #include "trace.h"
 
+int CyklyNaOtazku = 5000;
+
 namespace {
 
 // No search halves a flow below a gram per hour: less would cool any pipe to its
@@ -32,7 +34,6 @@ const double MinPrutok = 0.001;
 const int MezPridavani = 20000;
 // Passes of the circulation iteration (raising, then lowering by ever smaller steps).
 const int MezPruchodu = 2000;
-const int CyklyNaOtazku = 5000;
 
 bool MaHodnotu(double x)
 {
@@ -372,9 +373,12 @@ int CUloha::Vypocet_ulohy()
                 }
                 if (n > CyklyNaOtazku)
                 {
-                    if (AfxMessageBox("Proběhlo 5000 cyklů výpočtu cirkulační vody. Výpočet nebyl dokončen.\n"
-                                      "Pokračovat ve výpočtu dalších 5000 cyklů?",
-                                      MB_YESNO | MB_ICONQUESTION) == IDYES)
+                    char otazka[200];
+                    snprintf(otazka, sizeof otazka,
+                             "Proběhlo %d cyklů výpočtu cirkulační vody. Výpočet nebyl dokončen.\n"
+                             "Pokračovat ve výpočtu dalších %d cyklů?",
+                             CyklyNaOtazku, CyklyNaOtazku);
+                    if (AfxMessageBox(otazka, MB_YESNO | MB_ICONQUESTION) == IDYES)
                         n = 0;
                     else
                     {

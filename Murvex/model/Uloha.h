@@ -46,6 +46,9 @@ extern structImplicitniHodnoty ImplicitniHodnoty;
 extern char VerzeProgramu[20];
 // Set while the main window is closing: the job's reset then leaves the fluid alone.
 extern int ZaviraniHlavnihoOkna;
+// Cycles of the circulation iteration between two questions whether to go on (5000; a test
+// lowers it to reach the question quickly).
+extern int CyklyNaOtazku;
 
 // Records of the dialogs that the evaluation after a calculation opens through the
 // modal-dialog seam (by template id); the dialogs' module runs them.

@@ -138,6 +138,10 @@ extern const char HlavickaUlohy[];
 // reader of its texts (file preview), other modes nothing. 0 at the first refused one.
 int RegistraceTrid(CIdStream& stream, int rezim);
 
+// Cycles of the circulation iteration between two questions whether to go on (5000; a test
+// lowers it to reach the question quickly).
+extern int DavkaCyklu;
+
 // Marks the TV sections of the document's job on the way of circulation water: from each
 // branch's circulation branch-off back to the source through the parents.
 void OznacUsekyCO();

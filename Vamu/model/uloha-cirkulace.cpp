@@ -17,13 +17,14 @@
 #include "commdef.h"
 #include "trace.h"
 
+int DavkaCyklu = 5000;
+
 namespace {
 
 // Below this control flow (kg/h) a circuit carries no water worth the name: a circuit whose
 // cooling cannot be brought to the threshold by lowering its flow ends the calculation as a
 // circuit whose flow does not change its end temperature.
 const double MinRidiciPrutok = 0.001;
-const int DavkaCyklu = 5000;
 
 bool Hodnota(double x)
 {
@@ -334,9 +335,12 @@ int CUloha::Vypocet_vc()
                     AfxGetProgressSink()->SetText(text);
                     if (c1 > DavkaCyklu)
                     {
-                        if (AfxMessageBox("Proběhlo 5000 cyklů výpočtu cirkulační vody. Výpočet nebyl dokončen.\n"
-                                          "Pokračovat ve výpočtu dalších 5000 cyklů?",
-                                          MB_YESNO | MB_ICONQUESTION) == IDYES)
+                        char otazka[200];
+                        snprintf(otazka, sizeof otazka,
+                                 "Proběhlo %d cyklů výpočtu cirkulační vody. Výpočet nebyl dokončen.\n"
+                                 "Pokračovat ve výpočtu dalších %d cyklů?",
+                                 DavkaCyklu, DavkaCyklu);
+                        if (AfxMessageBox(otazka, MB_YESNO | MB_ICONQUESTION) == IDYES)
                             c1 = 0;
                         else
                             break;

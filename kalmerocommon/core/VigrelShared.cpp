@@ -29,7 +29,7 @@ DWORD g_LimitHlaseniMs = 30000;
 DWORD g_LimitOdeslaniMs = 20000;
 // A program that holds the identifier mutex for longer than this is stuck; we run on
 // without an identifier rather than hang at start.
-const DWORD LimitMutexuMs = 10000;
+DWORD g_LimitMutexuMs = 10000;
 
 const char* ZastupnyNazev() { return "!AppShortName!"; }
 const char* ZastupneCisloCD() { return "!CisloCD!"; }
@@ -188,7 +188,7 @@ int DejIDInstalace(unsigned long long& id)
     HANDLE mutex = OtevriMutexRegistru();
     bool owned = false;
     if (mutex) {
-        DWORD wait = WaitForSingleObject(mutex, LimitMutexuMs);
+        DWORD wait = WaitForSingleObject(mutex, g_LimitMutexuMs);
         owned = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
         if (!owned) {
             // Someone holds it for too long: no identifier this time.
@@ -368,6 +368,13 @@ void VigrelPripojBlokProTest(CVigrelShared* block, HANDLE monitorProcess)
 void VigrelNastavCestuProTest(const char* monitorPath)
 {
     g_CestaVigrelProTest = monitorPath;
+}
+
+DWORD VigrelNastavLimitMutexu(DWORD ms)
+{
+    const DWORD puvodni = g_LimitMutexuMs;
+    g_LimitMutexuMs = ms;
+    return puvodni;
 }
 
 void VigrelNastavLimityCekani(DWORD reportMs, DWORD pendingMs)

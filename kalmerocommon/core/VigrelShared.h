@@ -109,3 +109,5 @@ void SestavCestuHlaseni(const char* folder, const char* baseName, char* reportPa
 void VigrelPripojBlokProTest(CVigrelShared* block, HANDLE monitorProcess);
 void VigrelNastavCestuProTest(const char* monitorPath);
 void VigrelNastavLimityCekani(DWORD reportMs, DWORD pendingMs);
+// Tests: how long DejIDInstalace waits for the identifier mutex (10 s); answers the previous limit.
+DWORD VigrelNastavLimitMutexu(DWORD ms);

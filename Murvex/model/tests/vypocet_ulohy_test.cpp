@@ -183,41 +183,54 @@ TEST_F(VypocetUlohy, StandAloneBranchHalvesThenStepsByHalfAKilogram)
     EXPECT_GT(Pokles(v), 5.0);
 }
 
-TEST_F(VypocetUlohy, GeneratedNetworksMeetTheirEndTemperatures)
+// Connected end branches fed by a main branch: every end reaches T = 50 °C, the warmest lies
+// within dt / 20 of it (OptimalizovatM), and no search reaches its bound. One case a network.
+struct GenerovanaSit
 {
-    // Connected end branches fed by a main branch: every end reaches T = 50 °C, the warmest
-    // lies within dt / 20 of it (OptimalizovatM), and no search reaches its bound.
-    struct Pripad
+    int vetvi, useku;
+    unsigned seme;
+};
+
+class GenerovaneSite : public VypocetUlohy, public testing::WithParamInterface<GenerovanaSit>
+{
+};
+
+TEST_P(GenerovaneSite, MeetTheirEndTemperatures)
+{
+    const GenerovanaSit p = GetParam();
+    CUloha& u = Nova();
+    generator::Sit(u, trubka, p.vetvi, p.useku, p.seme);
+    BoxRecorder boxy;
+    ASSERT_EQ(1, u.Vypocet_ulohy());
+    EXPECT_TRUE(boxy.Texts().empty()) << (boxy.Texts().empty() ? "" : boxy.Texts()[0]);
+    EXPECT_EQ(0, u.PrubehVypoctu.Meze);
+    EXPECT_GT(u.PrubehVypoctu.Cykly, 0);
+    double nejteplejsi = -1e9;
+    for (int i = 0; i < u.SeznamVetvi.Count; i++)
     {
-        int vetvi, useku;
-        unsigned seme;
-    } pripady[] = { { 3, 3, 11 }, { 5, 4, 23 }, { 8, 6, 37 } };
-    for (const Pripad& p : pripady)
-    {
-        SCOPED_TRACE(p.seme);
-        CUloha& u = Nova();
-        generator::Sit(u, trubka, p.vetvi, p.useku, p.seme);
-        BoxRecorder boxy;
-        ASSERT_EQ(1, u.Vypocet_ulohy());
-        EXPECT_TRUE(boxy.Texts().empty()) << (boxy.Texts().empty() ? "" : boxy.Texts()[0]);
-        EXPECT_EQ(0, u.PrubehVypoctu.Meze);
-        EXPECT_GT(u.PrubehVypoctu.Cykly, 0);
-        double nejteplejsi = -1e9;
-        for (int i = 0; i < u.SeznamVetvi.Count; i++)
-        {
-            const CVetev* v = u.SeznamVetvi.Array.At(i);
-            if (!v->JePripojenaKoncova()) continue;
-            const double tk = v->UsekyT.Array.At(0)->tk;
-            EXPECT_GE(tk, 50.0) << "V" << v->Cislo;
-            if (tk > nejteplejsi) nejteplejsi = tk;
-        }
-        EXPECT_LE(nejteplejsi - 50.0, 5.0 / 20.0);
-        // The main branch carries what its end branches circulate.
-        const CVetev* hlavni = u.SeznamVetvi.Array.At(0);
-        double suma = 0.0;
-        for (int i = 1; i < u.SeznamVetvi.Count; i++) suma += u.SeznamVetvi.Array.At(i)->M1;
-        EXPECT_NEAR(hlavni->M1, suma, 1e-9 * suma);
+        const CVetev* v = u.SeznamVetvi.Array.At(i);
+        if (!v->JePripojenaKoncova()) continue;
+        const double tk = v->UsekyT.Array.At(0)->tk;
+        EXPECT_GE(tk, 50.0) << "V" << v->Cislo;
+        if (tk > nejteplejsi) nejteplejsi = tk;
     }
+    EXPECT_LE(nejteplejsi - 50.0, 5.0 / 20.0);
+    // The main branch carries what its end branches circulate.
+    const CVetev* hlavni = u.SeznamVetvi.Array.At(0);
+    double suma = 0.0;
+    for (int i = 1; i < u.SeznamVetvi.Count; i++) suma += u.SeznamVetvi.Array.At(i)->M1;
+    EXPECT_NEAR(hlavni->M1, suma, 1e-9 * suma);
+}
+
+INSTANTIATE_TEST_SUITE_P(VypocetUlohy, GenerovaneSite,
+                         testing::Values(GenerovanaSit{ 3, 3, 11 }, GenerovanaSit{ 5, 4, 23 },
+                                         GenerovanaSit{ 8, 6, 37 }),
+                         [](const testing::TestParamInfo<GenerovanaSit>& i) {
+                             return std::to_string(i.param.vetvi) + "x" + std::to_string(i.param.useku);
+                         });
+
+TEST_F(VypocetUlohy, StandAloneBranchesDropNoMoreThanDt)
+{
     // Stand-alone branches: each drop not above dt.
     CUloha& u = Nova();
     generator::Samostatne(u, trubka, 6, 5, 99);
@@ -257,18 +270,23 @@ TEST_F(VypocetUlohy, TheQuestionAfter5000Cycles)
 {
     // A connected branch entered 1 K colder than its parent never reaches T = 50 °C: the
     // raising goes on until the question after 5000 cycles. Yes gives 5000 more; No ends the
-    // iteration and the calculation still completes.
+    // iteration and the calculation still completes. The test asks after 60 cycles.
+    EXPECT_EQ(5000, CyklyNaOtazku);
+    const int cyklyNaOtazku = CyklyNaOtazku;
+    CyklyNaOtazku = 60;
     generator::Sit(*uloha, trubka, 1, 2, 7);
     uloha->SeznamVetvi.Array.At(1)->tw1 = 49.0;
     testkit::ProgressSpy prubeh;
     Odpovedi odpovedi({ IDYES });
-    ASSERT_EQ(1, uloha->Vypocet_ulohy());
+    const int vysledek = uloha->Vypocet_ulohy();
+    CyklyNaOtazku = cyklyNaOtazku;
+    ASSERT_EQ(1, vysledek);
     const std::string otazka =
-        "Proběhlo 5000 cyklů výpočtu cirkulační vody. Výpočet nebyl dokončen.\nPokračovat ve výpočtu dalších 5000 cyklů?";
+        "Proběhlo 60 cyklů výpočtu cirkulační vody. Výpočet nebyl dokončen.\nPokračovat ve výpočtu dalších 60 cyklů?";
     ASSERT_EQ(2u, Odpovedi::Texty().size()) << Odpovedi::Texty()[0];
     EXPECT_EQ(otazka, Odpovedi::Texty()[0]);
     EXPECT_EQ(otazka, Odpovedi::Texty()[1]);
-    EXPECT_EQ(10002, uloha->PrubehVypoctu.Cykly);
+    EXPECT_EQ(122, uloha->PrubehVypoctu.Cykly);
     EXPECT_EQ("1 pos 100", prubeh.lines[prubeh.lines.size() - 2]);
     bool text = false;
     for (const std::string& l : prubeh.lines) text = text || l.find("1 text Mhv = ") == 0;

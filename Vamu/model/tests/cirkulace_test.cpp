@@ -248,16 +248,22 @@ TEST_F(Cirkulace, PresnostOptimalizace)
 // calculation finishes its remaining steps.
 TEST_F(Cirkulace, Otazka5000CykluNe)
 {
+    // The test asks after 40 cycles.
+    EXPECT_EQ(5000, DavkaCyklu);
+    const int davka = DavkaCyklu;
+    DavkaCyklu = 40;
     generator::Nastaveni n;
     n.dt = 0.0003;
     generator::Sit sit(*uloha, 4u, n);
     sit.Soustava(6, 2, 5);
     BoxRecorder boxy;  // answers OK, which is not Yes
     testkit::ProgressSpy prubeh;
-    EXPECT_EQ(1, uloha->Vypocet_vc());
+    const int vysledek = uloha->Vypocet_vc();
+    DavkaCyklu = davka;
+    EXPECT_EQ(1, vysledek);
     ASSERT_EQ(1u, BoxRecorder::Texts().size());
-    EXPECT_EQ("Proběhlo 5000 cyklů výpočtu cirkulační vody. Výpočet nebyl dokončen.\n"
-              "Pokračovat ve výpočtu dalších 5000 cyklů?",
+    EXPECT_EQ("Proběhlo 40 cyklů výpočtu cirkulační vody. Výpočet nebyl dokončen.\n"
+              "Pokračovat ve výpočtu dalších 40 cyklů?",
               BoxRecorder::Texts()[0]);
     EXPECT_EQ(0, prubeh.Depth());
     EXPECT_EQ(0, uloha->NeplatneVysledkyCV);
@@ -266,7 +272,7 @@ TEST_F(Cirkulace, Otazka5000CykluNe)
     EXPECT_NE(INT_MIN, hlavni->dpmin1CV);
     EXPECT_GT(hlavni->Dej_PrvniUsekCO()->Ztraty, 0.0);
     bool zaznam = false;
-    for (const std::string& r : prubeh.lines) zaznam = zaznam || r.find("počet cyklů 5001") != std::string::npos;
+    for (const std::string& r : prubeh.lines) zaznam = zaznam || r.find("počet cyklů 41") != std::string::npos;
     EXPECT_TRUE(zaznam);
 }
 

@@ -971,7 +971,7 @@ TEST_F(ArchivV10, ImportIntoARoomSplitsTheNumberAndFillsWhatIsMissing)
 
 // ---- Damaged archives --------------------------------------------------------------------
 
-TEST_F(ArchivV10, DamagedArchiveIsRefusedAndChangesNothing)
+TEST_F(ArchivV10, ArchiveCutShortAnywhereIsRefusedAndChangesNothing)
 {
     MistnostV10 m = PlnaMistnost();
     Bytes dobry = Archiv(2, {KatalogTeles("radiatory.knt", 11, 1234.0)}, {Skupina(3, 'x', {m.Bajty(1)})},
@@ -993,6 +993,21 @@ TEST_F(ArchivV10, DamagedArchiveIsRefusedAndChangesNothing)
         EXPECT_FALSE(chyba.IsEmpty()) << delka;
     }
     ASSERT_TRUE(nezmenena());
+}
+
+TEST_F(ArchivV10, DamagedArchiveIsRefusedAndChangesNothing)
+{
+    MistnostV10 m = PlnaMistnost();
+    Bytes dobry = Archiv(2, {KatalogTeles("radiatory.knt", 11, 1234.0)}, {Skupina(3, 'x', {m.Bajty(1)})},
+                         {Podlazi(2, "2.NP", 3.1)});
+    DoUlohy(*std::unique_ptr<CDataV10>(Precti(Archiv(0, {}, {Skupina(9, 0, {MistnostV10().Bajty(0)})}, {}))), 'a');
+    auto nezmenena = [&]() {
+        CDataTalvek& d = Uloha->DataTalvek;
+        return d.ProvozniSkupiny.Count == 1 && d.ProvozniSkupiny.Array.At(0)->Cislo == 9 &&
+               d.ProvozniSkupiny.Array.At(0)->Mistnosti.Count == 1;
+    };
+    ASSERT_TRUE(nezmenena());
+
 
     // Offsets in the good file: header 4 + 21·4 + 8 + 3·4 + 17·8 = 244, then the catalogue list.
     const size_t katalog = 244;

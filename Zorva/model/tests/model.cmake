@@ -9,7 +9,7 @@ target_include_directories(zorva_model_testdll PRIVATE ${CMAKE_CURRENT_LIST_DIR}
 target_link_libraries(zorva_model_testdll PRIVATE classlib kalmerocommon)
 suite_library(zorva_model_testdll tests)
 
-suite_test(zorva_model_tests TRACE
+suite_test(zorva_model_tests TRACE SHARDS 4
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/hydraulika_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/odporz_test.cpp

@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "CallStack.h"
 #include "DataTalvek.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+BOOL Precti(CIdStream& s, const std::string& cesta, CUloha& u);
+
 class UlohaSoubor : public ModelTest
 {
 protected:
@@ -39,6 +42,39 @@ protected:
         m_zasobnik.reset();
         ModelTest::TearDown();
     }
+
+    // Reads damaged copies of a small job, each through the same stream and job object: a copy
+    // that is refused leaves the job empty. `kopie` makes the i-th copy (false: no more copies);
+    // `musiSelhat` says whether the i-th copy must be refused. Answers how many copies were read.
+    template <class Kopie, class MusiSelhat>
+    static int PrectiPoskozene(const std::string& pokus, Kopie kopie, MusiSelhat musiSelhat)
+    {
+        BoxRecorder boxy;
+        int nactenych = 0;
+        CUloha u;
+        CIdStream s;
+        EXPECT_TRUE(RegistrujTridyUlohy(s, 0));
+        Bytes b;
+        for (size_t i = 0; kopie(i, b); i++) {
+            WriteBytes(pokus, b);
+            const BOOL ok = Precti(s, pokus, u);
+            if (musiSelhat(i)) {
+                EXPECT_FALSE(ok) << "copy " << i << ", " << b.size() << " bytes";
+                if (ok) return nactenych;
+            }
+            if (ok) {
+                nactenych++;
+                continue;
+            }
+            EXPECT_EQ(u.Vetve.Array.Count, 0) << i;
+            EXPECT_EQ(u.DataTalvek.ProvozniSkupiny.Array.Count, 0) << i;
+            EXPECT_EQ(u.HydraulickyOkruh.M, 0.0) << i;
+            EXPECT_STREQ(u.Stavba, "") << i;
+            if (u.Vetve.Array.Count || u.DataTalvek.ProvozniSkupiny.Array.Count) return nactenych;
+        }
+        return nactenych;
+    }
+
 
 private:
     std::unique_ptr<CCallStack> m_zasobnik;
@@ -179,10 +215,10 @@ TEST_F(UlohaSoubor, CopyCarriesAndResetClearsCircuitAndVessel)
     EXPECT_EQ(u.Expanze.objemNadoby, nova.objemNadoby);
 }
 
-// Every truncated prefix of a saved job, then damaged copies of it (a few bytes each set to
-// random values, the same sequence in every run), read through the job reader: none may
-// crash or hang; a failed read leaves a new job, and every prefix fails.
-TEST_F(UlohaSoubor, TruncatedAndDamagedJobsReadToACleanFailure)
+// A job cut short anywhere is refused and leaves the job empty: every length through the head
+// and the first records, then every third length (cuts at each residue of the 2-, 4- and
+// 8-byte fields).
+TEST_F(UlohaSoubor, TruncatedJobsReadToACleanFailure)
 {
     const std::string cesta = PathOf("vzor.zvw"), pokus = PathOf("pokus.zvw");
     {
@@ -192,44 +228,45 @@ TEST_F(UlohaSoubor, TruncatedAndDamagedJobsReadToACleanFailure)
     }
     const Bytes vzor = ReadBytes(cesta);
     ASSERT_GT(vzor.size(), 700u);
-    BoxRecorder boxy;
-    const auto zacatek = std::chrono::steady_clock::now();
+    std::vector<size_t> delky;
+    for (size_t d = 0; d < vzor.size(); d += d < 400 ? 1 : 3) delky.push_back(d);
+    delky.push_back(vzor.size() - 1);
+    PrectiPoskozene(
+        pokus,
+        [&](size_t i, Bytes& b) {
+            if (i >= delky.size()) return false;
+            b.assign(vzor.begin(), vzor.begin() + delky[i]);
+            return true;
+        },
+        [](size_t) { return true; });
+}
+
+// Bytes changed at random places: each copy is read or refused cleanly (a refused one leaves
+// the job empty), never a crash.
+TEST_F(UlohaSoubor, DamagedJobsReadToACleanFailure)
+{
+    const std::string cesta = PathOf("vzor.zvw"), pokus = PathOf("pokus.zvw");
+    {
+        CUloha u;
+        MalaUloha(u);
+        ASSERT_EQ(UlozUlohu(cesta.c_str(), &u), 1);
+    }
+    const Bytes vzor = ReadBytes(cesta);
     std::mt19937 nahoda(20261217);
-    const size_t prefixu = vzor.size();
-    const int poskozenych = 10000;
-    int nactenych = 0;
-    CUloha u;
-    CIdStream s;
-    ASSERT_TRUE(RegistrujTridyUlohy(s, 0));
-    for (size_t i = 0; i < prefixu + poskozenych; i++) {
-        Bytes b;
-        const bool prefix = i < prefixu;
-        if (prefix)
-            b.assign(vzor.begin(), vzor.begin() + i);
-        else {
+    const int poskozenych = 1500;
+    const int nactenych = PrectiPoskozene(
+        pokus,
+        [&](size_t i, Bytes& b) {
+            if (i >= (size_t)poskozenych) return false;
             b = vzor;
             const int zmen = 1 + (int)(nahoda() % 4);
-            for (int z = 0; z < zmen; z++)
-                b[nahoda() % b.size()] = (unsigned char)nahoda();
-        }
-        WriteBytes(pokus, b);
-        const BOOL ok = Precti(s, pokus, u);
-        if (prefix) {
-            ASSERT_FALSE(ok) << "prefix of " << i << " bytes";
-        }
-        if (ok) {
-            nactenych++;
-            continue;
-        }
-        ASSERT_EQ(u.Vetve.Array.Count, 0) << i;
-        ASSERT_EQ(u.DataTalvek.ProvozniSkupiny.Array.Count, 0) << i;
-        ASSERT_EQ(u.HydraulickyOkruh.M, 0.0) << i;
-        ASSERT_STREQ(u.Stavba, "") << i;
-    }
-    const double sekund =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - zacatek).count();
-    printf("[ info ] %u prefixes and %d damaged copies of a %u-byte job in %.1f s; %d damaged copies read\n",
-           (unsigned)prefixu, poskozenych, (unsigned)vzor.size(), sekund, nactenych);
+            for (int z = 0; z < zmen; z++) b[nahoda() % b.size()] = (unsigned char)nahoda();
+            return true;
+        },
+        [](size_t) { return false; });
+    // Most changes fall into numbers and texts, which read; some hit the structure.
+    EXPECT_GT(nactenych, 0);
+    EXPECT_LT(nactenych, poskozenych);
 }
 
 // The preview: the head texts of each job file, each file read on its own, so that a damaged

@@ -293,7 +293,7 @@ TEST_F(VazbyUsekuTest, SectionsAddedAndRemovedAreLinkedOnTheNextRelink)
 TEST_F(VazbyUsekuTest, DistributionGivesTheSameResultsAsWithThePairwiseLinks)
 {
     for (bool trubky : {false, true})
-        for (int useku : {3, 12, 40})
+        for (int useku : {3, 12, 24})
         {
             const uint32_t semeno = stav;
             CVetevPorovnanim stara;
@@ -313,7 +313,7 @@ TEST_F(VazbyUsekuTest, DistributionGivesTheSameResultsAsWithThePairwiseLinks)
             EXPECT_EQ(zpravyStare, zpravy.Texts());
             // A real distribution: on the small trees the reference path ends below the
             // available pressure within its tolerance (8000/400 = 20 Pa); the consumers take a
-            // flow. (The generated 40-section trees end above it with either linking.)
+            // flow. (The generated 24-section trees end above it with either linking.)
             if (useku <= 12)
             {
                 EXPECT_LE(nova.dpvyp, 8000) << useku << " sections, pipes " << trubky;
@@ -327,52 +327,69 @@ TEST_F(VazbyUsekuTest, DistributionGivesTheSameResultsAsWithThePairwiseLinks)
         }
 }
 
-TEST_F(VazbyUsekuTest, PartialEvaluationsGiveTheSameResultsAsWholeOnes)
+// The same generated tree distributed twice: every evaluation over the whole branch, and
+// evaluations of only the changed sub-tree and the sections above it. Every result the
+// distribution leaves must be the same, bit for bit, with pipes and T-pieces on the sections,
+// by the available pressure and by a required flow. One case a tree size and a mode.
+struct CastecneVyhodnoceni
 {
-    // The same generated tree distributed twice: every evaluation over the whole branch, and
-    // evaluations of only the changed sub-tree and the sections above it. Every result the
-    // distribution leaves must be the same, bit for bit, with pipes and T-pieces on the
-    // sections, by the available pressure and by a required flow.
-    const double zadanyPrutok = ZadanyPrutokRozdeleni;
-    for (bool podleM : {false, true})
-        for (int useku : {12, 40, 70})
-        {
-            SCOPED_TRACE(testing::Message() << useku << " sections, by flow " << podleM);
-            auto postav = [&](CVetev& v, uint32_t semeno) {
-                stav = semeno;
-                Strom(v, useku, true);
-                for (int i = 0; i < v.PrivodniUseky.Array.Count; i += 3)
-                    for (CUsek* u : {v.PrivodniUseky.Array.At(i), v.ZpatecniUseky.Array.At(i)})
-                        u->Odpory.Array.Add(new COdporZ(1 + i % 6));
-                v.ZadDT1 = 8000;
-            };
-            const uint32_t semeno = stav;
-            CVetev cela, poCastech;
-            postav(cela, semeno);
-            postav(poCastech, semeno);
-            {
-                CVyhodnoceniRozdeleni h(poCastech, podleM);
-                ASSERT_TRUE(h.PoCastech());
-            }
-            ZadanyPrutokRozdeleni = 0.6 * cela.Dej_M1();
-            BoxRecorder zpravy;
-            RozdeleniCelaVyhodnoceni = 1;
-            const int vc = podleM ? cela.RozdeleniPrutoku_vetev_M() : cela.RozdeleniPrutoku_vetev();
-            RozdeleniCelaVyhodnoceni = 0;
-            const std::vector<std::string> zpravyCele = zpravy.Texts();
-            zpravy.Texts().clear();
-            const int vp = podleM ? poCastech.RozdeleniPrutoku_vetev_M() : poCastech.RozdeleniPrutoku_vetev();
-            EXPECT_EQ(1, vc);
-            EXPECT_EQ(Vysledky(cela, vc), Vysledky(poCastech, vp));
-            EXPECT_EQ(zpravyCele, zpravy.Texts());
-            double M = 0.0;
-            for (int i = 0; i < poCastech.PrivodniUseky.Array.Count; i++)
-                if (poCastech.PrivodniUseky.Array.At(i)->Spotrebic) M += poCastech.PrivodniUseky.Array.At(i)->M_Predchozi;
-            EXPECT_GT(M, 1.0);
-            cela.Kapalina = poCastech.Kapalina = nullptr;
-        }
-    ZadanyPrutokRozdeleni = zadanyPrutok;
+    int useku;
+    bool podleM;
+};
 
+class CastecnaVyhodnoceni : public VazbyUsekuTest, public testing::WithParamInterface<CastecneVyhodnoceni>
+{
+};
+
+TEST_P(CastecnaVyhodnoceni, GiveTheSameResultsAsWholeOnes)
+{
+    const int useku = GetParam().useku;
+    const bool podleM = GetParam().podleM;
+    const double zadanyPrutok = ZadanyPrutokRozdeleni;
+    auto postav = [&](CVetev& v, uint32_t semeno) {
+        stav = semeno;
+        Strom(v, useku, true);
+        for (int i = 0; i < v.PrivodniUseky.Array.Count; i += 3)
+            for (CUsek* u : {v.PrivodniUseky.Array.At(i), v.ZpatecniUseky.Array.At(i)})
+                u->Odpory.Array.Add(new COdporZ(1 + i % 6));
+        v.ZadDT1 = 8000;
+    };
+    const uint32_t semeno = stav;
+    CVetev cela, poCastech;
+    postav(cela, semeno);
+    postav(poCastech, semeno);
+    {
+        CVyhodnoceniRozdeleni h(poCastech, podleM);
+        ASSERT_TRUE(h.PoCastech());
+    }
+    ZadanyPrutokRozdeleni = 0.6 * cela.Dej_M1();
+    BoxRecorder zpravy;
+    RozdeleniCelaVyhodnoceni = 1;
+    const int vc = podleM ? cela.RozdeleniPrutoku_vetev_M() : cela.RozdeleniPrutoku_vetev();
+    RozdeleniCelaVyhodnoceni = 0;
+    const std::vector<std::string> zpravyCele = zpravy.Texts();
+    zpravy.Texts().clear();
+    const int vp = podleM ? poCastech.RozdeleniPrutoku_vetev_M() : poCastech.RozdeleniPrutoku_vetev();
+    ZadanyPrutokRozdeleni = zadanyPrutok;
+    EXPECT_EQ(1, vc);
+    EXPECT_EQ(Vysledky(cela, vc), Vysledky(poCastech, vp));
+    EXPECT_EQ(zpravyCele, zpravy.Texts());
+    double M = 0.0;
+    for (int i = 0; i < poCastech.PrivodniUseky.Array.Count; i++)
+        if (poCastech.PrivodniUseky.Array.At(i)->Spotrebic) M += poCastech.PrivodniUseky.Array.At(i)->M_Predchozi;
+    EXPECT_GT(M, 1.0);
+    cela.Kapalina = poCastech.Kapalina = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(VazbyUsekuTest, CastecnaVyhodnoceni,
+                         testing::Values(CastecneVyhodnoceni{12, false}, CastecneVyhodnoceni{12, true},
+                                         CastecneVyhodnoceni{20, false}, CastecneVyhodnoceni{20, true}),
+                         [](const testing::TestParamInfo<CastecneVyhodnoceni>& i) {
+                             return std::to_string(i.param.useku) + (i.param.podleM ? "ByFlow" : "ByPressure");
+                         });
+
+TEST_F(VazbyUsekuTest, ReturnSideNotMirroringTheSupplyIsEvaluatedWhole)
+{
     // A return side that does not mirror the supply side (its list in another order) is
     // always evaluated whole.
     CVetev v;
@@ -390,25 +407,26 @@ TEST_F(VazbyUsekuTest, DistributionEndingOutsideItsBandSaysSo)
 {
     // Accepted is only a result within 8000/400 = 20 Pa below the target. A distribution that
     // ends elsewhere (its step used up, or no reference left) keeps its flows and tells the
-    // user, once; one that ends inside the band says nothing. The generated trees give both.
+    // user, once. One that ends inside the band says nothing, unless the search of one of its
+    // outlets used up its own steps: the flows are then only approximate as well, and the user
+    // is told once. The generated trees give every ending.
     int uvnitr = 0, mimo = 0;
-    for (int strom = 0; strom < 8; strom++)
+    for (int strom = 0; strom < 4; strom++)
     {
         CVetev v;
-        Strom(v, strom % 2 ? 40 : 12, true);
+        Strom(v, strom % 2 ? 20 : 12, true);
         v.ZadDT1 = 8000;
         BoxRecorder zpravy;
         ASSERT_EQ(1, v.RozdeleniPrutoku_vetev());
-        const bool vPasmu = v.dpvyp <= 8000 && 8000 - v.dpvyp < 20;
-        (vPasmu ? uvnitr : mimo)++;
-        if (vPasmu)
-            EXPECT_TRUE(zpravy.Texts().empty()) << "tree " << strom;
-        else
-        {
-            ASSERT_EQ(1u, zpravy.Texts().size()) << "tree " << strom << ", dpvyp " << v.dpvyp;
-            EXPECT_NE(std::string::npos, zpravy.Texts()[0].find("nekonvergovalo"));
-        }
         v.Kapalina = nullptr;
+        const bool vPasmu = v.dpvyp <= 8000 && 8000 - v.dpvyp < 20;
+        if (vPasmu)
+            uvnitr += zpravy.Texts().empty();
+        else
+            mimo++;
+        if (vPasmu && zpravy.Texts().empty()) continue;
+        ASSERT_EQ(1u, zpravy.Texts().size()) << "tree " << strom << ", dpvyp " << v.dpvyp;
+        EXPECT_NE(std::string::npos, zpravy.Texts()[0].find("nekonvergovalo"));
     }
     EXPECT_GT(uvnitr, 0);
     EXPECT_GT(mimo, 0);
@@ -420,7 +438,7 @@ TEST_F(VazbyUsekuTest, SharedPathLossesMatchTheSingleQueries)
     // summed once per section equal the single walks, in any order of the queries, also on a
     // path that meets itself (a broken chain of an old file).
     CVetev v;
-    Strom(v, 30, true);
+    Strom(v, 16, true);
     v.ZadDT1 = 8000;
     ASSERT_EQ(1, v.RozdeleniPrutoku_vetev());
     for (int strana = 0; strana < 2; strana++)

@@ -164,8 +164,14 @@ TEST(VigrelClient, IdentifierStaysZeroWhenTheMutexIsHeldTooLong)
     ASSERT_NE(nullptr, held);
     ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(held, 0));
     unsigned long long id = 42;
+    // The program waits 10 s; the test gives up after half a second.
+    const DWORD limit = VigrelNastavLimitMutexu(500);
+    EXPECT_EQ(10000u, limit);
+    const DWORD zacatek = GetTickCount();
     std::thread other([&id] { EXPECT_EQ(1, DejIDInstalace(id)); });
     other.join();
+    EXPECT_GE(GetTickCount() - zacatek, 400u);
+    VigrelNastavLimitMutexu(limit);
     EXPECT_EQ(0ull, id);
     ReleaseMutex(held);
     CloseHandle(held);
