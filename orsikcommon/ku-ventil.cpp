@@ -836,15 +836,9 @@ void CKUVentilu::KopirujDN(const CKUVentilu& z)
 void CKUVentilu::NastavZKatalogu(const XVentil& x)
 {
     CALL_STACK_MESSAGE("CKUVentilu::NastavZKatalogu()");
-    // The catalogue number is what the first five characters of the text say (the water
-    // programs read six).
-#ifdef KUZAK_VENT_VODA
-    char kc[7];
-#else
-    char kc[6];
-#endif
-    StrCpyN(kc, x.TypID, sizeof kc);
-    const int cislo = atoi(kc);
+    // The catalogue number is what the first characters of the type identifier say, as many
+    // as the program's form reads.
+    const int cislo = x.DejKC(kuventil::ZnakyKC);
     const char* cesta = x.SouborKat;
     if (!cesta) cesta = "";
     std::vector<char> soubor(strlen(cesta) + 1, 0);

@@ -28,12 +28,14 @@ namespace kuventil {
 #ifdef KUZAK_VENT_VODA
 // The water programs keep their own class ids of the type, the size and tables A to C
 // (tables D and E share the heating program's), older versions of the type and the size,
-// and one character less of a table C setting text.
+// and one character less of a table C setting text. They read the catalogue number of a
+// catalogue valve type from six characters of its type identifier, the heating program from
+// five (XVentil::DejKC).
 enum { IdTypu = 23821, IdDN = 23822, IdA = 23823, IdB = 23824, IdC = 23825 };
-enum { VerzeTypu = 3, VerzeDN = 5, DelkaPrC = 15 };
+enum { VerzeTypu = 3, VerzeDN = 5, DelkaPrC = 15, ZnakyKC = 6 };
 #else
 enum { IdTypu = 14821, IdDN = 14822, IdA = 14823, IdB = 14824, IdC = 14825 };
-enum { VerzeTypu = 4, VerzeDN = 6, DelkaPrC = 16 };
+enum { VerzeTypu = 4, VerzeDN = 6, DelkaPrC = 16, ZnakyKC = 5 };
 #endif
 }  // namespace kuventil
 

@@ -3,7 +3,7 @@
 // file, so that a damaged file leaves nothing behind that could spoil the next one.
 #pragma once
 
-#include "KalmeroFileDialog.h"
+#include "FileInfo.h"
 
 class CUloha;
 

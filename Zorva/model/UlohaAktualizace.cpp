@@ -73,9 +73,7 @@ void CUloha::PridejVentilyDoKUZak(const TDirectArray<XVentil*>& ventily)
         k.ClassID = CKUVentilu::ClassID;
         StrCpyN(k.Soubor, (const char*)x->SouborKat, sizeof k.Soubor);
         k.ModelID = x->DejModel();
-        char cislo[6];
-        StrCpyN(cislo, (const char*)x->TypID, sizeof cislo);
-        k.TypID = atoi(cislo);
+        k.TypID = x->DejKC(kuventil::ZnakyKC);
         k.PolozkaID = x->VentilID;
         if (KUZak.Najdi(k))
             continue;

@@ -7,31 +7,20 @@ namespace {
 // The information object of the dialog that is open; only one such dialog is open at a time.
 CFileInfo* openDialogInfo = NULL;
 
+// Writes the texts into the panel's fields.
+void ShowFileInfo(HWND panel, const CFileInfo& info)
+{
+    SetDlgItemTextA(panel, IDC_FILEINFO_ARCHIVE, info.m_Archive);
+    SetDlgItemTextA(panel, IDC_FILEINFO_BUILDING, info.m_Building);
+    SetDlgItemTextA(panel, IDC_FILEINFO_PLACE, info.m_Place);
+    SetDlgItemTextA(panel, IDC_FILEINFO_DESIGNER, info.m_Designer);
+    SetDlgItemTextA(panel, IDC_FILEINFO_INVESTOR, info.m_Investor);
+    SetDlgItemTextA(panel, IDC_FILEINFO_DATE, info.m_Date);
+    SetDlgItemTextA(panel, IDC_FILEINFO_VERSION, info.m_Version);
+    SetDlgItemTextA(panel, IDC_FILEINFO_NOTE, info.m_Note);
+}
+
 }  // namespace
-
-void CFileInfo::Clear()
-{
-    m_Archive.Empty();
-    m_Building.Empty();
-    m_Place.Empty();
-    m_Designer.Empty();
-    m_Investor.Empty();
-    m_Date.Empty();
-    m_Version.Empty();
-    m_Note.Empty();
-}
-
-void CFileInfo::Show(HWND panel)
-{
-    SetDlgItemTextA(panel, IDC_FILEINFO_ARCHIVE, m_Archive);
-    SetDlgItemTextA(panel, IDC_FILEINFO_BUILDING, m_Building);
-    SetDlgItemTextA(panel, IDC_FILEINFO_PLACE, m_Place);
-    SetDlgItemTextA(panel, IDC_FILEINFO_DESIGNER, m_Designer);
-    SetDlgItemTextA(panel, IDC_FILEINFO_INVESTOR, m_Investor);
-    SetDlgItemTextA(panel, IDC_FILEINFO_DATE, m_Date);
-    SetDlgItemTextA(panel, IDC_FILEINFO_VERSION, m_Version);
-    SetDlgItemTextA(panel, IDC_FILEINFO_NOTE, m_Note);
-}
 
 UINT_PTR CALLBACK FileDialogHook(HWND panel, UINT message, WPARAM, LPARAM lParam)
 {
@@ -56,7 +45,7 @@ UINT_PTR CALLBACK FileDialogHook(HWND panel, UINT message, WPARAM, LPARAM lParam
             info->GetFileInfo(path);
             SetCursor(previous);
         }
-        info->Show(panel);
+        ShowFileInfo(panel, *info);
     }
     return 0;
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "XTeleso.h"
-#include "str.h"
 
 namespace {
 
@@ -133,6 +132,17 @@ void Vypln(const Teleso& t, XTeleso* z)
     XNastavText(z->SouborKat, t.soubor.c_str());
 }
 
+// Names of catalogue files are compared without regard to case, each byte folded by the
+// system in its 8-bit code page (as the programs fold them), so Czech letters match too.
+bool StejnyNazev(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    std::string x = a, y = b;
+    if (!x.empty()) CharLowerBuffA(&x[0], (DWORD)x.size());
+    if (!y.empty()) CharLowerBuffA(&y[0], (DWORD)y.size());
+    return x == y;
+}
+
 // By file and key; with an empty key by file and the three identifiers.
 const Teleso* Najdi(const XTeleso* z)
 {
@@ -140,7 +150,7 @@ const Teleso* Najdi(const XTeleso* z)
     std::string klic = (LPCSTR)XCtiText(z->Text3);
     for (const Teleso& t : katalog)
     {
-        if (StrICmp(t.soubor.c_str(), soubor.c_str()) != 0) continue;
+        if (!StejnyNazev(t.soubor, soubor)) continue;
         if (!klic.empty())
         {
             if (t.klic == klic) return &t;

@@ -12,7 +12,6 @@
 
 #include "XTypTrubky.h"
 #include "afxseams.h"
-#include "str.h"
 
 namespace {
 
@@ -76,10 +75,21 @@ std::string SlozkaKnihovny()
     return cesta;
 }
 
+// Names of catalogue files are compared without regard to case, each byte folded by the
+// system in its 8-bit code page (as the programs fold them), so Czech letters match too.
+bool StejnyNazev(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    std::string x = a, y = b;
+    if (!x.empty()) CharLowerBuffA(&x[0], (DWORD)x.size());
+    if (!y.empty()) CharLowerBuffA(&y[0], (DWORD)y.size());
+    return x == y;
+}
+
 Typ* NajdiTyp(const std::string& soubor, int kc)
 {
     for (Typ& t : katalog)
-        if (StrICmp(t.soubor.c_str(), soubor.c_str()) == 0 && t.kc == kc) return &t;
+        if (StejnyNazev(t.soubor, soubor) && t.kc == kc) return &t;
     return nullptr;
 }
 

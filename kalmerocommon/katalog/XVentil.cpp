@@ -142,14 +142,32 @@ int XVentil::DejModel() const
     return ModelID.Count > 0 ? ModelID.At(0) : 0;
 }
 
-int XVentil::DejKC() const
+namespace {
+
+// The decimal number at the start of a text; 0 for none or one out of range.
+int CisloZTextu(const char* text)
 {
-    const char* text = TypID;
     char* konec = NULL;
     errno = 0;
     long cislo = strtol(text, &konec, 10);
     if (konec == text || errno == ERANGE || cislo > INT_MAX || cislo < INT_MIN) return 0;
     return (int)cislo;
+}
+
+}  // namespace
+
+int XVentil::DejKC() const
+{
+    return CisloZTextu(TypID);
+}
+
+int XVentil::DejKC(int znaku) const
+{
+    char zacatek[16] = "";
+    if (znaku > (int)sizeof zacatek - 1) znaku = (int)sizeof zacatek - 1;
+    const char* text = TypID;
+    if (znaku > 0) memcpy(zacatek, text, strnlen(text, (size_t)znaku));
+    return CisloZTextu(zacatek);
 }
 
 CString XVentil::DejOznaceni() const

@@ -147,7 +147,7 @@ TEST_F(KatalogCerpadelTest, MissingLibraryAndMissingEntryPoint)
     EXPECT_EQ(nullptr, HandleKatalogCerpadel);
 
     // A library of that name without the entry point: reported, and unloaded again.
-    ASSERT_TRUE(CopyFileA("xrecords_testdll.dll", "cerpadla_files\\Dunvera.DLL", FALSE));
+    ASSERT_TRUE(CopyFileA("katalog_testdll.dll", "cerpadla_files\\Dunvera.DLL", FALSE));
     boxy.Texts().clear();
     EXPECT_EQ(0, KatalogCerpadel_KontrolaPracBodu(&z));
     ASSERT_EQ(1u, boxy.Texts().size());

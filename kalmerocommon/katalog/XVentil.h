@@ -177,6 +177,11 @@ public:
     // The type's catalogue number: the decimal number in the type identifier text; 0 for
     // a text that is no number or one out of range.
     int DejKC() const;
+    // The catalogue number a program's job catalogue takes: the number that the first
+    // `znaku` characters of the type identifier text say. How many a program reads is its
+    // own (the valve catalogue's program form states it once); the rest of the text is not
+    // looked at. 0 as above, and for znaku <= 0.
+    int DejKC(int znaku) const;
     // "%3s %d": brand abbreviation and catalogue number.
     CString DejOznaceni() const;
 

@@ -1,6 +1,6 @@
 // Tests of the catalogue exchange records: defaults, the receivers' mark checks, text
 // limits, and records that cross from one module to another.
-#include "xrecords_fill.h"
+#include "zaznamy_fill.h"
 
 #include <gtest/gtest.h>
 
@@ -556,6 +556,26 @@ TEST(XRecordsValve, CatalogueNumberFromTheTypeIdentifierText)
     EXPECT_EQ("ABC 1234", S(v.DejOznaceni()));
 }
 
+TEST(XRecordsValve, CatalogueNumberFromTheFirstCharactersOfTheText)
+{
+    // The heating program reads five characters, the water programs six.
+    struct Pripad
+    {
+        const char* text;
+        int znaku;
+        int kc;
+    } const pripady[] = {
+        { "1234567", 5, 12345 }, { "1234567", 6, 123456 }, { "42", 5, 42 }, { "42", 6, 42 },
+        { "00017x", 5, 17 },     { "-1234", 5, -1234 },    { "", 5, 0 },   { "abc12", 6, 0 },
+        { "12345", 0, 0 },       { "9", -1, 0 },
+    };
+    for (const Pripad& p : pripady) {
+        XVentil v;
+        v.TypID = p.text;
+        EXPECT_EQ(p.kc, v.DejKC(p.znaku)) << p.text << " " << p.znaku;
+    }
+}
+
 // ---- the lists inside the records ------------------------------------------------------
 
 namespace {
@@ -627,11 +647,11 @@ protected:
     // libraries loaded while records built by them exist.
     static void SetUpTestSuite()
     {
-        if (!knihovna) knihovna = LoadLibraryA("xrecords_testdll.dll");
+        if (!knihovna) knihovna = LoadLibraryA("katalog_testdll.dll");
     }
     void SetUp() override
     {
-        ASSERT_NE(nullptr, knihovna) << "xrecords_testdll.dll not loaded: " << GetLastError();
+        ASSERT_NE(nullptr, knihovna) << "katalog_testdll.dll not loaded: " << GetLastError();
         boxes.clear();
     }
     template <class F>

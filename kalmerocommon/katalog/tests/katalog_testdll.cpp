@@ -1,7 +1,7 @@
 // A catalogue library in miniature: it builds and fills exchange records with its own
 // copy of the records' code, and checks the records its caller passes, as the catalogue
 // libraries do.
-#include "xrecords_fill.h"
+#include "zaznamy_fill.h"
 
 #define XTEST_EXPORT extern "C" __declspec(dllexport)
 

@@ -86,6 +86,24 @@ TEST_F(KatalogTrubekTest, TypeWithItsSizesIsHandedOverFromTheSharedFolder)
     EXPECT_TRUE(boxy.Texts().empty());
 }
 
+TEST_F(KatalogTrubekTest, CatalogueFileIsNamedWithoutRegardToCase)
+{
+    XTypTrubky z;
+    Dotaz(z, 2, "");
+    strcpy(z.SouborKat, "pRIKLADY.p70");
+    ASSERT_EQ(1, KatalogTrubek(&z));
+    EXPECT_EQ(12, z.TypID);
+    EXPECT_STREQ("Měděná trubka (příklad)", z.NazevTypu);
+    EXPECT_TRUE(boxy.Texts().empty());
+
+    // A name that differs in more than case is another catalogue.
+    Dotaz(z, 2, "");
+    strcpy(z.SouborKat, "Priklady.P71");
+    EXPECT_EQ(0, KatalogTrubek(&z));
+    EXPECT_EQ(1u, boxy.Texts().size());
+    EXPECT_EQ(0, z.TypID);
+}
+
 TEST_F(KatalogTrubekTest, LibraryRefusesAnUnknownTypeAndARecordOfAnotherSize)
 {
     XTypTrubky z;
@@ -134,7 +152,7 @@ TEST_F(KatalogTrubekTest, MissingLibraryAndMissingEntryPoint)
     EXPECT_EQ(nullptr, HandleKatalogTrubek);
 
     // A library of that name without the entry point: reported, and unloaded again.
-    ASSERT_TRUE(CopyFileA("xrecords_testdll.dll", cesta.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA("katalog_testdll.dll", cesta.c_str(), FALSE));
     boxy.Texts().clear();
     EXPECT_EQ(0, KatalogTrubek(&z));
     ASSERT_EQ(1u, boxy.Texts().size());
