@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "CallStack.h"
+#include "KnihovnaKatalogu.h"
 #include "afx.h"
 #include "afxseams.h"
 #include "commdef.h"
@@ -14,12 +15,15 @@
 const char PodpisSouboru[] = "MX016";
 
 HMODULE KatalogRezerva = NULL;
-HMODULE KatalogTrubek = NULL;
 HMODULE KatalogIzolaci = NULL;
-HMODULE KatalogKapalin = NULL;
 HMODULE KatalogVentilu = NULL;
-// The pump catalogue's handle is the one of the programs' shared bridge, which loads it.
+// The pipe, fluid and pump catalogues' handles are those of the programs' shared bridges,
+// which load them (their headers are not included: they declare functions of these names).
+extern HMODULE HandleKatalogTrubek;
+extern HMODULE HandleKatalogKapalin;
 extern HMODULE HandleKatalogCerpadel;
+HMODULE& KatalogTrubek = HandleKatalogTrubek;
+HMODULE& KatalogKapalin = HandleKatalogKapalin;
 HMODULE& KatalogCerpadel = HandleKatalogCerpadel;
 
 namespace {
@@ -208,11 +212,11 @@ int KontrolaHlavicky(const char* podpis, const char* soubor)
 
 namespace {
 
+// Through the bridges' loader, which counts in the tests.
 void Uvolni(HMODULE& handle, int& vysledek)
 {
     if (!handle) return;
-    vysledek = FreeLibrary(handle) ? 1 : 0;
-    handle = NULL;
+    vysledek = UvolniKnihovnuKatalogu(handle) ? 1 : 0;
 }
 
 }  // namespace

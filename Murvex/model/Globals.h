@@ -30,10 +30,12 @@ extern const char PodpisSouboru[];
 int KontrolaHlavicky(const char* podpis, const char* soubor);
 
 // Catalogue libraries the program loads on first use, one handle each (null while not loaded).
+// The pipes, fluids and pumps are the handles of the shared bridges (kalmerocommon/katalog),
+// which load those libraries.
 extern HMODULE KatalogRezerva;
-extern HMODULE KatalogTrubek;
+extern HMODULE& KatalogTrubek;
 extern HMODULE KatalogIzolaci;
-extern HMODULE KatalogKapalin;
+extern HMODULE& KatalogKapalin;
 extern HMODULE KatalogVentilu;
 extern HMODULE& KatalogCerpadel;
 // Frees every loaded library and forgets its handle; the result of the last release, 0 when

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "ConfigVamu.h"
+#include "Globals.h"
 #include "KUIzolace.h"
 #include "KUTrubky.h"
 #include "PS_Moznosti.h"
@@ -143,7 +144,9 @@ BOOL CMainFrame::TakeCatalogueItem(WPARAM kind, LPARAM record)
     }
 }
 
-void CMainFrame::FreeCatalogues() {}
+// The catalogue libraries are freed when the main frame closes (and when Windows
+// asks to end).
+void CMainFrame::FreeCatalogues() { UvolniKatalogy(); }
 
 void CMainFrame::OnSetup()
 {

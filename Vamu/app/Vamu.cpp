@@ -5,9 +5,12 @@
 
 #include "CallStack.h"
 #include "ConfigVamu.h"
+#include "Globals.h"
 #include "HtmlDialog.h"
+#include "KatalogCerpadel.h"
 #include "KalmeroApp.h"
 #include "MainFrm.h"
+#include "PataVetve.h"
 #include "ProgramLogo.h"
 #include "TestVerze.h"
 #include "Vychozi.h"
@@ -29,6 +32,12 @@ END_MESSAGE_MAP()
 
 CVamuApp::CVamuApp() : CShellApp(NULL, ID_HLEDAT_AKTUALIZACE), m_hPrintEngine(NULL) {}
 
+void PripravKatalogy(const char* sdilenaSlozka)
+{
+    KatalogCerpadel_NastavSlozku(sdilenaSlozka);
+    NastavKontroluPracBodu(KatalogCerpadel_KontrolaPracBodu);
+}
+
 BOOL CVamuApp::InitInstance()
 {
     CALL_STACK_MESSAGE("CVamuApp::InitInstance()");
@@ -38,6 +47,7 @@ BOOL CVamuApp::InitInstance()
         return FALSE;
     if (ConfigVamu.m_SharedFolder.IsEmpty())
         ConfigVamu.m_SharedFolder = ShellSharedFolder();
+    PripravKatalogy(ConfigVamu.m_SharedFolder);
     CString root = ShellRegistryRoot(ConfigVamu.m_SharedFolder);
     // The profile is named after the program, whatever the application's name is meanwhile.
     free((void*)m_pszAppName);
@@ -103,6 +113,7 @@ int CVamuApp::ExitInstance()
         PDUnloadEngine();
         m_hPrintEngine = NULL;
     }
+    UvolniKatalogy();
     ConfigVamu.Save();
     SaveStdProfileSettings();
     UkonceniProgramu = 1;

@@ -5,6 +5,12 @@
 // The program's version, filled by the program's entry (at most 24 characters).
 extern char VerzeProgramuVamu[25];
 
+// The start-up step of the catalogues (the pump check through the shared bridge):
+// the pump catalogue library is taken from the shared folder (null: the bridge's default folder),
+// and the branch feet's check of a catalogue pump's working point asks that library
+// (KatalogCerpadel_KontrolaPracBodu), as the heating program does.
+void PripravKatalogy(const char* sdilenaSlozka);
+
 class CVamuApp : public CShellApp
 {
 public:

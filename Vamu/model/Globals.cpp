@@ -2,9 +2,30 @@
 
 #include <math.h>
 
+#include "KatalogCerpadel.h"
+#include "KatalogKapalin.h"
+#include "KatalogTrubek.h"
+#include "KnihovnaKatalogu.h"
 #include "commdef.h"
 #include "ptools.h"
 #include "trace.h"
+
+int UrciLambda(double k, double d, double Re, double& lambda)
+{
+    // The refusals are this program's texts; the suite's routine would trace the heating
+    // program's information texts instead.
+    if (d == 0.0)
+    {
+        TRACE_ERROR("Vnitrni prumer trubky d = 0");
+        return 0;
+    }
+    if (Re == 0.0)
+    {
+        TRACE_ERROR("Reynoldsovo cislo Re = 0");
+        return 0;
+    }
+    return VypocetLambda(k, d, Re, lambda);
+}
 
 int Dej_dpKv(double kv, double M, double ro)
 {
@@ -14,4 +35,11 @@ int Dej_dpKv(double kv, double M, double ro)
     // The smallest and largest integers stand for an overflowing loss: no loss.
     if (!(dp < 2147483647.0)) return 0;
     return RoundToInt(dp);
+}
+
+void UvolniKatalogy()
+{
+    UvolniKnihovnuKatalogu(HandleKatalogTrubek);
+    UvolniKnihovnuKatalogu(HandleKatalogKapalin);
+    UvolniKatalogCerpadel();
 }

@@ -131,6 +131,8 @@ void CUsek::Vypocet_Qu()
     }
     case 1:
     {
+        // Draw-offs grouped by their fitting's catalogue number "KC", the third number of the
+        // catalogue data (PolozkaID), not by its type; a group counts with its first draw-off's flow.
         std::vector<bool> pouzity(seznam.size(), false);
         for (size_t i = 0; i < seznam.size(); i++)
         {
@@ -141,7 +143,7 @@ void CUsek::Vypocet_Qu()
             {
                 if (pouzity[j]) continue;
                 const CKUVytoku* jiny = seznam[j]->Spotrebic->Vyrobek;
-                const bool stejny = j == i || (typ && jiny && jiny->KatUdaje.TypID == typ->KatUdaje.TypID);
+                const bool stejny = j == i || (typ && jiny && jiny->KatUdaje.PolozkaID == typ->KatUdaje.PolozkaID);
                 if (!stejny) continue;
                 pouzity[j] = true;
                 n++;

@@ -29,7 +29,7 @@ HMODULE Nacti(CWnd* rodic, bool sOknem)
     char cesta[MAX_PATH] = "";
     KatalogCerpadel_DejCestu(cesta, sizeof cesta);
     if (!cesta[0]) return NULL;
-    HandleKatalogCerpadel = LoadLibraryA(cesta);
+    HandleKatalogCerpadel = NactiKnihovnuKatalogu(cesta);
     if (!HandleKatalogCerpadel)
     {
         if (sOknem)

@@ -15,11 +15,34 @@ void CestaKnihovnyKatalogu(CString slozka, const char* soubor, char* cesta, size
     StrCpyN(cesta, slozka, (int)velikost);
 }
 
-void UvolniKnihovnuKatalogu(HMODULE& knihovna)
+namespace {
+
+HMODULE NactiSystemem(const char* cesta) { return LoadLibraryA(cesta); }
+BOOL UvolniSystemem(HMODULE knihovna) { return FreeLibrary(knihovna); }
+
+ZavadecKnihovenKatalogu zavadec = {NactiSystemem, UvolniSystemem};
+
+}  // namespace
+
+ZavadecKnihovenKatalogu NastavZavadecKnihovenKatalogu(const ZavadecKnihovenKatalogu& novy)
 {
-    if (!knihovna) return;
-    FreeLibrary(knihovna);
+    ZavadecKnihovenKatalogu dosavadni = zavadec;
+    zavadec.Nacti = novy.Nacti ? novy.Nacti : NactiSystemem;
+    zavadec.Uvolni = novy.Uvolni ? novy.Uvolni : UvolniSystemem;
+    return dosavadni;
+}
+
+HMODULE NactiKnihovnuKatalogu(const char* cesta)
+{
+    return zavadec.Nacti(cesta);
+}
+
+BOOL UvolniKnihovnuKatalogu(HMODULE& knihovna)
+{
+    if (!knihovna) return FALSE;
+    const BOOL vysledek = zavadec.Uvolni(knihovna);
     knihovna = NULL;
+    return vysledek;
 }
 
 void KnihovnaKatalogu::DejCestu(char* cesta, size_t velikost) const
@@ -45,7 +68,7 @@ FARPROC KnihovnaKatalogu::DejFunkci(const char* jmeno, const char* textChybi)
     {
         char cesta[MAX_PATH] = "";
         DejCestu(cesta, sizeof cesta);
-        m_Knihovna = LoadLibraryA(cesta);
+        m_Knihovna = NactiKnihovnuKatalogu(cesta);
         if (!m_Knihovna)
         {
             CString text = "Spuštění\n";

@@ -12,8 +12,22 @@
 // folder has none at its end); empty when the folder is empty.
 void CestaKnihovnyKatalogu(CString slozka, const char* soubor, char* cesta, size_t velikost);
 
-// Frees a loaded library and clears its handle; a null handle stays as it is.
-void UvolniKnihovnuKatalogu(HMODULE& knihovna);
+// Frees a loaded library and clears its handle; a null handle stays as it is. The result of
+// the release (FALSE for a null handle).
+BOOL UvolniKnihovnuKatalogu(HMODULE& knihovna);
+
+// Loads a catalogue library by its full path; every bridge loads through here.
+HMODULE NactiKnihovnuKatalogu(const char* cesta);
+
+// The loader seam: every catalogue library the bridges load and free goes through these two
+// functions (LoadLibraryA and FreeLibrary unless a test puts its own, for instance to count).
+struct ZavadecKnihovenKatalogu
+{
+    HMODULE (*Nacti)(const char* cesta);
+    BOOL (*Uvolni)(HMODULE knihovna);
+};
+// Installs a loader (a null member: the system's function); returns the one installed before.
+ZavadecKnihovenKatalogu NastavZavadecKnihovenKatalogu(const ZavadecKnihovenKatalogu& zavadec);
 
 // A catalogue library loaded from the shared folder (or from a path tests set), whose
 // failures are shown through the application's message box.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@
 #include "Kapalina.h"
 #include "Dlg_UdajeProTisk.h"
 #include "Globals.h"
+#include "KatalogKapalin.h"
+#include "KnihovnaKatalogu.h"
+#include "XCerpadlo.h"
+#include "XKapalina.h"
 #include "MainFrm.h"
 #include "Murvex.h"
 #include "PS_Moznosti.h"
@@ -27,6 +32,9 @@
 #include "tracecapture.h"
 #include "shelltestkit.h"
 #include "windriver.h"
+
+// Declared here: the pump bridge's header names a function as this program's handle is named.
+int KatalogCerpadel_KontrolaPracBodu(XCerpadlo* zaznam);
 
 using shelltest::Boxes;
 using shelltest::Exists;
@@ -67,6 +75,56 @@ std::string JobFile(const char* signature, const char* archiv)
 }
 
 void DeleteKey(const char* root) { shelltest::DeleteRegistryRoot(root); }
+
+// Counts, through the bridges' loader seam, every catalogue library loaded and freed while it
+// lives (by handle: a library loaded twice is one handle with two loads).
+class CatalogueLoads
+{
+public:
+    CatalogueLoads()
+    {
+        s_self = this;
+        m_previous = NastavZavadecKnihovenKatalogu(ZavadecKnihovenKatalogu{Load, Free});
+    }
+    ~CatalogueLoads()
+    {
+        NastavZavadecKnihovenKatalogu(m_previous);
+        s_self = nullptr;
+    }
+    std::map<HMODULE, int> loads, frees;
+    std::vector<std::string> paths;
+    // Every load freed exactly once, and nothing freed that was not loaded.
+    void ExpectEveryLoadFreedOnce(const char* when)
+    {
+        for (const auto& load : loads) EXPECT_EQ(frees[load.first], load.second) << when;
+        EXPECT_EQ(frees.size(), loads.size()) << when;
+    }
+    std::string Paths() const
+    {
+        std::string text;
+        for (const std::string& path : paths) text += path + "\n";
+        return text;
+    }
+
+private:
+    static HMODULE Load(const char* path)
+    {
+        HMODULE h = LoadLibraryA(path);
+        if (h && s_self) {
+            s_self->loads[h]++;
+            s_self->paths.push_back(path);
+        }
+        return h;
+    }
+    static BOOL Free(HMODULE h)
+    {
+        if (s_self) s_self->frees[h]++;
+        return FreeLibrary(h);
+    }
+    static CatalogueLoads* s_self;
+    ZavadecKnihovenKatalogu m_previous;
+};
+CatalogueLoads* CatalogueLoads::s_self = nullptr;
 
 class MurvexApp : public testing::Test
 {
@@ -218,6 +276,42 @@ protected:
     }
     CMainFrame* frame = nullptr;
 };
+
+// Closing the main window frees the fluid and pump libraries the shared bridges
+// loaded, each once; the application's exit (UvolniKatalogy again) frees nothing more.
+TEST_F(MurvexApp, ClosingTheMainWindowFreesTheBridgesLibrariesOnce)
+{
+    UvolniKatalogy();
+    CatalogueLoads catalogues;
+    CMainFrame* frame = new CMainFrame;
+    ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW));
+    testApp.m_pMainWnd = frame;
+    frame->ShowWindow(SW_SHOW);
+    ConfigMurvex.m_szAutoSave[0] = '\0';
+    // (The records go before the libraries do: what a library filled in was made by its code.)
+    Boxes boxes;
+    {
+        XKapalina voda;
+        XNastavText(voda.Kod, "100");
+        EXPECT_NE(KatalogKapalin_DejPolozku(&voda, nullptr), 0);
+        XCerpadlo cerpadlo;
+        KatalogCerpadel_KontrolaPracBodu(&cerpadlo);
+    }
+    EXPECT_NE(KatalogKapalin, (HMODULE)NULL) << "the program's fluid handle is the bridge's";
+    EXPECT_NE(KatalogCerpadel, (HMODULE)NULL);
+    EXPECT_EQ(catalogues.loads.size(), 2u) << catalogues.Paths();
+
+    UlohaMurvex.Zmeneno = 0;
+    frame->SendMessage(WM_CLOSE);  // the frame deletes itself
+    testkit::PumpPending();
+    testApp.m_pMainWnd = nullptr;
+    ZaviraniHlavnihoOkna = 0;
+    catalogues.ExpectEveryLoadFreedOnce("main window closed");
+    EXPECT_EQ(HandleKatalogKapalin, (HMODULE)NULL);
+    EXPECT_EQ(KatalogCerpadel, (HMODULE)NULL);
+    EXPECT_EQ(UvolniKatalogy(), 0) << "nothing left to free";
+    catalogues.ExpectEveryLoadFreedOnce("after the application's exit");
+}
 
 TEST_F(MurvexFrame, BackupNames)
 {
@@ -483,6 +577,8 @@ TEST(MurvexStartUp, OrderOfTheStepsSeenThroughTheTrace)
                              [](CDialog* d, void*, void*) { static_cast<CDlg_Uvod*>(d)->m_nNeotevirat = 1; }, nullptr);
     std::string commandLine = "\"" + job + "\"";
 
+    UvolniKatalogy();  // what earlier tests of this process left loaded
+    CatalogueLoads catalogues;
     tracecapture::Take();
     Boxes boxes;  // the missing help file is told in a box
     AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
@@ -526,7 +622,14 @@ TEST(MurvexStartUp, OrderOfTheStepsSeenThroughTheTrace)
     frame->SendMessage(WM_CLOSE);
     testkit::PumpPending();
     testApp.m_pMainWnd = nullptr;
+    // The fluid library the shared bridge loaded for the new job's water is freed
+    // when the main window closes, and the application's exit frees nothing twice.
+    EXPECT_NE(catalogues.Paths().find("Sorvinka"), std::string::npos) << catalogues.Paths();
+    catalogues.ExpectEveryLoadFreedOnce("main window closed");
+    EXPECT_EQ(KatalogKapalin, (HMODULE)NULL);
+    EXPECT_EQ(HandleKatalogKapalin, (HMODULE)NULL);
     testApp.ExitInstance();
+    catalogues.ExpectEveryLoadFreedOnce("after the application's exit");
     testApp.m_lpCmdLine = nullptr;
     RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\KALMERO\\Path", 0, NULL, 0, KEY_ALL_ACCESS, NULL, &key, NULL);
     if (hadPrevious)

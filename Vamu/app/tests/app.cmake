@@ -6,5 +6,5 @@ suite_test(vamu_app_tests WINDOW
   RC ${CMAKE_CURRENT_SOURCE_DIR}/Vamu.rc)
 set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/vamu_app_tests_Vamu.cp1250.rc APPEND PROPERTY
   OBJECT_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/res/toolbar.bmp ${CMAKE_CURRENT_SOURCE_DIR}/res/Vamu_icon.bin ${CMAKE_CURRENT_SOURCE_DIR}/res/Vamu_group.bin)
-add_dependencies(vamu_app_tests Vamu)
+add_dependencies(vamu_app_tests Vamu Sorvinka Stolvik Dunvera)
 target_include_directories(vamu_app_tests PRIVATE ${CMAKE_SOURCE_DIR}/kalmerocommon/shell/tests)

@@ -6,13 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "ConfigVamu.h"
+#include "Globals.h"
+#include "KatalogCerpadel.h"
+#include "KatalogKapalin.h"
+#include "KatalogTrubek.h"
+#include "KnihovnaKatalogu.h"
+#include "KUCerpadla.h"
 #include "MainFrm.h"
 #include "PS_Moznosti.h"
+#include "Pomucky.h"
+#include "Vamu.h"
+#include "Vetev.h"
 #include "Vychozi.h"
+#include "XCerpadlo.h"
+#include "XKapalina.h"
 #include "XTypTrubky.h"
 #include "helprecorder.h"
 #include "idstream.h"
@@ -358,6 +370,156 @@ protected:
     }
     CMainFrame* frame = nullptr;
 };
+
+// Counts, through the bridges' loader seam, every catalogue library loaded and freed while it
+// lives (by handle: a library loaded twice is one handle with two loads).
+class CatalogueLoads
+{
+public:
+    CatalogueLoads()
+    {
+        s_self = this;
+        m_previous = NastavZavadecKnihovenKatalogu(ZavadecKnihovenKatalogu{Load, Free});
+    }
+    ~CatalogueLoads()
+    {
+        NastavZavadecKnihovenKatalogu(m_previous);
+        s_self = nullptr;
+    }
+    std::map<HMODULE, int> loads, frees;
+    std::vector<std::string> paths;
+
+private:
+    static HMODULE Load(const char* path)
+    {
+        HMODULE h = LoadLibraryA(path);
+        if (h && s_self) {
+            s_self->loads[h]++;
+            s_self->paths.push_back(path);
+        }
+        return h;
+    }
+    static BOOL Free(HMODULE h)
+    {
+        if (s_self) s_self->frees[h]++;
+        return FreeLibrary(h);
+    }
+    static CatalogueLoads* s_self;
+    ZavadecKnihovenKatalogu m_previous;
+};
+CatalogueLoads* CatalogueLoads::s_self = nullptr;
+
+// Closing the program frees every catalogue library the bridges loaded, once; the
+// application's exit (UvolniKatalogy again) then frees nothing more.
+TEST_F(VamuApp, ClosingTheProgramFreesEveryLoadedCatalogueLibraryOnce)
+{
+    UvolniKatalogy();  // what earlier tests of this process left loaded
+    CatalogueLoads counter;
+    CMainFrame* frame = new CMainFrame;
+    ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW));
+    testApp.m_pMainWnd = frame;
+    frame->ShowWindow(SW_SHOW);
+    StrCpyN(ConfigVamu.m_szZakazky, (Dir() + "\\Zakazky\\").c_str(), 260);
+    ConfigVamu.m_szAutoSave[0] = '\0';
+    {
+        AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+        frame->OnFileNew();
+    }
+    // The bridges load the pipe, fluid and pump libraries of the shared folder.
+    // (The records go before the libraries do: what a library filled in was made by its code.)
+    Boxes boxes;
+    {
+        XKapalina kapalina;
+        XNastavText(kapalina.Kod, "100");
+        KatalogKapalin_DejPolozku(&kapalina, nullptr);
+        XTypTrubky trubka;
+        KatalogTrubek(&trubka);
+        XCerpadlo cerpadlo;
+        KatalogCerpadel_KontrolaPracBodu(&cerpadlo);
+    }
+    EXPECT_NE(HandleKatalogKapalin, (HMODULE)NULL);
+    EXPECT_NE(HandleKatalogTrubek, (HMODULE)NULL);
+    EXPECT_NE(HandleKatalogCerpadel, (HMODULE)NULL);
+    EXPECT_EQ(counter.loads.size(), 3u) << "three libraries loaded";
+    EXPECT_TRUE(counter.frees.empty());
+
+    UlohaVamu.Zmeneno = 0;
+    frame->SendMessage(WM_CLOSE);  // the frame deletes itself
+    testkit::PumpPending();
+    testApp.m_pMainWnd = nullptr;
+    UkonceniProgramu = 0;
+    for (const auto& load : counter.loads)
+        EXPECT_EQ(counter.frees[load.first], load.second) << "every load freed once when the program closes";
+    EXPECT_EQ(HandleKatalogKapalin, (HMODULE)NULL);
+    EXPECT_EQ(HandleKatalogTrubek, (HMODULE)NULL);
+    EXPECT_EQ(HandleKatalogCerpadel, (HMODULE)NULL);
+
+    // The application's exit frees nothing twice.
+    UvolniKatalogy();
+    for (const auto& load : counter.loads) EXPECT_EQ(counter.frees[load.first], load.second);
+    EXPECT_EQ(counter.frees.size(), counter.loads.size()) << "nothing freed that was not loaded";
+    std::string loaded;
+    for (const std::string& path : counter.paths) loaded += path + "\n";
+    EXPECT_NE(loaded.find("Stolvik"), std::string::npos) << loaded;
+    EXPECT_NE(loaded.find("Sorvinka"), std::string::npos) << loaded;
+    EXPECT_NE(loaded.find("Dunvera"), std::string::npos) << loaded;
+}
+
+// The program's start-up installs the pump catalogue's check of the working point: a catalogue
+// pump of a branch foot is then judged by the pump catalogue library in the shared folder (the
+// stand-in's example pump DV 25-40 suits the default requirement of 15 kPa and 1.5 m³/h); without
+// it the pump stays not evaluated (0).
+TEST_F(VamuApp, StartUpInstallsThePumpCatalogueCheck)
+{
+    CKUCerpadla cerpadlo;
+    StrCpyN(cerpadlo.KatUdaje.Soubor, "Dunvera-priklady.kat", sizeof cerpadlo.KatUdaje.Soubor);
+    cerpadlo.KatUdaje.ModelID = 10;
+    cerpadlo.KatUdaje.TypID = 1;
+    cerpadlo.KatUdaje.PolozkaID = 101;
+    cerpadlo.Znacka = "DV 25-40 (příklad)";
+    CVetev v;
+    v.Pata.Vetev = &v;
+    v.Pata.Cerpadlo = &cerpadlo;
+    v.Pata.PracovniBod = new CBodOKPV;
+    Boxes boxes;
+
+    PripravKatalogy(nullptr);  // as InitInstance does, with the default shared folder
+    FunkceKontrolaPracBodu installed = NastavKontroluPracBodu(nullptr);
+    EXPECT_EQ(installed, &KatalogCerpadel_KontrolaPracBodu);
+    NastavKontroluPracBodu(installed);
+    v.Pata.KontrolaCerpadla();
+    EXPECT_EQ(v.Pata.CerpadloVyhovuje, 1) << "the catalogue judged the pump";
+    EXPECT_GT(v.Pata.PracovniBod->Prutok, 1.5) << "the catalogue's working point";
+    EXPECT_NE(HandleKatalogCerpadel, (HMODULE)NULL);
+    // A pump the catalogue does not have: the library's own answer, not evaluated.
+    cerpadlo.KatUdaje.PolozkaID = 999;
+    v.Pata.KontrolaCerpadla();
+    EXPECT_EQ(v.Pata.CerpadloVyhovuje, 3);
+    EXPECT_TRUE(Boxes::Texts().empty());
+
+    // The folder given at start-up is the one the library is taken from.
+    char path[MAX_PATH] = "";
+    PripravKatalogy("C:\\KALMERO\\Spolecne");
+    KatalogCerpadel_DejCestu(path, sizeof path);
+    EXPECT_EQ(std::string(path), "C:\\KALMERO\\Spolecne\\Dunvera.DLL");
+    KatalogCerpadel_NastavSlozku(nullptr);
+    NastavKontroluPracBodu(nullptr);
+}
+
+// A control that is not there is left alone; one that is there is repainted.
+TEST_F(VamuFrame, RepaintOfOneDialogItem)
+{
+    PrekresliPolozku(nullptr, 1);
+    PrekresliPolozku(frame, 4242);
+    HWND label = ::CreateWindowA("STATIC", "Upozornění", WS_CHILD | WS_VISIBLE, 10, 10, 200, 20, frame->m_hWnd,
+                                 (HMENU)(INT_PTR)4243, nullptr, nullptr);
+    ASSERT_NE(label, nullptr);
+    ::ValidateRect(label, nullptr);
+    PrekresliPolozku(frame, 4243);
+    RECT update;
+    EXPECT_FALSE(::GetUpdateRect(label, &update, FALSE)) << "painted at once, nothing left to paint";
+    ::DestroyWindow(label);
+}
 
 TEST_F(VamuFrame, TitleOfAnOpenedJobAndOfThePreview)
 {

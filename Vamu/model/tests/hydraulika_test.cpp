@@ -7,6 +7,7 @@
 #include "KUTrubky.h"
 #include "Podlazi.h"
 #include "ptools.h"
+#include "tracecapture.h"
 #include "vodni_zaznamy.h"
 
 namespace {
@@ -78,6 +79,43 @@ TEST_F(Hydraulika, LambdaLaminarniPrechodovaANeurcena)
     EXPECT_EQ(0, UrciLambda(0.0015, 20.0, 0.0, lambda));
     EXPECT_EQ(7.0, lambda);
     EXPECT_TRUE(IsNoValue(Dej_Lambda(0.0015, 20.0, 0.0)));
+}
+
+// The last part of a source path (either slash).
+std::string Soubor(const std::string& cesta)
+{
+    const size_t i = cesta.find_last_of("/\\");
+    return i == std::string::npos ? cesta : cesta.substr(i + 1);
+}
+
+// The water program's refusals are error traces of its unit Globals with its own texts; the
+// suite's routine keeps the heating program's information texts.
+TEST_F(Hydraulika, LambdaOdmitnutiZapisujeChybyVodnihoProgramu)
+{
+    tracecapture::Session::Instance().TakeMessages();
+    double lambda = 7.0;
+    EXPECT_EQ(0, UrciLambda(0.0015, 0.0, 1e5, lambda));
+    EXPECT_EQ(0, UrciLambda(0.0015, 20.0, 0.0, lambda));
+    EXPECT_EQ(7.0, lambda);
+    std::vector<tracecapture::Message> stopy = tracecapture::Session::Instance().TakeMessages();
+    ASSERT_EQ(2u, stopy.size());
+    EXPECT_EQ("Vnitrni prumer trubky d = 0", stopy[0].text);
+    EXPECT_EQ("Reynoldsovo cislo Re = 0", stopy[1].text);
+    for (const tracecapture::Message& m : stopy)
+    {
+        EXPECT_EQ(1u, m.type) << m.text << ": an error trace";
+        EXPECT_EQ("Globals.cpp", Soubor(m.file)) << m.text;
+    }
+
+    // The heating program's texts stay as they are.
+    EXPECT_EQ(0, VypocetLambda(0.0015, 0.0, 1e5, lambda));
+    EXPECT_EQ(0, VypocetLambda(0.0015, 20.0, 0.0, lambda));
+    stopy = tracecapture::Session::Instance().TakeMessages();
+    ASSERT_EQ(2u, stopy.size());
+    EXPECT_EQ("Colebrook - Vnitrni prumer trubky d = 0", stopy[0].text);
+    EXPECT_EQ("Colebrook - Reynoldsovo cislo Re = 0", stopy[1].text);
+    EXPECT_EQ(0u, stopy[0].type);
+    EXPECT_EQ(0u, stopy[1].type);
 }
 
 TEST_F(Hydraulika, TlakovaZtrataZKv)

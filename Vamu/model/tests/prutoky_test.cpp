@@ -18,10 +18,12 @@ protected:
         for (CKUVytoku* v : vytoky) delete v;
         VamuTest::TearDown();
     }
-    CKUVytoku* Vytok(int kc, double q, double fi = 1.0, int zdroj = 0)
+    // kc: the catalogue number "KC" (the third number of the catalogue data); typ: the type.
+    CKUVytoku* Vytok(int kc, double q, double fi = 1.0, int zdroj = 0, int typ = 0)
     {
         CKUVytoku* v = new CKUVytoku;
-        v->KatUdaje.TypID = kc;
+        v->KatUdaje.TypID = typ;
+        v->KatUdaje.PolozkaID = kc;
         v->q = q;
         v->fi = fi;
         v->ZdrojTUV = zdroj;
@@ -91,6 +93,7 @@ TEST_F(Prutoky, MetodyPodleTabulky)
         {9, {0.2, 0.3}, {1, 2}, 0.0},
         {0, {}, {}, 0.0},
     };
+    double QuB = -1.0;
     for (const Pripad& p : pripady)
     {
         std::vector<CKUVytoku*> v;
@@ -100,8 +103,47 @@ TEST_F(Prutoky, MetodyPodleTabulky)
         u->Vypocet_Qu();
         EXPECT_NEAR(p.Qu, u->Qu, 1e-12) << "metoda " << p.metoda;
         EXPECT_NEAR(p.Qu * 3600.0, u->M, 1e-9) << "metoda " << p.metoda;
+        if (p.metoda == 1) QuB = u->Qu;
     }
-    EXPECT_NEAR(0.6464, 0.2 * sqrt(3.0) + 0.3, 0.0001);
+    // Method "B" by hand: KC 7 three times at 0.2 l/s, KC 8 once at 0.3 l/s:
+    // 0.2 × 1.7321 + 0.3 = 0.6464 l/s.
+    EXPECT_NEAR(0.6464, QuB, 0.0001);
+}
+
+TEST_F(Prutoky, MetodaBSeskupujePodleKatalogovehoCislaNePodleTypu)
+{
+    // Four draw-offs (KC = the third catalogue number, type = the second):
+    //   a: type 5, KC 10, 0.2 l/s     b: type 5, KC 11, 0.3 l/s
+    //   c: type 6, KC 10, 0.25 l/s    d: type 7, KC 10, 0.2 l/s
+    // a and b share a type but not a catalogue number; a, c and d share the catalogue number
+    // but not a type. By KC: group 10 (a, c, d; the flow of its first draw-off a, 0.2 l/s)
+    // n = 3, group 11 (b) n = 1:
+    //   Qu = 0.2 × √3 + 0.3 × √1 = 0.34641 + 0.3 = 0.64641 l/s,
+    //   M = 0.64641 × 3.6 × 1000 = 2327.08 kg/h.
+    // Grouped by type it would be 0.2 × √2 + 0.25 + 0.2 = 0.73284 l/s.
+    CVetev vetev;
+    CUsek* u = Rozvod(vetev,
+                      {Vytok(10, 0.2, 1.0, 0, 5), Vytok(11, 0.3, 1.0, 0, 5), Vytok(10, 0.25, 1.0, 0, 6),
+                       Vytok(10, 0.2, 1.0, 0, 7)},
+                      1);
+    u->Vypocet_Qu();
+    EXPECT_NEAR(0.64641, u->Qu, 0.00001);
+    EXPECT_NEAR(2327.08, u->M, 0.01);
+    // The reverse order: b first; group 11 (b) 0.3, group 10 (a, c, d) with a's 0.2 l/s × √3.
+    CVetev vetev2;
+    CUsek* u2 = Rozvod(vetev2,
+                       {Vytok(11, 0.3, 1.0, 0, 5), Vytok(10, 0.2, 1.0, 0, 5), Vytok(10, 0.25, 1.0, 0, 6),
+                        Vytok(10, 0.2, 1.0, 0, 7)},
+                       1);
+    u2->Vypocet_Qu();
+    EXPECT_NEAR(0.64641, u2->Qu, 0.00001);
+    // All of one type, every catalogue number different: no grouping, the plain sum
+    // 0.2 + 0.3 + 0.1 = 0.6 l/s (by type it would be 0.2 × √3 = 0.34641).
+    CVetev vetev3;
+    CUsek* u3 = Rozvod(vetev3, {Vytok(1, 0.2, 1.0, 0, 4), Vytok(2, 0.3, 1.0, 0, 4), Vytok(3, 0.1, 1.0, 0, 4)}, 1);
+    u3->Vypocet_Qu();
+    EXPECT_NEAR(0.6, u3->Qu, 1e-12);
+    EXPECT_NEAR(2160.0, u3->M, 1e-9);
 }
 
 TEST_F(Prutoky, OpravnyCinitelAMetodaC)

@@ -6,8 +6,11 @@
 
 #include <string>
 
+#include "KatalogCerpadel.h"
 #include "KatalogTrubek.h"
+#include "KnihovnaKatalogu.h"
 #include "Stolvik.h"
+#include "XCerpadlo.h"
 #include "XTypTrubky.h"
 #include "boxrecorder.h"
 
@@ -160,4 +163,75 @@ TEST_F(KatalogTrubekTest, MissingLibraryAndMissingEntryPoint)
     EXPECT_EQ(nullptr, HandleKatalogTrubek);
     KatalogTrubek_NastavCestuProTest(nullptr);
     DeleteFileA(cesta.c_str());
+}
+
+namespace {
+
+// The loader seam: every load and free of the bridges passes through the installed loader,
+// also the free after a missing entry point; null members put the system's functions back.
+int nacteni = 0, uvolneni = 0;
+HMODULE PocitejNacteni(const char* cesta)
+{
+    nacteni++;
+    return LoadLibraryA(cesta);
+}
+BOOL PocitejUvolneni(HMODULE h)
+{
+    uvolneni++;
+    return FreeLibrary(h);
+}
+
+}  // namespace
+
+TEST_F(KatalogTrubekTest, LoaderSeamSeesEveryLoadAndFree)
+{
+    UvolniKnihovnuKatalogu(HandleKatalogTrubek);
+    UvolniKatalogCerpadel();
+    nacteni = uvolneni = 0;
+    ZavadecKnihovenKatalogu dosavadni =
+        NastavZavadecKnihovenKatalogu(ZavadecKnihovenKatalogu{PocitejNacteni, PocitejUvolneni});
+    // (A record the library filled is gone before the library is freed: its arrays' items were
+    // made by the library's code.)
+    {
+        XTypTrubky z;
+        Dotaz(z, 1, "");
+        KatalogTrubek(&z);
+        KatalogTrubek(&z);  // kept loaded: no second load
+        XCerpadlo c;
+        KatalogCerpadel_KontrolaPracBodu(&c);
+    }
+    EXPECT_EQ(2, nacteni);
+    EXPECT_EQ(0, uvolneni);
+    EXPECT_TRUE(UvolniKnihovnuKatalogu(HandleKatalogTrubek));
+    EXPECT_FALSE(UvolniKnihovnuKatalogu(HandleKatalogTrubek)) << "nothing loaded: nothing freed";
+    UvolniKatalogCerpadel();
+    UvolniKatalogCerpadel();
+    EXPECT_EQ(2, uvolneni);
+
+    // A library without the entry point is freed through the seam as well.
+    CreateDirectoryA("trubky_files", NULL);
+    const std::string cesta = PlnaCesta("trubky_files\\Stolvik.DLL");
+    ASSERT_TRUE(CopyFileA("katalog_testdll.dll", cesta.c_str(), FALSE));
+    KatalogTrubek_NastavCestuProTest(cesta.c_str());
+    {
+        XTypTrubky z;
+        Dotaz(z, 1, "");
+        EXPECT_EQ(0, KatalogTrubek(&z));
+    }
+    EXPECT_EQ(3, nacteni);
+    EXPECT_EQ(3, uvolneni);
+    KatalogTrubek_NastavCestuProTest(nullptr);
+    DeleteFileA(cesta.c_str());
+
+    ZavadecKnihovenKatalogu vraceny = NastavZavadecKnihovenKatalogu(ZavadecKnihovenKatalogu{nullptr, nullptr});
+    EXPECT_EQ(vraceny.Nacti, &PocitejNacteni);
+    {
+        XTypTrubky z;
+        Dotaz(z, 1, "");
+        KatalogTrubek(&z);
+    }
+    EXPECT_EQ(3, nacteni) << "the system's loader again";
+    UvolniKnihovnuKatalogu(HandleKatalogTrubek);
+    EXPECT_EQ(3, uvolneni);
+    NastavZavadecKnihovenKatalogu(dosavadni);
 }
