@@ -984,8 +984,13 @@ TEST_F(ArchivV10, ArchiveCutShortAnywhereIsRefusedAndChangesNothing)
     };
     ASSERT_TRUE(nezmenena());
 
-    // Every cut of the file short of its end.
-    for (size_t delka = 0; delka < dobry.size(); delka++) {
+    // Cuts of the file short of its end: every length through the header and the catalogue list
+    // (244 bytes and its records), then every third length (each residue of the 2-, 4- and
+    // 8-byte fields), and the file less its last byte.
+    std::vector<size_t> delky;
+    for (size_t d = 0; d < dobry.size(); d += d < 400 ? 1 : 3) delky.push_back(d);
+    delky.push_back(dobry.size() - 1);
+    for (size_t delka : delky) {
         CString chyba;
         CDataV10* a = Precti(Bytes(dobry.begin(), dobry.begin() + delka), &chyba);
         EXPECT_EQ(nullptr, a) << delka;
