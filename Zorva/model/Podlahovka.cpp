@@ -173,6 +173,24 @@ void VypocetSmycky(CUloha* uloha, int a, int b)
     navrh(a, b, hlavni, &data);
 }
 
+void ZobrazitRozteceSmycky(CUloha* uloha, int parametr)
+{
+    CALL_STACK_MESSAGE("ZobrazitRozteceSmycky(%d)", parametr);
+    if (!uloha || !Podlahovka_Nacti()) return;
+    PramloMakeWith zobraz = reinterpret_cast<PramloMakeWith>(GetProcAddress(hPramloDLL, PRAMLO_MAKE_WITH));
+    if (!zobraz)
+    {
+        AfxMessageBox("Funkce GetProcAddress-MakeWith nebyla úspěšná", MB_OK);
+        Podlahovka_Uvolni();
+        return;
+    }
+    TDirectArray<structPramloSmycka> smycky(16, 16);
+    structPramloData data;
+    NaplnDataPdl(uloha, smycky, data);
+    TRACE_INFO("ImpExpPdl.SetDataPdl()");
+    zobraz(parametr, &data);
+}
+
 // ---- The job's side ----------------------------------------------------------------------------
 
 HMODULE CUloha::Dej_ModulPodlahovehoTopeni(int nenacitat)

@@ -7,6 +7,7 @@
 #include "CallStack.h"
 #include "ConfigZorva.h"
 #include "Globals.h"
+#include "Podlahovka.h"
 #include "XVentil.h"
 #include "afxseams.h"
 #include "idstream.h"
@@ -429,7 +430,7 @@ CUloha& CUloha::operator=(const CUloha& z)
 
 // ---- The small operations of the job interface -------------------------------------------------
 
-void CUloha::ZobrazitRozteceSmycky(int /*parametr*/) {}
+void CUloha::ZobrazitRozteceSmycky(int parametr) { ::ZobrazitRozteceSmycky(this, parametr); }
 
 // The program-wide changed flag is the changed flag of the program's one job; copies of the
 // job (undo steps, the file preview) keep theirs to themselves.

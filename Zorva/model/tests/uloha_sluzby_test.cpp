@@ -222,6 +222,31 @@ TEST_F(SluzbyTest, MissingEngineGivesTheMessageAtEveryCallAndLeavesTheJob)
     EXPECT_EQ((HMODULE)NULL, hPramloDLL);
 }
 
+// The job's loop-spacing view opens the engine's view over the job's loops, with the parameter
+// passed on; an engine without the export is refused with its message and freed.
+TEST_F(SluzbyTest, LoopSpacingViewShowsTheJobsLoops)
+{
+    Otazky boxy;
+    CSmycka* s = Smycka(Plocha(Mistnost(Skupina(1, 0), "101")), 4);
+    s->As = 10.0;
+    s->tw1 = 40.0;
+    s->sigma = 5.0;
+    s->QAs = 123.0;
+    u->ZobrazitRozteceSmycky(3);
+    ASSERT_EQ(1u, boxy.Texty().size());
+    const std::string& t = boxy.Texty()[0];
+    EXPECT_EQ(0u, t.find("Rozteče smyček (3)")) << t;
+    EXPECT_NE(std::string::npos, t.find("smyčka " + std::to_string(s->ID) + ": As = 10")) << t;
+    Podlahovka_Uvolni();
+
+    const std::string cizi = Slozka("..\\spolecne\\Dunvera.DLL");
+    Podlahovka_NastavCestuProTest(cizi.c_str());
+    u->ZobrazitRozteceSmycky(3);
+    ASSERT_EQ(2u, boxy.Texty().size());
+    EXPECT_EQ("Funkce GetProcAddress-MakeWith nebyla úspěšná", boxy.Texty()[1]);
+    EXPECT_EQ((HMODULE)NULL, hPramloDLL);
+}
+
 TEST_F(SluzbyTest, EngineWithoutTheCalculationExportIsFreed)
 {
     Otazky boxy;
