@@ -41,6 +41,7 @@
 #include "shelltestkit.h"
 #include "str.h"
 #include "windriver.h"
+#include "fpcheck.h"
 
 using shelltest::Boxes;
 using shelltest::Exists;
@@ -110,11 +111,18 @@ protected:
         CMDIDialogHolder::RegisterClass(0);
     }
     static void TearDownTestSuite() { DeleteTestRoot(); }
+    // Every test runs with the program's floating-point control word and fails on an invalid,
+    // zero-divide or overflow flag raised by what it calculates.
+    void SetUp() override { m_fpCheck.Begin(); }
     void TearDown() override
     {
         RezimVykresu = 0;
         RezimVykresuPud = 0;
+        m_fpCheck.End();
     }
+
+private:
+    testkit::FpCheck m_fpCheck;
 };
 
 }  // namespace
@@ -362,6 +370,7 @@ class ZorvaFrame : public ZorvaApp
 protected:
     void SetUp() override
     {
+        ZorvaApp::SetUp();
         frame = new CMainFrame;
         ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW));
         testApp.m_pMainWnd = frame;
