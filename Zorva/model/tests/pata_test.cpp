@@ -430,8 +430,12 @@ namespace {
 
 std::string SdilenaSlozka()
 {
-    char plna[MAX_PATH] = "";
-    GetFullPathNameA("..\\Spolecne", MAX_PATH, plna, nullptr);
+    // Beside the test program's folder, whatever folder the test runs in (ctest gives each
+    // shard a folder of its own).
+    char program[MAX_PATH] = "", plna[MAX_PATH] = "";
+    GetModuleFileNameA(NULL, program, MAX_PATH);
+    if (char* lomitko = strrchr(program, '\\')) lomitko[1] = 0;
+    GetFullPathNameA((std::string(program) + "..\\Spolecne").c_str(), MAX_PATH, plna, nullptr);
     return plna;
 }
 
@@ -577,7 +581,7 @@ TEST_F(PataTest, CatalogPumpTheCatalogueCannotJudgeKeepsItsData)
         EXPECT_STREQ(p.soubor, c.b.v.Pata.KatCerpadlo.Soubor);
         EXPECT_STREQ("DV 25-40", (const char*)c.cerpadlo.NazevModelu);
     }
-    EXPECT_TRUE(boxy.Texts().empty());
+    for (const std::string& t : boxy.Texts()) ADD_FAILURE() << "box: " << t;
     KatalogCerpadel_NastavSlozku(nullptr);
 }
 

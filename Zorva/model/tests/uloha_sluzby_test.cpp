@@ -171,8 +171,12 @@ private:
 
 std::string Slozka(const char* relativni)
 {
-    char plna[MAX_PATH] = "";
-    GetFullPathNameA(relativni, MAX_PATH, plna, nullptr);
+    // Relative to the test program's folder, whatever folder the test runs in (ctest gives
+    // each shard a folder of its own).
+    char program[MAX_PATH] = "", plna[MAX_PATH] = "";
+    GetModuleFileNameA(NULL, program, MAX_PATH);
+    if (char* lomitko = strrchr(program, '\\')) lomitko[1] = 0;
+    GetFullPathNameA((std::string(program) + relativni).c_str(), MAX_PATH, plna, nullptr);
     return plna;
 }
 
@@ -243,7 +247,7 @@ TEST_F(SluzbyTest, LoopSpacingViewShowsTheJobsLoops)
     Podlahovka_NastavCestuProTest(cizi.c_str());
     u->ZobrazitRozteceSmycky(3);
     ASSERT_EQ(2u, boxy.Texty().size());
-    EXPECT_EQ("Funkce GetProcAddress-MakeWith nebyla úspěšná", boxy.Texty()[1]);
+    EXPECT_EQ("Funkce GetProcAddress-MakeWith nebyla úspěšná", boxy.Texty()[1]) << boxy.Texty()[0];
     EXPECT_EQ((HMODULE)NULL, hPramloDLL);
 }
 
