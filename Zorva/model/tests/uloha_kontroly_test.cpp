@@ -780,8 +780,11 @@ TEST_F(UlohaKontroly, LoopDesignOfARoomThroughTheEngine)
         u.VypocetSmyckyObjektu(nullptr, 3);
         EXPECT_TRUE(Boxy::Texty().empty());
     }
-    char plna[MAX_PATH] = "";
-    GetFullPathNameA("..\\spolecne\\Dunvera.DLL", MAX_PATH, plna, nullptr);
+    // Beside the test program's folder (a ctest shard runs in a folder of its own).
+    char program[MAX_PATH] = "", plna[MAX_PATH] = "";
+    GetModuleFileNameA(NULL, program, MAX_PATH);
+    if (char* lomitko = strrchr(program, '\\')) lomitko[1] = 0;
+    GetFullPathNameA((std::string(program) + "..\\spolecne\\Dunvera.DLL").c_str(), MAX_PATH, plna, nullptr);
     Podlahovka_NastavCestuProTest(plna);
     {
         Boxy boxy;
