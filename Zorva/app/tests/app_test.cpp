@@ -460,6 +460,40 @@ TEST_F(ZorvaFrame, SavedJobReopensIdentical)
     EXPECT_EQ(ReadBytes(again), bytes);
 }
 
+// A job opened from a folder of supplied examples takes the user's job folder as its place, or
+// no name without one, so that saving never overwrites the example.
+TEST_F(ZorvaFrame, JobFromTheExamplesFolderTakesTheJobFolder)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    UlohaZorva.Stavba = "Příklad";
+    const std::string slozka = Dir() + "\\priklady";
+    CreateDirectoryA(slozka.c_str(), nullptr);
+    const std::string path = slozka + "\\vzor.zvw";
+    DeleteFileA(path.c_str());
+    ASSERT_EQ(frame->UlozUlohu(path.c_str()), 1);
+    auto zavri = [] {
+        if (ZamekUlohy) {
+            CloseHandle(ZamekUlohy);
+            ZamekUlohy = NULL;
+        }
+    };
+    zavri();
+    UlohaZorva.Inicializuj();
+    ASSERT_EQ(frame->CtiUlohu(path.c_str()), 1);
+    EXPECT_EQ(std::string(UlohaZorva.Stavba), "Příklad");
+    EXPECT_EQ(0, lstrcmpiA(UlohaZorva.ArchivniJmeno, (Dir() + "\\Zakazky\\vzor.zvw").c_str()))
+        << UlohaZorva.ArchivniJmeno;
+    zavri();
+    const std::string zakazky = NastaveniZorva.m_szZakazky;
+    NastaveniZorva.m_szZakazky[0] = '\0';
+    ASSERT_EQ(frame->CtiUlohu(path.c_str()), 1);
+    EXPECT_STREQ("BezJmena", UlohaZorva.ArchivniJmeno);
+    StrCpyN(NastaveniZorva.m_szZakazky, zakazky.c_str(), 260);
+    zavri();
+    UlohaZorva.Zmeneno = 0;
+}
+
 TEST_F(ZorvaFrame, BackupOfARunThatDidNotEndIsOfferedAtTheNextStart)
 {
     std::string backup = Dir() + "\\Zakazky\\BezJmena.~ZV";
