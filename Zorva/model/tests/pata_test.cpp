@@ -669,15 +669,31 @@ TEST_F(PataTest, DistributorValvesHandedOverFromTheDrawing)
     Uloha->KUZak.Ventily.Array.DeleteAll();
 }
 
+namespace {
+
+// A parent branch with 20000 Pa available whose connection section has 4000 Pa of path loss
+// (16000 Pa left over for the sub-branch's foot).
+struct Rodic
+{
+    CVetev v;
+    CUsek* s;
+    Rodic()
+    {
+        v.typ = 0;
+        v.ZadDT1 = 20000;
+        s = static_cast<CUsek*>(v.Novy_Usek(1, 0, 0));
+        v.Novy_Usek(1, 0, 1);
+        v.ObnovVazbyUseku();
+        s->dpCesty = 4000;
+    }
+};
+
+} // namespace
+
 TEST_F(PataTest, BalancingValvePresetForThePressureLeftOver)
 {
-    CVetev rodic;
-    rodic.typ = 0;
-    rodic.ZadDT1 = 20000;
-    CUsek* s = static_cast<CUsek*>(rodic.Novy_Usek(1, 0, 0));
-    rodic.Novy_Usek(1, 0, 1);
-    rodic.ObnovVazbyUseku();
-    s->dpCesty = 4000;  // A = 16000 Pa
+    Rodic rodic;
+    CUsek* s = rodic.s;  // A = 16000 Pa
 
     Vetev b(500.0, 977.8);
     b.v.PripojnyUsek = s;
@@ -881,13 +897,8 @@ TEST_F(PataTest, PumpHeadAndBypassOfABranchBelowADistributingTopBranch)
 // 221, 222 or 225 stands at the foot; the element kinds themselves are never those numbers.
 TEST_F(PataTest, FootStepsDesignTheValvesAndSeeValveTypesByCatalogueKind)
 {
-    CVetev rodic;
-    rodic.typ = 0;
-    rodic.ZadDT1 = 20000;
-    CUsek* s = static_cast<CUsek*>(rodic.Novy_Usek(1, 0, 0));
-    rodic.Novy_Usek(1, 0, 1);
-    rodic.ObnovVazbyUseku();
-    s->dpCesty = 4000;
+    Rodic rodic;
+    CUsek* s = rodic.s;
 
     Vetev b(500.0, 977.8);
     b.v.PripojnyUsek = s;
