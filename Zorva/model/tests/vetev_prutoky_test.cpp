@@ -704,6 +704,16 @@ TEST_F(VetevPrutokyTest, AmbientTemperatureTakesTheNearestSource)
     Spotrebic(u, 100.0, 1000)->ti_H = 15.0;
     EXPECT_DOUBLE_EQ(15.0, u->Dej_tOkoli());
     u->Mistnost = nullptr;
+
+    // A section under a connected sub-branch (a consumer of kind 5) without its own value takes
+    // the job's default room temperature, even in a room.
+    CVetev w;
+    CUsek* n = Privod(w, 1, 0);
+    n->tOkoli = NoValue;
+    n->Mistnost = &mistnost;
+    Spotrebic(n, 100.0, 1000)->typ = 5;
+    EXPECT_DOUBLE_EQ(12.0, n->Dej_tOkoli());
+    n->Mistnost = nullptr;
     Uloha->to = puvodni;
 }
 
