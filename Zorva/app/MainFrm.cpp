@@ -22,6 +22,7 @@
 #include "preview.h"
 #include "ptools.h"
 #include "NastaveniZorva.h"
+#include "ShellJob.h"
 #include "Prubeh.h"
 #include "RegistraceUlohy.h"
 #include "SouborUlohy.h"
@@ -543,7 +544,18 @@ BOOL CMainFrame::AsksForNameAfterOpen()
     return jmeno.Find("bezjmena") >= 0;
 }
 
-int CMainFrame::CtiUlohu(const char* path) { return ::CtiUlohu(path, &UlohaZorva); }
+int CMainFrame::CtiUlohu(const char* path)
+{
+    CWaitCursor cekani;
+    const int ok = ::CtiUlohu(path, &UlohaZorva);
+    // A supplied example is not saved over: the job takes the user's job folder (or no name).
+    if (ok && path) {
+        const CString jmeno = ShellJobNameForPath(path, NastaveniZorva.m_szZakazky);
+        if (jmeno.Compare(path) != 0)
+            UlohaZorva.SetFileName(jmeno);
+    }
+    return ok;
+}
 
 int CMainFrame::WriteJobFile(const char* path) { return ::UlozUlohu(path, &UlohaZorva); }
 

@@ -408,6 +408,10 @@ public:
     // Fills a new group from a group of the outside module's data, with new rooms.
     CProvozniSkupina& operator=(const CXDataTalvek_ProvozniSkupina& zdroj);
     CMistnost* NajdiMistnost(const char* oznaceni);
+    // 1 when the heated-room links of the rooms of an imported group (V10 archive, V9
+    // records) differ from those of the same rooms of this group, else 0.
+    int ZmenilyseVazbyV10(const CDataV10_ProvozniSkupina* skupina);
+    int ZmenilyseVazbyV9(const CProvozniSkupinaV9* skupina);
     int SumaQMi();
     int SumaQMp();
     void Update_Qdjm();
@@ -465,6 +469,9 @@ public:
     int PocetMistnosti();
     int PocetTeles();
     int SumaQu();
+    // The output of the loop sections of all rooms whose connection id is `id`: cooling with
+    // a mode other than 0, else heating; rounded to whole watts.
+    int SumaQUsekuSmycek(int id, int rezim);
     double SumaQTp();
     void ZrusZnackyTeles();
 

@@ -924,3 +924,24 @@ int CMistnost::JeChlazeni()
     return MaZnacku(*this, TELESO_CHLADI, SMYCKA_CHLADI,
                     [&data](CUsekSmy& u) { return data.NajdiSmycku(u.IDMistnosti, u.IDSmycky); });
 }
+
+int CDataTalvek::SumaQUsekuSmycek(int id, int rezim)
+{
+    double s = 0.0;
+    for (int g = 0; g < ProvozniSkupiny.Count; g++) {
+        CProvozniSkupina* ps = ProvozniSkupiny.Array.At(g);
+        for (int i = 0; ps && i < ps->Mistnosti.Count; i++) {
+            CMistnost* m = ps->Mistnosti.Array.At(i);
+            for (int j = 0; m && j < m->Plochy.Count; j++) {
+                CPlocha* p = m->Plochy.Array.At(j);
+                if (!p)
+                    continue;
+                s += SoucetUseku(*p, [id, rezim](const CUsekSmy& u) {
+                    const double q = QPrivodu(u, rezim == 0 ? 0 : 1);
+                    return u.IDSmycky == id && q == q && !IsNoValue(q) ? q : 0.0;
+                });
+            }
+        }
+    }
+    return RoundToInt(s);
+}

@@ -6,6 +6,7 @@
 #include "CallStack.h"
 #include "DataTalvek.h"
 #include "DataV10.h"
+#include "DataV9.h"
 #include "ImportMistnosti.h"
 #include "KUIzolace.h"
 #include "KUPdl.h"
@@ -20,6 +21,8 @@
 #include "commdef.h"
 #include "ptools.h"
 #include "str.h"
+
+#include <vector>
 
 using namespace ImportMistnosti;
 
@@ -775,4 +778,91 @@ void PrevezmiTypyVentiluV10(CKUZak& katalog, const CDataV10& archiv)
         if (!katalog.Zarad(v))
             delete v;
     }
+}
+
+namespace {
+
+// A link of the imported data against a link of the job: equal labels, and equal group
+// numbers when both give one.
+template <class Z> bool StejnaVazba(const char* oznaceni, int skupina, const Z& z)
+{
+    if (strcmp(oznaceni ? oznaceni : "", z.Oznaceni) != 0)
+        return false;
+    return skupina < 0 || z.CisloSkupiny < 0 || skupina == z.CisloSkupiny;
+}
+
+// The change test for one imported room: its links (label and group of each, in a list), its
+// heated-from text; 1 changed, 0 the same, -1 the room is passed over.
+struct VazbaImportu
+{
+    const char* oznaceni;
+    int skupina;
+};
+
+int ZmenaMistnosti(CProvozniSkupina& cil, const char* cislo, const std::vector<VazbaImportu>& vazby,
+                   const char* vytapenaZ)
+{
+    if (!vytapenaZ)
+        vytapenaZ = "";
+    if (vazby.empty() && !*vytapenaZ)
+        return -1;
+    CMistnost* j = cil.NajdiMistnost(cislo);
+    if (!j)
+        return -1;
+    if ((int)vazby.size() != j->VytapejiciMistnosti.Count)
+        return 1;
+    for (const VazbaImportu& v : vazby) {
+        bool nalezena = false;
+        for (int k = 0; k < j->VytapejiciMistnosti.Count && !nalezena; k++) {
+            const CVytapejiciMistnost* w = j->VytapejiciMistnosti.Array.At(k);
+            nalezena = w && StejnaVazba(v.oznaceni, v.skupina, *w);
+        }
+        if (!nalezena)
+            return 1;
+    }
+    if (vazby.empty() && strcmp(vytapenaZ, j->VytapenaZ) != 0)
+        return 1;
+    return 0;
+}
+
+} // namespace
+
+int CProvozniSkupina::ZmenilyseVazbyV10(const CDataV10_ProvozniSkupina* skupina)
+{
+    if (!skupina)
+        return 0;
+    for (int i = 0; i < skupina->Mistnosti.Count; i++) {
+        const CDataV10_Mistnost* r = skupina->Mistnosti.Array.At(i);
+        if (!r)
+            continue;
+        std::vector<VazbaImportu> vazby;
+        for (int k = 0; k < r->VytapejiciMistnosti.Pocet(); k++)
+            if (const CDataV10_VytapejiciMistnost* v = r->VytapejiciMistnosti.At(k))
+                vazby.push_back({(const char*)v->Oznaceni, v->CisloSkupiny});
+        const CString cislo = r->DejOznaceni();
+        if (ZmenaMistnosti(*this, cislo, vazby, r->VytapenaZ) == 1)
+            return 1;
+    }
+    return 0;
+}
+
+int CProvozniSkupina::ZmenilyseVazbyV9(const CProvozniSkupinaV9* skupina)
+{
+    if (!skupina)
+        return 0;
+    for (int i = 0; i < skupina->Mistnosti.Count; i++) {
+        const CMistnostV9* r = skupina->Mistnosti.Array.At(i);
+        if (!r)
+            continue;
+        std::vector<VazbaImportu> vazby;
+        for (int k = 0; k < r->VytapejiciMistnosti.Count; k++)
+            if (const CVytapejiciMistnostV9* v = r->VytapejiciMistnosti.Array.At(k))
+                vazby.push_back({v->Oznaceni, v->CisloSkupiny});
+        char cislo[sizeof r->Cislo + 1], vytapena[sizeof r->VytapenaZ + 1];
+        StrCpyN(cislo, r->Cislo, sizeof cislo);
+        StrCpyN(vytapena, r->VytapenaZ, sizeof vytapena);
+        if (ZmenaMistnosti(*this, cislo, vazby, vytapena) == 1)
+            return 1;
+    }
+    return 0;
 }

@@ -1,6 +1,7 @@
 #include "Globals.h"
 
 #include <math.h>
+#include <stdint.h>
 
 #include "commdef.h"
 #include "ptools.h"
@@ -12,6 +13,12 @@ int Dej_dpKv(double kv, double M, double ro)
 {
     if (isnan(kv) || isnan(M) || !JeKladneCislo(ro)) return 0;
     if (!(kv > 0.0) || !(M > 0.0)) return 0;
+    // Values far out of any physical range (a damaged job) give the loss they tend to, the
+    // largest or none, without leaving the range of the numbers on the way.
+    if (kv < 1e-100 || M > 1e100 || ro < 1e-6) return INT32_MAX;
+    if (M < 1e-100 || kv > 1e100 || ro > 1e100) return 0;
+    if (kv < M * 1e-6) return INT32_MAX;
+    if (kv > M * 1e50) return 0;
     return RoundToInt(M * M / ro * (100.0 / (kv * kv)));
 }
 

@@ -795,6 +795,15 @@ void CPataVetve::Navrh_Armatur()
     }
 }
 
+int CPataVetve::KrokyVypoctu()
+{
+    Navrh_Armatur();
+    KontrolaCerpadla();
+    Navrh_Armatur();
+    Nastav_Stav();
+    return MaTypVentilu(221) || MaTypVentilu(222) || MaTypVentilu(225) ? 1 : 0;
+}
+
 void CPataVetve::Update_dpPaty()
 {
     if (!Vetev) return;

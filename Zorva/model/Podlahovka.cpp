@@ -117,17 +117,27 @@ void Podlahovka_Uvolni()
     hPramloDLL = NULL;
 }
 
+// The engine's export `jmeno` of type F; without it the export's message, the engine freed and
+// null.
+template <class F> F ExportEnginu(const char* jmeno)
+{
+    F funkce = reinterpret_cast<F>(GetProcAddress(hPramloDLL, jmeno));
+    if (!funkce)
+    {
+        CString zprava;
+        zprava.Format("Funkce GetProcAddress-%s nebyla úspěšná", jmeno);
+        AfxMessageBox(zprava, MB_OK);
+        Podlahovka_Uvolni();
+    }
+    return funkce;
+}
+
 int VypocetSmycek(CUloha* uloha)
 {
     CALL_STACK_MESSAGE("VypocetSmycek()");
     if (!uloha || !Podlahovka_Nacti()) return 0;
-    PramloVypocet vypocet = reinterpret_cast<PramloVypocet>(GetProcAddress(hPramloDLL, PRAMLO_VYPOCET));
-    if (!vypocet)
-    {
-        AfxMessageBox("Funkce GetProcAddress-Vypocet nebyla úspěšná", MB_OK);
-        Podlahovka_Uvolni();
-        return 0;
-    }
+    PramloVypocet vypocet = ExportEnginu<PramloVypocet>(PRAMLO_VYPOCET);
+    if (!vypocet) return 0;
 
     TDirectArray<structPramloSmycka> smycky(16, 16);
     structPramloData data;
@@ -157,13 +167,8 @@ void VypocetSmycky(CUloha* uloha, int a, int b)
     // valves (none in this program), radiators, fluids.
     PramloKatHandles katalogy = reinterpret_cast<PramloKatHandles>(GetProcAddress(hPramloDLL, PRAMLO_KAT_HANDLES));
     if (katalogy) katalogy(HandleKatalogTrubek, NULL, HandleKatalogTeles, HandleKatalogKapalin);
-    PramloNavrhSmycky navrh = reinterpret_cast<PramloNavrhSmycky>(GetProcAddress(hPramloDLL, PRAMLO_NAVRH_SMYCKY));
-    if (!navrh)
-    {
-        AfxMessageBox("Funkce GetProcAddress-NavrhSmycky nebyla úspěšná", MB_OK);
-        Podlahovka_Uvolni();
-        return;
-    }
+    PramloNavrhSmycky navrh = ExportEnginu<PramloNavrhSmycky>(PRAMLO_NAVRH_SMYCKY);
+    if (!navrh) return;
     TDirectArray<structPramloSmycka> smycky(16, 16);
     structPramloData data;
     NaplnDataPdl(uloha, smycky, data);
@@ -171,6 +176,19 @@ void VypocetSmycky(CUloha* uloha, int a, int b)
     CWinApp* aplikace = AfxGetApp();
     HWND hlavni = aplikace && aplikace->m_pMainWnd ? aplikace->m_pMainWnd->GetSafeHwnd() : NULL;
     navrh(a, b, hlavni, &data);
+}
+
+void ZobrazitRozteceSmycky(CUloha* uloha, int parametr)
+{
+    CALL_STACK_MESSAGE("ZobrazitRozteceSmycky(%d)", parametr);
+    if (!uloha || !Podlahovka_Nacti()) return;
+    PramloMakeWith zobraz = ExportEnginu<PramloMakeWith>(PRAMLO_MAKE_WITH);
+    if (!zobraz) return;
+    TDirectArray<structPramloSmycka> smycky(16, 16);
+    structPramloData data;
+    NaplnDataPdl(uloha, smycky, data);
+    TRACE_INFO("ImpExpPdl.SetDataPdl()");
+    zobraz(parametr, &data);
 }
 
 // ---- The job's side ----------------------------------------------------------------------------

@@ -31,3 +31,5 @@ int VypocetSmycek(CUloha* uloha);
 // program's main window: the engine first gets the handles of the loaded catalogue libraries
 // when it asks for them; a missing design export is reported and the engine freed.
 void VypocetSmycky(CUloha* uloha, int a, int b);
+// Opens the engine's loop-spacing view over the job's loops, passing the parameter on.
+void ZobrazitRozteceSmycky(CUloha* uloha, int parametr);

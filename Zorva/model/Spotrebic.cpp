@@ -691,6 +691,12 @@ const char* CSpotrebic::DejPopisMistnosti() const
 }
 
 // The emitters' type texts are kept in specifikace, from where they are answered.
+int CSpotrebic::DejKodKatalogu() const
+{
+    if (!teleso) return -2;
+    return teleso->KatUdaje.Soubor[0] ? teleso->KatUdaje.PolozkaID : -1;
+}
+
 const char* CSpotrebic::Dej_Typ()
 {
     if (typ == 1) return teleso && teleso->KatPolozka ? teleso->KatPolozka->Typ : "";

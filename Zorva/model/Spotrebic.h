@@ -138,6 +138,9 @@ public:
     // ("Spec. ???" without one); the type text of a loop, panel circuit or panel, kept in
     // specifikace and answered from there; else empty.
     const char* Dej_Typ();
+    // The item number of the radiator's catalogue record when the record names its catalogue
+    // file; -1 when the radiator has no such record; -2 without a radiator.
+    int DejKodKatalogu() const;
     // Label, user number and description of the emitter's room; a consumer without an
     // emitter's room answers its own room label (for both of the first two) and description.
     const char* DejOznaceniMistnosti() const;
@@ -323,7 +326,6 @@ private:
     static void LinkRegulace(CRegSpot& regulace, const CKUZak& kuzak);
     // Label of regulation element i (0 1.RP, 1 2.RP, 2 3.RP) of the section's record.
     const char* DejTextRP(int i, int kv);
-    void KopirujZ(const CSpotrebic& z);
     BOOL Nacti(CIdStream& s, int verze);
 };
 

@@ -7,6 +7,8 @@
 #include "CallStack.h"
 #include "ConfigZorva.h"
 #include "Globals.h"
+#include "Podlahovka.h"
+#include "XVentil.h"
 #include "afxseams.h"
 #include "idstream.h"
 #include "ptools.h"
@@ -428,7 +430,7 @@ CUloha& CUloha::operator=(const CUloha& z)
 
 // ---- The small operations of the job interface -------------------------------------------------
 
-void CUloha::ZobrazitRozteceSmycky(int /*parametr*/) {}
+void CUloha::ZobrazitRozteceSmycky(int parametr) { ::ZobrazitRozteceSmycky(this, parametr); }
 
 // The program-wide changed flag is the changed flag of the program's one job; copies of the
 // job (undo steps, the file preview) keep theirs to themselves.
@@ -548,9 +550,166 @@ int CUloha::JeZeZalohy()
     return OtevrenaZeZalohy;
 }
 
-int CUloha::Dej_VentilyKUZak(TIndirectArray<XVentil>* /*seznam*/)
+namespace {
+
+// The rows of one presetting table of a valve size, back in the catalogue's record form.
+void VydejRadky(const CDNVentilu& d, XDN& x)
 {
-    return 0;
+    if (d.NastaveniA.Array.Count > 0)
+    {
+        for (int i = 0; i < d.NastaveniA.Array.Count; i++)
+            if (const CNastA* r = d.NastaveniA.Array.At(i))
+            {
+                XNastA* a = new XNastA;
+                a->PC = r->PC;
+                a->Alfa = r->Alfa;
+                a->Provedeni = r->Pr;
+                a->Np = r->Np;
+                a->kv = r->kv;
+                a->Xp = r->Xp;
+                a->Cislo2 = r->Priznak;
+                a->Hodnota6 = r->Parametr;
+                x.NastA.Add(a);
+            }
+    }
+    else if (d.NastaveniB.Array.Count > 0)
+    {
+        for (int i = 0; i < d.NastaveniB.Array.Count; i++)
+            if (const CNastB* r = d.NastaveniB.Array.At(i))
+            {
+                XNastB* b = new XNastB;
+                b->PC = r->PC;
+                b->Cislo2 = r->Cislo;
+                b->Hodnota1 = r->Hodnota;
+                b->V = r->V;
+                x.NastB.Add(b);
+            }
+    }
+    else if (d.NastaveniC.Array.Count > 0)
+    {
+        for (int i = 0; i < d.NastaveniC.Array.Count; i++)
+            if (const CNastC* r = d.NastaveniC.Array.At(i))
+            {
+                XNastC* c = new XNastC;
+                c->PC = r->PC;
+                c->Np = r->Np;
+                c->Provedeni = r->Pr;
+                c->Text2 = r->Text2;
+                c->dpMin = r->dpMin;
+                c->V = r->V;
+                x.NastC.Add(c);
+            }
+    }
+    else if (d.NastaveniD.Array.Count > 0)
+    {
+        for (int i = 0; i < d.NastaveniD.Array.Count; i++)
+            if (const CNastD* r = d.NastaveniD.Array.At(i))
+            {
+                XNastD* n = new XNastD;
+                char text[64];
+                snprintf(text, sizeof text, "%.3f", r->Np);
+                n->Cislo1 = r->Cislo1;
+                n->Nastaveni = text;
+                n->Provedeni = r->Provedeni;
+                n->Vn = r->Vn;
+                n->Typ = r->OznaceniTypu;
+                n->Fc = r->Fc;
+                n->FcH = r->FcH;
+                n->kvs = r->kvs;
+                n->Cislo2 = r->Cislo2;
+                n->Hodnota5 = r->Hodnota;
+                x.NastD.Add(n);
+            }
+    }
+    else
+    {
+        for (int i = 0; i < d.NastaveniE.Array.Count; i++)
+            if (const CNastE* r = d.NastaveniE.Array.At(i))
+            {
+                XNastE* e = new XNastE;
+                e->Cislo1 = r->Cislo1;
+                e->DelkaHadice = r->Delka;
+                e->Provedeni = r->Provedeni;
+                e->Typ = r->Typ;
+                e->kvsHAD = r->kvsHAD;
+                e->kvsKON = r->kvsKON;
+                e->Cislo2 = r->Cislo2;
+                e->Hodnota3 = r->Hodnota;
+                x.NastE.Add(e);
+            }
+    }
+}
+
+// A valve type of the job catalogue as the catalogue's record: what the take-over from the
+// catalogue reads, written back.
+XVentil* VydejVentil(const CKUVentilu& t)
+{
+    XVentil* x = new XVentil;
+    char cislo[16];
+    snprintf(cislo, sizeof cislo, "%d", t.KC);
+    x->SouborKat = t.KatUdaje.Soubor;
+    x->ModelID.Add(t.Model);
+    x->TypID = cislo;
+    x->VentilID = t.KatUdaje.PolozkaID;
+    x->Kod = t.Kod;
+    x->Cislo2 = t.IndexKodu;
+    x->Text2 = t.Zkratka;
+    x->Text3 = t.DalsiText;
+    x->Text5 = t.Znacka;
+    x->Text6 = t.NazevModelu;
+    x->Oznaceni = t.OznaceniTypu;
+    x->Provedeni = t.Provedeni;
+    x->ZkratkaZnacky = t.ZkratkaZnacky;
+    x->Text1 = t.Poznamka;
+    x->Cislo3 = t.Parametr1;
+    x->Cislo4 = t.Parametr2;
+    for (int i = 0; i < t.SeznamDN.Array.Count; i++)
+    {
+        const CDNVentilu* d = t.SeznamDN.Array.At(i);
+        if (!d) continue;
+        XDN* n = new XDN;
+        n->DNID = d->IdPolozky;
+        n->DN = d->DN;
+        n->IndexDN = d->IndexDN;
+        n->kvs = d->kvs;
+        n->Hodnota1 = d->Parametr1;
+        n->Hodnota2 = d->Parametr2;
+        n->Hodnota3 = d->Parametr3;
+        n->Hodnota4 = d->Parametr4;
+        n->Hodnota5 = d->Parametr5;
+        n->Hodnota6 = d->Vmin;
+        n->Vmax = d->Vmax;
+        n->Cislo2 = d->Parametr6;
+        n->Hodnota7 = d->Parametr7;
+        n->Fc = d->Fc;
+        n->dpSetD = d->SetD;
+        n->dpSetH = d->SetH;
+        n->IndexV = d->IndexV;
+        n->Rozmer = d->Rozmer;
+        n->Rozmer2 = d->Text2;
+        n->Poznamka = d->Poznamka;
+        n->Text3 = d->Text1;
+        VydejRadky(*d, *n);
+        x->DNs.Add(n);
+    }
+    return x;
+}
+
+} // namespace
+
+int CUloha::Dej_VentilyKUZak(TIndirectArray<XVentil>* seznam)
+{
+    if (!seznam) return 0;
+    seznam->DeleteAll();
+    int pocet = 0;
+    for (int i = 0; i < KUZak.Ventily.Array.Count; i++)
+    {
+        const CKUVentilu* t = KUZak.Ventily.Array.At(i);
+        if (!t) continue;
+        seznam->Add(VydejVentil(*t));
+        pocet++;
+    }
+    return pocet;
 }
 
 // ---- Taking branches out and deleting them -----------------------------------------------------

@@ -27,15 +27,7 @@ void KrokVypocet_DN(CVetev* v) { v->Urceni_DN(); }
 void KrokVypocet_DN_Ventilu(CVetev* v) { v->Urceni_DNVentilu(); }
 void KrokDpmin1JednaVetev(CVetev* v) { v->dpmin1 = v->Update_Pmin1_JednaVetev(); }
 void KrokVypocet(CVetev* v) { v->Vypocet(); }
-int KrokyPaty(CVetev* v)
-{
-    CPataVetve& pata = v->Pata;
-    pata.Update_dpPaty();
-    pata.KontrolaCerpadla();
-    pata.Update_dpPaty();
-    pata.Nastav_Stav();
-    return pata.ObsahujePrvek(221) || pata.ObsahujePrvek(222) || pata.ObsahujePrvek(225);
-}
+int KrokyPaty(CVetev* v) { return v->Pata.KrokyVypoctu(); }
 void KrokUpdate_Pmin1(CVetev* v) { v->Update_Pmin1(); }
 void KrokPrepocitejSPodrizenymi(CVetev* v) { v->Prepocet(); }
 void KrokUrciIzolaci(CVetev* v) { v->Urceni_Izolace(); }

@@ -10,6 +10,8 @@
 #include "KUVentil.h"
 #include "KUVerze.h"
 #include "Spotrebic.h"
+#include "DataTalvek.h"
+#include "Uloha.h"
 #include "commdef.h"
 #include "ptools.h"
 #include "str.h"
@@ -31,8 +33,8 @@ bool Kladne(double x)
     return Platne(x) && x > 0.0;
 }
 
-// The job does not keep its own default ambient temperature yet; a new section starts at the
-// usual room temperature.
+// A new section starts at the usual room temperature; without a job the ambient temperature
+// falls back to it too.
 const double VychoziTeplotaOkoli = 20.0;
 
 // Flags that live only while the program runs: never taken from a file.
@@ -719,9 +721,23 @@ double CUsek::Dej_Objem()
 
 double CUsek::Dej_tOkoli() const
 {
-    // Consumers and rooms answer their own temperatures once they are linked; until then the
-    // section's own ambient temperature holds.
-    return Platne(tOkoli) ? tOkoli : VychoziTeplotaOkoli;
+    // The room of the connected consumer, of the return partner's consumer, of the supply
+    // partner's consumer; else the section's room; else its own value; else the job's default.
+    const CUsek* mozne[] = {this, Protejsi2, Protejsi};
+    for (const CUsek* u : mozne)
+        if (u && u->Spotrebic)
+        {
+            const double ti = u->Spotrebic->Dej_ti();
+            if (Platne(ti)) return ti;
+        }
+    if (Mistnost)
+    {
+        const double ti = Uloha && Uloha->RezimVypoctu == 1 ? Mistnost->ti_C : Mistnost->ti_H;
+        if (Platne(ti)) return ti;
+    }
+    if (Platne(tOkoli)) return tOkoli;
+    if (Uloha && Platne(Uloha->to)) return Uloha->to;
+    return VychoziTeplotaOkoli;
 }
 
 double CUsek::Dej_Prodlouzeni()
@@ -1014,7 +1030,22 @@ int CUsek::DejStavKresleni()
     return stav;
 }
 
-void CUsek::NastavIzolovat(int /*izolovat*/) {}
+void CUsek::NastavIzolovat(int izolovat)
+{
+    // Bit 0x10 insulates the section again; anything else marks it not insulated and drops its
+    // insulation.
+    if (izolovat & 0x10)
+    {
+        Priznaky &= ~0x2000000u;
+        return;
+    }
+    Priznaky |= 0x2000000u;
+    ZaznamIzolace = structKatUdaje();
+    TypIzolace = nullptr;
+    DNIzolace = 0;
+    RadaID = 0;
+    TloustkaIzolace = 0.0;
+}
 
 const char* CUsek::DejTextDN()
 {
@@ -1167,6 +1198,7 @@ double CUsek::Dej_w()
 
 double CUsek::Dej_M()
 {
+    if (!Platne(M)) M = 0.0;
     // A section that carries the hot water of apartment stations answers their design flows.
     if (!PrutokyTUV.empty())
     {
@@ -1175,7 +1207,10 @@ double CUsek::Dej_M()
             if (Platne(z.M)) suma += z.M;
         return suma;
     }
-    if (!Platne(M)) M = 0.0;
+    // A hot-water branch ("BSTV") carries the hot-water flow; a station branch ("BS") its own
+    // flow when it has one, else the hot-water flow.
+    if (Vetev && Vetev->ucel == 5) return Platne(M_TUV) ? M_TUV : 0.0;
+    if (Vetev && Vetev->ucel == 3) return M > 0.0 ? M : (Platne(M_TUV) ? M_TUV : 0.0);
     return M;
 }
 

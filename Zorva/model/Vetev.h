@@ -195,6 +195,11 @@ public:
     int LzeVlozitPrvek(int druh) const;
     void Nuluj_Vysledky();
     int KontrolaCerpadla();
+    // The foot steps of a calculation: the valves designed, the pump's working point checked,
+    // the valves designed again for it, the state of regulation set. 1 when an element of the
+    // foot has a valve type of catalogue kind 221, 222 or 225 (the pressure requirements then
+    // need renewing).
+    int KrokyVypoctu();
     // The foot's state code as the pages show it: "A" to "H", "" for 0.
     static const char* TextStavu(int stav);
 

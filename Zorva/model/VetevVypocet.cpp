@@ -615,10 +615,7 @@ void CVetev::PrepocetVetve(std::vector<CVetev*>& cesta)
         Update_Q();
         Update_M(0);
         Update_Pmin1();
-        Pata.Navrh_Armatur();
-        Pata.KontrolaCerpadla();
-        Pata.Navrh_Armatur();
-        Pata.Nastav_Stav();
+        Pata.KrokyVypoctu();
     };
     Kolo();
     for (int i = 0; i < PrivodniUseky.Array.Count; i++)

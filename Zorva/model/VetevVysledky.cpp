@@ -92,7 +92,8 @@ int CVetev::Dej_dpvyp()
 {
     CALL_STACK_MESSAGE("CVetev::Dej_dpvyp()");
     const double roP = Hustota(*this, tw1);
-    const double roZ = Platne(dt) ? Hustota(*this, tw1 - dt) : NoValue;
+    // The return water at tw2: below tw1 in heating, above it in cooling.
+    const double roZ = Platne(dt) ? Hustota(*this, Dej_tw2()) : NoValue;
     int nejvetsi = INT_MIN;
     // The consumers' paths share their sections: each section's loss summed once.
     CDpOdZacatkuVetve odZacatku;
@@ -159,7 +160,8 @@ int CVetev::Dej_dpvypSite()
     TIndirectArray<CUsek> useky(8, 8, 0);
     Dej_UsekySpotrebicu(useky);
     const double roP = Hustota(*this, tw1);
-    const double roZ = Platne(dt) ? Hustota(*this, tw1 - dt) : NoValue;
+    // The return water at tw2: below tw1 in heating, above it in cooling.
+    const double roZ = Platne(dt) ? Hustota(*this, Dej_tw2()) : NoValue;
     int nejvetsi = INT_MIN;
     for (int i = 0; i < useky.Count; i++)
     {

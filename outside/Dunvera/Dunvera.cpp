@@ -216,10 +216,13 @@ extern "C" __declspec(dllexport) int __stdcall EditujKatalog(int rezim, const in
 
 extern "C" __declspec(dllexport) int __stdcall KontrolaPracBodu(XCerpadlo* zaznam)
 {
+    // The answer is 1 (suits) or 0 (does not); any other answer would tell the caller that
+    // the record now holds another pump. A pump of another catalogue file or one this
+    // catalogue does not know cannot be judged: it does not suit, and the record stays.
     if (!zaznam) return 0;
-    if (JinySoubor(zaznam)) return 2;
+    if (JinySoubor(zaznam)) return 0;
     const Cerpadlo* c = Najdi(zaznam->CerpadloID);
-    if (!c) return 3;
+    if (!c) return 0;
     return Kontrola(*c, zaznam);
 }
 

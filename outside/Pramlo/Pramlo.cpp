@@ -17,7 +17,12 @@
 #include "Pramlo.h"
 
 #include <math.h>
+#include <stdio.h>
 #include <stdlib.h>
+
+#include <string>
+
+#include "afxseams.h"
 
 namespace {
 
@@ -69,9 +74,25 @@ __declspec(dllexport) int __stdcall NavrhSmycky(int /*a*/, int /*b*/, HWND /*rod
     return 0;
 }
 
-__declspec(dllexport) int __stdcall MakeWith(int /*parametr*/, structPramloData* /*data*/)
+// The loop-spacing view of the stand-in: one line per loop (room, loop, area, output) in a
+// message box; the answer is the number of loops shown, 0 for data that cannot be read.
+__declspec(dllexport) int __stdcall MakeWith(int parametr, structPramloData* data)
 {
-    return 0;
+    if (!PlatnaData(data)) return 0;
+    std::string text = "Rozteče smyček";
+    char radek[160];
+    snprintf(radek, sizeof radek, " (%d)\n", parametr);
+    text += radek;
+    for (int i = 0; i < data->PocetSmycek; i++)
+    {
+        const structPramloSmycka& s = data->Smycky[i];
+        snprintf(radek, sizeof radek, "\nmístnost %d, smyčka %d: As = %.1f m2, QAs = %.0f W", s.IDMistnosti,
+                 s.IDSmycky, s.As, s.QAs);
+        text += radek;
+    }
+    if (data->PocetSmycek == 0) text += "\nŽádná smyčka.";
+    AfxShowMessageBox(NULL, text.c_str(), "Pramlo", MB_OK | MB_ICONINFORMATION);
+    return data->PocetSmycek;
 }
 
 __declspec(dllexport) int __stdcall InitTabulku(int /*parametr*/, structPramloData* data)

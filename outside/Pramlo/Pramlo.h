@@ -39,7 +39,8 @@ typedef int(__stdcall* PramloVypocet)(structPramloData* data);
 // NavrhSmycky(a, b, parent window, data): the engine's loop design; the stand-in has no
 // window of its own and answers 0 without touching the set.
 typedef int(__stdcall* PramloNavrhSmycky)(int a, int b, HWND rodic, structPramloData* data);
-// MakeWith(parameter, data): the loop-spacing view; the stand-in answers 0.
+// MakeWith(parameter, data): the loop-spacing view; the stand-in shows the loops in a message
+// box and answers their number.
 typedef int(__stdcall* PramloMakeWith)(int parametr, structPramloData* data);
 // InitTabulku(parameter, data) and DestroyTabulku(): the engine's plan table (kind 6). The
 // stand-in keeps one row per loop of the set and answers the row count; DestroyTabulku

@@ -41,6 +41,7 @@
 #include "shelltestkit.h"
 #include "str.h"
 #include "windriver.h"
+#include "fpcheck.h"
 
 using shelltest::Boxes;
 using shelltest::Exists;
@@ -110,11 +111,18 @@ protected:
         CMDIDialogHolder::RegisterClass(0);
     }
     static void TearDownTestSuite() { DeleteTestRoot(); }
+    // Every test runs with the program's floating-point control word and fails on an invalid,
+    // zero-divide or overflow flag raised by what it calculates.
+    void SetUp() override { m_fpCheck.Begin(); }
     void TearDown() override
     {
         RezimVykresu = 0;
         RezimVykresuPud = 0;
+        m_fpCheck.End();
     }
+
+private:
+    testkit::FpCheck m_fpCheck;
 };
 
 }  // namespace
@@ -362,6 +370,7 @@ class ZorvaFrame : public ZorvaApp
 protected:
     void SetUp() override
     {
+        ZorvaApp::SetUp();
         frame = new CMainFrame;
         ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW));
         testApp.m_pMainWnd = frame;
@@ -449,6 +458,40 @@ TEST_F(ZorvaFrame, SavedJobReopensIdentical)
     EXPECT_NE(ZamekUlohy, (HANDLE)NULL) << "the open job is locked";
     ASSERT_EQ(frame->UlozUlohu(again.c_str()), 1);
     EXPECT_EQ(ReadBytes(again), bytes);
+}
+
+// A job opened from a folder of supplied examples takes the user's job folder as its place, or
+// no name without one, so that saving never overwrites the example.
+TEST_F(ZorvaFrame, JobFromTheExamplesFolderTakesTheJobFolder)
+{
+    AfxModalAnswerScope jobData(IDD_UDAJE_PRO_TISK, IDCANCEL);
+    frame->OnFileNew();
+    UlohaZorva.Stavba = "Příklad";
+    const std::string slozka = Dir() + "\\priklady";
+    CreateDirectoryA(slozka.c_str(), nullptr);
+    const std::string path = slozka + "\\vzor.zvw";
+    DeleteFileA(path.c_str());
+    ASSERT_EQ(frame->UlozUlohu(path.c_str()), 1);
+    auto zavri = [] {
+        if (ZamekUlohy) {
+            CloseHandle(ZamekUlohy);
+            ZamekUlohy = NULL;
+        }
+    };
+    zavri();
+    UlohaZorva.Inicializuj();
+    ASSERT_EQ(frame->CtiUlohu(path.c_str()), 1);
+    EXPECT_EQ(std::string(UlohaZorva.Stavba), "Příklad");
+    EXPECT_EQ(0, lstrcmpiA(UlohaZorva.ArchivniJmeno, (Dir() + "\\Zakazky\\vzor.zvw").c_str()))
+        << UlohaZorva.ArchivniJmeno;
+    zavri();
+    const std::string zakazky = NastaveniZorva.m_szZakazky;
+    NastaveniZorva.m_szZakazky[0] = '\0';
+    ASSERT_EQ(frame->CtiUlohu(path.c_str()), 1);
+    EXPECT_STREQ("BezJmena", UlohaZorva.ArchivniJmeno);
+    StrCpyN(NastaveniZorva.m_szZakazky, zakazky.c_str(), 260);
+    zavri();
+    UlohaZorva.Zmeneno = 0;
 }
 
 TEST_F(ZorvaFrame, BackupOfARunThatDidNotEndIsOfferedAtTheNextStart)

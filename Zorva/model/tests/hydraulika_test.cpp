@@ -1,6 +1,7 @@
 // Friction factor, pipe gradient and kv loss: the program's own golden values, and the
 // comparison with independent references.
 #include <math.h>
+#include <stdint.h>
 
 #include "Globals.h"
 #include "OdporZ.h"
@@ -13,6 +14,27 @@ namespace {
 class Hydraulika : public ModelTest
 {
 };
+
+// The kv loss 100 · M² / (ρ · kv²) of values far out of range (a damaged job: a kv of 1e-300,
+// a flow of 7.7e262 kg/h) raises no floating-point flag, underflow included: a vanishing kv or
+// density, or an enormous flow, gives the largest loss; a vanishing flow or an enormous kv none.
+TEST_F(Hydraulika, KvLossOfAbsurdValuesStaysInRange)
+{
+    const struct
+    {
+        double kv, M, ro;
+        int ocekavano;
+    } pripady[] = {
+        {1e-300, 100.0, 1000.0, INT32_MAX}, {1.0, 7.7e262, 1000.0, INT32_MAX}, {1.0, 100.0, 1e-300, INT32_MAX},
+        {1e-7, 1.0, 1000.0, INT32_MAX},     {1e300, 100.0, 1000.0, 0},         {1.0, 1e-300, 1000.0, 0},
+        {1.0, 100.0, 1e300, 0},             {1e60, 1.0, 1000.0, 0},
+        {1.0, 1000.0, 1000.0, 100000},  // 100 · 1000² / (1000 · 1²)
+    };
+    _clearfp();
+    for (const auto& p : pripady)
+        EXPECT_EQ(p.ocekavano, Dej_dpKv(p.kv, p.M, p.ro)) << p.kv << " " << p.M << " " << p.ro;
+    EXPECT_EQ(0u, _statusfp() & (_SW_UNDERFLOW | _SW_OVERFLOW | _SW_ZERODIVIDE | _SW_INVALID));
+}
 
 // Values the program has always given; results must stay exactly these.
 TEST_F(Hydraulika, GoldenValuesOfTheProgram)

@@ -16,6 +16,10 @@
 #include <string>
 
 #include "DataTalvek.h"
+#include "DataV10.h"
+#include "DataV9.h"
+#include "Plocha.h"
+#include "Smycka.h"
 #include "Globals.h"
 #include "KUTelesa.h"
 #include "Uloha.h"
@@ -824,4 +828,97 @@ TEST_F(Mistnosti, ChecksOverTheRoomData)
     p[3]->Id = 14;
     EXPECT_EQ(data.NajdiPanel(14), p[3]);
     EXPECT_EQ(data.NajdiPanel(15), nullptr);
+}
+
+// Output of the loop sections connected to one id: heating or cooling output of both section
+// lists of every area; an id nobody carries gives 0.
+TEST_F(Mistnosti, OutputOfTheLoopSectionsOfAConnection)
+{
+    CDataTalvek data;
+    CProvozniSkupina* ps = Skupina(data, 1);
+    CMistnost* m1 = Mistnost(ps, "1");
+    CMistnost* m2 = Mistnost(ps, "2");
+    auto usek = [](CMistnost* m, int druh, int id, double qh, double qc) {
+        if (m->Plochy.Count == 0) m->Plochy.Array.Add(new CPlocha);
+        CUsekSmy* u = new CUsekSmy;
+        u->IDSmycky = id;
+        u->hodnota_2 = qh;
+        u->hodnota_3 = qc;
+        (druh == 0 ? m->Plochy.Array.At(0)->Useky0 : m->Plochy.Array.At(0)->Useky1).Array.Add(u);
+    };
+    usek(m1, 0, 7, 120.4, 30.0);
+    usek(m1, 1, 7, 80.3, 20.2);
+    usek(m2, 0, 7, 50.0, 10.0);
+    usek(m2, 1, 8, 999.0, 999.0);
+    usek(m2, 1, 7, NoValue, NoValue);
+    EXPECT_EQ(251, data.SumaQUsekuSmycek(7, 0));  // 120.4 + 80.3 + 50 = 250.7
+    EXPECT_EQ(60, data.SumaQUsekuSmycek(7, 1));   // 30 + 20.2 + 10
+    EXPECT_EQ(60, data.SumaQUsekuSmycek(7, 5));
+    EXPECT_EQ(0, data.SumaQUsekuSmycek(9, 0));
+}
+
+// Whether the heated-room links of an imported group differ from the job's: by count, by a
+// link without an equal one, by the heated-from text of a room without links.
+TEST_F(Mistnosti, ChangedLinksOfAnImportedGroup)
+{
+    CDataTalvek data;
+    CProvozniSkupina* ps = Skupina(data, 1);
+    CMistnost* j = Mistnost(ps, "3");
+    Mistnost(ps, "4");
+    auto vazba = [](CMistnost* m, const char* oznaceni, int skupina) {
+        CVytapejiciMistnost* v = new CVytapejiciMistnost;
+        strcpy(v->Oznaceni, oznaceni);
+        v->CisloSkupiny = skupina;
+        m->VytapejiciMistnosti.Array.Add(v);
+    };
+    vazba(j, "4", -1);
+
+    // V9 records.
+    {
+        CProvozniSkupinaV9 g;
+        CMistnostV9* r = new CMistnostV9;
+        strcpy(r->Cislo, "3");
+        g.Mistnosti.Array.Add(r);
+        auto vazbaV9 = [r](const char* oznaceni, int skupina) {
+            CVytapejiciMistnostV9* v = new CVytapejiciMistnostV9;
+            strcpy(v->Oznaceni, oznaceni);
+            v->CisloSkupiny = skupina;
+            r->VytapejiciMistnosti.Array.Add(v);
+        };
+        vazbaV9("4", 1);
+        EXPECT_EQ(0, ps->ZmenilyseVazbyV9(&g));  // the job's link gives no group
+        vazbaV9("5", -1);
+        EXPECT_EQ(1, ps->ZmenilyseVazbyV9(&g));  // two links against one
+        r->VytapejiciMistnosti.Array.Delete(1);
+        strcpy(r->VytapejiciMistnosti.Array.At(0)->Oznaceni, "6");
+        EXPECT_EQ(1, ps->ZmenilyseVazbyV9(&g));  // no equal link
+        // A room the job does not have is passed over.
+        strcpy(r->Cislo, "99");
+        EXPECT_EQ(0, ps->ZmenilyseVazbyV9(&g));
+    }
+    // V10 archive: a room without links and its heated-from text.
+    {
+        CMistnost* k = ps->NajdiMistnost("4");
+        ASSERT_NE(nullptr, k);
+        strcpy(k->VytapenaZ, "4");
+        CDataV10_ProvozniSkupina g;
+        CDataV10_Mistnost* r = new CDataV10_Mistnost;
+        r->Cislo = "4";
+        r->VytapenaZ = "4";
+        g.Mistnosti.Array.Add(r);
+        EXPECT_EQ(0, ps->ZmenilyseVazbyV10(&g));
+        r->VytapenaZ = "5";
+        EXPECT_EQ(1, ps->ZmenilyseVazbyV10(&g));
+        r->VytapenaZ = "";
+        EXPECT_EQ(0, ps->ZmenilyseVazbyV10(&g));  // nothing to compare: passed over
+        // Links with groups: equal only in the same group when both give one.
+        r->Cislo = "3";
+        CDataV10_VytapejiciMistnost* v = new CDataV10_VytapejiciMistnost;
+        v->Oznaceni = "4";
+        v->CisloSkupiny = 2;
+        r->VytapejiciMistnosti.Pridej(v);
+        EXPECT_EQ(0, ps->ZmenilyseVazbyV10(&g));
+        j->VytapejiciMistnosti.Array.At(0)->CisloSkupiny = 1;
+        EXPECT_EQ(1, ps->ZmenilyseVazbyV10(&g));
+    }
 }

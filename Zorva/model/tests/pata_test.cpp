@@ -550,6 +550,35 @@ TEST_F(PataTest, CatalogPumpOfClassEHasItsHeadRaisedWhenItSuits)
     KatalogCerpadel_NastavSlozku(nullptr);
 }
 
+// A catalogue pump the catalogue cannot judge (of another catalogue file, or unknown to it)
+// does not suit; the pump keeps its catalogue data and its name.
+TEST_F(PataTest, CatalogPumpTheCatalogueCannotJudgeKeepsItsData)
+{
+    KatalogCerpadel_NastavSlozku(SdilenaSlozka().c_str());
+    BoxRecorder boxy;
+    const struct
+    {
+        const char* soubor;
+        int id;
+    } pripady[] = {{"C:\\jine\\cerpadla.kat", 201}, {DUNVERA_SOUBOR, 999}};
+    for (const auto& p : pripady)
+    {
+        Cerpadlova c(25.0);
+        strcpy(c.cerpadlo.KatUdaje.Soubor, p.soubor);
+        c.cerpadlo.KatUdaje.PolozkaID = p.id;
+        c.cerpadlo.NazevModelu = "DV 25-40";
+        strcpy(c.b.v.Pata.KatCerpadlo.Soubor, p.soubor);
+        c.b.v.Pata.StavCerpadla = 1;
+        c.b.v.Pata.KontrolaCerpadla();
+        EXPECT_EQ(0, c.b.v.Pata.StavCerpadla) << p.soubor << " " << p.id;
+        EXPECT_STREQ(p.soubor, c.cerpadlo.KatUdaje.Soubor);
+        EXPECT_STREQ(p.soubor, c.b.v.Pata.KatCerpadlo.Soubor);
+        EXPECT_STREQ("DV 25-40", (const char*)c.cerpadlo.NazevModelu);
+    }
+    for (const std::string& t : boxy.Texts()) ADD_FAILURE() << "box: " << t;
+    KatalogCerpadel_NastavSlozku(nullptr);
+}
+
 namespace {
 
 // A catalogue valve with one size DN 20 (index 0).
@@ -634,15 +663,31 @@ TEST_F(PataTest, DistributorValvesHandedOverFromTheDrawing)
     Uloha->KUZak.Ventily.Array.DeleteAll();
 }
 
+namespace {
+
+// A parent branch with 20000 Pa available whose connection section has 4000 Pa of path loss
+// (16000 Pa left over for the sub-branch's foot).
+struct Rodic
+{
+    CVetev v;
+    CUsek* s;
+    Rodic()
+    {
+        v.typ = 0;
+        v.ZadDT1 = 20000;
+        s = static_cast<CUsek*>(v.Novy_Usek(1, 0, 0));
+        v.Novy_Usek(1, 0, 1);
+        v.ObnovVazbyUseku();
+        s->dpCesty = 4000;
+    }
+};
+
+} // namespace
+
 TEST_F(PataTest, BalancingValvePresetForThePressureLeftOver)
 {
-    CVetev rodic;
-    rodic.typ = 0;
-    rodic.ZadDT1 = 20000;
-    CUsek* s = static_cast<CUsek*>(rodic.Novy_Usek(1, 0, 0));
-    rodic.Novy_Usek(1, 0, 1);
-    rodic.ObnovVazbyUseku();
-    s->dpCesty = 4000;  // A = 16000 Pa
+    Rodic rodic;
+    CUsek* s = rodic.s;  // A = 16000 Pa
 
     Vetev b(500.0, 977.8);
     b.v.PripojnyUsek = s;
@@ -838,5 +883,52 @@ TEST_F(PataTest, PumpHeadAndBypassOfABranchBelowADistributingTopBranch)
         EXPECT_EQ(p.hlava, b.v.Dej_HvPoz()) << p.pataA;
         EXPECT_EQ(p.obtok, b.v.Dej_DTVO()) << p.pataA;
     }
+    b.v.PripojnyUsek = nullptr;
+}
+
+// The foot steps of the whole-job calculation design the foot's valves (a balancing valve gets
+// its presetting for the pressure left over) and answer whether a valve type of catalogue kind
+// 221, 222 or 225 stands at the foot; the element kinds themselves are never those numbers.
+TEST_F(PataTest, FootStepsDesignTheValvesAndSeeValveTypesByCatalogueKind)
+{
+    Rodic rodic;
+    CUsek* s = rodic.s;
+
+    Vetev b(500.0, 977.8);
+    b.v.PripojnyUsek = s;
+    b.v.Pata.typ_paty = 12;
+    Velikost vp(120, 2.5);
+    CPrvekPatyVetve* p = b.Prvek(131, 1);
+    p->dnVentilu = &vp.dn;
+    p->kuVentilu = &vp.typ;
+    p->Nastaveni = NoValue;
+    p->kv = 0.0;
+    EXPECT_EQ(0, b.v.Pata.KrokyVypoctu());
+    // Designed as in the balancing test above: the loss lies between the most open loss and
+    // that plus the 16000 Pa left over.
+    ASSERT_TRUE(p->kv > 0.0);
+    const double dp = 500.0 * 500.0 / 977.8 * 100.0 / (p->kv * p->kv);
+    EXPECT_GT(dp, 4091.0);
+    EXPECT_LE(dp, 20091.0 + 1.0);
+    EXPECT_FALSE(IsNoValue(p->Nastaveni));
+
+    const struct
+    {
+        int druhPrvku, kodTypu, ocekavany;
+    } pripady[] = {{121, 221, 1}, {116, 222, 1}, {117, 225, 1}, {121, 300, 0}, {116, 167, 0}};
+    for (const auto& c : pripady)
+    {
+        CKUVentilu typ;
+        typ.Kod = c.kodTypu;
+        typ.IndexKodu = 0;
+        CPrvekPatyVetve* e = b.Prvek(c.druhPrvku, 2);
+        e->kuVentilu = &typ;
+        EXPECT_EQ(c.ocekavany, b.v.Pata.KrokyVypoctu()) << c.druhPrvku << " " << c.kodTypu;
+        e->kuVentilu = nullptr;
+        e->dnVentilu = nullptr;
+        b.v.Pata.Prvky.Array.Delete(b.v.Pata.Prvky.Array.Count - 1);
+    }
+    p->dnVentilu = nullptr;
+    p->kuVentilu = nullptr;
     b.v.PripojnyUsek = nullptr;
 }

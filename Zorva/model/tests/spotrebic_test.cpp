@@ -1113,4 +1113,18 @@ TEST_F(TelesoTest, TypeAndRoomTexts)
     EXPECT_STREQ(vlastni.Dej_Typ(), "");
 }
 
+// The catalogue item number of a radiator consumer: the item of the radiator's catalogue record
+// when the record names its file, -1 for a radiator without one, -2 without a radiator.
+TEST_F(TelesoTest, CatalogueItemNumberOfTheRadiator)
+{
+    CSpotrebic& s = *spotrebic;
+    teleso.KatUdaje = structKatUdaje();
+    teleso.KatUdaje.PolozkaID = 4711;
+    EXPECT_EQ(-1, s.DejKodKatalogu());
+    strcpy(teleso.KatUdaje.Soubor, "telesa.kat");
+    EXPECT_EQ(4711, s.DejKodKatalogu());
+    CSpotrebic vlastni;
+    EXPECT_EQ(-2, vlastni.DejKodKatalogu());
+}
+
 } // namespace

@@ -20,6 +20,7 @@
 #include "Pramlo.h"
 #include "Prubeh.h"
 #include "Uloha.h"
+#include "XVentil.h"
 #include "afxseams.h"
 #include "model_test_util.h"
 
@@ -216,6 +217,31 @@ TEST_F(SluzbyTest, MissingEngineGivesTheMessageAtEveryCallAndLeavesTheJob)
     ASSERT_EQ(3u, boxy.Texty().size());
     for (const std::string& t : boxy.Texty()) EXPECT_EQ("Spuštění Pramlo.DLL bylo neuspěšné.", t);
     EXPECT_EQ(123.0, s->QAs);
+    EXPECT_EQ((HMODULE)NULL, hPramloDLL);
+}
+
+// The job's loop-spacing view opens the engine's view over the job's loops, with the parameter
+// passed on; an engine without the export is refused with its message and freed.
+TEST_F(SluzbyTest, LoopSpacingViewShowsTheJobsLoops)
+{
+    Otazky boxy;
+    CSmycka* s = Smycka(Plocha(Mistnost(Skupina(1, 0), "101")), 4);
+    s->As = 10.0;
+    s->tw1 = 40.0;
+    s->sigma = 5.0;
+    s->QAs = 123.0;
+    u->ZobrazitRozteceSmycky(3);
+    ASSERT_EQ(1u, boxy.Texty().size());
+    const std::string& t = boxy.Texty()[0];
+    EXPECT_EQ(0u, t.find("Rozteče smyček (3)")) << t;
+    EXPECT_NE(std::string::npos, t.find("smyčka " + std::to_string(s->ID) + ": As = 10")) << t;
+    Podlahovka_Uvolni();
+
+    const std::string cizi = Slozka("..\\spolecne\\Dunvera.DLL");
+    Podlahovka_NastavCestuProTest(cizi.c_str());
+    u->ZobrazitRozteceSmycky(3);
+    ASSERT_EQ(2u, boxy.Texty().size());
+    EXPECT_EQ("Funkce GetProcAddress-MakeWith nebyla úspěšná", boxy.Texty()[1]) << boxy.Texty()[0];
     EXPECT_EQ((HMODULE)NULL, hPramloDLL);
 }
 
@@ -1254,4 +1280,111 @@ TEST_F(SluzbyTest, PipeSizeAtLeastTheChosenOneOfTheSameType)
     EXPECT_EQ(0, u->VyberUseky(2));
     EXPECT_TRUE(u20->Priznaky & 0x40000);
     EXPECT_EQ(1u, boxy.Texty().size());
+}
+
+// The job's valve types handed to the drawing library as catalogue records: what the take-over
+// from the catalogue read comes back, with the rows of the first table that has rows; a D row's
+// setting as "%.3f".
+TEST(VentilyKUZakTest, ValveTypesComeBackAsTheCatalogueRecords)
+{
+    testkit::FpCheck fp;
+    fp.Begin();
+    XVentil x;
+    x.VentilID = 7;
+    x.Kod = 221;
+    x.Cislo2 = 31;
+    x.TypID = "42";
+    x.SouborKat = "ventily.kat";
+    x.ModelID.Add(3);
+    x.Text1 = "poznámka";
+    x.Text2 = "RV";
+    x.Text3 = "další";
+    x.Text5 = "Značka";
+    x.Text6 = "Model";
+    x.Oznaceni = "RV 15";
+    x.Provedeni = "přímý";
+    x.ZkratkaZnacky = "ZN";
+    x.Cislo3 = 5;
+    x.Cislo4 = 6;
+    XDN* a = new XDN;
+    a->DNID = 71;
+    a->DN = 15;
+    a->IndexDN = 1;
+    a->kvs = 2.5;
+    a->Fc = 3;
+    a->Vmax = 900.0;
+    a->Rozmer = "DN 15";
+    XNastA* ra = new XNastA;
+    ra->PC = 1;
+    ra->Np = 2.0;
+    ra->kv = 0.4;
+    a->NastA.Add(ra);
+    XNastC* rc = new XNastC;  // a second table on the same size is not handed out
+    rc->PC = 1;
+    a->NastC.Add(rc);
+    x.DNs.Add(a);
+    XDN* d = new XDN;
+    d->DNID = 72;
+    d->DN = 20;
+    XNastD* rd = new XNastD;
+    rd->Nastaveni = "2.5";
+    rd->Vn = 300.0;
+    rd->Typ = "D1";
+    rd->kvs = 1.1;
+    d->NastD.Add(rd);
+    x.DNs.Add(d);
+
+    CKUVentilu* typ = new CKUVentilu;
+    typ->NastavZKatalogu(x);
+    Uloha->KUZak.Ventily.Array.Add(typ);
+
+    TIndirectArray<XVentil> seznam(4, 4, 1);
+    seznam.Add(new XVentil);  // the caller's list is emptied first
+    EXPECT_EQ(1, Uloha->Dej_VentilyKUZak(&seznam));
+    ASSERT_EQ(1, seznam.Count);
+    const XVentil& v = *seznam.At(0);
+    EXPECT_EQ(7, v.VentilID);
+    EXPECT_EQ(221, v.Kod);
+    EXPECT_EQ(31, v.Cislo2);
+    EXPECT_STREQ("42", (const char*)v.TypID);
+    EXPECT_STREQ("ventily.kat", (const char*)v.SouborKat);
+    ASSERT_EQ(1, v.ModelID.Count);
+    EXPECT_EQ(3, v.ModelID.At(0));
+    EXPECT_STREQ("poznámka", (const char*)v.Text1);
+    EXPECT_STREQ("RV", (const char*)v.Text2);
+    EXPECT_STREQ("další", (const char*)v.Text3);
+    EXPECT_STREQ("Značka", (const char*)v.Text5);
+    EXPECT_STREQ("Model", (const char*)v.Text6);
+    EXPECT_STREQ("RV 15", (const char*)v.Oznaceni);
+    EXPECT_STREQ("přímý", (const char*)v.Provedeni);
+    EXPECT_STREQ("ZN", (const char*)v.ZkratkaZnacky);
+    EXPECT_EQ(5, v.Cislo3);
+    EXPECT_EQ(6, v.Cislo4);
+    ASSERT_EQ(2, v.DNs.Count);
+    const XDN& va = *v.DNs.At(0);
+    EXPECT_EQ(71, va.DNID);
+    EXPECT_EQ(15, va.DN);
+    EXPECT_EQ(1, va.IndexDN);
+    EXPECT_DOUBLE_EQ(2.5, va.kvs);
+    EXPECT_EQ(3, va.Fc);
+    EXPECT_DOUBLE_EQ(900.0, va.Vmax);
+    EXPECT_STREQ("DN 15", (const char*)va.Rozmer);
+    ASSERT_EQ(1, va.NastA.Count);
+    EXPECT_DOUBLE_EQ(2.0, va.NastA.At(0)->Np);
+    EXPECT_DOUBLE_EQ(0.4, va.NastA.At(0)->kv);
+    EXPECT_EQ(0, va.NastC.Count);
+    const XDN& vd = *v.DNs.At(1);
+    EXPECT_EQ(20, vd.DN);
+    EXPECT_EQ(0, vd.NastA.Count);
+    ASSERT_EQ(1, vd.NastD.Count);
+    EXPECT_STREQ("2.500", (const char*)vd.NastD.At(0)->Nastaveni);
+    EXPECT_DOUBLE_EQ(300.0, vd.NastD.At(0)->Vn);
+    EXPECT_STREQ("D1", (const char*)vd.NastD.At(0)->Typ);
+    EXPECT_DOUBLE_EQ(1.1, vd.NastD.At(0)->kvs);
+
+    Uloha->KUZak.Ventily.Array.DeleteAll();
+    EXPECT_EQ(0, Uloha->Dej_VentilyKUZak(&seznam));
+    EXPECT_EQ(0, seznam.Count);
+    EXPECT_EQ(0, Uloha->Dej_VentilyKUZak(nullptr));
+    fp.End();
 }

@@ -1165,3 +1165,39 @@ TEST_F(UsekTest, LoopRunVersion4KeepsTheSixthNumberAfterTheLoop)
     CUsekSmy jiny;
     EXPECT_FALSE(Nacti(kratky, jiny, reg));
 }
+
+// The drawing switches a section's insulation: bit 0x10 insulates it again (the insulation data
+// are kept), anything else marks it not insulated and drops its insulation data.
+TEST_F(UsekTest, InsulationSwitchedFromTheDrawing)
+{
+    CKUIzolace typ;
+    CUsek u;
+    auto izoluj = [&]() {
+        u.TypIzolace = &typ;
+        u.ZaznamIzolace.PolozkaID = 12;
+        u.ZaznamIzolace.TypID = 3;
+        u.DNIzolace = 4;
+        u.RadaID = 5;
+        u.TloustkaIzolace = 20.0;
+    };
+    izoluj();
+    u.Priznaky = 0x10 | 0x2000000;
+    u.NastavIzolovat(0x10);
+    EXPECT_EQ(0x10u, u.Priznaky);
+    EXPECT_EQ(&typ, u.TypIzolace);
+    EXPECT_EQ(4, u.DNIzolace);
+    EXPECT_DOUBLE_EQ(20.0, u.TloustkaIzolace);
+    for (int izolovat : {0, 1, 0x20})
+    {
+        izoluj();
+        u.Priznaky = 0x10;
+        u.NastavIzolovat(izolovat);
+        EXPECT_EQ(0x10u | 0x2000000u, u.Priznaky) << izolovat;
+        EXPECT_EQ(nullptr, u.TypIzolace);
+        EXPECT_EQ(0, u.ZaznamIzolace.PolozkaID);
+        EXPECT_EQ(0, u.ZaznamIzolace.TypID);
+        EXPECT_EQ(0, u.DNIzolace);
+        EXPECT_EQ(0, u.RadaID);
+        EXPECT_DOUBLE_EQ(0.0, u.TloustkaIzolace);
+    }
+}

@@ -3,6 +3,7 @@
 #include <math.h>
 #include <string.h>
 
+#include "DataTalvek.h"
 #include "KUTrubky.h"
 #include "KUZak.h"
 #include "Spotrebic.h"
@@ -642,4 +643,99 @@ TEST_F(VetevPrutokyTest, DamagedTreeOfBranchesDoesNotSumInACircle)
         k->Spotrebic->vetev = nullptr;
         k->Spotrebic->typ = 2;
     }
+}
+
+// The flow a section answers by its branch's purpose: a hot-water branch its hot-water flow, a
+// station branch its own flow when there is one, any other branch its own flow.
+TEST_F(VetevPrutokyTest, SectionFlowFollowsTheBranchPurpose)
+{
+    const struct
+    {
+        int ucel;
+        double M, M_TUV, ocekavany;
+    } pripady[] = {
+        {0, 100.0, 40.0, 100.0}, {5, 100.0, 40.0, 40.0}, {5, 0.0, 40.0, 40.0}, {3, 100.0, 40.0, 100.0},
+        {3, 0.0, 40.0, 40.0},    {3, NAN, 40.0, 40.0},   {3, -5.0, 40.0, 40.0}, {4, 0.0, 40.0, 0.0},
+    };
+    for (const auto& p : pripady)
+    {
+        CVetev v;
+        v.ucel = p.ucel;
+        CUsek* u = Privod(v, 1, 0);
+        u->M = p.M;
+        u->M_TUV = p.M_TUV;
+        EXPECT_DOUBLE_EQ(p.ocekavany, u->Dej_M()) << "purpose " << p.ucel << ", M " << p.M;
+        // A flow without value is cleared on the way.
+        EXPECT_FALSE(u->M != u->M) << p.ucel;
+    }
+    // Without a branch the section's own flow.
+    CUsek sam;
+    sam.M = 70.0;
+    sam.M_TUV = 30.0;
+    EXPECT_DOUBLE_EQ(70.0, sam.Dej_M());
+}
+
+// The ambient temperature comes from the nearest source that has one: the section's consumer,
+// the consumer of the return partner, of the supply partner, the section's room, its own value,
+// the job's default.
+TEST_F(VetevPrutokyTest, AmbientTemperatureTakesTheNearestSource)
+{
+    const double puvodni = Uloha->to;
+    Uloha->to = 12.0;
+    CVetev v;
+    CUsek* u = Privod(v, 1, 0);
+    CUsek* p2 = Zpatecka(v, 2, 0);
+    CUsek* p1 = Zpatecka(v, 3, 0);
+    u->Protejsi2 = p2;
+    u->Protejsi = p1;
+    u->tOkoli = NoValue;
+    CMistnost mistnost;
+    mistnost.ti_H = 18.0;
+    // Job default only.
+    EXPECT_DOUBLE_EQ(12.0, u->Dej_tOkoli());
+    u->tOkoli = 16.0;
+    EXPECT_DOUBLE_EQ(16.0, u->Dej_tOkoli());
+    u->Mistnost = &mistnost;
+    EXPECT_DOUBLE_EQ(18.0, u->Dej_tOkoli());
+    Spotrebic(p1, 100.0, 1000)->ti_H = 22.0;
+    EXPECT_DOUBLE_EQ(22.0, u->Dej_tOkoli());
+    Spotrebic(p2, 100.0, 1000)->ti_H = 24.0;
+    EXPECT_DOUBLE_EQ(24.0, u->Dej_tOkoli());
+    Spotrebic(u, 100.0, 1000)->ti_H = 15.0;
+    EXPECT_DOUBLE_EQ(15.0, u->Dej_tOkoli());
+    u->Mistnost = nullptr;
+
+    // A section under a connected sub-branch (a consumer of kind 5) without its own value takes
+    // the job's default room temperature, even in a room.
+    CVetev w;
+    CUsek* n = Privod(w, 1, 0);
+    n->tOkoli = NoValue;
+    n->Mistnost = &mistnost;
+    Spotrebic(n, 100.0, 1000)->typ = 5;
+    EXPECT_DOUBLE_EQ(12.0, n->Dej_tOkoli());
+    n->Mistnost = nullptr;
+    Uloha->to = puvodni;
+}
+
+// A supply section without its own ambient temperature, consumer or room cools towards the
+// job's default room temperature: with ta = 5 °C the law of the pipe gives
+// tk = ta + (t1 − ta) · exp(−L / (R · M · c)) for the section's resistance R.
+TEST_F(VetevPrutokyTest, CoolingTakesTheJobDefaultAmbientTemperature)
+{
+    const double puvodni = Uloha->to;
+    Uloha->to = 5.0;
+    Sit n;
+    n.s1->tOkoli = NoValue;
+    n.s1->tw = 70.0;
+    const double R = n.s1->Dej_RTepSIzolaci(1, n.v.UlozeniPotrubi);
+    ASSERT_GT(R, 0.0);
+    n.v.OchlazeniPrivodu();
+    const double ocekavana = 5.0 + 65.0 * exp(-20.0 / (R * 0.1 * 4190.0));
+    EXPECT_NEAR(ocekavana, n.s1->tk, 1e-6);
+    EXPECT_NEAR(0.1 * 4190.0 * (70.0 - n.s1->tk), n.s1->Qu, 1e-6);
+    // Elongation against the same ambient: 20 m × 0.012 mm/(m·K) × (70 − 5) K = 0.0156 m.
+    n.trubka.typ.Alfa = 0.012;
+    n.s1->tw = 70.0;
+    EXPECT_NEAR(0.0156, n.s1->Dej_Prodlouzeni(), 1e-12);
+    Uloha->to = puvodni;
 }

@@ -1392,8 +1392,25 @@ TEST_F(VetevTest, AssemblyRecordKeepsItsIdentifier)
 
 TEST_F(VetevTest, RegistrationOnlyWithModeZero)
 {
-    CIdStream s;
-    EXPECT_TRUE(RegistrujTridyVetve(s, 2));
+    // Mode 2 answers success and registers nothing: none of the branch's classes can be
+    // written through the stream afterwards. Mode 0 registers them and the same writes succeed.
+    CVetev v;
+    CSestavaRozdelovace sestava;
+    CKomponentRozdelovace komponenta;
+    CPrvekPatyVetve prvek;
+    const CRoot* objekty[] = {&v, &v.Pata, &prvek, &sestava, &komponenta};
+    for (int mode : {2, 0})
+        for (const CRoot* o : objekty)
+        {
+            CIdStream s;
+            ASSERT_TRUE(RegistrujSeznam(s));  // the lists the branch's records hold
+            EXPECT_TRUE(RegistrujTridyVetve(s, mode)) << mode;
+            const std::string cesta = PathOf("vetev_registrace.bin");
+            ASSERT_TRUE(s.Open(cesta.c_str(), "wb")) << mode;
+            const BOOL zapsano = s.Put(*o);
+            s.Close2();
+            EXPECT_EQ(mode == 0, zapsano != FALSE) << "mode " << mode << ", class " << o->GetClassID();
+        }
 }
 
 } // namespace

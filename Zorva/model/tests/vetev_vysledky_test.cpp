@@ -7,10 +7,12 @@
 
 #include "KUIzolace.h"
 #include "KUTrubky.h"
+#include "KUVentil.h"
 #include "KUZak.h"
 #include "Spotrebic.h"
 #include "Uloha.h"
 #include "Usek.h"
+#include "Ventil.h"
 #include "Vetev.h"
 #include "commdef.h"
 #include "model_test_util.h"
@@ -463,4 +465,42 @@ TEST_F(VetevVysledkyTest, InsulationFromTheBranchListTriesTheTypesInOrder)
     EXPECT_EQ(4, konec->DNIzolace);
     u->TypIzolace = nullptr;
     Uloha->KUZak.Izolace.Array.DeleteAll();
+}
+
+// The consumer's second regulation element counts at the return water's density: at tw2 =
+// tw1 + dt in cooling (20 + 10 = 30 °C). Water of code "100": ρ(t) = 1006 − 0.26 t − 0.0022 t²,
+// ρ(20) = 999.92, ρ(30) = 996.22 kg/m³. A kv of 1 at 1000 kg/h: 100 · 1000² / (ρ · 1²) Pa,
+// 100008 Pa at ρ(20) and 100379 Pa at ρ(30) (the mistaken tw1 − dt = 10 °C would give 99683).
+TEST_F(VetevVysledkyTest, ReturnElementCountsAtTheReturnDensityInCooling)
+{
+    VychoziVetve.Chlazeni = 1;
+    CKapalina voda;
+    strcpy(voda.Kod, "100");
+    for (int sit = 0; sit < 2; sit++)
+    {
+        CVetev v;
+        v.typ = 0;
+        v.Kapalina = &voda;
+        v.tw1 = 20.0;
+        v.dt = 10.0;
+        CUsek* s = Privod(v, 1, 0);
+        CUsek* z = Zpatecka(v, 1, 0);
+        s->M = z->M = 1000.0;
+        CSpotrebic* c = Spotrebic(s);
+        c->dpFix = 0;
+        CKUVentilu typ;
+        typ.Kod = 300;
+        s->RegSpot = new CRegSpot;
+        s->RegSpot->Usek = s;
+        s->RegSpot->Typ[0] = &typ;
+        s->RegSpot->Typ[1] = &typ;
+        s->RegSpot->kv[0] = 1.0;
+        s->RegSpot->kv[1] = 1.0;
+        v.ObnovVazbyUseku();
+        const int celkem = sit ? v.Dej_dpvypSite() : v.Dej_dpvyp();
+        EXPECT_EQ(100379, s->RegSpot->dp[1]) << (sit ? "network" : "branch");
+        EXPECT_EQ(100008, s->RegSpot->dp[0]) << (sit ? "network" : "branch");
+        EXPECT_EQ(100008 + 100379 + c->Dej_dpPriM(1000.0) - s->Dej_dpGrav(), celkem);
+        s->RegSpot->Typ[0] = s->RegSpot->Typ[1] = nullptr;
+    }
 }

@@ -102,12 +102,21 @@ TEST_F(KatalogCerpadelTest, MarginOfTheWorkingFlow)
 
 TEST_F(KatalogCerpadelTest, AnswersThatAreNotEvaluated)
 {
+    // A pump of another catalogue file or one the catalogue does not know is not judged: it
+    // does not suit (0; any answer but 0 and 1 would mean a replaced pump) and the record
+    // keeps its pump.
     XCerpadlo jinySoubor = Cerpadlo101(20.0, 1.0);
     jinySoubor.SouborKat = "jiny.kat";
-    EXPECT_EQ(2, KatalogCerpadel_KontrolaPracBodu(&jinySoubor));
+    jinySoubor.PracovniBod.Vyska = 7.0;
+    EXPECT_EQ(0, KatalogCerpadel_KontrolaPracBodu(&jinySoubor));
+    EXPECT_STREQ("jiny.kat", (const char*)jinySoubor.SouborKat);
+    EXPECT_EQ(101, jinySoubor.CerpadloID);
+    EXPECT_EQ(7.0, jinySoubor.PracovniBod.Vyska);
     XCerpadlo neznamy = Cerpadlo101(20.0, 1.0);
     neznamy.CerpadloID = 999;
-    EXPECT_EQ(3, KatalogCerpadel_KontrolaPracBodu(&neznamy));
+    EXPECT_EQ(0, KatalogCerpadel_KontrolaPracBodu(&neznamy));
+    EXPECT_EQ(999, neznamy.CerpadloID);
+    EXPECT_STREQ(DUNVERA_SOUBOR, (const char*)neznamy.SouborKat);
     // A required point that is not a positive pair is refused and the point left alone.
     XCerpadlo nulovy = Cerpadlo101(0.0, 1.0);
     nulovy.PracovniBod.Vyska = 7.0;
