@@ -491,10 +491,13 @@ TEST_F(VamuApp, StartUpInstallsThePumpCatalogueCheck)
     EXPECT_EQ(v.Pata.CerpadloVyhovuje, 1) << "the catalogue judged the pump";
     EXPECT_GT(v.Pata.PracovniBod->Prutok, 1.5) << "the catalogue's working point";
     EXPECT_NE(HandleKatalogCerpadel, (HMODULE)NULL);
-    // A pump the catalogue does not have: the library's own answer, not evaluated.
+    // A pump the catalogue does not have: the catalogue cannot judge it, so it does not suit
+    // (0), and the pump keeps its own data.
     cerpadlo.KatUdaje.PolozkaID = 999;
     v.Pata.KontrolaCerpadla();
-    EXPECT_EQ(v.Pata.CerpadloVyhovuje, 3);
+    EXPECT_EQ(v.Pata.CerpadloVyhovuje, 0);
+    EXPECT_EQ(cerpadlo.KatUdaje.PolozkaID, 999);
+    EXPECT_STREQ(cerpadlo.KatUdaje.Soubor, "Dunvera-priklady.kat");
     EXPECT_TRUE(Boxes::Texts().empty());
 
     // The folder given at start-up is the one the library is taken from.
