@@ -400,27 +400,27 @@ TEST_F(RozdeleniTest, NetworkReferencesTakingTurnsEndWithTheMessage)
     // The network variant opens closed sections again at every pass reset: 2 closes, 3 is the
     // reference and its passes open 2 again, 3 closes, 2 is chosen again, and so on. Only the
     // bound on the passes ends it, with the warning through the message box.
-    // (Here after 100 passes instead of 20 000, so that the test traces less.)
+    // (Here after 50 passes instead of 20 000, so that the test traces less.)
     BoxRecorder boxy;
     tracecapture::Take();
     v.UlozPrutoky();
     v.Stav |= 0x20;
     const int mez = RozdeleniMaxPruchodu;
-    RozdeleniMaxPruchodu = 100;
+    RozdeleniMaxPruchodu = 50;
     EXPECT_EQ(1, v.RozdeleniPrutoku_v_siti());
     RozdeleniMaxPruchodu = mez;
     v.PrevezmiPrutoky();
     const std::vector<tracecapture::Message> stopa = tracecapture::Session::Instance().TakeMessages();
     const std::vector<int> uzavrene = UzavreneUseky(stopa);
-    // About eight passes drive a reference from half its flow below 0.1 kg/h.
-    ASSERT_GT(uzavrene.size(), 8u);
+    // About eight passes drive a reference from half its flow below 0.1 kg/h: some six closings.
+    ASSERT_GT(uzavrene.size(), 4u);
     // 2 and 3 take turns: each closing names the other section than the one before.
     for (size_t i = 0; i < uzavrene.size(); i++)
     {
         ASSERT_TRUE(uzavrene[i] == 2 || uzavrene[i] == 3) << i;
         if (i > 0) ASSERT_NE(uzavrene[i - 1], uzavrene[i]) << i;
     }
-    EXPECT_TRUE(ObsahujeText(stopa, "***** VYPOCET UKONCEN PO 100 PRUCHODECH, V7"));
+    EXPECT_TRUE(ObsahujeText(stopa, "***** VYPOCET UKONCEN PO 50 PRUCHODECH, V7"));
     ASSERT_EQ(1u, BoxRecorder::Texts().size());
     EXPECT_NE(std::string::npos, BoxRecorder::Texts()[0].find("nekonvergovalo"));
     EXPECT_FALSE(v.Stav & 0x20);
