@@ -6,17 +6,6 @@
 #include "Globals.h"
 #include "Uloha.h"
 
-void PrekresliPolozku(CWnd* okno, int idPolozky)
-{
-    if (okno == nullptr || okno->m_hWnd == NULL)
-        return;
-    HWND polozka = ::GetDlgItem(okno->m_hWnd, idPolozky);
-    if (polozka == NULL)
-        return;
-    ::InvalidateRect(polozka, nullptr, TRUE);
-    ::UpdateWindow(polozka);
-}
-
 void KresliUpozorneniNaVypocet(CWnd* okno, int idPolozky, LPDRAWITEMSTRUCT dis, BOOL maVetve, BOOL nutnoPocitat)
 {
     if (dis == nullptr || (int)dis->CtlID != idPolozky)

@@ -1,9 +1,7 @@
 // Small window routines the heating program's pages share.
 #pragma once
 #include "afxwin.h"
-
-// Invalidates one control of the window and repaints it at once.
-void PrekresliPolozku(CWnd* okno, int idPolozky);
+#include "smallctrl.h"  // PrekresliPolozku
 
 // Owner-draw of the recalculation warning label: the parent's themed background (else the
 // button face), and the label's text in red only while the job has branches and its results

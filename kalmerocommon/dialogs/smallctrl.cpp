@@ -410,3 +410,14 @@ void CWebLinkCtrl::OnPaint()
     ::DeleteObject(underlined);
     ::EndPaint(m_hWnd, &ps);
 }
+
+void PrekresliPolozku(CWnd* okno, int idPolozky)
+{
+    if (okno == nullptr || okno->m_hWnd == NULL)
+        return;
+    HWND polozka = ::GetDlgItem(okno->m_hWnd, idPolozky);
+    if (polozka == NULL)
+        return;
+    ::InvalidateRect(polozka, nullptr, TRUE);
+    ::UpdateWindow(polozka);
+}

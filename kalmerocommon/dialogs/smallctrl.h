@@ -12,6 +12,11 @@
 
 #define CODSTATIC_CLASSNAME "ODStaticClass"
 
+// Invalidates the whole area of one control of a dialog window (erasing its background) and
+// repaints it at once; nothing when the window or the control is not there. The programs' pages
+// use it after a value that a control draws has changed.
+void PrekresliPolozku(CWnd* okno, int idPolozky);
+
 class CODStatic
 {
 public:

@@ -19,7 +19,7 @@
 #include "KUCerpadla.h"
 #include "MainFrm.h"
 #include "PS_Moznosti.h"
-#include "Pomucky.h"
+#include "smallctrl.h"
 #include "Vamu.h"
 #include "Vetev.h"
 #include "Vychozi.h"

@@ -971,17 +971,27 @@ TEST_F(ArchivV10, ImportIntoARoomSplitsTheNumberAndFillsWhatIsMissing)
 
 // ---- Damaged archives --------------------------------------------------------------------
 
-TEST_F(ArchivV10, ArchiveCutShortAnywhereIsRefusedAndChangesNothing)
+// The good archive that the damage tests spoil, after one group of another archive has been
+// taken into the job; a refused archive must leave that group as it is.
+Bytes DobryArchivVedleSkupiny()
 {
     MistnostV10 m = PlnaMistnost();
-    Bytes dobry = Archiv(2, {KatalogTeles("radiatory.knt", 11, 1234.0)}, {Skupina(3, 'x', {m.Bajty(1)})},
-                         {Podlazi(2, "2.NP", 3.1)});
     DoUlohy(*std::unique_ptr<CDataV10>(Precti(Archiv(0, {}, {Skupina(9, 0, {MistnostV10().Bajty(0)})}, {}))), 'a');
-    auto nezmenena = [&]() {
-        CDataTalvek& d = Uloha->DataTalvek;
-        return d.ProvozniSkupiny.Count == 1 && d.ProvozniSkupiny.Array.At(0)->Cislo == 9 &&
-               d.ProvozniSkupiny.Array.At(0)->Mistnosti.Count == 1;
-    };
+    return Archiv(2, {KatalogTeles("radiatory.knt", 11, 1234.0)}, {Skupina(3, 'x', {m.Bajty(1)})},
+                  {Podlazi(2, "2.NP", 3.1)});
+}
+
+bool SkupinaJeNezmenena()
+{
+    CDataTalvek& d = Uloha->DataTalvek;
+    return d.ProvozniSkupiny.Count == 1 && d.ProvozniSkupiny.Array.At(0)->Cislo == 9 &&
+           d.ProvozniSkupiny.Array.At(0)->Mistnosti.Count == 1;
+}
+
+TEST_F(ArchivV10, ArchiveCutShortAnywhereIsRefusedAndChangesNothing)
+{
+    const Bytes dobry = DobryArchivVedleSkupiny();
+    auto nezmenena = SkupinaJeNezmenena;
     ASSERT_TRUE(nezmenena());
 
     // Cuts of the file short of its end: every length through the header and the catalogue list
@@ -1002,15 +1012,8 @@ TEST_F(ArchivV10, ArchiveCutShortAnywhereIsRefusedAndChangesNothing)
 
 TEST_F(ArchivV10, DamagedArchiveIsRefusedAndChangesNothing)
 {
-    MistnostV10 m = PlnaMistnost();
-    Bytes dobry = Archiv(2, {KatalogTeles("radiatory.knt", 11, 1234.0)}, {Skupina(3, 'x', {m.Bajty(1)})},
-                         {Podlazi(2, "2.NP", 3.1)});
-    DoUlohy(*std::unique_ptr<CDataV10>(Precti(Archiv(0, {}, {Skupina(9, 0, {MistnostV10().Bajty(0)})}, {}))), 'a');
-    auto nezmenena = [&]() {
-        CDataTalvek& d = Uloha->DataTalvek;
-        return d.ProvozniSkupiny.Count == 1 && d.ProvozniSkupiny.Array.At(0)->Cislo == 9 &&
-               d.ProvozniSkupiny.Array.At(0)->Mistnosti.Count == 1;
-    };
+    const Bytes dobry = DobryArchivVedleSkupiny();
+    auto nezmenena = SkupinaJeNezmenena;
     ASSERT_TRUE(nezmenena());
 
 
