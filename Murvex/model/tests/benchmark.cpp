@@ -2,7 +2,9 @@
 // branch feeding connected end branches, of about 1,000 and 10,000 sections. Prints, per
 // job, the sections, the branches, the time of the calculation, the raising cycles and
 // passes of the iteration, the searches that reached their bounds, and the coldest and
-// warmest end temperatures. The 5000-cycle question is answered Yes and counted.
+// warmest end temperatures. The 5000-cycle question is answered Yes and counted. With
+// --dump every result of every branch and section follows its job's line, in full precision,
+// for comparing two builds.
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -18,6 +20,7 @@ namespace {
 
 int otazky = 0;
 int jineZpravy = 0;
+bool vypis = false;
 
 int Odpoved(HWND, LPCSTR, LPCSTR, UINT styl)
 {
@@ -28,6 +31,31 @@ int Odpoved(HWND, LPCSTR, LPCSTR, UINT styl)
     }
     jineZpravy++;
     return IDOK;
+}
+
+void VypisUsek(const char* strana, int i, const CUsek* u)
+{
+    printf("%s %d %d: DN %d M %.17g w %.17g R %.17g tStred %.17g tVstup %.17g %.17g %.17g tk %.17g %.17g %.17g "
+           "Qu %.17g %.17g %.17g tPovrchu %.17g %.17g %.17g %.17g sMin %d dpCesty %d LCesty %.17g Chyba %d",
+           strana, i, u->Cislo, u->DN, u->M, u->w, u->R, u->tStred, u->tVstup, u->tVstup_biz, u->tVstup_miz, u->tk,
+           u->tk_biz, u->tk_miz, u->Qu, u->Qu_biz, u->Qu_miz, u->tPovrchu, u->tPovrchu2, u->tPovrchuBiz,
+           u->tPovrchuZk, u->sMin, u->dpCesty, u->LCesty, u->Chyba);
+    if (u->Ventil)
+        printf(" valve DN %d %.17g %.17g kv %.17g", u->Ventil->DN, u->Ventil->Nastaveni, u->Ventil->Nastaveni2,
+               u->Ventil->kv);
+    printf("\n");
+}
+
+void Vypis(const CUloha& uloha)
+{
+    for (int i = 0; i < uloha.SeznamVetvi.Count; i++)
+    {
+        const CVetev* v = uloha.SeznamVetvi.Array.At(i);
+        printf("branch %d %d: tw1 %.17g tw2 %.17g dt %.17g dtVyp %.17g\n", i, v->Cislo, v->tw1, v->tw2, v->dt,
+               v->dtVyp);
+        for (int k = 0; k < v->UsekyT.Count; k++) VypisUsek(" T", k, v->UsekyT.Array.At(k));
+        for (int k = 0; k < v->UsekyC.Count; k++) VypisUsek(" C", k, v->UsekyC.Array.At(k));
+    }
 }
 
 void Mer(CKUTrubky* trubka, int vetvi, int useku)
@@ -59,6 +87,7 @@ void Mer(CKUTrubky* trubka, int vetvi, int useku)
            useky, uloha->SeznamVetvi.Count, vysledek, (double)(b.QuadPart - a.QuadPart) / (double)f.QuadPart,
            uloha->PrubehVypoctu.Cykly, uloha->PrubehVypoctu.Pruchody, uloha->PrubehVypoctu.Meze, otazky, jineZpravy,
            tMin, tMax);
+    if (vypis) Vypis(*uloha);
     fflush(stdout);
     delete uloha;
 }
@@ -70,7 +99,12 @@ int main(int argc, char** argv)
     AfxMessageBoxHandlerScope odpovedi(Odpoved);
     CKUTrubky* trubka = generator::Trubka();
     // 2 · (2 · 50 + 50 · 8) = 1,000 and 2 · (2 · 250 + 250 · 18) = 10,000 sections.
-    const bool jenMala = argc > 1 && strcmp(argv[1], "--small") == 0;
+    bool jenMala = false;
+    for (int i = 1; i < argc; i++)
+    {
+        if (strcmp(argv[i], "--small") == 0) jenMala = true;
+        if (strcmp(argv[i], "--dump") == 0) vypis = true;
+    }
     Mer(trubka, 50, 8);
     if (!jenMala) Mer(trubka, 250, 18);
     delete trubka;
