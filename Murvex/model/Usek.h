@@ -234,6 +234,10 @@ public:
     double Dej_OdporIzolace(int stav);
     double Dej_OdporZkusebni(double lambda, int s, int stav);
     double Dej_Upoz() const;
+    // Least insulation thickness (mm, 1 to 500) of conductivity λ whose heat loss per metre
+    // stays within the permitted one, with the trial resistance of that thickness in R (at
+    // 500, the bound, that of 499 mm).
+    int Dej_MinimalniTloustku(double lambda, int stav, double& R);
     void Vypocet_Ochlazeni(double tA, double tB, double tC, int vynutit);
     void Vypocet_OchlazeniZpet(int bezOchlazeni);
     void SmichejTeploty(int bezOchlazeni);

@@ -134,14 +134,8 @@ void Pripady(CUsek& u, double tA, double tB, double tC, int stavMin)
     {
         u.tVstup = u.tStred = tB;
         u.tPovrchu = to;
-        u.sMin = 1;
-        double R = u.Dej_OdporZkusebni(u.LambdaNavrh, u.sMin, stavMin);
-        while (Kladne(R) && u.Dej_Upoz() < 1.0 / R)
-        {
-            u.sMin++;
-            if (u.sMin >= 500) break;
-            R = u.Dej_OdporZkusebni(u.LambdaNavrh, u.sMin, stavMin);
-        }
+        double R = NoValue;
+        u.sMin = u.Dej_MinimalniTloustku(u.LambdaNavrh, stavMin, R);
         if (v && v->MetodaIzolace == 4) u.sMin = RoundToInt(1.5 * u.sMin);
         const double cB = v->Dej_c(tB);
         if (Kladne(R) && Kladne(cB))
@@ -332,6 +326,45 @@ double CUsek::Dej_OdporZkusebni(double lambda, int s, int stav)
     const double R = Odpor(*this, OdporVrstvy(Din, Dout, lambda, stav ? StavIzolace : 100), Dout, theta);
     if (MaHodnotu(R)) tPovrchuZk = theta;
     return R;
+}
+
+int CUsek::Dej_MinimalniTloustku(double lambda, int stav, double& R)
+{
+    const double upoz = Dej_Upoz();
+    const int mez = 500;
+    const int ulozeni = Vetev ? Vetev->UlozeniPotrubi : -1;
+    int s = 1;
+    R = Dej_OdporZkusebni(lambda, s, stav);
+    auto staci = [upoz](double Rs) { return !Kladne(Rs) || !(upoz < 1.0 / Rs); };
+    if (ulozeni < 0 || ulozeni > 2)
+    {
+        // The outer resistance follows the surface temperature of the previous trial, so
+        // every millimetre is tried in turn.
+        while (!staci(R))
+        {
+            s++;
+            if (s >= mez) break;
+            R = Dej_OdporZkusebni(lambda, s, stav);
+        }
+        return s;
+    }
+    // A fixed outer resistance: a trial's resistance depends on its thickness alone and does
+    // not fall as the layer grows, so halving the millimetres between a thickness that is not
+    // enough and one that is finds the same first thickness; the last trial is repeated at
+    // the answer (or at the last millimetre below the bound) to leave the same surface
+    // temperature behind.
+    if (staci(R)) return s;
+    int nestaci = 1, hranice = mez;
+    while (hranice - nestaci > 1)
+    {
+        const int zkouska = nestaci + (hranice - nestaci) / 2;
+        if (staci(Dej_OdporZkusebni(lambda, zkouska, stav)))
+            hranice = zkouska;
+        else
+            nestaci = zkouska;
+    }
+    R = Dej_OdporZkusebni(lambda, hranice < mez ? hranice : mez - 1, stav);
+    return hranice;
 }
 
 double CUsek::Dej_Upoz() const

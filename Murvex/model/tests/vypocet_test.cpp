@@ -787,6 +787,71 @@ TEST_F(Vypocet, ThermalResistancesByHand)
     delete izolace;
 }
 
+// The least insulation thickness against the plain search that tries every millimetre from 1
+// in turn, each trial starting from the surface temperature the previous one left: the same
+// thickness, the same trial resistance and the same surface temperature behind, bit for bit,
+// for every placement (fixed outer resistances and those following the surface), insulation
+// method, state, conductivity and flow, with answers at 1 mm, between and at the 500 mm bound.
+TEST_F(Vypocet, LeastInsulationThicknessAsTheMillimetreSearch)
+{
+    CUsek* u = Pridej(false, 1, 0, 15, 10.0);
+    u->tStred = 52.0;
+    auto poMilimetrech = [u](double lambda, int stav, double& R) {
+        int s = 1;
+        R = u->Dej_OdporZkusebni(lambda, s, stav);
+        while (!IsNoValue(R) && R > 0.0 && u->Dej_Upoz() < 1.0 / R)
+        {
+            s++;
+            if (s >= 500) break;
+            R = u->Dej_OdporZkusebni(lambda, s, stav);
+        }
+        return s;
+    };
+    const int dny[] = { 15, 32 };
+    const int ulozeni[] = { -1, 0, 1, 2, 3 };
+    const int metody[] = { 0, 1, 9 };
+    const double lambdy[] = { 0.0005, 0.02, 0.04, 0.5, 5.0 };
+    const int stavy[][2] = { { 0, 100 }, { 1, 100 }, { 1, 40 }, { 1, 0 } };
+    const double rychlosti[] = { 0.05, 1.5 };
+    int naJednom = 0, mezi = 0, naMezi = 0;
+    for (int dn : dny)
+        for (int ul : ulozeni)
+            for (int metoda : metody)
+                for (double lambda : lambdy)
+                    for (const auto& stav : stavy)
+                        for (double w : rychlosti)
+                        {
+                            SCOPED_TRACE(testing::Message() << "DN " << dn << " placement " << ul << " method "
+                                                            << metoda << " lambda " << lambda << " state "
+                                                            << stav[0] << "/" << stav[1] << " w " << w);
+                            u->DNTrubky = trubka->Dej_DN(dn);
+                            u->DN = dn;
+                            vetev->UlozeniPotrubi = ul;
+                            vetev->MetodaIzolace = metoda;
+                            u->StavIzolace = stav[1];
+                            u->w = w;
+                            u->tPovrchuZk = 31.0;
+                            double Rref = NoValue;
+                            const int sRef = poMilimetrech(lambda, stav[0], Rref);
+                            const double povrchRef = u->tPovrchuZk;
+                            u->tPovrchuZk = 31.0;
+                            double R = 0.0;
+                            const int s = u->Dej_MinimalniTloustku(lambda, stav[0], R);
+                            EXPECT_EQ(s, sRef);
+                            EXPECT_EQ(R, Rref);
+                            EXPECT_EQ(u->tPovrchuZk, povrchRef);
+                            if (sRef == 1)
+                                naJednom++;
+                            else if (sRef == 500)
+                                naMezi++;
+                            else
+                                mezi++;
+                        }
+    EXPECT_GT(naJednom, 0);
+    EXPECT_GT(mezi, 100);
+    EXPECT_GT(naMezi, 0);
+}
+
 TEST_F(Vypocet, InsulationRowsFromTheBranchList)
 {
     CKUIzolace* prvni = Izolace(1, 15.0, { 9.0 });  // no row for a 22 mm pipe
