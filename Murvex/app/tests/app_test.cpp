@@ -17,6 +17,7 @@
 #include "Globals.h"
 #include "KatalogKapalin.h"
 #include "KnihovnaKatalogu.h"
+#include "katalogloads.h"
 #include "XCerpadlo.h"
 #include "XKapalina.h"
 #include "MainFrm.h"
@@ -76,55 +77,7 @@ std::string JobFile(const char* signature, const char* archiv)
 
 void DeleteKey(const char* root) { shelltest::DeleteRegistryRoot(root); }
 
-// Counts, through the bridges' loader seam, every catalogue library loaded and freed while it
-// lives (by handle: a library loaded twice is one handle with two loads).
-class CatalogueLoads
-{
-public:
-    CatalogueLoads()
-    {
-        s_self = this;
-        m_previous = NastavZavadecKnihovenKatalogu(ZavadecKnihovenKatalogu{Load, Free});
-    }
-    ~CatalogueLoads()
-    {
-        NastavZavadecKnihovenKatalogu(m_previous);
-        s_self = nullptr;
-    }
-    std::map<HMODULE, int> loads, frees;
-    std::vector<std::string> paths;
-    // Every load freed exactly once, and nothing freed that was not loaded.
-    void ExpectEveryLoadFreedOnce(const char* when)
-    {
-        for (const auto& load : loads) EXPECT_EQ(frees[load.first], load.second) << when;
-        EXPECT_EQ(frees.size(), loads.size()) << when;
-    }
-    std::string Paths() const
-    {
-        std::string text;
-        for (const std::string& path : paths) text += path + "\n";
-        return text;
-    }
-
-private:
-    static HMODULE Load(const char* path)
-    {
-        HMODULE h = LoadLibraryA(path);
-        if (h && s_self) {
-            s_self->loads[h]++;
-            s_self->paths.push_back(path);
-        }
-        return h;
-    }
-    static BOOL Free(HMODULE h)
-    {
-        if (s_self) s_self->frees[h]++;
-        return FreeLibrary(h);
-    }
-    static CatalogueLoads* s_self;
-    ZavadecKnihovenKatalogu m_previous;
-};
-CatalogueLoads* CatalogueLoads::s_self = nullptr;
+using testkit::CatalogueLoads;
 
 class MurvexApp : public testing::Test
 {

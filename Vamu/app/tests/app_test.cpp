@@ -16,6 +16,7 @@
 #include "KatalogKapalin.h"
 #include "KatalogTrubek.h"
 #include "KnihovnaKatalogu.h"
+#include "katalogloads.h"
 #include "KUCerpadla.h"
 #include "MainFrm.h"
 #include "PS_Moznosti.h"
@@ -371,43 +372,7 @@ protected:
     CMainFrame* frame = nullptr;
 };
 
-// Counts, through the bridges' loader seam, every catalogue library loaded and freed while it
-// lives (by handle: a library loaded twice is one handle with two loads).
-class CatalogueLoads
-{
-public:
-    CatalogueLoads()
-    {
-        s_self = this;
-        m_previous = NastavZavadecKnihovenKatalogu(ZavadecKnihovenKatalogu{Load, Free});
-    }
-    ~CatalogueLoads()
-    {
-        NastavZavadecKnihovenKatalogu(m_previous);
-        s_self = nullptr;
-    }
-    std::map<HMODULE, int> loads, frees;
-    std::vector<std::string> paths;
-
-private:
-    static HMODULE Load(const char* path)
-    {
-        HMODULE h = LoadLibraryA(path);
-        if (h && s_self) {
-            s_self->loads[h]++;
-            s_self->paths.push_back(path);
-        }
-        return h;
-    }
-    static BOOL Free(HMODULE h)
-    {
-        if (s_self) s_self->frees[h]++;
-        return FreeLibrary(h);
-    }
-    static CatalogueLoads* s_self;
-    ZavadecKnihovenKatalogu m_previous;
-};
-CatalogueLoads* CatalogueLoads::s_self = nullptr;
+using testkit::CatalogueLoads;
 
 // Closing the program frees every catalogue library the bridges loaded, once; the
 // application's exit (UvolniKatalogy again) then frees nothing more.
